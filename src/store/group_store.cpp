@@ -1,0 +1,116 @@
+#include "group_store.h"
+
+#include "registry.h"
+#include "sample_content.h"
+
+#include <QHash>
+
+namespace {
+
+const QString kRecycleBin = QStringLiteral("Recycle Bin");
+
+} // namespace
+
+const QString GroupStore::GroupsRoot = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager\\Groups\\");
+
+QString GroupStore::DataValueName(qsizetype index)
+{
+    return QStringLiteral("Data") + QString::number(index);
+}
+
+QString GroupStore::GroupKeyPath(const TGroupPath &node)
+{
+    if (node.size() >= 2)
+        return GroupsRoot + node.at(0) + QLatin1Char('\\') + node.at(1);
+    return GroupsRoot + node.value(0);
+}
+
+QList<TGroupTreeNode> GroupStore::LoadGroupTree()
+{
+    QList<TGroupTreeNode> tree;
+    TRegistry reg;
+    if (!reg.OpenKey(GroupsRoot, false))
+        SampleContent::Write(reg);
+    if (!reg.OpenKey(GroupsRoot, false))
+        return tree;
+    QStringList groups;
+    reg.GetKeyNames(groups);
+    for (const QString &name : groups) {
+        TGroupTreeNode node;
+        node.name = name;
+        node.imageIndex = name == kRecycleBin ? RecycleBinImage : GroupImage;
+        if (reg.OpenKey(GroupsRoot + name, false))
+            reg.GetKeyNames(node.subgroups);
+        tree.append(std::move(node));
+    }
+    return tree;
+}
+
+void GroupStore::LoadGroupData(const TGroupPath &node, QStringList &items)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(GroupKeyPath(node), false))
+        return;
+    // One read of the whole key instead of one per index; the list still ends at
+    // the first missing "Data" number, as reading value by value would.
+    const std::vector<TRegValue> values = reg.GetValues();
+    QHash<QString, const TRegValue *> byName;
+    byName.reserve(qsizetype(values.size()));
+    for (const TRegValue &value : values)
+        byName.insert(value.name.toCaseFolded(), &value);
+    for (qsizetype i = 0;; ++i) {
+        const QString name = DataValueName(i);
+        const TRegValue *value = byName.value(name.toCaseFolded());
+        if (!value)
+            break;
+        if (value->type != RegType::String) {
+            // Keep what was read, as the item-by-item load would have.
+            items.append(QString());
+            throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
+        }
+        items.append(QString::fromUtf8(value->data));
+    }
+}
+
+void GroupStore::SaveGroupData(const TGroupPath &node, const QStringList &items)
+{
+    if (node.isEmpty())
+        return;
+    TRegistry reg;
+    reg.OpenKey(GroupKeyPath(node), true);
+    QStringList names;
+    reg.GetValueNames(names);
+    for (const QString &name : names)
+        reg.DeleteValue(name);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        reg.WriteString(DataValueName(i), items.at(i));
+    reg.CloseKey();
+}
+
+bool GroupStore::AppendDataToGroup(const TGroupPath &node, const QString &item)
+{
+    TRegistry reg;
+    reg.OpenKey(GroupKeyPath(node), false);
+    TRegKeyInfo info;
+    if (!reg.GetKeyInfo(info))
+        return false;
+    reg.WriteString(DataValueName(info.NumValues), item);
+    return true;
+}
+
+void GroupStore::DeleteGroupKey(const TGroupPath &node)
+{
+    TRegistry reg;
+    reg.DeleteKey(GroupKeyPath(node));
+}
+
+void GroupStore::RenameGroupKey(const TGroupPath &node, const QString &newName)
+{
+    if (node.isEmpty())
+        return;
+    TRegistry reg;
+    const QString parent = node.size() >= 2 ? GroupsRoot + node.at(0) : GroupsRoot;
+    if (!reg.OpenKey(parent, false))
+        return;
+    reg.MoveKey(node.last(), newName, true);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// The groups and their data in the store: which key belongs to which group, and the
+// operations the main window runs on them. Every operation opens its own accessor,
+// so each one is a transaction of its own.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A node of the groups tree, named by its texts: {group} or {group, subgroup}.
+using TGroupPath = QStringList;
+
+struct TGroupTreeNode {
+    QString name;
+    int imageIndex = 0;
+    QStringList subgroups;
+};
+
+namespace GroupStore {
+
+// "\Software\Halvernsoft\Vellora Manager\Groups\"
+extern const QString GroupsRoot;
+
+constexpr int GroupImage = 0;
+constexpr int SubgroupImage = 1;
+constexpr int RecycleBinImage = 3;
+
+// The name of the value that holds the item at `index`: "Data0", "Data1", ...
+QString DataValueName(qsizetype index);
+
+QString GroupKeyPath(const TGroupPath &node);
+
+// The groups in the store's order; writes the first-run sample when GroupsRoot
+// is missing.
+QList<TGroupTreeNode> LoadGroupTree();
+
+// Appends the group's items to `items`, which the caller has emptied.
+void LoadGroupData(const TGroupPath &node, QStringList &items);
+
+// Replaces the group's values by the items; an empty node does nothing.
+void SaveGroupData(const TGroupPath &node, const QStringList &items);
+
+// Writes the item behind the group's values; false when the group has no key.
+bool AppendDataToGroup(const TGroupPath &node, const QString &item);
+
+void DeleteGroupKey(const TGroupPath &node);
+
+// Call while the node still carries its old name.
+void RenameGroupKey(const TGroupPath &node, const QString &newName);
+
+} // namespace GroupStore

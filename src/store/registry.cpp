@@ -1,0 +1,409 @@
+#include "registry.h"
+
+#include "store_database.h"
+
+#include <sqlite3.h>
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+QStringList splitPath(const QString &path)
+{
+    return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+}
+
+QString fold(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+void bindText(sqlite3_stmt *s, int index, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(s, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
+}
+
+void bindBlob(sqlite3_stmt *s, int index, const QByteArray &data)
+{
+    // A zero-length blob must still be a blob, not NULL.
+    sqlite3_bind_blob(s, index, data.isEmpty() ? "" : data.constData(), data.size(), SQLITE_TRANSIENT);
+}
+
+QString columnText(sqlite3_stmt *s, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, column)),
+                             sqlite3_column_bytes(s, column));
+}
+
+QByteArray columnBlob(sqlite3_stmt *s, int column)
+{
+    const void *data = sqlite3_column_blob(s, column);
+    return QByteArray(static_cast<const char *>(data), data ? sqlite3_column_bytes(s, column) : 0);
+}
+
+[[noreturn]] void storeError(TStoreDatabase &db)
+{
+    throw ERegistryException(QStringLiteral("Store error: %1").arg(db.lastError()));
+}
+
+// Steps a statement that yields rows; false at the end.
+bool nextRow(TStoreDatabase &db, sqlite3_stmt *s)
+{
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc != SQLITE_DONE)
+        storeError(db);
+    return false;
+}
+
+std::optional<std::int64_t> findChild(TStoreDatabase &db, std::int64_t parent, const QString &name)
+{
+    TStatementScope scope(db.statement(TStoreDatabase::FindChild));
+    sqlite3_bind_int64(scope.get(), 1, parent);
+    bindText(scope.get(), 2, fold(name));
+    if (!nextRow(db, scope.get()))
+        return std::nullopt;
+    return sqlite3_column_int64(scope.get(), 0);
+}
+
+std::optional<std::int64_t> insertKey(TStoreDatabase &db, std::int64_t parent, const QString &name)
+{
+    TStatementScope scope(db.statement(TStoreDatabase::InsertKey));
+    sqlite3_bind_int64(scope.get(), 1, parent);
+    bindText(scope.get(), 2, name);
+    bindText(scope.get(), 3, fold(name));
+    if (sqlite3_step(scope.get()) != SQLITE_DONE)
+        return std::nullopt;
+    return sqlite3_last_insert_rowid(db.handle());
+}
+
+bool keyExists(TStoreDatabase &db, std::int64_t id)
+{
+    TStatementScope scope(db.statement(TStoreDatabase::KeyExists));
+    sqlite3_bind_int64(scope.get(), 1, id);
+    return nextRow(db, scope.get());
+}
+
+// True when `key` is `ancestor` or lies below it.
+bool isWithin(TStoreDatabase &db, std::int64_t key, std::int64_t ancestor)
+{
+    for (std::optional<std::int64_t> at = key; at;) {
+        if (*at == ancestor)
+            return true;
+        TStatementScope scope(db.statement(TStoreDatabase::KeyRow));
+        sqlite3_bind_int64(scope.get(), 1, *at);
+        if (!nextRow(db, scope.get()) || sqlite3_column_type(scope.get(), 0) == SQLITE_NULL)
+            return false;
+        at = sqlite3_column_int64(scope.get(), 0);
+    }
+    return false;
+}
+
+QStringList childNames(TStoreDatabase &db, std::int64_t key)
+{
+    QStringList names;
+    TStatementScope scope(db.statement(TStoreDatabase::ChildNames));
+    sqlite3_bind_int64(scope.get(), 1, key);
+    while (nextRow(db, scope.get()))
+        names.append(columnText(scope.get(), 0));
+    return names;
+}
+
+std::vector<TRegValue> allValues(TStoreDatabase &db, std::int64_t key)
+{
+    std::vector<TRegValue> values;
+    TStatementScope scope(db.statement(TStoreDatabase::AllValues));
+    sqlite3_bind_int64(scope.get(), 1, key);
+    while (nextRow(db, scope.get()))
+        values.push_back({columnText(scope.get(), 0), static_cast<quint32>(sqlite3_column_int64(scope.get(), 1)),
+                          columnBlob(scope.get(), 2)});
+    return values;
+}
+
+bool writeValue(TStoreDatabase &db, std::int64_t key, const QString &name, quint32 type, const QByteArray &data)
+{
+    TStatementScope scope(db.statement(TStoreDatabase::WriteValue));
+    sqlite3_bind_int64(scope.get(), 1, key);
+    bindText(scope.get(), 2, name);
+    bindText(scope.get(), 3, fold(name));
+    sqlite3_bind_int64(scope.get(), 4, type);
+    bindBlob(scope.get(), 5, data);
+    return sqlite3_step(scope.get()) == SQLITE_DONE;
+}
+
+void copyTree(TStoreDatabase &db, std::int64_t from, std::int64_t to)
+{
+    for (const TRegValue &v : allValues(db, from))
+        if (!writeValue(db, to, v.name, v.type, v.data))
+            storeError(db);
+    for (const QString &name : childNames(db, from)) {
+        const std::optional<std::int64_t> source = findChild(db, from, name);
+        const std::optional<std::int64_t> target = insertKey(db, to, name);
+        if (!source || !target)
+            storeError(db);
+        copyTree(db, *source, *target);
+    }
+}
+
+} // namespace
+
+ERegistryException::ERegistryException(const QString &message) : std::runtime_error(message.toStdString()) {}
+
+TRegistry::TRegistry() : m_db(TStoreDatabase::forCurrentUser()), m_uncaught(std::uncaught_exceptions())
+{
+    m_db.begin();
+}
+
+TRegistry::~TRegistry() noexcept(false)
+{
+    if (!m_active)
+        return;
+    if (std::uncaught_exceptions() > m_uncaught)
+        m_db.rollback();
+    else
+        m_db.commit();
+}
+
+void TRegistry::Rollback()
+{
+    if (m_active)
+        m_db.rollback();
+    m_active = false;
+    m_current.reset();
+}
+
+void TRegistry::requireOpen() const
+{
+    if (!m_active)
+        throw ERegistryException(QStringLiteral("The store accessor was already rolled back"));
+}
+
+std::int64_t TRegistry::baseFor(const QString &path) const
+{
+    if (path.startsWith(QLatin1Char('\\')) || !m_current)
+        return TStoreDatabase::RootId;
+    return *m_current;
+}
+
+std::optional<std::int64_t> TRegistry::resolve(const QString &path) const
+{
+    requireOpen();
+    std::optional<std::int64_t> key = baseFor(path);
+    for (const QString &name : splitPath(path)) {
+        key = findChild(m_db, *key, name);
+        if (!key)
+            break;
+    }
+    return key;
+}
+
+std::int64_t TRegistry::create(const QString &path)
+{
+    requireOpen();
+    std::int64_t key = baseFor(path);
+    for (const QString &name : splitPath(path)) {
+        std::optional<std::int64_t> child = findChild(m_db, key, name);
+        if (!child)
+            child = insertKey(m_db, key, name);
+        if (!child)
+            throw ERegistryException(QStringLiteral("Failed to create key %1").arg(path));
+        key = *child;
+    }
+    return key;
+}
+
+bool TRegistry::OpenKey(const QString &path, bool canCreate)
+{
+    const std::optional<std::int64_t> key =
+        canCreate && !splitPath(path).isEmpty() ? std::optional<std::int64_t>(create(path)) : resolve(path);
+    if (!key)
+        return false;
+    m_current = key;
+    return true;
+}
+
+void TRegistry::CloseKey()
+{
+    m_current.reset();
+}
+
+void TRegistry::CreateKey(const QString &path)
+{
+    create(path);
+}
+
+bool TRegistry::KeyExists(const QString &path)
+{
+    return resolve(path).has_value();
+}
+
+bool TRegistry::GetKeyInfo(TRegKeyInfo &info)
+{
+    info = {};
+    requireOpen();
+    if (!m_current)
+        return false;
+    {
+        TStatementScope scope(m_db.statement(TStoreDatabase::CountChildren));
+        sqlite3_bind_int64(scope.get(), 1, *m_current);
+        if (nextRow(m_db, scope.get()))
+            info.NumSubKeys = sqlite3_column_int(scope.get(), 0);
+    }
+    TStatementScope scope(m_db.statement(TStoreDatabase::CountValues));
+    sqlite3_bind_int64(scope.get(), 1, *m_current);
+    if (nextRow(m_db, scope.get()))
+        info.NumValues = sqlite3_column_int(scope.get(), 0);
+    return true;
+}
+
+void TRegistry::GetKeyNames(QStringList &list)
+{
+    list.clear();
+    requireOpen();
+    if (m_current)
+        list = childNames(m_db, *m_current);
+}
+
+void TRegistry::GetValueNames(QStringList &list)
+{
+    list.clear();
+    requireOpen();
+    if (!m_current)
+        return;
+    TStatementScope scope(m_db.statement(TStoreDatabase::ValueNames));
+    sqlite3_bind_int64(scope.get(), 1, *m_current);
+    while (nextRow(m_db, scope.get()))
+        list.append(columnText(scope.get(), 0));
+}
+
+std::optional<TRegValue> TRegistry::ReadValue(const QString &name)
+{
+    requireOpen();
+    if (!m_current)
+        return std::nullopt;
+    TStatementScope scope(m_db.statement(TStoreDatabase::ReadValue));
+    sqlite3_bind_int64(scope.get(), 1, *m_current);
+    bindText(scope.get(), 2, fold(name));
+    if (!nextRow(m_db, scope.get()))
+        return std::nullopt;
+    return TRegValue{columnText(scope.get(), 0), static_cast<quint32>(sqlite3_column_int64(scope.get(), 1)),
+                     columnBlob(scope.get(), 2)};
+}
+
+bool TRegistry::ValueExists(const QString &name)
+{
+    return ReadValue(name).has_value();
+}
+
+QString TRegistry::ReadString(const QString &name)
+{
+    const std::optional<TRegValue> value = ReadValue(name);
+    if (!value)
+        return QString();
+    if (value->type != RegType::String)
+        throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
+    return QString::fromUtf8(value->data);
+}
+
+void TRegistry::WriteString(const QString &name, const QString &text)
+{
+    WriteValue(name, RegType::String, text.toUtf8());
+}
+
+void TRegistry::WriteValue(const QString &name, quint32 type, const QByteArray &data)
+{
+    requireOpen();
+    if (!m_current || !writeValue(m_db, *m_current, name, type, data))
+        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
+}
+
+std::vector<TRegValue> TRegistry::GetValues()
+{
+    requireOpen();
+    return m_current ? allValues(m_db, *m_current) : std::vector<TRegValue>();
+}
+
+bool TRegistry::DeleteValue(const QString &name)
+{
+    requireOpen();
+    if (!m_current)
+        return false;
+    TStatementScope scope(m_db.statement(TStoreDatabase::DeleteValue));
+    sqlite3_bind_int64(scope.get(), 1, *m_current);
+    bindText(scope.get(), 2, fold(name));
+    return sqlite3_step(scope.get()) == SQLITE_DONE && sqlite3_changes(m_db.handle()) > 0;
+}
+
+bool TRegistry::DeleteKey(const QString &path)
+{
+    const std::optional<std::int64_t> key = resolve(path);
+    // The root can't be deleted, only emptied key by key.
+    if (!key || *key == TStoreDatabase::RootId)
+        return false;
+    for (const TStoreDatabase::Statement which : {TStoreDatabase::DeleteTreeValues, TStoreDatabase::DeleteTreeKeys}) {
+        TStatementScope scope(m_db.statement(which));
+        sqlite3_bind_int64(scope.get(), 1, *key);
+        if (sqlite3_step(scope.get()) != SQLITE_DONE)
+            storeError(m_db);
+    }
+    if (m_current && !keyExists(m_db, *m_current))
+        m_current.reset();
+    return true;
+}
+
+void TRegistry::MoveKey(const QString &oldName, const QString &newName, bool deleteOld)
+{
+    const std::optional<std::int64_t> source = resolve(oldName);
+    if (!source || *source == TStoreDatabase::RootId || resolve(newName))
+        return;
+    const QStringList newPath = splitPath(newName);
+    if (newPath.isEmpty())
+        return;
+    // A target inside the source would be removed along with it: refuse rather than
+    // lose the key. The deepest existing key on the target's way tells.
+    const QString root = newName.startsWith(QLatin1Char('\\')) ? QStringLiteral("\\") : QString();
+    for (qsizetype depth = newPath.size() - 1; depth >= 0; --depth) {
+        if (const std::optional<std::int64_t> existing = resolve(root + newPath.mid(0, depth).join(QLatin1Char('\\')))) {
+            if (isWithin(m_db, *existing, *source))
+                return;
+            break;
+        }
+    }
+    const QString parentPath = root + newPath.mid(0, newPath.size() - 1).join(QLatin1Char('\\'));
+    const std::int64_t parent = create(parentPath);
+    const QString &name = newPath.last();
+    if (deleteOld) {
+        TStatementScope scope(m_db.statement(TStoreDatabase::MoveKey));
+        sqlite3_bind_int64(scope.get(), 1, *source);
+        sqlite3_bind_int64(scope.get(), 2, parent);
+        bindText(scope.get(), 3, name);
+        bindText(scope.get(), 4, fold(name));
+        if (sqlite3_step(scope.get()) != SQLITE_DONE)
+            storeError(m_db);
+        return;
+    }
+    const std::optional<std::int64_t> target = insertKey(m_db, parent, name);
+    if (!target)
+        throw ERegistryException(QStringLiteral("Failed to create key %1").arg(newName));
+    copyTree(m_db, *source, *target);
+}
+
+QString TRegistry::CurrentPath()
+{
+    requireOpen();
+    if (!m_current)
+        return QString();
+    QStringList names;
+    for (std::int64_t at = *m_current; at != TStoreDatabase::RootId;) {
+        TStatementScope scope(m_db.statement(TStoreDatabase::KeyRow));
+        sqlite3_bind_int64(scope.get(), 1, at);
+        if (!nextRow(m_db, scope.get()))
+            break;
+        names.prepend(columnText(scope.get(), 1));
+        at = sqlite3_column_int64(scope.get(), 0);
+    }
+    return names.join(QLatin1Char('\\'));
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+// The hierarchical key/value store behind groups, settings and toolbar positions,
+// and its accessor. One SQLite database per user; one accessor is one transaction.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+class TStoreDatabase;
+
+class ERegistryException : public std::runtime_error {
+public:
+    explicit ERegistryException(const QString &message);
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// Value types, numbered as in .reg files ("hex(N):").
+namespace RegType {
+constexpr quint32 None = 0;
+constexpr quint32 String = 1;
+constexpr quint32 ExpandString = 2;
+constexpr quint32 Binary = 3;
+constexpr quint32 DWord = 4;
+constexpr quint32 MultiString = 7;
+constexpr quint32 QWord = 11;
+}
+
+// A value as stored. Strings hold UTF-8 text; other types hold their raw bytes
+// (DWORD and QWORD little-endian, expandable and multi-strings UTF-16LE).
+struct TRegValue {
+    QString name;
+    quint32 type = RegType::String;
+    QByteArray data;
+};
+
+struct TRegKeyInfo {
+    int NumSubKeys = 0;
+    int NumValues = 0;
+};
+
+// Names of keys and values compare without regard to case (Unicode case folding)
+// and keep the case they were created with. A path beginning with "\" is taken from
+// the root (HKEY_CURRENT_USER), any other from the current key; empty segments, such
+// as a trailing "\", add no level.
+//
+// Everything an accessor writes is committed when it is destroyed normally; when it
+// is destroyed by an exception unwinding the stack, all of it is rolled back.
+class TRegistry {
+public:
+    TRegistry();
+    ~TRegistry() noexcept(false);
+    TRegistry(const TRegistry &) = delete;
+    TRegistry &operator=(const TRegistry &) = delete;
+
+    bool OpenKey(const QString &path, bool canCreate);
+    void CloseKey();
+    void CreateKey(const QString &path);
+    bool KeyExists(const QString &path);
+    bool GetKeyInfo(TRegKeyInfo &info);
+    void GetKeyNames(QStringList &list);
+    void GetValueNames(QStringList &list);
+    bool ValueExists(const QString &name);
+    QString ReadString(const QString &name);
+    void WriteString(const QString &name, const QString &text);
+    bool DeleteValue(const QString &name);
+    bool DeleteKey(const QString &path);
+    void MoveKey(const QString &oldName, const QString &newName, bool deleteOld);
+
+    // Typed access, for import and export of whole keys.
+    std::vector<TRegValue> GetValues();
+    std::optional<TRegValue> ReadValue(const QString &name);
+    void WriteValue(const QString &name, quint32 type, const QByteArray &data);
+    // The current key's absolute path in the case it was created with, without a
+    // leading "\" (empty for the root); empty when there is no current key.
+    QString CurrentPath();
+    bool HasCurrentKey() const { return m_current.has_value(); }
+
+    // Abandons everything written so far; the accessor can't be used afterwards.
+    void Rollback();
+
+private:
+    std::optional<std::int64_t> resolve(const QString &path) const;
+    std::int64_t create(const QString &path);
+    std::int64_t baseFor(const QString &path) const;
+    void requireOpen() const;
+
+    TStoreDatabase &m_db;
+    std::optional<std::int64_t> m_current;
+    int m_uncaught;
+    bool m_active = true;
+};

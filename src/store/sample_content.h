@@ -1,0 +1,8 @@
+#pragma once
+
+class TRegistry;
+
+namespace SampleContent {
+// Writes the sample groups through `reg`, which is left on the last key written.
+void Write(TRegistry &reg);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The per-user SQLite database that holds the store, and the transactions that
+// accessors run on it. One connection per process, opened on first use.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class TStoreDatabase {
+public:
+    // The connection for the store file of the current user, opened (and the file
+    // and its folder made) when needed. Throws ERegistryException when it can't be.
+    static TStoreDatabase &forCurrentUser();
+    // "$XDG_CONFIG_HOME/Halvernsoft/Vellora Manager/store.sqlite"
+    static QString defaultPath();
+    // Closes the process's connection; the next use opens the file anew.
+    static void closeAll();
+
+    ~TStoreDatabase();
+    TStoreDatabase(const TStoreDatabase &) = delete;
+    TStoreDatabase &operator=(const TStoreDatabase &) = delete;
+
+    const QString &path() const { return m_path; }
+    sqlite3 *handle() const { return m_db; }
+
+    // Outermost level: BEGIN IMMEDIATE, so concurrent writers queue behind the busy
+    // timeout instead of failing on a lock upgrade; inner levels are savepoints.
+    void begin();
+    void commit();
+    void rollback() noexcept;
+
+    static constexpr std::int64_t RootId = 1;
+
+    enum Statement {
+        FindChild,
+        InsertKey,
+        ChildNames,
+        CountChildren,
+        CountValues,
+        ValueNames,
+        AllValues,
+        ReadValue,
+        WriteValue,
+        DeleteValue,
+        DeleteTreeValues,
+        DeleteTreeKeys,
+        MoveKey,
+        KeyRow,
+        KeyExists,
+        StatementCount
+    };
+    // A prepared statement, reset and with its bindings cleared.
+    sqlite3_stmt *statement(Statement which);
+
+    QString lastError() const;
+
+private:
+    explicit TStoreDatabase(const QString &path);
+    void exec(const char *sql);
+
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_statements[StatementCount] = {};
+    int m_depth = 0;
+};
+
+// Resets a statement when it leaves scope, so no read stays open across calls.
+class TStatementScope {
+public:
+    explicit TStatementScope(sqlite3_stmt *statement) : m_statement(statement) {}
+    ~TStatementScope();
+    TStatementScope(const TStatementScope &) = delete;
+    TStatementScope &operator=(const TStatementScope &) = delete;
+    sqlite3_stmt *get() const { return m_statement; }
+
+private:
+    sqlite3_stmt *m_statement;
+};

@@ -1,0 +1,403 @@
+#include <QTest>
+
+#include "group_store.h"
+#include "product_pages.h"
+#include "raw_store.h"
+#include "registry.h"
+#include "temp_home.h"
+
+using namespace GroupStore;
+
+namespace {
+
+const QString kSettingsKey = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager");
+
+// Writes a key with the given values; an entry "name=text" makes a string value,
+// "name#" a DWORD.
+void writeKey(const QString &path, const QStringList &values)
+{
+    TRegistry reg;
+    QVERIFY(reg.OpenKey(path, true));
+    for (const QString &entry : values) {
+        if (entry.endsWith(QLatin1Char('#')))
+            reg.WriteValue(entry.chopped(1), RegType::DWord, QByteArray(4, '\0'));
+        else
+            reg.WriteString(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    }
+}
+
+QStringList valueEntries(const QString &path)
+{
+    TRegistry reg;
+    QStringList entries;
+    if (!reg.OpenKey(path, false))
+        return {QStringLiteral("<no key>")};
+    for (const TRegValue &v : reg.GetValues())
+        entries << (v.type == RegType::String ? v.name + QLatin1Char('=') + QString::fromUtf8(v.data)
+                                              : v.name + QLatin1Char('#'));
+    return entries;
+}
+
+QStringList subkeys(const QString &path)
+{
+    TRegistry reg;
+    QStringList names;
+    if (reg.OpenKey(path, false))
+        reg.GetKeyNames(names);
+    return names;
+}
+
+bool keyExists(const QString &path)
+{
+    TRegistry reg;
+    return reg.KeyExists(path);
+}
+
+QStringList load(const TGroupPath &node)
+{
+    QStringList items;
+    LoadGroupData(node, items);
+    return items;
+}
+
+QStringList treeOutline(const QList<TGroupTreeNode> &tree)
+{
+    QStringList lines;
+    for (const TGroupTreeNode &node : tree) {
+        lines << QStringLiteral("%1 (%2)").arg(node.name).arg(node.imageIndex);
+        for (const QString &sub : node.subgroups)
+            lines << QStringLiteral("  ") + sub;
+    }
+    return lines;
+}
+
+} // namespace
+
+class TstGroupStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_home = std::make_unique<TTempHome>(); }
+    void cleanup() { m_home.reset(); }
+
+    void groupKeyPath_data()
+    {
+        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<QString>("path");
+        const QString root = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager\\Groups\\");
+        QTest::newRow("group") << TGroupPath{"Bookmarks"} << root + "Bookmarks";
+        QTest::newRow("subgroup") << TGroupPath{"Bookmarks", "News"} << root + "Bookmarks\\News";
+        QTest::newRow("name with a separator") << TGroupPath{"A\\B"} << root + "A\\B";
+    }
+    void groupKeyPath()
+    {
+        QFETCH(TGroupPath, node);
+        QFETCH(QString, path);
+        QCOMPARE(GroupKeyPath(node), path);
+        QCOMPARE(GroupsRoot, QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager\\Groups\\"));
+    }
+
+    void firstStartWritesTheSample()
+    {
+        const QList<TGroupTreeNode> tree = LoadGroupTree();
+        QCOMPARE(treeOutline(tree), (QStringList{"Bookmarks (0)", "  Entertainment", "  News", "  Search",
+                                                 "  Software", "  Sports", "Programs (0)", "  URLs", "Sample (0)",
+                                                 "  Useful URLs"}));
+        QCOMPARE(load({"Sample"}),
+                 (QStringList{"<Your name>", "<Your company>", "<Your address>", "<Your country>", "<Your email>",
+                              "<Your homepage>", "<Your second email>", "<ect.>"}));
+        QCOMPARE(load({"Bookmarks"}), QStringList{"<Add your own bookmarks>"});
+        QCOMPARE(load({"Programs"}), QStringList());
+        QVERIFY(keyExists(GroupsRoot + "Programs"));
+        QVERIFY(!keyExists(GroupsRoot + "Recycle Bin"));
+        QVERIFY(!keyExists(GroupsRoot + "Favorites"));
+    }
+
+    void sampleAddresses_data()
+    {
+        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<QStringList>("schemes");
+        QTest::newRow("Useful URLs") << TGroupPath{"Sample", "Useful URLs"}
+                                     << QStringList{"http", "http", "ftp", "http", "http", "http", "http"};
+        QTest::newRow("URLs") << TGroupPath{"Programs", "URLs"} << QStringList(4, "http");
+        QTest::newRow("Search") << TGroupPath{"Bookmarks", "Search"} << QStringList(6, "http");
+        QTest::newRow("Software") << TGroupPath{"Bookmarks", "Software"} << QStringList(5, "http");
+        QTest::newRow("News") << TGroupPath{"Bookmarks", "News"} << QStringList(5, "http");
+        QTest::newRow("Sports") << TGroupPath{"Bookmarks", "Sports"} << QStringList(4, "http");
+        QTest::newRow("Entertainment") << TGroupPath{"Bookmarks", "Entertainment"} << QStringList(4, "http");
+    }
+    void sampleAddresses()
+    {
+        QFETCH(TGroupPath, node);
+        QFETCH(QStringList, schemes);
+        LoadGroupTree();
+        const QStringList items = load(node);
+        QCOMPARE(items.size(), schemes.size());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const QUrl url(items.at(i), QUrl::StrictMode);
+            QVERIFY2(url.isValid() && url.scheme() == schemes.at(i) && !url.host().isEmpty(), qPrintable(items.at(i)));
+            // Root pages, but for the browser page of the URLs group.
+            if (!(node == TGroupPath{"Programs", "URLs"} && i >= 1 && i <= 2) && items.at(i) != ProductPages::HomePage)
+                QCOMPARE(url.path(), QStringLiteral("/"));
+        }
+        if (node.last().contains("URL"))
+            QCOMPARE(items.first(), ProductPages::HomePage);
+        if (node == TGroupPath{"Programs", "URLs"})
+            QCOMPARE(items.at(1), ProductPages::OtherProgramPage);
+    }
+
+    void sampleIsWrittenOnlyWithoutGroupsRoot_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<int>("groups");
+        QTest::newRow("nothing") << QString() << 3;
+        QTest::newRow("settings of an earlier run") << kSettingsKey << 3;
+        QTest::newRow("empty GroupsRoot") << GroupsRoot << 0;
+    }
+    void sampleIsWrittenOnlyWithoutGroupsRoot()
+    {
+        QFETCH(QString, existing);
+        QFETCH(int, groups);
+        if (!existing.isEmpty())
+            writeKey(existing, {QStringLiteral("Flags=0")});
+        QCOMPARE(LoadGroupTree().size(), groups);
+        if (!existing.isEmpty())
+            QCOMPARE(valueEntries(existing), QStringList{"Flags=0"});
+    }
+
+    void sampleIsNotWrittenAgain()
+    {
+        QCOMPARE(LoadGroupTree().size(), 3);
+        for (const char *group : {"Bookmarks", "Programs", "Sample"})
+            DeleteGroupKey({QLatin1String(group)});
+        QCOMPARE(LoadGroupTree().size(), 0);
+        QVERIFY(subkeys(GroupsRoot).isEmpty());
+    }
+
+    void imageIndexes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("outline");
+        QTest::newRow("Recycle Bin") << "Recycle Bin\\Recycle Bin" << QStringList{"Recycle Bin (3)", "  Recycle Bin"};
+        QTest::newRow("other case") << "recycle bin" << QStringList{"recycle bin (0)"};
+        QTest::newRow("other spacing") << "Recycle  Bin" << QStringList{"Recycle  Bin (0)"};
+        QTest::newRow("Favorites") << "Favorites" << QStringList{"Favorites (0)"};
+    }
+    void imageIndexes()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, outline);
+        writeKey(GroupsRoot + name, {});
+        QCOMPARE(treeOutline(LoadGroupTree()), outline);
+    }
+
+    void deepKeysStayHidden()
+    {
+        writeKey(GroupsRoot + "G\\S\\Deep\\Deeper", {QStringLiteral("x=kept")});
+        writeKey(GroupsRoot + "G\\S", {QStringLiteral("Data0=a")});
+        QCOMPARE(treeOutline(LoadGroupTree()), (QStringList{"G (0)", "  S"}));
+        SaveGroupData({"G"}, {QStringLiteral("g")});
+        SaveGroupData({"G", "S"}, {QStringLiteral("s")});
+        QCOMPARE(valueEntries(GroupsRoot + "G\\S\\Deep\\Deeper"), QStringList{"x=kept"});
+    }
+
+    void loadGroupData_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("no values") << QStringList() << QStringList();
+        QTest::newRow("in order") << QStringList{"Data0=a", "Data1=b", "Data2=c"} << QStringList{"a", "b", "c"};
+        QTest::newRow("stops at a gap") << QStringList{"Data0=a", "Data1=b", "Data3=d"} << QStringList{"a", "b"};
+        QTest::newRow("empty value in the middle") << QStringList{"Data0=a", "Data1=", "Data2=c"}
+                                                   << QStringList{"a", "", "c"};
+        QTest::newRow("other names ignored") << QStringList{"=unnamed", "Name=x", "Data0=a", "Data01=z"}
+                                             << QStringList{"a"};
+        QTest::newRow("names in another case") << QStringList{"DATA0=a", "data1=b"} << QStringList{"a", "b"};
+        QTest::newRow("no Data0") << QStringList{"Data1=b"} << QStringList();
+    }
+    void loadGroupData()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, items);
+        writeKey(GroupsRoot + "G", values);
+        QCOMPARE(load({"G"}), items);
+    }
+
+    void loadAppendsToTheList()
+    {
+        writeKey(GroupsRoot + "G", {QStringLiteral("Data0=a")});
+        QStringList items{QStringLiteral("already")};
+        LoadGroupData({"G"}, items);
+        QCOMPARE(items, (QStringList{"already", "a"}));
+        LoadGroupData({"Missing"}, items);
+        QCOMPARE(items, (QStringList{"already", "a"}));
+    }
+
+    void loadStopsAtANonString()
+    {
+        writeKey(GroupsRoot + "G", {QStringLiteral("Data0=a"), QStringLiteral("Data1#"), QStringLiteral("Data2=c")});
+        QStringList items;
+        try {
+            LoadGroupData({"G"}, items);
+            QFAIL("loaded a number as text");
+        } catch (const ERegistryException &e) {
+            QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Data1'"));
+        }
+        QCOMPARE(items, (QStringList{"a", ""}));
+    }
+
+    void saveGroupData_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("rewrite closes the gap") << QStringList{"Data0=a", "Data1=b", "Data3=d"}
+                                                << QStringList{"a", "b"} << QStringList{"Data0=a", "Data1=b"};
+        QTest::newRow("other names removed") << QStringList{"=unnamed", "Other=x", "Num#", "Data0=a"}
+                                             << QStringList{"z"} << QStringList{"Data0=z"};
+        QTest::newRow("empty list empties the key") << QStringList{"Data0=a", "Data1=b"} << QStringList()
+                                                    << QStringList();
+        QTest::newRow("longer list") << QStringList{"Data0=a"} << QStringList{"x", "", "y"}
+                                     << QStringList{"Data0=x", "Data1=", "Data2=y"};
+        QTest::newRow("shorter list") << QStringList{"Data0=a", "Data1=b", "Data2=c"} << QStringList{"c"}
+                                      << QStringList{"Data0=c"};
+    }
+    void saveGroupData()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, after);
+        writeKey(GroupsRoot + "G\\Sub", {QStringLiteral("Data0=sub")});
+        writeKey(GroupsRoot + "G", before);
+        SaveGroupData({"G"}, items);
+        QCOMPARE(valueEntries(GroupsRoot + "G"), after);
+        QCOMPARE(load({"G"}), items);
+        QCOMPARE(load({"G", "Sub"}), QStringList{"sub"});
+    }
+
+    void saveCreatesMissingKeys()
+    {
+        writeKey(GroupsRoot, {});
+        SaveGroupData({"New", "Child"}, {QStringLiteral("c")});
+        QCOMPARE(subkeys(GroupsRoot), QStringList{"New"});
+        QCOMPARE(valueEntries(GroupsRoot + "New"), QStringList());
+        QCOMPARE(load({"New", "Child"}), QStringList{"c"});
+    }
+
+    void saveWithoutNodeDoesNothing()
+    {
+        SaveGroupData({}, {QStringLiteral("x")});
+        QVERIFY(!keyExists(QStringLiteral("\\Software")));
+    }
+
+    void failedSaveLeavesTheGroupAsItWas()
+    {
+        writeKey(GroupsRoot + "G", {QStringLiteral("Data0=a"), QStringLiteral("Data1=b"), QStringLiteral("Extra=e")});
+        const QStringList before = valueEntries(GroupsRoot + "G");
+        TRawStore raw;
+        QVERIFY(raw.failWritesOf("Data5"));
+        QStringList items;
+        for (int i = 0; i < 10; ++i)
+            items << QStringLiteral("new %1").arg(i);
+        try {
+            SaveGroupData({"G"}, items);
+            QFAIL("the save went through");
+        } catch (const ERegistryException &e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Data5'"));
+        }
+        QCOMPARE(valueEntries(GroupsRoot + "G"), before);
+        // A save of a new group that fails leaves no key behind either.
+        try {
+            SaveGroupData({"Brand new"}, items);
+            QFAIL("the save went through");
+        } catch (const ERegistryException &) {
+        }
+        QVERIFY(!keyExists(GroupsRoot + "Brand new"));
+    }
+
+    void appendDataToGroup_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("loaded");
+        QTest::newRow("empty group") << QStringList() << "Data0" << QStringList{"new"};
+        QTest::newRow("behind the items") << QStringList{"Data0=a", "Data1=b"} << "Data2" << QStringList{"a", "b", "new"};
+        QTest::newRow("other values count") << QStringList{"Data0=a", "Other=x"} << "Data2" << QStringList{"a"};
+    }
+    void appendDataToGroup()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, written);
+        QFETCH(QStringList, loaded);
+        writeKey(GroupsRoot + "G", before);
+        QVERIFY(AppendDataToGroup({"G"}, QStringLiteral("new")));
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(GroupsRoot + "G", false));
+        QCOMPARE(reg.ReadString(written), QStringLiteral("new"));
+        QCOMPARE(load({"G"}), loaded);
+    }
+
+    void appendToMissingGroupWritesNothing()
+    {
+        writeKey(GroupsRoot + "G", {});
+        QVERIFY(!AppendDataToGroup({"Missing"}, QStringLiteral("x")));
+        QVERIFY(!AppendDataToGroup({"G", "Missing"}, QStringLiteral("x")));
+        QCOMPARE(subkeys(GroupsRoot), QStringList{"G"});
+        QCOMPARE(subkeys(GroupsRoot + "G"), QStringList());
+    }
+
+    void deleteGroupKeyRemovesSubgroups()
+    {
+        for (const char *sub : {"A\\A1", "B\\B1\\B2", "C"})
+            writeKey(GroupsRoot + "G\\" + QLatin1String(sub), {QStringLiteral("Data0=x")});
+        writeKey(GroupsRoot + "Gone", {QStringLiteral("Data0=kept")});
+        DeleteGroupKey({"G"});
+        QCOMPARE(subkeys(GroupsRoot), QStringList{"Gone"});
+        QCOMPARE(load({"Gone"}), QStringList{"kept"});
+        DeleteGroupKey({"Gone", "Missing"});
+        QCOMPARE(load({"Gone"}), QStringList{"kept"});
+    }
+
+    void renameGroupKey_data()
+    {
+        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<QString>("newName");
+        QTest::addColumn<QStringList>("outline");
+        QTest::newRow("group with subgroups") << TGroupPath{"Top"} << "Renamed"
+                                              << QStringList{"Other (0)", "Renamed (0)", "  S1", "  S2"};
+        QTest::newRow("subgroup") << TGroupPath{"Top", "S1"} << "S9"
+                                  << QStringList{"Other (0)", "Top (0)", "  S2", "  S9"};
+        QTest::newRow("onto a sibling") << TGroupPath{"Top"} << "other"
+                                        << QStringList{"Other (0)", "Top (0)", "  S1", "  S2"};
+        QTest::newRow("only the case") << TGroupPath{"Top"} << "TOP"
+                                       << QStringList{"Other (0)", "Top (0)", "  S1", "  S2"};
+        QTest::newRow("never saved") << TGroupPath{"New"} << "Newer"
+                                     << QStringList{"Other (0)", "Top (0)", "  S1", "  S2"};
+        QTest::newRow("subgroup of an unsaved group") << TGroupPath{"New", "S1"} << "S9"
+                                                      << QStringList{"Other (0)", "Top (0)", "  S1", "  S2"};
+    }
+    void renameGroupKey()
+    {
+        QFETCH(TGroupPath, node);
+        QFETCH(QString, newName);
+        QFETCH(QStringList, outline);
+        writeKey(GroupsRoot + "Top", {QStringLiteral("Data0=top")});
+        writeKey(GroupsRoot + "Top\\S1", {QStringLiteral("Data0=one")});
+        writeKey(GroupsRoot + "Top\\S2\\Deep", {QStringLiteral("Data0=deep")});
+        writeKey(GroupsRoot + "Other", {QStringLiteral("Data0=other")});
+        RenameGroupKey(node, newName);
+        QCOMPARE(treeOutline(LoadGroupTree()), outline);
+        const QString top = outline.contains("Renamed (0)") ? QStringLiteral("Renamed") : QStringLiteral("Top");
+        QCOMPARE(load({top}), QStringList{"top"});
+        QCOMPARE(load({top, outline.contains("  S9") ? QStringLiteral("S9") : QStringLiteral("S1")}),
+                 QStringList{"one"});
+        QCOMPARE(valueEntries(GroupsRoot + top + "\\S2\\Deep"), QStringList{"Data0=deep"});
+        QCOMPARE(load({"Other"}), QStringList{"other"});
+    }
+
+private:
+    std::unique_ptr<TTempHome> m_home;
+};
+
+QTEST_GUILESS_MAIN(TstGroupStore)
+#include "tst_group_store.moc"

@@ -1,0 +1,444 @@
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <thread>
+
+#include "raw_store.h"
+#include "registry.h"
+#include "store_database.h"
+#include "temp_home.h"
+
+namespace {
+
+void makeKeys(const QStringList &paths)
+{
+    TRegistry reg;
+    for (const QString &path : paths)
+        reg.CreateKey(path);
+}
+
+QStringList keyNames(const QString &path)
+{
+    TRegistry reg;
+    QStringList names;
+    if (reg.OpenKey(path, false))
+        reg.GetKeyNames(names);
+    return names;
+}
+
+QString readString(const QString &key, const QString &name)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(key, false))
+        return QStringLiteral("<no key>");
+    if (!reg.ValueExists(name))
+        return QStringLiteral("<no value>");
+    return reg.ReadString(name);
+}
+
+// Every key below `path` with its values, one line each, for comparing whole trees.
+QStringList dump(TRegistry &reg, const QString &path)
+{
+    QStringList lines;
+    if (!reg.OpenKey(path, false))
+        return lines;
+    for (const TRegValue &v : reg.GetValues())
+        lines << QStringLiteral("%1=%2:%3").arg(v.name).arg(v.type).arg(QString::fromLatin1(v.data.toHex()));
+    QStringList children;
+    reg.GetKeyNames(children);
+    for (const QString &child : children) {
+        lines << QStringLiteral("[%1]").arg(child);
+        for (const QString &line : dump(reg, path + QLatin1Char('\\') + child))
+            lines << child + QLatin1Char('\\') + line;
+    }
+    return lines;
+}
+
+QStringList dump(const QString &path)
+{
+    TRegistry reg;
+    return dump(reg, path);
+}
+
+} // namespace
+
+class TstRegistry : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_home = std::make_unique<TTempHome>(); }
+    void cleanup() { m_home.reset(); }
+
+    void storeFileIsPrivate()
+    {
+        makeKeys({QStringLiteral("\\A")});
+        const QFileInfo file(TStoreDatabase::defaultPath());
+        QVERIFY(file.exists());
+        QCOMPARE(file.path(), m_home->path() + QStringLiteral("/config/Halvernsoft/Vellora Manager"));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file.filePath()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+        QCOMPARE(::stat(QFile::encodeName(file.path()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0700u);
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(file.path()).path()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0700u);
+    }
+
+    void openKeyResolvesPaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("current");
+        QTest::newRow("exact") << "\\Software\\Maker" << true << "Software\\Maker";
+        QTest::newRow("other case") << "\\SOFTWARE\\maker" << true << "Software\\Maker";
+        QTest::newRow("trailing separator") << "\\Software\\Maker\\" << true << "Software\\Maker";
+        QTest::newRow("doubled separator") << "\\Software\\\\Maker" << true << "Software\\Maker";
+        QTest::newRow("non-ASCII case folding") << "\\Software\\Maker\\STRAßE-ÄÖ" << true
+                                                << "Software\\Maker\\straße-äö";
+        QTest::newRow("relative to the current key") << "Sub" << true << "Software\\Maker\\Sub";
+        QTest::newRow("missing") << "\\Software\\Other" << false << "Software\\Maker";
+        QTest::newRow("missing relative") << "Nope" << false << "Software\\Maker";
+        QTest::newRow("root") << "\\" << true << "";
+    }
+    void openKeyResolvesPaths()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, opens);
+        QFETCH(QString, current);
+        makeKeys({QStringLiteral("\\Software\\Maker\\Sub"), QStringLiteral("\\Software\\Maker\\straße-äö")});
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("\\Software\\Maker"), false));
+        QCOMPARE(reg.OpenKey(path, false), opens);
+        // A failed open leaves the current key as it was.
+        QCOMPARE(reg.CurrentPath(), current);
+    }
+
+    void createKeepsTheFirstSpelling()
+    {
+        makeKeys({QStringLiteral("\\Software\\MixedCase"), QStringLiteral("\\SOFTWARE\\MIXEDCASE\\Child"),
+                  QStringLiteral("\\software\\mixedcase\\")});
+        QCOMPARE(keyNames(QStringLiteral("\\")), QStringList{QStringLiteral("Software")});
+        QCOMPARE(keyNames(QStringLiteral("\\software")), QStringList{QStringLiteral("MixedCase")});
+        QCOMPARE(keyNames(QStringLiteral("\\Software\\MixedCase")), QStringList{QStringLiteral("Child")});
+    }
+
+    void openWithoutCreateMakesNothing()
+    {
+        {
+            TRegistry reg;
+            QVERIFY(!reg.OpenKey(QStringLiteral("\\A\\B"), false));
+            QVERIFY(!reg.HasCurrentKey());
+        }
+        QVERIFY(keyNames(QStringLiteral("\\")).isEmpty());
+    }
+
+    void namesEnumerateWithoutRegardToCase()
+    {
+        makeKeys({QStringLiteral("\\K\\sample"), QStringLiteral("\\K\\Bookmarks"), QStringLiteral("\\K\\programs"),
+                  QStringLiteral("\\K\\Äpfel"), QStringLiteral("\\K\\apple")});
+        QCOMPARE(keyNames(QStringLiteral("\\K")),
+                 (QStringList{"apple", "Bookmarks", "programs", "sample", "Äpfel"}));
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("\\K"), false));
+        for (const char *name : {"b", "A", "c", "B2"})
+            reg.WriteString(QLatin1String(name), QStringLiteral("x"));
+        QStringList values;
+        reg.GetValueNames(values);
+        QCOMPARE(values, (QStringList{"A", "b", "B2", "c"}));
+    }
+
+    void valueNamesIgnoreCase()
+    {
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
+        reg.WriteString(QStringLiteral("Data0"), QStringLiteral("first"));
+        reg.WriteString(QStringLiteral("DATA0"), QStringLiteral("second"));
+        QStringList names;
+        reg.GetValueNames(names);
+        QCOMPARE(names, QStringList{QStringLiteral("Data0")});
+        QCOMPARE(reg.ReadString(QStringLiteral("data0")), QStringLiteral("second"));
+        QVERIFY(reg.DeleteValue(QStringLiteral("dAtA0")));
+        QVERIFY(!reg.ValueExists(QStringLiteral("Data0")));
+        QVERIFY(!reg.DeleteValue(QStringLiteral("Data0")));
+    }
+
+    void stringsRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("ASCII") << QStringLiteral("John Smith <john@example.org>");
+        QTest::newRow("accents and CJK") << QStringLiteral("Spaß äöüß 天地玄黄 Привет");
+        QTest::newRow("emoji") << QStringLiteral("😀 face");
+        QTest::newRow("controls") << QStringLiteral("line\tone\nline\r\ntwo");
+        QTest::newRow("quotes and backslash") << QStringLiteral("C:\\\"x\"\\");
+        QTest::newRow("long") << QString(5000, QLatin1Char('z'));
+    }
+    void stringsRoundTrip()
+    {
+        QFETCH(QString, text);
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
+            reg.WriteString(QStringLiteral("v"), text);
+            reg.WriteString(QStringLiteral("after"), QStringLiteral("x"));
+        }
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("\\K"), false));
+        QVERIFY(reg.ValueExists(QStringLiteral("v")));
+        QCOMPARE(reg.ReadString(QStringLiteral("v")), text);
+        QCOMPARE(reg.ReadString(QStringLiteral("after")), QStringLiteral("x"));
+    }
+
+    void readStringOfMissingValueIsEmpty()
+    {
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
+        QCOMPARE(reg.ReadString(QStringLiteral("missing")), QString());
+        QVERIFY(!reg.ValueExists(QStringLiteral("missing")));
+    }
+
+    void otherTypesAreHeldButNotReadAsStrings_data()
+    {
+        QTest::addColumn<quint32>("type");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("dword") << RegType::DWord << QByteArray::fromHex("01000000");
+        QTest::newRow("binary with NUL") << RegType::Binary << QByteArray::fromHex("00ff0010");
+        QTest::newRow("multi-string") << RegType::MultiString << QByteArray::fromHex("61006200000000");
+        QTest::newRow("expandable") << RegType::ExpandString << QByteArray::fromHex("250000");
+        QTest::newRow("empty none") << RegType::None << QByteArray();
+    }
+    void otherTypesAreHeldButNotReadAsStrings()
+    {
+        QFETCH(quint32, type);
+        QFETCH(QByteArray, data);
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
+        reg.WriteValue(QStringLiteral("Data0"), type, data);
+        const std::optional<TRegValue> value = reg.ReadValue(QStringLiteral("data0"));
+        QVERIFY(value);
+        QCOMPARE(value->type, type);
+        QCOMPARE(value->data, data);
+        try {
+            reg.ReadString(QStringLiteral("Data0"));
+            QFAIL("read a non-string as a string");
+        } catch (const ERegistryException &e) {
+            QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Data0'"));
+        }
+    }
+
+    void writeWithoutCurrentKeyFails()
+    {
+        TRegistry reg;
+        try {
+            reg.WriteString(QStringLiteral("Data0"), QStringLiteral("x"));
+            QFAIL("wrote without a key");
+        } catch (const ERegistryException &e) {
+            QCOMPARE(e.message(), QStringLiteral("Failed to set data for 'Data0'"));
+        }
+    }
+
+    void keyInfoCountsChildrenAndValues()
+    {
+        makeKeys({QStringLiteral("\\K\\a"), QStringLiteral("\\K\\b\\deep")});
+        TRegistry reg;
+        TRegKeyInfo info;
+        QVERIFY(!reg.GetKeyInfo(info));
+        QVERIFY(reg.OpenKey(QStringLiteral("\\K"), false));
+        reg.WriteString(QString(), QStringLiteral("unnamed"));
+        reg.WriteString(QStringLiteral("x"), QString());
+        QVERIFY(reg.GetKeyInfo(info));
+        QCOMPARE(info.NumSubKeys, 2);
+        QCOMPARE(info.NumValues, 2);
+        reg.CloseKey();
+        QVERIFY(!reg.GetKeyInfo(info));
+        QStringList names{QStringLiteral("stale")};
+        reg.GetKeyNames(names);
+        QVERIFY(names.isEmpty());
+    }
+
+    void deleteKeyRemovesTheWholeSubtree()
+    {
+        makeKeys({QStringLiteral("\\G\\Top\\A\\A1\\A2"), QStringLiteral("\\G\\Top\\B\\B1"), QStringLiteral("\\G\\Top\\C"),
+                  QStringLiteral("\\G\\Topper\\Keep"), QStringLiteral("\\G\\To")});
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QStringLiteral("\\G\\Top\\A\\A1\\A2"), false));
+            reg.WriteString(QStringLiteral("v"), QStringLiteral("deep"));
+            QVERIFY(reg.OpenKey(QStringLiteral("\\G\\Topper\\Keep"), false));
+            reg.WriteString(QStringLiteral("v"), QStringLiteral("kept"));
+            QVERIFY(reg.OpenKey(QStringLiteral("\\G\\Top\\B"), false));
+            QVERIFY(reg.DeleteKey(QStringLiteral("\\g\\top")));
+            // The current key went with it.
+            QVERIFY(!reg.HasCurrentKey());
+            QVERIFY(!reg.DeleteKey(QStringLiteral("\\G\\Top")));
+        }
+        QCOMPARE(keyNames(QStringLiteral("\\G")), (QStringList{"To", "Topper"}));
+        QCOMPARE(readString(QStringLiteral("\\G\\Topper\\Keep"), QStringLiteral("v")), QStringLiteral("kept"));
+        TRawStore raw;
+        sqlite3_stmt *s = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(raw.handle(), "SELECT count(*) FROM vals", -1, &s, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_step(s), SQLITE_ROW);
+        QCOMPARE(sqlite3_column_int(s, 0), 1);
+        sqlite3_finalize(s);
+    }
+
+    void moveKey_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("deleteOld");
+        QTest::addColumn<QStringList>("children");
+        QTest::newRow("rename") << "Old" << "New" << true << QStringList{"New", "Other"};
+        QTest::newRow("copy") << "Old" << "New" << false << QStringList{"New", "Old", "Other"};
+        QTest::newRow("into a new deeper path") << "Old" << "Other\\Inner\\New" << true << QStringList{"Other"};
+        QTest::newRow("onto an existing key") << "Old" << "other" << true << QStringList{"Old", "Other"};
+        QTest::newRow("only the case") << "Old" << "OLD" << true << QStringList{"Old", "Other"};
+        QTest::newRow("missing source") << "Gone" << "New" << true << QStringList{"Old", "Other"};
+        QTest::newRow("into its own subtree") << "Old" << "Old\\Sub\\New" << true << QStringList{"Old", "Other"};
+        QTest::newRow("copy into its own subtree") << "Old" << "old\\X" << false << QStringList{"Old", "Other"};
+    }
+    void moveKey()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, deleteOld);
+        QFETCH(QStringList, children);
+        makeKeys({QStringLiteral("\\P\\Old\\Sub\\Deeper\\Deepest"), QStringLiteral("\\P\\Other")});
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QStringLiteral("\\P\\Old"), false));
+            reg.WriteString(QStringLiteral("Data0"), QStringLiteral("top"));
+            reg.WriteString(QStringLiteral("Data1"), QString());
+            QVERIFY(reg.OpenKey(QStringLiteral("Sub\\Deeper\\Deepest"), false));
+            reg.WriteValue(QStringLiteral("bin"), RegType::Binary, QByteArray::fromHex("0001"));
+        }
+        const QStringList before = dump(QStringLiteral("\\P\\Old"));
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QStringLiteral("\\P"), false));
+            reg.MoveKey(from, to, deleteOld);
+        }
+        QCOMPARE(keyNames(QStringLiteral("\\P")), children);
+        if (children.contains(QStringLiteral("Old")))
+            QCOMPARE(dump(QStringLiteral("\\P\\Old")), before);
+        if (children.contains(QStringLiteral("New")) || to.startsWith(QStringLiteral("Other\\")))
+            QCOMPARE(dump(QStringLiteral("\\P\\") + to), before);
+    }
+
+    void accessorIsOneTransaction()
+    {
+        try {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
+            reg.WriteString(QStringLiteral("a"), QStringLiteral("1"));
+            reg.WriteString(QStringLiteral("b"), QStringLiteral("2"));
+            throw ERegistryException(QStringLiteral("interrupted"));
+        } catch (const ERegistryException &) {
+        }
+        QVERIFY(keyNames(QStringLiteral("\\")).isEmpty());
+
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
+            reg.WriteString(QStringLiteral("a"), QStringLiteral("1"));
+            reg.Rollback();
+        }
+        QVERIFY(keyNames(QStringLiteral("\\")).isEmpty());
+
+        {
+            TRegistry outer;
+            QVERIFY(outer.OpenKey(QStringLiteral("\\K"), true));
+            outer.WriteString(QStringLiteral("kept"), QStringLiteral("1"));
+            try {
+                TRegistry inner;
+                QVERIFY(inner.OpenKey(QStringLiteral("\\K"), false));
+                inner.WriteString(QStringLiteral("dropped"), QStringLiteral("2"));
+                throw ERegistryException(QStringLiteral("interrupted"));
+            } catch (const ERegistryException &) {
+            }
+        }
+        QCOMPARE(readString(QStringLiteral("\\K"), QStringLiteral("kept")), QStringLiteral("1"));
+        QCOMPARE(readString(QStringLiteral("\\K"), QStringLiteral("dropped")), QStringLiteral("<no value>"));
+    }
+
+    void otherProcessesSeeOnlyCommittedWrites()
+    {
+        makeKeys({QStringLiteral("\\K")});
+        TRawStore other;
+        auto countKeys = [&] {
+            sqlite3_stmt *s = nullptr;
+            sqlite3_prepare_v2(other.handle(), "SELECT count(*) FROM keys", -1, &s, nullptr);
+            sqlite3_step(s);
+            const int n = sqlite3_column_int(s, 0);
+            sqlite3_finalize(s);
+            return n;
+        };
+        const int before = countKeys();
+        {
+            TRegistry reg;
+            reg.CreateKey(QStringLiteral("\\K\\New"));
+            QCOMPARE(countKeys(), before);
+        }
+        QCOMPARE(countKeys(), before + 1);
+    }
+
+    void writerWaitsForAnotherWriter()
+    {
+        makeKeys({QStringLiteral("\\K")});
+        TRawStore other;
+        QVERIFY(other.exec("BEGIN IMMEDIATE"));
+        QVERIFY(other.exec("INSERT INTO keys(parent, name, fold) VALUES(1, 'Theirs', 'theirs')"));
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other.exec("COMMIT");
+        });
+        {
+            TRegistry reg;
+            reg.CreateKey(QStringLiteral("\\Mine"));
+        }
+        release.join();
+        QCOMPARE(keyNames(QStringLiteral("\\")), (QStringList{"K", "Mine", "Theirs"}));
+    }
+
+    void readerDoesNotBlockWriter()
+    {
+        makeKeys({QStringLiteral("\\K")});
+        TRawStore other;
+        QVERIFY(other.exec("BEGIN"));
+        QVERIFY(other.exec("SELECT count(*) FROM keys"));
+        {
+            TRegistry reg;
+            reg.CreateKey(QStringLiteral("\\Written"));
+        }
+        QVERIFY(other.exec("COMMIT"));
+        QCOMPARE(keyNames(QStringLiteral("\\")), (QStringList{"K", "Written"}));
+    }
+
+    void damagedStoreIsReportedAndKept()
+    {
+        TStoreDatabase::closeAll();
+        const QString path = TStoreDatabase::defaultPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray junk(4096, 'J');
+        file.write(junk);
+        file.close();
+        try {
+            TRegistry reg;
+            QFAIL("opened a damaged store");
+        } catch (const ERegistryException &e) {
+            QVERIFY2(e.message().contains(path), qPrintable(e.message()));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), junk);
+    }
+
+private:
+    std::unique_ptr<TTempHome> m_home;
+};
+
+QTEST_GUILESS_MAIN(TstRegistry)
+#include "tst_registry.moc"
