@@ -1,0 +1,22 @@
+#include "application.h"
+
+#include "dialogs.h"
+#include "registry.h"
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("Halvernsoft"));
+    setApplicationName(QStringLiteral("Vellora Manager"));
+    setApplicationDisplayName(QStringLiteral("Vellora Manager"));
+    setDesktopFileName(QStringLiteral("vellora-manager"));
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const ERegistryException &e) {
+        ReportError(activeWindow(), e.message());
+    }
+    return false;
+}

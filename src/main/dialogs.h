@@ -1,0 +1,38 @@
+#pragma once
+
+// The program's modal message boxes, behind an interface so that tests can answer
+// them without a person at the screen.
+
+#include <QString>
+
+#include "registry.h"
+
+class QWidget;
+
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+    // An error box with OK.
+    virtual void showError(QWidget *parent, const QString &text) = 0;
+
+    // The boxes in use: the real ones unless a test put its own in place.
+    static TDialogs &current();
+    // Puts `dialogs` in place (not owned); nullptr brings the real ones back.
+    static void install(TDialogs *dialogs);
+};
+
+// The one place where store failures end up: their text in an error box.
+void ReportError(QWidget *parent, const QString &text);
+
+// Runs `action`; a store error it raises is reported and ends only the action.
+template <typename Action>
+bool RunReportingErrors(QWidget *parent, Action &&action)
+{
+    try {
+        action();
+        return true;
+    } catch (const ERegistryException &e) {
+        ReportError(parent, e.message());
+    }
+    return false;
+}
