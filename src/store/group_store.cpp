@@ -3,7 +3,6 @@
 #include "registry.h"
 #include "sample_content.h"
 
-#include <QHash>
 
 namespace {
 
@@ -16,6 +15,25 @@ const QString GroupStore::GroupsRoot = QStringLiteral("\\Software\\Halvernsoft\\
 QString GroupStore::DataValueName(qsizetype index)
 {
     return QStringLiteral("Data") + QString::number(index);
+}
+
+qsizetype GroupStore::DataValueIndex(QStringView name)
+{
+    // "Data" in any case, then a decimal number without leading zeros.
+    if (name.size() < 5 || name.size() > 22 || name.left(4).compare(u"data", Qt::CaseInsensitive) != 0)
+        return -1;
+    const QStringView digits = name.mid(4);
+    if (digits.size() > 1 && digits.front() == QLatin1Char('0'))
+        return -1;
+    qsizetype index = 0;
+    for (const QChar c : digits) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        index = index * 10 + (c.unicode() - '0');
+        if (index > (qsizetype(1) << 40))
+            return -1;
+    }
+    return index;
 }
 
 QString GroupStore::GroupKeyPath(const TGroupPath &node)
@@ -54,21 +72,17 @@ void GroupStore::LoadGroupData(const TGroupPath &node, QStringList &items)
     // One read of the whole key instead of one per index; the list still ends at
     // the first missing "Data" number, as reading value by value would.
     const std::vector<TRegValue> values = reg.GetValues();
-    QHash<QString, const TRegValue *> byName;
-    byName.reserve(qsizetype(values.size()));
+    std::vector<const TRegValue *> byIndex(values.size(), nullptr);
     for (const TRegValue &value : values)
-        byName.insert(value.name.toCaseFolded(), &value);
-    for (qsizetype i = 0;; ++i) {
-        const QString name = DataValueName(i);
-        const TRegValue *value = byName.value(name.toCaseFolded());
-        if (!value)
-            break;
-        if (value->type != RegType::String) {
+        if (const qsizetype index = DataValueIndex(value.name); index >= 0 && size_t(index) < byIndex.size())
+            byIndex[size_t(index)] = &value;
+    for (size_t i = 0; i < byIndex.size() && byIndex[i]; ++i) {
+        if (byIndex[i]->type != RegType::String) {
             // Keep what was read, as the item-by-item load would have.
             items.append(QString());
-            throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
+            throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(DataValueName(qsizetype(i))));
         }
-        items.append(QString::fromUtf8(value->data));
+        items.append(QString::fromUtf8(byIndex[i]->data));
     }
 }
 
@@ -80,8 +94,12 @@ void GroupStore::SaveGroupData(const TGroupPath &node, const QStringList &items)
     reg.OpenKey(GroupKeyPath(node), true);
     QStringList names;
     reg.GetValueNames(names);
-    for (const QString &name : names)
-        reg.DeleteValue(name);
+    // Values that the writes below replace under the same name need no delete.
+    for (const QString &name : names) {
+        const qsizetype index = DataValueIndex(name);
+        if (index < 0 || index >= items.size() || name != DataValueName(index))
+            reg.DeleteValue(name);
+    }
     for (qsizetype i = 0; i < items.size(); ++i)
         reg.WriteString(DataValueName(i), items.at(i));
     reg.CloseKey();

@@ -28,6 +28,9 @@ constexpr int RecycleBinImage = 3;
 
 // The name of the value that holds the item at `index`: "Data0", "Data1", ...
 QString DataValueName(qsizetype index);
+// The index that a value name stands for, as the store compares names; -1 for any
+// name that isn't a "Data" value.
+qsizetype DataValueIndex(QStringView name);
 
 QString GroupKeyPath(const TGroupPath &node);
 

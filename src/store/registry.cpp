@@ -191,13 +191,31 @@ std::int64_t TRegistry::baseFor(const QString &path) const
 std::optional<std::int64_t> TRegistry::resolve(const QString &path) const
 {
     requireOpen();
-    std::optional<std::int64_t> key = baseFor(path);
-    for (const QString &name : splitPath(path)) {
-        key = findChild(m_db, *key, name);
-        if (!key)
-            break;
+    const std::int64_t base = baseFor(path);
+    qsizetype end = path.size();
+    while (end > 0 && path.at(end - 1) == QLatin1Char('\\'))
+        --end;
+    if (end == 0)
+        return base;
+    const qsizetype lastStart = path.lastIndexOf(QLatin1Char('\\'), end - 1) + 1;
+    const QString last = path.mid(lastStart, end - lastStart);
+    // Paths mostly share their ancestors (every group lies below the same root),
+    // so the key that holds the last name is looked up once per transaction.
+    QHash<QString, std::int64_t> &cache = m_db.keyCache();
+    const QString cacheKey = QString::number(base) + QLatin1Char(':') + path.left(lastStart);
+    std::optional<std::int64_t> parent;
+    if (const auto hit = cache.constFind(cacheKey); hit != cache.constEnd()) {
+        parent = *hit;
+    } else {
+        parent = base;
+        for (const QString &name : splitPath(path.left(lastStart))) {
+            parent = findChild(m_db, *parent, name);
+            if (!parent)
+                return std::nullopt;
+        }
+        cache.insert(cacheKey, *parent);
     }
-    return key;
+    return findChild(m_db, *parent, last);
 }
 
 std::int64_t TRegistry::create(const QString &path)
@@ -343,6 +361,7 @@ bool TRegistry::DeleteKey(const QString &path)
     // The root can't be deleted, only emptied key by key.
     if (!key || *key == TStoreDatabase::RootId)
         return false;
+    m_db.keyCache().clear();
     for (const TStoreDatabase::Statement which : {TStoreDatabase::DeleteTreeValues, TStoreDatabase::DeleteTreeKeys}) {
         TStatementScope scope(m_db.statement(which));
         sqlite3_bind_int64(scope.get(), 1, *key);
@@ -376,6 +395,7 @@ void TRegistry::MoveKey(const QString &oldName, const QString &newName, bool del
     const std::int64_t parent = create(parentPath);
     const QString &name = newPath.last();
     if (deleteOld) {
+        m_db.keyCache().clear();
         TStatementScope scope(m_db.statement(TStoreDatabase::MoveKey));
         sqlite3_bind_int64(scope.get(), 1, *source);
         sqlite3_bind_int64(scope.get(), 2, parent);

@@ -38,11 +38,11 @@ INSERT OR IGNORE INTO keys(id, parent, name, fold) VALUES(1, NULL, '', '');
 const char *const kStatements[TStoreDatabase::StatementCount] = {
     "SELECT id, name FROM keys WHERE parent = ?1 AND fold = ?2",
     "INSERT INTO keys(parent, name, fold) VALUES(?1, ?2, ?3)",
-    "SELECT name FROM keys WHERE parent = ?1 ORDER BY fold, name",
+    "SELECT name FROM keys WHERE parent = ?1 ORDER BY fold",
     "SELECT count(*) FROM keys WHERE parent = ?1",
     "SELECT count(*) FROM vals WHERE key = ?1",
-    "SELECT name FROM vals WHERE key = ?1 ORDER BY fold, name",
-    "SELECT name, type, data FROM vals WHERE key = ?1 ORDER BY fold, name",
+    "SELECT name FROM vals WHERE key = ?1 ORDER BY fold",
+    "SELECT name, type, data FROM vals WHERE key = ?1 ORDER BY fold",
     "SELECT name, type, data FROM vals WHERE key = ?1 AND fold = ?2",
     "INSERT INTO vals(key, name, fold, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
     "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
@@ -158,8 +158,11 @@ void TStoreDatabase::exec(const char *sql)
 
 void TStoreDatabase::begin()
 {
-    if (m_depth == 0)
+    if (m_depth == 0) {
+        // Another process may have changed anything since the last transaction.
+        m_keyCache.clear();
         exec("BEGIN IMMEDIATE");
+    }
     else
         exec(QByteArray("SAVEPOINT level").append(QByteArray::number(m_depth)).constData());
     ++m_depth;
@@ -186,6 +189,7 @@ void TStoreDatabase::rollback() noexcept
 {
     if (m_depth == 0)
         return;
+    m_keyCache.clear();
     --m_depth;
     if (m_depth == 0) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);

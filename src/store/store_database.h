@@ -4,6 +4,7 @@
 // accessors run on it. One connection per process, opened on first use.
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
@@ -59,6 +60,11 @@ public:
 
     QString lastError() const;
 
+    // Keys already looked up in this transaction, by folded path from a base key.
+    // Emptied when a transaction begins or rolls back and when keys are removed or
+    // moved, so it never outlives what it describes.
+    QHash<QString, std::int64_t> &keyCache() { return m_keyCache; }
+
 private:
     explicit TStoreDatabase(const QString &path);
     void exec(const char *sql);
@@ -67,6 +73,7 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statements[StatementCount] = {};
     int m_depth = 0;
+    QHash<QString, std::int64_t> m_keyCache;
 };
 
 // Resets a statement when it leaves scope, so no read stays open across calls.
