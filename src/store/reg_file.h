@@ -1,0 +1,48 @@
+#pragma once
+
+// Export and import of the store as Windows Registry Editor files (.reg). The whole
+// store stands for HKEY_CURRENT_USER.
+
+#include "registry.h"
+
+#include <QByteArray>
+#include <QString>
+
+// A .reg file that can't be imported: the line it was found on and what is wrong.
+// what() reads "line 7: bad hex byte "zz"".
+class ERegFileError : public ERegistryException {
+public:
+    ERegFileError(int line, const QString &reason);
+    int line() const { return m_line; }
+    const QString &reason() const { return m_reason; }
+
+private:
+    int m_line;
+    QString m_reason;
+};
+
+namespace RegFile {
+
+// Longest logical line (continuations joined) that Import reads, in UTF-16 code units.
+constexpr qsizetype MaxLineLength = 4 * 1024 * 1024;
+// Deepest key path that Import creates.
+constexpr int MaxKeyDepth = 512;
+
+enum class Encoding {
+    Utf8,   // no byte order mark
+    Utf16   // UTF-16LE with byte order mark, as Windows writes
+};
+
+// `key` and everything below it as a "Windows Registry Editor Version 5.00" file with
+// CRLF line ends. `key` may be "Software\X", "\Software\X", "HKEY_CURRENT_USER\Software\X"
+// or "HKCU\Software\X"; empty means the whole store. Throws ERegistryException when the
+// key doesn't exist or holds a name that no .reg line can carry (CR, LF or NUL).
+QByteArray Export(const QString &key = QString(), Encoding encoding = Encoding::Utf8);
+
+// Merges a .reg file (version 5.00 in UTF-16LE or UTF-8, or REGEDIT4 in Windows-1252)
+// into the store. The whole file is read before anything is written, and everything
+// is written in one transaction: a file with an error changes nothing. Throws
+// ERegFileError for a malformed file, ERegistryException when the store fails.
+void Import(const QByteArray &file);
+
+} // namespace RegFile

@@ -1,0 +1,142 @@
+// vellora-reg: the store to and from Windows Registry Editor (.reg) files.
+
+#include "reg_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+const char Usage[] =
+    "Usage: vellora-reg export [--utf16] [KEY] [FILE|-]\n"
+    "       vellora-reg import FILE|-\n"
+    "       vellora-reg --help\n"
+    "\n"
+    "export  writes KEY and everything below it as a \"Windows Registry Editor\n"
+    "        Version 5.00\" file to FILE, or to standard output when FILE is \"-\"\n"
+    "        or missing. Without KEY, or with KEY \"\" or \"HKCU\", the whole store\n"
+    "        is written. KEY may be given as Software\\X, \\Software\\X, HKCU\\Software\\X\n"
+    "        or HKEY_CURRENT_USER\\Software\\X. A single argument is KEY.\n"
+    "        The file is UTF-8 without byte order mark; with --utf16 it is\n"
+    "        UTF-16LE with byte order mark, as Windows writes it.\n"
+    "import  merges a .reg file (version 5.00 in UTF-16LE or UTF-8, or REGEDIT4)\n"
+    "        read from FILE, or from standard input when FILE is \"-\". A file with\n"
+    "        an error changes nothing.\n"
+    "\n"
+    "The store is the one of the current user, found through XDG_CONFIG_HOME.\n"
+    "Exit status: 0 on success, 1 on an error, 2 on wrong usage.\n";
+
+struct EUsage {
+    QString message;
+};
+
+void printError(const QString &message)
+{
+    QByteArray line = QByteArray("vellora-reg: ") + message.toUtf8();
+    line.replace('\n', ' ');
+    std::fputs(line.append('\n').constData(), stderr);
+}
+
+[[noreturn]] void failWith(const QString &message)
+{
+    throw ERegistryException(message);
+}
+
+QByteArray readInput(const QString &name)
+{
+    QFile file;
+    const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                   : (file.setFileName(name), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        failWith(QStringLiteral("%1: %2").arg(name, file.errorString()));
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        failWith(QStringLiteral("%1: %2").arg(name, file.errorString()));
+    return data;
+}
+
+void writeOutput(const QString &name, const QByteArray &data)
+{
+    if (name == QLatin1String("-")) {
+        QFile out;
+        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush())
+            failWith(QStringLiteral("standard output: %1").arg(out.errorString()));
+        return;
+    }
+    // Written aside and renamed, so a failure never leaves half a file.
+    QSaveFile file(name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+        failWith(QStringLiteral("%1: %2").arg(name, file.errorString()));
+}
+
+int runExport(const QStringList &args)
+{
+    RegFile::Encoding encoding = RegFile::Encoding::Utf8;
+    QStringList positional;
+    for (const QString &arg : args) {
+        if (arg == QLatin1String("--utf16"))
+            encoding = RegFile::Encoding::Utf16;
+        else if (arg.startsWith(QLatin1String("--")))
+            throw EUsage{QStringLiteral("unknown option \"%1\"").arg(arg)};
+        else
+            positional.append(arg);
+    }
+    if (positional.size() > 2)
+        throw EUsage{QStringLiteral("too many arguments for export")};
+    const QString key = positional.value(0);
+    const QString target = positional.size() > 1 ? positional[1] : QStringLiteral("-");
+    // Exported in full before the file is touched.
+    writeOutput(target, RegFile::Export(key, encoding));
+    return 0;
+}
+
+int runImport(const QStringList &args)
+{
+    if (args.size() != 1)
+        throw EUsage{QStringLiteral("import takes one FILE or \"-\"")};
+    const QString &source = args[0];
+    const QByteArray data = readInput(source);
+    try {
+        RegFile::Import(data);
+    } catch (const ERegFileError &e) {
+        failWith(QStringLiteral("%1: %2").arg(source == QLatin1String("-") ? QStringLiteral("standard input") : source,
+                                             e.message()));
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments().mid(1);
+    try {
+        if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (args.isEmpty())
+            throw EUsage{QStringLiteral("missing command")};
+        const QString command = args.takeFirst();
+        if (command == QLatin1String("export"))
+            return runExport(args);
+        if (command == QLatin1String("import"))
+            return runImport(args);
+        throw EUsage{QStringLiteral("unknown command \"%1\"").arg(command)};
+    } catch (const EUsage &e) {
+        printError(e.message + QStringLiteral(" (see vellora-reg --help)"));
+        return 2;
+    } catch (const ERegistryException &e) {
+        printError(e.message());
+        return 1;
+    } catch (const std::exception &e) {
+        printError(QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
+}

@@ -1,0 +1,603 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <memory>
+
+#include "reg_file.h"
+#include "registry.h"
+#include "temp_home.h"
+
+namespace {
+
+const QString Header = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n");
+
+// LF to CRLF, so the tables can be written with plain "\n".
+QString crlf(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+QByteArray utf16File(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        char unit[2];
+        qToLittleEndian<quint16>(c.unicode(), unit);
+        bytes.append(unit, 2);
+    }
+    return bytes;
+}
+
+QByteArray utf16Bytes(const QString &text)
+{
+    return utf16File(text).mid(2);
+}
+
+// A 5.00 file in UTF-8 with CRLF line ends.
+QByteArray reg5(const QString &body)
+{
+    return (Header + crlf(body)).toUtf8();
+}
+
+QString describe(const TRegValue &v)
+{
+    const QString name = v.name.isEmpty() ? QStringLiteral("@") : v.name;
+    if (v.type == RegType::String)
+        return QStringLiteral("%1=\"%2\"").arg(name, QString::fromUtf8(v.data));
+    return QStringLiteral("%1=%2:%3").arg(name).arg(v.type).arg(QString::fromLatin1(v.data.toHex()));
+}
+
+void dumpKey(TRegistry &reg, const QString &path, QStringList &lines)
+{
+    if (!reg.OpenKey(QLatin1Char('\\') + path, false))
+        return;
+    if (!path.isEmpty())
+        lines << QLatin1Char('[') + path + QLatin1Char(']');
+    for (const TRegValue &v : reg.GetValues())
+        lines << (path.isEmpty() ? QString() : path + QLatin1Char('|')) + describe(v);
+    QStringList children;
+    reg.GetKeyNames(children);
+    for (const QString &child : children)
+        dumpKey(reg, path.isEmpty() ? child : path + QLatin1Char('\\') + child, lines);
+}
+
+// The whole store, one line per key and per value, in enumeration order.
+QStringList dumpStore()
+{
+    TRegistry reg;
+    QStringList lines;
+    dumpKey(reg, QString(), lines);
+    return lines;
+}
+
+// Content that a failed import must leave as it is.
+void writeSeed()
+{
+    TRegistry reg;
+    reg.OpenKey(QStringLiteral("\\Seed\\Inner"), true);
+    reg.WriteString(QStringLiteral("keep"), QStringLiteral("me"));
+    reg.OpenKey(QStringLiteral("\\Seed"), true);
+    reg.WriteValue(QStringLiteral("n"), RegType::DWord, QByteArray("\x01\x00\x00\x00", 4));
+}
+
+// Names and data that need escaping, hex forms or careful case handling.
+void writeOddStore()
+{
+    TRegistry reg;
+    reg.OpenKey(QStringLiteral("\\"), true);
+    reg.WriteString(QString(), QStringLiteral("root default"));
+    reg.OpenKey(QStringLiteral("\\Software\\Mixed Case\\deeper\\Deepest"), true);
+    reg.WriteString(QStringLiteral("x"), QStringLiteral("leaf"));
+    reg.OpenKey(QStringLiteral("\\Software\\Mixed Case"), true);
+    reg.WriteString(QString(), QStringLiteral("unnamed"));
+    reg.WriteString(QStringLiteral("Quote\"In\\Name"), QStringLiteral("back\\slash \"quoted\""));
+    reg.WriteString(QStringLiteral("empty"), QString());
+    reg.WriteString(QStringLiteral("lines"), QStringLiteral("first\r\nsecond\nthird"));
+    reg.WriteString(QStringLiteral("nul"), QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    reg.WriteString(QStringLiteral("Ünïcödé"), QStringLiteral("€ 日本語 \U0001F600"));
+    reg.WriteValue(QStringLiteral("bin"), RegType::Binary, QByteArray(200, '\xAB'));
+    reg.WriteValue(QStringLiteral("emptybin"), RegType::Binary, QByteArray());
+    reg.WriteValue(QStringLiteral("dw"), RegType::DWord, QByteArray("\x78\x56\x34\x12", 4));
+    reg.WriteValue(QStringLiteral("short dword"), RegType::DWord, QByteArray("\x01\x02", 2));
+    reg.WriteValue(QStringLiteral("expand"), RegType::ExpandString, utf16Bytes(QStringLiteral("%HOME%\\x")) + QByteArray(2, '\0'));
+    reg.WriteValue(QStringLiteral("multi"), RegType::MultiString,
+                   utf16Bytes(QStringLiteral("a")) + QByteArray(2, '\0') + utf16Bytes(QStringLiteral("b"))
+                       + QByteArray(4, '\0'));
+    reg.WriteValue(QStringLiteral("qword"), RegType::QWord, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
+    reg.WriteValue(QStringLiteral("none"), RegType::None, QByteArray("\x00", 1));
+    reg.WriteValue(QStringLiteral("custom"), 0x12345678, QByteArray("\xFF", 1));
+    reg.OpenKey(QStringLiteral("\\software\\a ] bracket"), true);
+    reg.OpenKey(QStringLiteral("\\Zeta\\- dash"), true);
+    reg.WriteString(QStringLiteral("v"), QStringLiteral("[not a key]"));
+    reg.OpenKey(QStringLiteral("\\alpha"), true);
+}
+
+QString regPath()
+{
+    const QByteArray fromEnv = qgetenv("VELLORA_REG_PATH");
+    if (!fromEnv.isEmpty())
+        return QString::fromLocal8Bit(fromEnv);
+    // Run by hand from the build tree.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/tools/vellora-reg");
+}
+
+struct TRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+TRun runTool(const QStringList &args, const QByteArray &input = QByteArray())
+{
+    QProcess process;
+    process.start(regPath(), args);
+    TRun run;
+    if (!process.waitForStarted(-1))
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TstRegFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_home = std::make_unique<TTempHome>(); }
+    void cleanup() { m_home.reset(); }
+
+    void importShapes_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("utf-8 5.00 with string, @, dword, hex continuation")
+            << QByteArray()
+            << reg5(QStringLiteral("[HKEY_CURRENT_USER\\Software\\App]\n"
+                                   "@=\"default\"\n"
+                                   "\"Name\"=\"Some \\\"quoted\\\" C:\\\\path\"\n"
+                                   "\"Count\"=dword:0000002a\n"
+                                   "\"Blob\"=hex:01,02,03,\\\n"
+                                   "  04,05,\\\n"
+                                   "\t  06\n"
+                                   "\"Empty\"=hex:\n"
+                                   "\n"))
+            << QStringList{QStringLiteral("[Software]"), QStringLiteral("[Software\\App]"),
+                           QStringLiteral("Software\\App|@=\"default\""),
+                           QStringLiteral("Software\\App|Blob=3:010203040506"),
+                           QStringLiteral("Software\\App|Count=4:2a000000"),
+                           QStringLiteral("Software\\App|Empty=3:"),
+                           QStringLiteral("Software\\App|Name=\"Some \"quoted\" C:\\path\"")};
+
+        QTest::newRow("utf-16le with bom, as Windows writes")
+            << QByteArray()
+            << utf16File(Header
+                         + crlf(QStringLiteral("[HKEY_CURRENT_USER\\Ärger]\n\"Grüße\"=\"€ 日本 \U0001F600\"\n"
+                                               "\"text\"=hex(1):61,00,0a,00,62,00,00,00\n\n")))
+            << QStringList{QStringLiteral("[Ärger]"), QStringLiteral("Ärger|Grüße=\"€ 日本 \U0001F600\""),
+                           QStringLiteral("Ärger|text=\"a\nb\"")};
+
+        QTest::newRow("utf-8 with bom and lf line ends")
+            << QByteArray()
+            << QByteArray("\xEF\xBB\xBFWindows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\K]\n"
+                          "\"v\"=\"caf\xC3\xA9\"\n")
+            << QStringList{QStringLiteral("[K]"), QStringLiteral("K|v=\"café\"")};
+
+        QTest::newRow("regedit4 in windows-1252")
+            << QByteArray()
+            << QByteArray("REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Caf\xE9]\r\n"
+                          "\"Price\"=\"5 \x80 \x93ok\x94\"\r\n"
+                          "\"Str\"=hex(1):e9,80,00\r\n"
+                          "\"Path\"=hex(2):25,e9,25,00\r\n"
+                          "\"List\"=hex(7):80,00,61,00,00\r\n")
+            << QStringList{QStringLiteral("[Café]"),
+                           QStringLiteral("Café|List=7:%1").arg(QString::fromLatin1(
+                               utf16Bytes(QStringLiteral("€") + QChar(0) + QStringLiteral("a") + QChar(0) + QChar(0))
+                                   .toHex())),
+                           QStringLiteral("Café|Path=2:%1").arg(QString::fromLatin1(
+                               utf16Bytes(QStringLiteral("%é%") + QChar(0)).toHex())),
+                           QStringLiteral("Café|Price=\"5 € “ok”\""), QStringLiteral("Café|Str=\"é€\"")};
+
+        QTest::newRow("5.00 hex(2), hex(7), hex(b) stay raw")
+            << QByteArray()
+            << reg5(QStringLiteral("[HKEY_CURRENT_USER\\T]\n"
+                                   "\"e\"=hex(2):25,00,41,00,25,00,00,00\n"
+                                   "\"m\"=hex(7):61,00,00,00,00,00\n"
+                                   "\"q\"=hex(b):01,02,03,04,05,06,07,08\n"
+                                   "\"z\"=hex(0):\n"
+                                   "\"d\"=dword:1\n"
+                                   "\"big\"=DWORD:FFFFFFFF\n"))
+            << QStringList{QStringLiteral("[T]"), QStringLiteral("T|big=4:ffffffff"), QStringLiteral("T|d=4:01000000"),
+                           QStringLiteral("T|e=2:2500410025000000"),
+                           QStringLiteral("T|m=7:610000000000"), QStringLiteral("T|q=11:0102030405060708"),
+                           QStringLiteral("T|z=0:")};
+
+        QTest::newRow("hkcu spelling, hive case, comments, trailing spaces, empty segments")
+            << QByteArray()
+            << reg5(QStringLiteral("; exported by hand\n"
+                                   "[hkcu\\A\\\\B\\]   \n"
+                                   "  ; indented comment\n"
+                                   "\"v\" = \"1\"\n"
+                                   "[Hkey_Current_User\\a\\b\\C]\n"
+                                   "[HKCU]\n"
+                                   "@=\"at root\"\n"))
+            << QStringList{QStringLiteral("@=\"at root\""), QStringLiteral("[A]"), QStringLiteral("[A\\B]"),
+                           QStringLiteral("A\\B|v=\"1\""), QStringLiteral("[A\\B\\C]")};
+
+        QTest::newRow("deleting values and keys; values of a deleted key are skipped")
+            << reg5(QStringLiteral("[HKCU\\Keep]\n\"a\"=\"1\"\n\"b\"=\"2\"\n"
+                                   "[HKCU\\Gone\\Child]\n\"c\"=\"3\"\n"))
+            << reg5(QStringLiteral("[HKCU\\Keep]\n\"A\"=-\n\"missing\"=-\n"
+                                   "[-HKEY_CURRENT_USER\\gone]\n\"skipped\"=\"x\"\n"
+                                   "[-HKCU\\Never\\Was]\n"
+                                   "[HKCU\\Keep]\n\"b\"=\"changed\"\n"))
+            << QStringList{QStringLiteral("[Keep]"), QStringLiteral("Keep|b=\"changed\"")};
+
+        QTest::newRow("existing key keeps its case; value names merge without case")
+            << reg5(QStringLiteral("[HKCU\\Soft]\n\"Value\"=\"old\"\n"))
+            << reg5(QStringLiteral("[HKCU\\SOFT\\x]\n[HKCU\\soft]\n\"VALUE\"=dword:00000002\n"))
+            << QStringList{QStringLiteral("[Soft]"), QStringLiteral("Soft|Value=4:02000000"),
+                           QStringLiteral("[Soft\\x]")};
+    }
+
+    void importShapes()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, expected);
+        if (!before.isEmpty())
+            RegFile::Import(before);
+        RegFile::Import(file);
+        QCOMPARE(dumpStore(), expected);
+    }
+
+    void hostileInput_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("reason");
+
+        // Each file writes something valid first: none of it may reach the store.
+        const QString good = QStringLiteral("[HKCU\\Written]\n\"ok\"=\"1\"\n[-HKCU\\Seed]\n");
+        const auto bad = [&good](const QString &tail) { return reg5(good + tail); };
+
+        QTest::newRow("bad hex byte on the last line") << bad(QStringLiteral("\"b\"=hex:01,zz\n")) << 6
+                                                       << QStringLiteral("bad hex byte \"zz\"");
+        QTest::newRow("bad hex byte in a continuation")
+            << bad(QStringLiteral("[HKCU\\X]\n\"b\"=hex:01,\\\n  02,\\\n  0g\n")) << 9
+            << QStringLiteral("bad hex byte \"0g\"");
+        QTest::newRow("three-digit hex byte") << bad(QStringLiteral("[HKCU\\X]\n\"b\"=hex:100\n")) << 7
+                                              << QStringLiteral("bad hex byte \"100\"");
+        QTest::newRow("missing header") << QByteArray("[HKEY_CURRENT_USER\\A]\r\n\"a\"=\"b\"\r\n") << 1
+                                        << QStringLiteral("missing header line");
+        QTest::newRow("empty file") << QByteArray() << 1 << QStringLiteral("missing header line");
+        QTest::newRow("wrong version") << QByteArray("Windows Registry Editor Version 6.00\r\n") << 1
+                                       << QStringLiteral("missing header line");
+        QTest::newRow("value before any key") << reg5(QStringLiteral("\"a\"=\"b\"\n")) << 3
+                                              << QStringLiteral("value before any key");
+        QTest::newRow("unknown hive") << bad(QStringLiteral("[HKEY_LOCAL_MACHINE\\Software]\n")) << 6
+                                      << QStringLiteral("unknown hive \"HKEY_LOCAL_MACHINE\"");
+        QTest::newRow("hive prefix only") << bad(QStringLiteral("[HKCUX\\Software]\n")) << 6
+                                          << QStringLiteral("unknown hive \"HKCUX\"");
+        QTest::newRow("unterminated string at end of file") << bad(QStringLiteral("\"s\"=\"no end")) << 6
+                                                            << QStringLiteral("unterminated string");
+        QTest::newRow("unterminated name") << bad(QStringLiteral("\"s=\"x\n")) << 6
+                                           << QStringLiteral("missing \"=\"");
+        QTest::newRow("continuation at end of file") << bad(QStringLiteral("\"b\"=hex:01,02,\\\n")) << 6
+                                                     << QStringLiteral("past the end of the file");
+        QTest::newRow("bad escape in string") << bad(QStringLiteral("\"s\"=\"a\\nb\"\n")) << 6
+                                              << QStringLiteral("bad escape \"\\n\" in string");
+        QTest::newRow("bad escape in name") << bad(QStringLiteral("\"s\\t\"=\"ab\"\n")) << 6
+                                            << QStringLiteral("bad escape \"\\t\" in value name");
+        QTest::newRow("text after the string") << bad(QStringLiteral("\"s\"=\"a\"b\"\n")) << 6
+                                               << QStringLiteral("text after the closing quote");
+        QTest::newRow("bad dword digits") << bad(QStringLiteral("\"d\"=dword:xyz\n")) << 6
+                                          << QStringLiteral("bad dword value \"xyz\"");
+        QTest::newRow("dword too long") << bad(QStringLiteral("\"d\"=dword:123456789\n")) << 6
+                                        << QStringLiteral("bad dword value \"123456789\"");
+        QTest::newRow("unknown value type") << bad(QStringLiteral("\"d\"=str:abc\n")) << 6
+                                            << QStringLiteral("unknown value type");
+        QTest::newRow("bad hex type") << bad(QStringLiteral("\"d\"=hex(zz):00\n")) << 6
+                                      << QStringLiteral("bad value type");
+        QTest::newRow("key without closing bracket") << bad(QStringLiteral("[HKCU\\Open\n")) << 6
+                                                     << QStringLiteral("without closing \"]\"");
+        QTest::newRow("text after the key") << bad(QStringLiteral("[HKCU\\K] junk\n")) << 6
+                                            << QStringLiteral("text after the closing \"]\"");
+        QTest::newRow("deleting the root") << bad(QStringLiteral("[-HKEY_CURRENT_USER]\n")) << 6
+                                           << QStringLiteral("can't be deleted");
+        QTest::newRow("stray text") << bad(QStringLiteral("garbage here\n")) << 6
+                                    << QStringLiteral("unexpected text \"garbage here\"");
+        QTest::newRow("hex(1) with odd byte count") << bad(QStringLiteral("\"s\"=hex(1):61,00,62\n")) << 6
+                                                    << QStringLiteral("odd number of bytes");
+        QTest::newRow("key deeper than the limit")
+            << bad(QStringLiteral("[HKCU") + QStringLiteral("\\k").repeated(RegFile::MaxKeyDepth + 1)
+                   + QStringLiteral("]\n"))
+            << 6 << QStringLiteral("deeper than 512 levels");
+
+        QTest::newRow("NUL byte in the text")
+            << QByteArray(reg5(good) + QByteArray("\"s\"=\"a\0b\"\r\n", 11)) << 6 << QStringLiteral("NUL character");
+        QTest::newRow("invalid utf-8") << QByteArray(reg5(good) + "\"s\"=\"\xC3\x28\"\r\n") << 6
+                                       << QStringLiteral("invalid UTF-8");
+        QTest::newRow("overlong utf-8") << QByteArray(reg5(good) + "\"s\"=\"\xC0\xAF\"\r\n") << 6
+                                        << QStringLiteral("invalid UTF-8");
+        QTest::newRow("utf-16 cut in the middle of a character")
+            << utf16File(Header + crlf(good) + QStringLiteral("\"s\"=\"x\"")).chopped(1) << 6
+            << QStringLiteral("middle of a UTF-16 character");
+        QTest::newRow("utf-16 with an unpaired surrogate")
+            << utf16File(Header + crlf(good) + QStringLiteral("\"s\"=\"") + QChar(0xD800) + QStringLiteral("\"\r\n"))
+            << 6 << QStringLiteral("invalid UTF-16");
+        QTest::newRow("utf-16 without bom")
+            << utf16File(Header + crlf(good)).mid(2) << 1 << QStringLiteral("NUL character");
+
+        QTest::newRow("10 MB line")
+            << QByteArray(reg5(good) + "\"s\"=\"" + QByteArray(10 * 1024 * 1024, 'x') + "\"\r\n") << 6
+            << QStringLiteral("limit is 4 MiB");
+        // Short lines, but joined by continuations past the limit.
+        QByteArray longHex = reg5(good) + "\"b\"=hex:00,\\\r\n";
+        const QByteArray hexLine = QByteArray("  ") + QByteArray("00,").repeated(25) + "\\\r\n";
+        while (longHex.size() < 4500000)
+            longHex += hexLine;
+        longHex += "  00\r\n";
+        QTest::newRow("4 MiB of continuations") << longHex << 6 << QStringLiteral("limit for a line with its continuations is 4 MiB");
+    }
+
+    void hostileInput()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, line);
+        QFETCH(QString, reason);
+        writeSeed();
+        const QStringList before = dumpStore();
+        QVERIFY(before.contains(QStringLiteral("[Seed]")));
+        try {
+            RegFile::Import(file);
+            QFAIL("the import succeeded");
+        } catch (const ERegFileError &e) {
+            QCOMPARE(e.line(), line);
+            QVERIFY2(e.message().startsWith(QStringLiteral("line %1: ").arg(line)), qPrintable(e.message()));
+            QVERIFY2(e.reason().contains(reason), qPrintable(e.message()));
+            QVERIFY2(e.message().size() < 200 && !e.message().contains(QLatin1Char('\n')), qPrintable(e.message()));
+        }
+        QCOMPARE(dumpStore(), before);
+    }
+
+    void exportFormat()
+    {
+        {
+            TRegistry reg;
+            reg.OpenKey(QStringLiteral("\\Software\\App\\sub"), true);
+            reg.WriteValue(QStringLiteral("bin"), RegType::Binary, QByteArray::fromHex(QByteArray("00").repeated(23) + "01"
+                                                                                        + QByteArray("02").repeated(25)
+                                                                                        + "0304"));
+            reg.OpenKey(QStringLiteral("\\Software\\App"), true);
+            reg.WriteString(QStringLiteral("b\"q\\"), QStringLiteral("C:\\dir \"x\""));
+            reg.WriteString(QString(), QStringLiteral("unnamed"));
+            reg.WriteString(QStringLiteral("lf"), QStringLiteral("a\nb"));
+            reg.WriteValue(QStringLiteral("Dw"), RegType::DWord, QByteArray("\x2a\x00\x00\x80", 4));
+            reg.WriteValue(QStringLiteral("q"), RegType::QWord, QByteArray("\x01\x02", 2));
+            reg.WriteValue(QStringLiteral("e"), RegType::ExpandString, QByteArray("%\0\0\0", 4));
+            reg.OpenKey(QStringLiteral("\\Software\\App\\Alpha"), true);
+            reg.OpenKey(QStringLiteral("\\Software\\app2"), true);
+        }
+        const QString expected = crlf(QStringLiteral(
+            "Windows Registry Editor Version 5.00\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\Software\\App]\n"
+            "@=\"unnamed\"\n"
+            "\"b\\\"q\\\\\"=\"C:\\\\dir \\\"x\\\"\"\n"
+            "\"Dw\"=dword:8000002a\n"
+            "\"e\"=hex(2):25,00,00,00\n"
+            "\"lf\"=hex(1):61,00,0a,00,62,00,00,00\n"
+            "\"q\"=hex(b):01,02\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\Software\\App\\Alpha]\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\Software\\App\\sub]\n"
+            "\"bin\"=hex:00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,\\\n"
+            "  01,02,02,02,02,02,02,02,02,02,02,02,02,02,02,02,02,02,02,02,02,02,02,02,02,\\\n"
+            "  02,03,04\n"
+            "\n"
+            "[HKEY_CURRENT_USER\\Software\\app2]\n"
+            "\n"));
+        QCOMPARE(QString::fromUtf8(RegFile::Export(QStringLiteral("Software\\App"))),
+                 expected.left(expected.indexOf(QLatin1String("[HKEY_CURRENT_USER\\Software\\app2]"))));
+
+        const QByteArray whole = RegFile::Export();
+        QVERIFY(whole.startsWith(QByteArray("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER]\r\n\r\n"
+                                            "[HKEY_CURRENT_USER\\Software]\r\n\r\n[HKEY_CURRENT_USER\\Software\\App]\r\n")));
+        QVERIFY(whole.endsWith(QByteArray("[HKEY_CURRENT_USER\\Software\\app2]\r\n\r\n")));
+
+        const QByteArray wide = RegFile::Export(QStringLiteral("Software\\App"), RegFile::Encoding::Utf16);
+        QCOMPARE(wide, utf16File(expected.left(expected.indexOf(QLatin1String("[HKEY_CURRENT_USER\\Software\\app2]")))));
+    }
+
+    void exportKeySpellings_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("relative") << QStringLiteral("Software\\My App");
+        QTest::newRow("from the root") << QStringLiteral("\\Software\\My App");
+        QTest::newRow("full hive") << QStringLiteral("HKEY_CURRENT_USER\\Software\\My App");
+        QTest::newRow("short hive, other case") << QStringLiteral("hkcu\\software\\MY APP\\");
+    }
+
+    void exportKeySpellings()
+    {
+        QFETCH(QString, key);
+        {
+            TRegistry reg;
+            reg.OpenKey(QStringLiteral("\\Software\\My App\\Sub"), true);
+            reg.WriteString(QStringLiteral("v"), QStringLiteral("1"));
+            reg.OpenKey(QStringLiteral("\\Software\\Other"), true);
+        }
+        QCOMPARE(QString::fromUtf8(RegFile::Export(key)),
+                 crlf(QStringLiteral("Windows Registry Editor Version 5.00\n\n"
+                                     "[HKEY_CURRENT_USER\\Software\\My App]\n\n"
+                                     "[HKEY_CURRENT_USER\\Software\\My App\\Sub]\n\"v\"=\"1\"\n\n")));
+    }
+
+    void exportErrors()
+    {
+        {
+            TRegistry reg;
+            reg.OpenKey(QStringLiteral("\\Bad"), true);
+            reg.WriteString(QStringLiteral("two\nlines"), QStringLiteral("x"));
+        }
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, RegFile::Export(QStringLiteral("Software\\Missing")));
+        try {
+            RegFile::Export(QStringLiteral("HKCU\\Software\\Missing"));
+            QFAIL("exported a missing key");
+        } catch (const ERegistryException &e) {
+            QCOMPARE(e.message(), QStringLiteral("The key \"HKEY_CURRENT_USER\\Software\\Missing\" does not exist"));
+        }
+        // No .reg line can carry such a name; writing it would split the value.
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, RegFile::Export());
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<bool>("utf16");
+        QTest::newRow("utf-8") << false;
+        QTest::newRow("utf-16") << true;
+    }
+
+    void roundTrip()
+    {
+        QFETCH(bool, utf16);
+        const RegFile::Encoding encoding = utf16 ? RegFile::Encoding::Utf16 : RegFile::Encoding::Utf8;
+        writeOddStore();
+        const QStringList original = dumpStore();
+        const QByteArray first = RegFile::Export(QString(), encoding);
+        QCOMPARE(first.startsWith("\xFF\xFE"), encoding == RegFile::Encoding::Utf16);
+
+        m_home.reset();
+        m_home = std::make_unique<TTempHome>();
+        QCOMPARE(dumpStore(), QStringList());
+        RegFile::Import(first);
+        QCOMPARE(dumpStore(), original);
+        const QByteArray second = RegFile::Export(QString(), encoding);
+        QCOMPARE(second, first);
+    }
+
+    void cliHelp()
+    {
+        for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+            const TRun run = runTool({option});
+            QCOMPARE(run.exitCode, 0);
+            QVERIFY2(run.out.startsWith("Usage: vellora-reg export [--utf16] [KEY] [FILE|-]\n"), run.out.constData());
+            QVERIFY(run.out.contains("import FILE|-"));
+            QVERIFY(run.out.contains("Exit status"));
+            QVERIFY(run.err.isEmpty());
+        }
+    }
+
+    void cliExportImport()
+    {
+        writeOddStore();
+        // Outside the home, which the second half of the test replaces.
+        QTemporaryDir files;
+        QVERIFY(files.isValid());
+        const QString dir = files.path();
+        const QString file = dir + QStringLiteral("/all.reg");
+
+        TRun run = runTool({QStringLiteral("export"), QStringLiteral("--utf16"), QStringLiteral("HKCU"), file});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.err.isEmpty());
+        QCOMPARE(readFile(file), RegFile::Export(QString(), RegFile::Encoding::Utf16));
+
+        run = runTool({QStringLiteral("export"), QStringLiteral("Software\\Mixed Case\\deeper")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, RegFile::Export(QStringLiteral("Software\\Mixed Case\\deeper")));
+
+        // A failed export leaves the file it would have replaced alone.
+        run = runTool({QStringLiteral("export"), QStringLiteral("No\\Such\\Key"), file});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.err, QByteArray("vellora-reg: The key \"HKEY_CURRENT_USER\\No\\Such\\Key\" does not exist\n"));
+        QCOMPARE(readFile(file), RegFile::Export(QString(), RegFile::Encoding::Utf16));
+        QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("all.reg")});
+
+        // Into an empty store, from the file and from standard input.
+        const QStringList original = dumpStore();
+        m_home.reset();
+        m_home = std::make_unique<TTempHome>();
+        run = runTool({QStringLiteral("import"), file});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY(run.err.isEmpty());
+        QCOMPARE(dumpStore(), original);
+
+        run = runTool({QStringLiteral("import"), QStringLiteral("-")},
+                      reg5(QStringLiteral("[HKCU\\FromStdin]\n\"v\"=\"1\"\n")));
+        QCOMPARE(run.exitCode, 0);
+        const QStringList added{QStringLiteral("[FromStdin]"), QStringLiteral("FromStdin|v=\"1\"")};
+        QStringList now = dumpStore();
+        QStringList expected = original + added;
+        now.sort();
+        expected.sort();
+        QCOMPARE(now, expected);
+    }
+
+    void cliErrors_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("no command") << QStringList() << QByteArray() << 2 << QStringLiteral("missing command");
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("frob")} << QByteArray() << 2
+                                         << QStringLiteral("unknown command \"frob\"");
+        QTest::newRow("import without file") << QStringList{QStringLiteral("import")} << QByteArray() << 2
+                                             << QStringLiteral("import takes one FILE");
+        QTest::newRow("unknown export option") << QStringList{QStringLiteral("export"), QStringLiteral("--utf8")}
+                                               << QByteArray() << 2 << QStringLiteral("unknown option \"--utf8\"");
+        QTest::newRow("import of a missing file")
+            << QStringList{QStringLiteral("import"), QStringLiteral("/nonexistent/x.reg")} << QByteArray() << 1
+            << QStringLiteral("/nonexistent/x.reg: ");
+        QTest::newRow("malformed file on standard input")
+            << QStringList{QStringLiteral("import"), QStringLiteral("-")}
+            << reg5(QStringLiteral("[HKCU\\Written]\n\"a\"=\"1\"\n\"b\"=hex:zz\n")) << 1
+            << QStringLiteral("standard input: line 5: bad hex byte \"zz\"");
+        QTest::newRow("export into a missing folder")
+            << QStringList{QStringLiteral("export"), QString(), QStringLiteral("/nonexistent/dir/out.reg")}
+            << QByteArray() << 1 << QStringLiteral("/nonexistent/dir/out.reg: ");
+    }
+
+    void cliErrors()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, input);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        writeSeed();
+        const QStringList before = dumpStore();
+        const TRun run = runTool(args, input);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.err.startsWith("vellora-reg: ") && run.err.endsWith('\n') && run.err.count('\n') == 1,
+                 run.err.constData());
+        QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(dumpStore(), before);
+    }
+
+private:
+    std::unique_ptr<TTempHome> m_home;
+};
+
+QTEST_GUILESS_MAIN(TstRegFile)
+#include "tst_reg_file.moc"
