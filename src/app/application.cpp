@@ -15,6 +15,8 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
+    } catch (const EStoreUnavailable &e) {
+        ReportUnavailableStore(activeWindow(), e.message());
     } catch (const ERegistryException &e) {
         ReportError(activeWindow(), e.message());
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QSet>
 
 namespace {
 
@@ -31,4 +32,13 @@ void TDialogs::install(TDialogs *dialogs)
 void ReportError(QWidget *parent, const QString &text)
 {
     TDialogs::current().showError(parent, text);
+}
+
+void ReportUnavailableStore(QWidget *parent, const QString &text)
+{
+    static QSet<QString> reported;
+    if (!reported.contains(text)) {
+        reported.insert(text);
+        ReportError(parent, text);
+    }
 }

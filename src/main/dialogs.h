@@ -21,8 +21,10 @@ public:
     static void install(TDialogs *dialogs);
 };
 
-// The one place where store failures end up: their text in an error box.
+// The one place where store failures end up: their text in an error box. A store
+// that can't be opened at all is reported once, not by every operation after.
 void ReportError(QWidget *parent, const QString &text);
+void ReportUnavailableStore(QWidget *parent, const QString &text);
 
 // Runs `action`; a store error it raises is reported and ends only the action.
 template <typename Action>
@@ -31,6 +33,8 @@ bool RunReportingErrors(QWidget *parent, Action &&action)
     try {
         action();
         return true;
+    } catch (const EStoreUnavailable &e) {
+        ReportUnavailableStore(parent, e.message());
     } catch (const ERegistryException &e) {
         ReportError(parent, e.message());
     }

@@ -1,43 +1,63 @@
 #include "main_window.h"
 
 #include "dialogs.h"
+#include "icons.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QHeaderView>
+#include <QHash>
 #include <QListWidget>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kImageRole = Qt::UserRole;
+
+void setNodeImage(QTreeWidgetItem *node, int image)
+{
+    node->setData(0, kImageRole, image);
+    node->setIcon(0, Icons::groupImage(image));
+}
+
+} // namespace
 
 TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Vellora Manager"));
+    setWindowIcon(Icons::programIcon());
+    setMinimumSize(157, 234);
+    resize(511, 391);
 
-    splGroupsData = new QSplitter(Qt::Horizontal, this);
-    splGroupsData->setObjectName(QStringLiteral("splGroupsData"));
-    splGroupsData->setChildrenCollapsible(false);
-
-    tevGroups = new QTreeWidget(splGroupsData);
-    tevGroups->setObjectName(QStringLiteral("tevGroups"));
-    tevGroups->setHeaderHidden(true);
-    tevGroups->setColumnCount(1);
-    tevGroups->setSelectionMode(QAbstractItemView::SingleSelection);
-
-    ltvData = new QListWidget(splGroupsData);
-    ltvData->setObjectName(QStringLiteral("ltvData"));
-    ltvData->setSelectionMode(QAbstractItemView::ExtendedSelection);
-
-    splGroupsData->addWidget(tevGroups);
-    splGroupsData->addWidget(ltvData);
-    splGroupsData->setStretchFactor(1, 1);
-    splGroupsData->setSizes({160, 400});
-    setCentralWidget(splGroupsData);
-    resize(560, 420);
+    CreateControls();
+    CreateMenus();
+    CreatePopupMenus();
+    CreateToolbars();
+    CreateStatusBar();
+    ConnectChrome();
 
     connect(tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);
+    connect(splGroupsData, &QSplitter::splitterMoved, this,
+            [this] { m_groupsPanelWidth = splGroupsData->sizes().value(0, m_groupsPanelWidth); });
+    connect(tevGroups, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *node) { SortSiblings(node); });
 
     FormCreate();
+    tevGroups->setFocus();
+}
+
+TfrmMain::~TfrmMain()
+{
+    // FormDestroy: the settings when the close request didn't save them, then the
+    // toolbar positions.
+    RunReportingErrors(this, [&] {
+        if (!m_settingsSaved)
+            SaveSettings(true);
+    });
+    RunReportingErrors(this, [&] { SaveToolbarPositions(); });
+    qApp->removeEventFilter(this);
 }
 
 TGroupPath TfrmMain::GroupPath(const QTreeWidgetItem *node)
@@ -61,6 +81,7 @@ QStringList TfrmMain::DataItems() const
 void TfrmMain::FormCreate()
 {
     Dragging = false;
+    RunReportingErrors(this, [&] { LoadToolbarPositions(); });
     tevGroups->clear();
     RunReportingErrors(this, [&] { LoadTree(GroupStore::LoadGroupTree()); });
     if (QTreeWidgetItem *first = tevGroups->topLevelItem(0))
@@ -68,16 +89,67 @@ void TfrmMain::FormCreate()
     tevGroups->expandAll();
 }
 
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    RestoreSettings();
+    FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    StayOnTop();
+    SetSplitterShown(mitViewGroupsTree->isChecked());
+}
+
 void TfrmMain::LoadTree(const QList<TGroupTreeNode> &tree)
 {
+    const QSignalBlocker noSorting(tevGroups);
     for (const TGroupTreeNode &group : tree) {
         auto *node = new QTreeWidgetItem(tevGroups, {group.name});
-        node->setData(0, Qt::UserRole, group.imageIndex);
-        for (const QString &name : group.subgroups) {
-            auto *child = new QTreeWidgetItem(node, {name});
-            child->setData(0, Qt::UserRole, GroupStore::SubgroupImage);
-        }
+        setNodeImage(node, group.imageIndex);
+        for (const QString &name : group.subgroups)
+            setNodeImage(new QTreeWidgetItem(node, {name}), GroupStore::SubgroupImage);
     }
+}
+
+void TfrmMain::SortSiblings(QTreeWidgetItem *node)
+{
+    // Sorting happens only when a text changes; new nodes stay where they were added.
+    auto byText = [&](QTreeWidgetItem *a, QTreeWidgetItem *b) {
+        return QString::localeAwareCompare(a->text(0), b->text(0)) < 0;
+    };
+    auto sortChildren = [&](QTreeWidgetItem *parent) {
+        QList<QTreeWidgetItem *> children = parent->takeChildren();
+        std::stable_sort(children.begin(), children.end(), byText);
+        parent->addChildren(children);
+    };
+    QTreeWidgetItem *current = tevGroups->currentItem();
+    const QSignalBlocker quiet(tevGroups);
+    if (QTreeWidgetItem *parent = node->parent()) {
+        const bool expanded = parent->isExpanded();
+        sortChildren(parent);
+        parent->setExpanded(expanded);
+    } else {
+        QList<QTreeWidgetItem *> top;
+        QHash<QTreeWidgetItem *, bool> expanded;
+        while (tevGroups->topLevelItemCount() > 0) {
+            QTreeWidgetItem *item = tevGroups->topLevelItem(0);
+            expanded.insert(item, item->isExpanded());
+            top.append(tevGroups->takeTopLevelItem(0));
+        }
+        std::stable_sort(top.begin(), top.end(), byText);
+        for (QTreeWidgetItem *item : top)
+            sortChildren(item);
+        tevGroups->addTopLevelItems(top);
+        for (QTreeWidgetItem *item : top)
+            item->setExpanded(expanded.value(item));
+    }
+    if (current)
+        tevGroups->setCurrentItem(current);
 }
 
 void TfrmMain::tevGroupsChanging(QTreeWidgetItem *previous)
@@ -116,8 +188,10 @@ bool TfrmMain::FormCloseQuery()
 
 void TfrmMain::closeEvent(QCloseEvent *event)
 {
-    if (FormCloseQuery())
-        event->accept();
-    else
+    if (!FormCloseQuery()) {
         event->ignore();
+        return;
+    }
+    m_settingsSaved = RunReportingErrors(this, [&] { SaveSettings(false); });
+    event->accept();
 }

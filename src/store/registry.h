@@ -20,6 +20,12 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
+// The store itself can't be opened (a damaged file, a folder that can't be made).
+class EStoreUnavailable : public ERegistryException {
+public:
+    using ERegistryException::ERegistryException;
+};
+
 // Value types, numbered as in .reg files ("hex(N):").
 namespace RegType {
 constexpr quint32 None = 0;

@@ -96,13 +96,13 @@ TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path)
 {
     const QString folder = QFileInfo(path).path();
     if (!makePrivateFolders(folder))
-        throw ERegistryException(QStringLiteral("Cannot create the folder \"%1\" for the store: %2")
+        throw EStoreUnavailable(QStringLiteral("Cannot create the folder \"%1\" for the store: %2")
                                      .arg(folder, QString::fromLocal8Bit(strerror(errno))));
     // Made here rather than by SQLite so that the file is private from its first byte.
     const QByteArray file = QFile::encodeName(path);
     const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw ERegistryException(QStringLiteral("Cannot open the store \"%1\": %2")
+        throw EStoreUnavailable(QStringLiteral("Cannot open the store \"%1\": %2")
                                      .arg(path, QString::fromLocal8Bit(strerror(errno))));
     ::close(fd);
 
@@ -111,28 +111,32 @@ TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path)
         const QString reason = m_db ? lastError() : QStringLiteral("out of memory");
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw ERegistryException(QStringLiteral("Cannot open the store \"%1\": %2").arg(path, reason));
+        throw EStoreUnavailable(QStringLiteral("Cannot open the store \"%1\": %2").arg(path, reason));
     }
     try {
         sqlite3_busy_timeout(m_db, 10000);
         sqlite3_extended_result_codes(m_db, 1);
         // WAL lets another process read while this one writes; NORMAL syncs at
         // checkpoints, which keeps every commit safe against a crash of the program.
-        exec("PRAGMA journal_mode = WAL");
-        exec("PRAGMA synchronous = NORMAL");
-        exec("BEGIN IMMEDIATE");
         try {
-            exec(kSchema);
-            exec("COMMIT");
-        } catch (...) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
+            exec("PRAGMA journal_mode = WAL");
+            exec("PRAGMA synchronous = NORMAL");
+            exec("BEGIN IMMEDIATE");
+            try {
+                exec(kSchema);
+                exec("COMMIT");
+            } catch (...) {
+                sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+                throw;
+            }
+        } catch (const ERegistryException &e) {
+            throw EStoreUnavailable(e.message());
         }
         for (int i = 0; i < StatementCount; ++i) {
             if (sqlite3_prepare_v3(m_db, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &m_statements[i],
                                    nullptr)
                 != SQLITE_OK)
-                throw ERegistryException(QStringLiteral("Cannot read the store \"%1\": %2").arg(path, lastError()));
+                throw EStoreUnavailable(QStringLiteral("Cannot read the store \"%1\": %2").arg(path, lastError()));
         }
     } catch (...) {
         for (sqlite3_stmt *s : m_statements)

@@ -1,0 +1,233 @@
+// The window's settings in the store: its placement and the listed properties,
+// saved at the close request and restored when the window is first shown, and the
+// toolbar positions, restored when it is made and saved when it goes.
+
+#include "main_window.h"
+
+#include "dialogs.h"
+#include "dock.h"
+#include "dockable_toolbar.h"
+#include "form_storage.h"
+#include "status_bar.h"
+#include "toolbar_positions.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSplitter>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+struct TStoredProperty {
+    const char *entry;
+    std::function<QString()> get;
+    std::function<void(const QString &)> set;
+};
+
+TStoredProperty boolProperty(const char *entry, std::function<bool()> get, std::function<void(bool)> set)
+{
+    return {entry, [get] { return FormStorage::BoolText(get()); },
+            [set](const QString &text) {
+                // A word other than True or False leaves the property as it is.
+                if (const std::optional<bool> value = FormStorage::ParseBool(text))
+                    set(*value);
+            }};
+}
+
+TStoredProperty checkedProperty(const char *entry, QAction *action)
+{
+    return boolProperty(entry, [action] { return action->isChecked(); }, [action](bool on) { action->setChecked(on); });
+}
+
+TStoredProperty shownProperty(const char *entry, QWidget *widget)
+{
+    return boolProperty(entry, [widget] { return !widget->isHidden(); }, [widget](bool on) { widget->setVisible(on); });
+}
+
+TStoredProperty toolbarShownProperty(const char *entry, TDockableToolbar *toolbar)
+{
+    return boolProperty(entry, [toolbar] { return toolbar->isShown(); }, [toolbar](bool on) { toolbar->setShown(on); });
+}
+
+TStoredProperty captionProperty(const char *entry, QAction *action)
+{
+    return {entry, [action] { return action->text(); }, [action](const QString &text) { action->setText(text); }};
+}
+
+QSize screenResolution()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize();
+}
+
+bool onSomeScreen(const QRect &rect)
+{
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen->availableGeometry().intersects(rect))
+            return true;
+    return false;
+}
+
+// A place that no screen shows any more (a monitor was unplugged) moves onto the
+// primary screen, keeping its size where it fits.
+QRect ontoScreen(QRect rect)
+{
+    if (onSomeScreen(rect) || !QGuiApplication::primaryScreen())
+        return rect;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    rect.setSize(rect.size().boundedTo(available.size()));
+    rect.moveCenter(available.center());
+    return rect;
+}
+
+bool isWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+} // namespace
+
+static QList<TStoredProperty> storedProperties(TfrmMain *w, int &groupsWidth)
+{
+    return {
+        checkedProperty("mitStayOnTop.Checked", w->mitStayOnTop),
+        boolProperty(
+            "tbbStayOnTop.Down", [w] { return w->tbbStayOnTop->isChecked(); },
+            [w](bool on) { w->tbbStayOnTop->setChecked(on); }),
+        checkedProperty("mitViewStatusbar.Checked", w->mitViewStatusbar),
+        shownProperty("stbManager.Visible", w->stbManager),
+        checkedProperty("mitViewGroupsTree.Checked", w->mitViewGroupsTree),
+        shownProperty("pnlGroupsAndCaption.Visible", w->pnlGroupsAndCaption),
+        {"pnlGroupsAndCaption.Width", [&groupsWidth] { return QString::number(groupsWidth); },
+         [w, &groupsWidth](const QString &text) {
+             groupsWidth = FormStorage::ParseInt(text);
+             const int total = w->splGroupsData->width();
+             w->splGroupsData->setSizes({groupsWidth, std::max(60, total - groupsWidth)});
+         }},
+        checkedProperty("mitConfirmDelete.Checked", w->mitConfirmDelete),
+        checkedProperty("mitLaunchURL.Checked", w->mitLaunchURL),
+        checkedProperty("mitSeparatorTab.Checked", w->mitSeparatorTab),
+        checkedProperty("mitSeparatorReturn.Checked", w->mitSeparatorReturn),
+        checkedProperty("mitSeparatorSpace.Checked", w->mitSeparatorSpace),
+        checkedProperty("mitSeparatorCustom.Checked", w->mitSeparatorCustom),
+        checkedProperty("tbbSeparatorTab.Down", w->tbbSeparatorTab),
+        checkedProperty("tbbSeparatorReturn.Down", w->tbbSeparatorReturn),
+        checkedProperty("tbbSeparatorSpace.Down", w->tbbSeparatorSpace),
+        checkedProperty("tbbSeparatorCustom.Down", w->tbbSeparatorCustom),
+        captionProperty("mitSeparatorCustom.Caption", w->mitSeparatorCustom),
+        captionProperty("tbbSeparatorCustom.Caption", w->tbbSeparatorCustom),
+        checkedProperty("mitViewEditToolbar.Checked", w->mitViewEditToolbar),
+        checkedProperty("pitDataToolbar.Checked", w->pitDataToolbar),
+        toolbarShownProperty("tbrEditData.Visible", w->tbrEditData),
+        checkedProperty("mitViewOptionsToolbar.Checked", w->mitViewOptionsToolbar),
+        checkedProperty("pitOptionsToolbar.Checked", w->pitOptionsToolbar),
+        toolbarShownProperty("tbrOptions.Visible", w->tbrOptions),
+    };
+}
+
+void TfrmMain::RestoreSettings()
+{
+    // A broken placement is reported; broken properties only keep their defaults.
+    RunReportingErrors(this, [&] {
+        const QRect now = geometry();
+        FormStorage::TPlacement current;
+        current.left = now.left();
+        current.top = now.top();
+        current.right = now.left() + now.width();
+        current.bottom = now.top() + now.height();
+        const std::optional<FormStorage::TPlacement> saved = FormStorage::ReadPlacement(screenResolution(), current);
+        if (!saved)
+            return;
+        const QRect normal = ontoScreen(QRect(saved->left, saved->top, saved->right - saved->left,
+                                              saved->bottom - saved->top));
+        // A Wayland compositor places windows itself: only the size comes back.
+        if (isWayland())
+            resize(normal.size());
+        else
+            setGeometry(normal);
+        if (saved->flags & 2)
+            setWindowState(windowState() | Qt::WindowMaximized);
+    });
+
+    const QList<TStoredProperty> properties = storedProperties(this, m_groupsPanelWidth);
+    QStringList entries;
+    for (const TStoredProperty &property : properties)
+        entries.append(QLatin1String(property.entry));
+    QHash<QString, QString> texts;
+    try {
+        texts = FormStorage::ReadProperties(entries);
+    } catch (const ERegistryException &) {
+        return;
+    }
+    for (const TStoredProperty &property : properties)
+        if (const auto text = texts.constFind(QLatin1String(property.entry)); text != texts.constEnd())
+            property.set(*text);
+}
+
+void TfrmMain::SaveSettings(bool destroying)
+{
+    FormStorage::TPlacement placement;
+    const QRect normal = (isMaximized() || isMinimized()) && normalGeometry().isValid() ? normalGeometry() : geometry();
+    placement.flags = isMaximized() ? 2 : 0;
+    placement.showCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
+    placement.left = normal.left();
+    placement.top = normal.top();
+    placement.right = normal.left() + normal.width();
+    placement.bottom = normal.top() + normal.height();
+    placement.visible = destroying;
+
+    QList<FormStorage::TProperty> properties;
+    for (const TStoredProperty &property : storedProperties(this, m_groupsPanelWidth))
+        properties.append({QLatin1String(property.entry), property.get()});
+    FormStorage::WriteSettings(placement, screenResolution(), properties);
+    m_settingsSaved = true;
+}
+
+void TfrmMain::LoadToolbarPositions()
+{
+    for (TDockableToolbar *toolbar : {tbrEditData, tbrOptions}) {
+        const std::optional<TSavedToolbarPosition> saved = ToolbarPositions::Load(toolbar->objectName());
+        if (!saved)
+            continue;
+        if (saved->visible)
+            toolbar->setShown(*saved->visible);
+        if (saved->dockedTo.isEmpty())
+            continue;
+        if (saved->dockedTo == QLatin1String("+")) {
+            const int width = saved->floatRightX - saved->floatLeft;
+            QRect place(saved->floatLeft, saved->floatTop, std::max(width, 1), std::max(toolbar->sizeHint().height(), 1));
+            toolbar->floatAt(ontoScreen(place).topLeft(), width);
+            continue;
+        }
+        TDock *dock = toolbar->dockNamed(saved->dockedTo);
+        if (!dock || !dock->allowsDragging())
+            continue;
+        const int position = saved->dockPos.value_or(dock == toolbar->currentDock() ? dock->toolbarPosition(toolbar)
+                                                                                      : dock->toolbarCount());
+        toolbar->dockTo(dock, position);
+    }
+}
+
+void TfrmMain::SaveToolbarPositions()
+{
+    QList<std::pair<QString, TToolbarPosition>> positions;
+    for (TDockableToolbar *toolbar : {tbrEditData, tbrOptions}) {
+        TToolbarPosition position;
+        position.visible = toolbar->isShown();
+        if (TDock *dock = toolbar->currentDock()) {
+            position.dockedTo = dock->objectName();
+            position.dockPos = dock->toolbarPosition(toolbar);
+        } else {
+            position.dockedTo = QStringLiteral("+");
+        }
+        const QRect floating = toolbar->floatingGeometry();
+        position.floatLeft = floating.left();
+        position.floatTop = floating.top();
+        position.floatRightX = floating.left() + floating.width();
+        positions.append({toolbar->objectName(), position});
+    }
+    ToolbarPositions::Save(positions);
+}

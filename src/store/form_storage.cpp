@@ -1,0 +1,231 @@
+#include "form_storage.h"
+
+#include "registry.h"
+
+#include <array>
+#include <limits>
+
+namespace FormStorage {
+
+const QString SettingsKey = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager");
+
+namespace {
+
+const QString FlagsName = QStringLiteral("Flags");
+const QString ShowCmdName = QStringLiteral("ShowCmd");
+const QString MinMaxPosName = QStringLiteral("MinMaxPos");
+const QString NormPosName = QStringLiteral("NormPos");
+const QString VisibleName = QStringLiteral("Visible");
+
+bool isBlank(QChar c)
+{
+    return c.unicode() <= 32;
+}
+
+// An optional sign and ASCII digits from `pos`, which ends up after them. Out of
+// the range of int counts as unreadable.
+bool scanDecimal(QStringView text, qsizetype &pos, int &value)
+{
+    qsizetype at = pos;
+    bool negative = false;
+    if (at < text.size() && (text[at] == QLatin1Char('-') || text[at] == QLatin1Char('+')))
+        negative = text[at++] == QLatin1Char('-');
+    const qsizetype digitsStart = at;
+    qint64 magnitude = 0;
+    for (; at < text.size() && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9'); ++at) {
+        magnitude = magnitude * 10 + (text[at].unicode() - '0');
+        if (magnitude > qint64(std::numeric_limits<int>::max()) + 1)
+            return false;
+    }
+    if (at == digitsStart)
+        return false;
+    const qint64 result = negative ? -magnitude : magnitude;
+    if (result > std::numeric_limits<int>::max())
+        return false;
+    value = int(result);
+    pos = at;
+    return true;
+}
+
+// Reads "%d,%d,..." the way scanf would: leading white space before each number is
+// skipped, and the first number that can't be read leaves it and all after it at
+// their defaults.
+template <std::size_t N>
+std::array<int, N> scanNumbers(const QString &text, std::array<int, N> numbers)
+{
+    qsizetype pos = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) {
+            if (pos >= text.size() || text[pos] != QLatin1Char(','))
+                break;
+            ++pos;
+        }
+        while (pos < text.size() && (text[pos] == QLatin1Char(' ') || (text[pos] >= QLatin1Char('\t') && text[pos] <= QLatin1Char('\r'))))
+            ++pos;
+        if (!scanDecimal(text, pos, numbers[i]))
+            break;
+    }
+    return numbers;
+}
+
+QString joinNumbers(std::initializer_list<int> numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts.append(QString::number(n));
+    return texts.join(QLatin1Char(','));
+}
+
+// Values of another type (say, from an imported .reg file) count as missing rather
+// than failing the whole load.
+std::optional<QString> readText(TRegistry &reg, const QString &name)
+{
+    const std::optional<TRegValue> value = reg.ReadValue(name);
+    if (!value || value->type != RegType::String)
+        return std::nullopt;
+    return QString::fromUtf8(value->data);
+}
+
+// The value for this resolution, else the plain one.
+std::optional<QString> readForResolution(TRegistry &reg, const QString &name, const QSize &screen)
+{
+    if (std::optional<QString> text = readText(reg, ResolutionValueName(name, screen)))
+        return text;
+    return readText(reg, name);
+}
+
+void openSettings(TRegistry &reg)
+{
+    if (!reg.OpenKey(SettingsKey, true))
+        throw ERegistryException(QStringLiteral("Failed to open key %1").arg(SettingsKey));
+}
+
+void writePlacement(TRegistry &reg, const TPlacement &p, const QSize &screen)
+{
+    const QString minMax = joinNumbers({p.minPosition.x(), p.minPosition.y(), p.maxPosition.x(), p.maxPosition.y()});
+    const QString norm = joinNumbers({p.left, p.top, p.right, p.bottom});
+    reg.WriteString(FlagsName, QString::number(p.flags));
+    reg.WriteString(ShowCmdName, QString::number(p.showCmd));
+    reg.WriteString(MinMaxPosName, minMax);
+    reg.WriteString(ResolutionValueName(MinMaxPosName, screen), minMax);
+    reg.WriteString(NormPosName, norm);
+    reg.WriteString(ResolutionValueName(NormPosName, screen), norm);
+    reg.WriteString(VisibleName, p.visible ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void writeProperties(TRegistry &reg, const QList<TProperty> &properties)
+{
+    for (const TProperty &property : properties)
+        reg.WriteString(PropertyValueName(property.entry), TrimBlanks(property.text));
+}
+
+} // namespace
+
+QString PropertyValueName(const QString &entry)
+{
+    QString name = entry;
+    return name.replace(QLatin1Char('.'), QLatin1Char('_'));
+}
+
+QString TrimBlanks(const QString &text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+QString BoolText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+std::optional<bool> ParseBool(const QString &text)
+{
+    const QString word = TrimBlanks(text);
+    if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+        return false;
+    return std::nullopt;
+}
+
+int ParseInt(const QString &text)
+{
+    const QString number = TrimBlanks(text);
+    qsizetype pos = 0;
+    int value = 0;
+    if (!scanDecimal(number, pos, value) || pos != number.size())
+        return 0;
+    return value;
+}
+
+void WriteProperties(const QList<TProperty> &properties)
+{
+    TRegistry reg;
+    openSettings(reg);
+    writeProperties(reg, properties);
+}
+
+QHash<QString, QString> ReadProperties(const QStringList &entries)
+{
+    QHash<QString, QString> texts;
+    TRegistry reg;
+    if (!reg.OpenKey(SettingsKey, false))
+        return texts;
+    for (const QString &entry : entries)
+        if (const std::optional<QString> text = readText(reg, PropertyValueName(entry)))
+            texts.insert(entry, TrimBlanks(*text));
+    return texts;
+}
+
+QString ResolutionValueName(const QString &name, const QSize &screen)
+{
+    return QStringLiteral("%1(%2x%3)").arg(name).arg(screen.width()).arg(screen.height());
+}
+
+void WritePlacement(const TPlacement &placement, const QSize &screen)
+{
+    TRegistry reg;
+    openSettings(reg);
+    writePlacement(reg, placement, screen);
+}
+
+std::optional<TPlacement> ReadPlacement(const QSize &screen, const TPlacement &current)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(SettingsKey, false))
+        return std::nullopt;
+    const std::optional<QString> minMax = readForResolution(reg, MinMaxPosName, screen);
+    const std::optional<QString> norm = readForResolution(reg, NormPosName, screen);
+    if (!minMax && !norm)
+        return std::nullopt;
+
+    TPlacement placement = current;
+    if (const std::optional<QString> flags = readText(reg, FlagsName))
+        placement.flags = scanNumbers<1>(*flags, {current.flags})[0];
+    const auto mm = scanNumbers<4>(minMax.value_or(QString()), {-1, -1, -1, -1});
+    placement.minPosition = QPoint(mm[0], mm[1]);
+    placement.maxPosition = QPoint(mm[2], mm[3]);
+    const auto rect = scanNumbers<4>(norm.value_or(QString()), {current.left, current.top, current.right, current.bottom});
+    placement.left = rect[0];
+    placement.top = rect[1];
+    placement.right = rect[2];
+    placement.bottom = rect[3];
+    if (placement.left >= placement.right)
+        return std::nullopt;
+    return placement;
+}
+
+void WriteSettings(const TPlacement &placement, const QSize &screen, const QList<TProperty> &properties)
+{
+    TRegistry reg;
+    openSettings(reg);
+    writePlacement(reg, placement, screen);
+    writeProperties(reg, properties);
+}
+
+} // namespace FormStorage

@@ -1,0 +1,66 @@
+#pragma once
+
+// The main window's settings in the store: its placement and the listed properties
+// of its components, as texts under one key. Widget-free, so the window decides how
+// the values map onto its controls.
+
+#include <QHash>
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace FormStorage {
+
+// "\Software\Halvernsoft\Vellora Manager"
+extern const QString SettingsKey;
+
+// "mitStayOnTop.Checked" -> "mitStayOnTop_Checked"
+QString PropertyValueName(const QString &entry);
+// Removes characters with codes 0..32 from both ends.
+QString TrimBlanks(const QString &text);
+// "True" / "False"
+QString BoolText(bool value);
+// "true"/"false" in any case, after TrimBlanks; any other word gives nullopt.
+std::optional<bool> ParseBool(const QString &text);
+// Decimal, after TrimBlanks; anything that isn't a number (an empty text too) gives 0.
+int ParseInt(const QString &text);
+
+struct TProperty {
+    QString entry;  // "component.Property"
+    QString text;   // in its text form: BoolText, decimal or the string itself
+};
+
+// Writes every property (text trimmed) to SettingsKey in one accessor.
+void WriteProperties(const QList<TProperty> &properties);
+// The trimmed texts of those entries that have a string value; the others are absent.
+QHash<QString, QString> ReadProperties(const QStringList &entries);
+
+struct TPlacement {
+    int flags = 0;
+    int showCmd = 1;
+    QPoint minPosition{-1, -1};
+    QPoint maxPosition{-1, -1};
+    int left = 0, top = 0, right = 0, bottom = 0;  // the normal rectangle, right/bottom exclusive
+    bool visible = false;
+};
+
+// "NormPos" -> "NormPos(1280x1024)"
+QString ResolutionValueName(const QString &name, const QSize &screen);
+
+// Writes the placement under the plain names and the names for this resolution.
+void WritePlacement(const TPlacement &placement, const QSize &screen);
+// The placement to apply, or nullopt when nothing is to be restored: neither position
+// value exists, or the normal rectangle isn't at least one unit wide. Values for this
+// resolution win over the plain ones. Numbers that are missing take their defaults:
+// from `current` for Flags and NormPos, -1 for MinMaxPos. ShowCmd and Visible
+// are never read back; they come from `current`.
+std::optional<TPlacement> ReadPlacement(const QSize &screen, const TPlacement &current);
+
+// The placement, then the properties, in one accessor: a save is all or nothing.
+void WriteSettings(const TPlacement &placement, const QSize &screen, const QList<TProperty> &properties);
+
+} // namespace FormStorage

@@ -1,0 +1,632 @@
+#include <QTest>
+
+#include "form_storage.h"
+#include "raw_store.h"
+#include "registry.h"
+#include "temp_home.h"
+#include "toolbar_positions.h"
+
+using namespace FormStorage;
+
+namespace {
+
+const QSize kScreen(1280, 1024);
+const QSize kOtherScreen(1920, 1080);
+
+// Writes a key with the given values; an entry "name=text" makes a string value,
+// "name#" a DWORD.
+void writeKey(const QString &path, const QStringList &values)
+{
+    TRegistry reg;
+    QVERIFY(reg.OpenKey(path, true));
+    for (const QString &entry : values) {
+        if (entry.endsWith(QLatin1Char('#')))
+            reg.WriteValue(entry.chopped(1), RegType::DWord, QByteArray(4, '\x05'));
+        else
+            reg.WriteString(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
+    }
+}
+
+QString rawValue(const QString &key, const QString &name)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(key, false))
+        return QStringLiteral("<no key>");
+    if (!reg.ValueExists(name))
+        return QStringLiteral("<no value>");
+    return reg.ReadString(name);
+}
+
+QString describe(const std::optional<TPlacement> &p)
+{
+    if (!p)
+        return QStringLiteral("none");
+    return QStringLiteral("flags=%1 show=%2 min=%3,%4 max=%5,%6 norm=%7,%8,%9,%10 visible=%11")
+        .arg(p->flags)
+        .arg(p->showCmd)
+        .arg(p->minPosition.x())
+        .arg(p->minPosition.y())
+        .arg(p->maxPosition.x())
+        .arg(p->maxPosition.y())
+        .arg(p->left)
+        .arg(p->top)
+        .arg(p->right)
+        .arg(p->bottom)
+        .arg(p->visible);
+}
+
+QString describe(const std::optional<TSavedToolbarPosition> &t)
+{
+    if (!t)
+        return QStringLiteral("none");
+    const auto opt = [](const auto &v) { return v ? QString::number(int(*v)) : QStringLiteral("keep"); };
+    return QStringLiteral("visible=%1 dock='%2' row=%3 pos=%4 float=%5,%6,%7")
+        .arg(opt(t->visible), t->dockedTo, opt(t->dockRow), opt(t->dockPos))
+        .arg(t->floatLeft)
+        .arg(t->floatTop)
+        .arg(t->floatRightX);
+}
+
+QString describe(const TToolbarPosition &t)
+{
+    TSavedToolbarPosition saved{t.visible, t.dockedTo, t.dockRow, t.dockPos, t.floatLeft, t.floatTop, t.floatRightX};
+    return describe(std::optional<TSavedToolbarPosition>(saved));
+}
+
+// A window that was moved and resized: every field differs from the defaults.
+TPlacement placementA()
+{
+    TPlacement p;
+    p.flags = 2;
+    p.showCmd = 3;
+    p.minPosition = {-32000, -32000};
+    p.maxPosition = {-4, -4};
+    p.left = 100;
+    p.top = 50;
+    p.right = 900;
+    p.bottom = 650;
+    p.visible = true;
+    return p;
+}
+
+TPlacement placementB()
+{
+    TPlacement p;
+    p.flags = 0;
+    p.showCmd = 1;
+    p.minPosition = {7, 8};
+    p.maxPosition = {9, 10};
+    p.left = -1200;
+    p.top = 20;
+    p.right = -200;
+    p.bottom = 720;
+    return p;
+}
+
+// The window's own state when it restores: no field matches what the tests store.
+TPlacement currentWindow()
+{
+    TPlacement p;
+    p.flags = 1;
+    p.showCmd = 5;
+    p.minPosition = {11, 12};
+    p.maxPosition = {13, 14};
+    p.left = 30;
+    p.top = 40;
+    p.right = 530;
+    p.bottom = 440;
+    p.visible = true;
+    return p;
+}
+
+// What ReadPlacement gives for a stored placement: the read values over the window's
+// own, ShowCmd and Visible never read.
+TPlacement restored(const TPlacement &stored, const TPlacement &current)
+{
+    TPlacement p = stored;
+    p.showCmd = current.showCmd;
+    p.visible = current.visible;
+    return p;
+}
+
+const QString kToolbarsKey = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager\\Toolbars");
+
+} // namespace
+
+class TstFormStorage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { m_home = std::make_unique<TTempHome>(); }
+    void cleanup() { m_home.reset(); }
+
+    // --- Listed properties ---
+
+    void propertiesRoundTrip_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("Boolean true") << "mitStayOnTop.Checked" << BoolText(true) << "True";
+        QTest::newRow("Boolean false") << "mitViewStatusbar.Checked" << BoolText(false) << "False";
+        QTest::newRow("integer") << "pnlGroups.Width" << QString::number(187) << "187";
+        QTest::newRow("negative integer") << "cbxSeparator.ItemIndex" << QString::number(-1) << "-1";
+        QTest::newRow("string with separators") << "edtSeparator.Text" << "a;b;;c" << "a;b;;c";
+        QTest::newRow("caption keeps inner blanks")
+            << "chkCustomChar.Caption" << "Use &Custom Char [   ]" << "Use &Custom Char [   ]";
+        QTest::newRow("blank custom char is stored empty") << "edtCustomChar.Text" << " " << "";
+        QTest::newRow("control characters at both ends")
+            << "edtCustomChar.Text" << QStringLiteral("\t\r\n x y\x01\x1f ") << "x y";
+        QTest::newRow("no-break space is not a blank")
+            << "edtCustomChar.Text" << QStringLiteral("\u00a0x\u00a0") << QStringLiteral("\u00a0x\u00a0");
+        QTest::newRow("non-ASCII text") << "edtSeparator.Text" << "Spaß – 天" << "Spaß – 天";
+    }
+    void propertiesRoundTrip()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        const QString other = QStringLiteral("mitMinimizeTray.Checked");
+        WriteProperties({{entry, text}, {other, BoolText(true)}});
+        const QHash<QString, QString> read = ReadProperties({entry, other});
+        QCOMPARE(read.size(), 2);
+        QVERIFY(read.contains(entry));
+        QCOMPARE(read.value(entry), stored);
+        QCOMPARE(read.value(other), QStringLiteral("True"));
+        // The trimmed text is what is stored, not only what is read.
+        QCOMPARE(rawValue(SettingsKey, PropertyValueName(entry)), stored);
+    }
+
+    void typedValuesRoundTrip()
+    {
+        WriteProperties({{"a.Checked", BoolText(true)}, {"b.Checked", BoolText(false)}, {"c.Width", QString::number(-42)}});
+        const QHash<QString, QString> read = ReadProperties({"a.Checked", "b.Checked", "c.Width"});
+        QCOMPARE(ParseBool(read.value("a.Checked")), std::optional<bool>(true));
+        QCOMPARE(ParseBool(read.value("b.Checked")), std::optional<bool>(false));
+        QCOMPARE(ParseInt(read.value("c.Width")), -42);
+    }
+
+    void valueNamesInTheStore_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("valueName");
+        QTest::newRow("component and property") << "mitStayOnTop.Checked" << "mitStayOnTop_Checked";
+        QTest::newRow("nested property") << "edtSeparator.Font.Size" << "edtSeparator_Font_Size";
+        QTest::newRow("no dot") << "Caption" << "Caption";
+    }
+    void valueNamesInTheStore()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, valueName);
+        QCOMPARE(PropertyValueName(entry), valueName);
+        WriteProperties({{entry, BoolText(true)}});
+        QCOMPARE(rawValue(SettingsKey, valueName), QStringLiteral("True"));
+        // Nothing is written under the dotted name.
+        if (entry != valueName)
+            QCOMPARE(rawValue(SettingsKey, entry), QStringLiteral("<no value>"));
+        // And a value written by someone else under that name is read.
+        writeKey(SettingsKey, {valueName + QStringLiteral("=False")});
+        QCOMPARE(ReadProperties({entry}).value(entry, QStringLiteral("<absent>")), QStringLiteral("False"));
+    }
+
+    void missingPropertiesAreAbsent()
+    {
+        // No settings key at all: nothing to read, and reading makes no key.
+        QVERIFY(ReadProperties({"mitStayOnTop.Checked"}).isEmpty());
+        QCOMPARE(rawValue(SettingsKey, "x"), QStringLiteral("<no key>"));
+
+        writeKey(SettingsKey, {"mitStayOnTop_Checked=True", "pnlGroups_Width#"});
+        const QHash<QString, QString> read =
+            ReadProperties({"mitStayOnTop.Checked", "mitViewStatusbar.Checked", "pnlGroups.Width"});
+        QCOMPARE(read.keys(), QList<QString>{"mitStayOnTop.Checked"});
+    }
+
+    // Texts as they may be found in the store (edited by hand, imported), read the way
+    // the window reads each kind.
+    void storedTextsAreParsed_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("asBoolean");  // "unchanged" when the property keeps its value
+        QTest::addColumn<int>("asInteger");
+        QTest::newRow("True") << "True" << "true" << 0;
+        QTest::newRow("lower case") << "true" << "true" << 0;
+        QTest::newRow("upper case") << "FALSE" << "false" << 0;
+        QTest::newRow("Boolean with blanks") << " False\r\n" << "false" << 0;
+        QTest::newRow("yes") << "yes" << "unchanged" << 0;
+        QTest::newRow("1 is not a Boolean word") << "1" << "unchanged" << 1;
+        QTest::newRow("prefix of true") << "tru" << "unchanged" << 0;
+        QTest::newRow("empty") << "" << "unchanged" << 0;
+        QTest::newRow("integer") << "12" << "unchanged" << 12;
+        QTest::newRow("integer with blanks") << " 12 " << "unchanged" << 12;
+        QTest::newRow("negative") << "-300" << "unchanged" << -300;
+        QTest::newRow("trailing letters") << "12x" << "unchanged" << 0;
+        QTest::newRow("letters") << "abc" << "unchanged" << 0;
+        QTest::newRow("inner blank") << "1 2" << "unchanged" << 0;
+        QTest::newRow("fraction") << "1.5" << "unchanged" << 0;
+        QTest::newRow("largest int") << "2147483647" << "unchanged" << 2147483647;
+        QTest::newRow("smallest int") << "-2147483648" << "unchanged" << int(-2147483647 - 1);
+        QTest::newRow("too large") << "2147483648" << "unchanged" << 0;
+        QTest::newRow("far too large") << "99999999999999999999" << "unchanged" << 0;
+    }
+    void storedTextsAreParsed()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, asBoolean);
+        QFETCH(int, asInteger);
+        writeKey(SettingsKey, {QStringLiteral("prop_Value=") + stored});
+        const QHash<QString, QString> read = ReadProperties({"prop.Value"});
+        QVERIFY(read.contains("prop.Value"));
+        const std::optional<bool> boolean = ParseBool(read.value("prop.Value"));
+        QCOMPARE(boolean ? (*boolean ? "true" : "false") : "unchanged", asBoolean);
+        QCOMPARE(ParseInt(read.value("prop.Value")), asInteger);
+        // Parsing trims by itself, too, for texts that don't come from ReadProperties.
+        QCOMPARE(ParseBool(QStringLiteral("\t") + stored + QStringLiteral(" ")), boolean);
+        QCOMPARE(ParseInt(QStringLiteral("\n") + stored + QStringLiteral("\x01")), asInteger);
+    }
+
+    // --- Placement ---
+
+    void placementIsWrittenUnderBothNames()
+    {
+        WritePlacement(placementA(), kScreen);
+        const QStringList expected{"Flags=2",
+                                   "ShowCmd=3",
+                                   "MinMaxPos=-32000,-32000,-4,-4",
+                                   "MinMaxPos(1280x1024)=-32000,-32000,-4,-4",
+                                   "NormPos=100,50,900,650",
+                                   "NormPos(1280x1024)=100,50,900,650",
+                                   "Visible=1"};
+        for (const QString &entry : expected)
+            QCOMPARE(entry.section('=', 0, 0) + '=' + rawValue(SettingsKey, entry.section('=', 0, 0)), entry);
+
+        WritePlacement(placementB(), kScreen);
+        QCOMPARE(rawValue(SettingsKey, "Visible"), QStringLiteral("0"));
+        QCOMPARE(rawValue(SettingsKey, "ShowCmd"), QStringLiteral("1"));
+    }
+
+    void placementRoundTrip()
+    {
+        for (const TPlacement &stored : {placementA(), placementB()}) {
+            WritePlacement(stored, kScreen);
+            QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(stored, currentWindow())));
+        }
+    }
+
+    void resolutionPicksTheValues()
+    {
+        WritePlacement(placementA(), kScreen);
+        WritePlacement(placementB(), kOtherScreen);
+        // The plain names now hold B; A's positions survive under the first resolution's
+        // names. Flags has only the one name, so it is the latest save's.
+        TPlacement atFirst = restored(placementA(), currentWindow());
+        atFirst.flags = placementB().flags;
+        QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(atFirst));
+        QCOMPARE(describe(ReadPlacement(kOtherScreen, currentWindow())),
+                 describe(restored(placementB(), currentWindow())));
+        QCOMPARE(describe(ReadPlacement(QSize(800, 600), currentWindow())),
+                 describe(restored(placementB(), currentWindow())));
+        // Width and height are not interchangeable.
+        QCOMPARE(describe(ReadPlacement(QSize(1024, 1280), currentWindow())),
+                 describe(restored(placementB(), currentWindow())));
+    }
+
+    // Stored values (at 1280x1024) against the window's current placement
+    // (flags=1 show=5 min=11,12 max=13,14 norm=30,40,530,440 visible=1).
+    void readPlacementRules_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nothing stored") << QStringList() << "none";
+        QTest::newRow("no position values") << QStringList{"Flags=2", "ShowCmd=1", "Visible=1"} << "none";
+        QTest::newRow("positions for another resolution only")
+            << QStringList{"MinMaxPos(1920x1080)=1,2,3,4", "NormPos(1920x1080)=10,20,300,400"} << "none";
+        QTest::newRow("plain values")
+            << QStringList{"Flags=2", "MinMaxPos=1,2,3,4", "NormPos=10,20,300,400"}
+            << "flags=2 show=5 min=1,2 max=3,4 norm=10,20,300,400 visible=1";
+        QTest::newRow("resolution values only")
+            << QStringList{"MinMaxPos(1280x1024)=1,2,3,4", "NormPos(1280x1024)=10,20,300,400"}
+            << "flags=1 show=5 min=1,2 max=3,4 norm=10,20,300,400 visible=1";
+        QTest::newRow("each name falls back on its own")
+            << QStringList{"MinMaxPos(1280x1024)=1,2,3,4", "MinMaxPos=5,6,7,8", "NormPos=10,20,300,400"}
+            << "flags=1 show=5 min=1,2 max=3,4 norm=10,20,300,400 visible=1";
+        QTest::newRow("ShowCmd and Visible are not read")
+            << QStringList{"ShowCmd=2", "Visible=0", "MinMaxPos=1,2,3,4", "NormPos=10,20,300,400"}
+            << "flags=1 show=5 min=1,2 max=3,4 norm=10,20,300,400 visible=1";
+        QTest::newRow("negative positions (screen to the left)")
+            << QStringList{"MinMaxPos=-32000,-32000,-8,-8", "NormPos=-1200,-30,-200,500"}
+            << "flags=1 show=5 min=-32000,-32000 max=-8,-8 norm=-1200,-30,-200,500 visible=1";
+        QTest::newRow("one unit wide is enough")
+            << QStringList{"NormPos=10,20,11,20"} << "flags=1 show=5 min=-1,-1 max=-1,-1 norm=10,20,11,20 visible=1";
+        QTest::newRow("right equals left") << QStringList{"MinMaxPos=1,2,3,4", "NormPos=300,20,300,400"} << "none";
+        QTest::newRow("right before left") << QStringList{"MinMaxPos=1,2,3,4", "NormPos=300,20,10,400"} << "none";
+        QTest::newRow("empty rect for this resolution wins over a good plain one")
+            << QStringList{"NormPos(1280x1024)=0,0,0,0", "NormPos=10,20,300,400"} << "none";
+        QTest::newRow("NormPos with two numbers")
+            << QStringList{"NormPos=10,20"} << "flags=1 show=5 min=-1,-1 max=-1,-1 norm=10,20,530,440 visible=1";
+        QTest::newRow("NormPos reading stops at a non-number")
+            << QStringList{"NormPos=10,x,300,400"} << "flags=1 show=5 min=-1,-1 max=-1,-1 norm=10,40,530,440 visible=1";
+        QTest::newRow("NormPos not a number at all")
+            << QStringList{"MinMaxPos=1,2,3,4", "NormPos=abc"}
+            << "flags=1 show=5 min=1,2 max=3,4 norm=30,40,530,440 visible=1";
+        QTest::newRow("NormPos empty, current rect used")
+            << QStringList{"NormPos="} << "flags=1 show=5 min=-1,-1 max=-1,-1 norm=30,40,530,440 visible=1";
+        QTest::newRow("NormPos blanks after commas")
+            << QStringList{"NormPos=10, 20, 300, 400"}
+            << "flags=1 show=5 min=-1,-1 max=-1,-1 norm=10,20,300,400 visible=1";
+        QTest::newRow("NormPos number too large")
+            << QStringList{"NormPos=10,20,99999999999,400"}
+            << "flags=1 show=5 min=-1,-1 max=-1,-1 norm=10,20,530,440 visible=1";
+        QTest::newRow("MinMaxPos only, current rect used")
+            << QStringList{"MinMaxPos=1,2,3,4"} << "flags=1 show=5 min=1,2 max=3,4 norm=30,40,530,440 visible=1";
+        QTest::newRow("MinMaxPos with two numbers")
+            << QStringList{"MinMaxPos=5,6", "NormPos=10,20,300,400"}
+            << "flags=1 show=5 min=5,6 max=-1,-1 norm=10,20,300,400 visible=1";
+        QTest::newRow("MinMaxPos garbage")
+            << QStringList{"MinMaxPos=;;", "NormPos=10,20,300,400"}
+            << "flags=1 show=5 min=-1,-1 max=-1,-1 norm=10,20,300,400 visible=1";
+        QTest::newRow("Flags not a number")
+            << QStringList{"Flags=abc", "NormPos=10,20,300,400"}
+            << "flags=1 show=5 min=-1,-1 max=-1,-1 norm=10,20,300,400 visible=1";
+        QTest::newRow("position value of another type")
+            << QStringList{"NormPos(1280x1024)#", "NormPos=10,20,300,400"}
+            << "flags=1 show=5 min=-1,-1 max=-1,-1 norm=10,20,300,400 visible=1";
+    }
+    void readPlacementRules()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QString, expected);
+        if (!values.isEmpty())
+            writeKey(SettingsKey, values);
+        QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), expected);
+    }
+
+    void currentRectMustBeWideWhenOnlyMinMaxPosIsStored()
+    {
+        writeKey(SettingsKey, {"MinMaxPos=1,2,3,4"});
+        TPlacement collapsed = currentWindow();
+        collapsed.right = collapsed.left;
+        QCOMPARE(describe(ReadPlacement(kScreen, collapsed)), QStringLiteral("none"));
+    }
+
+    // --- One save, one transaction ---
+
+    void failedSaveKeepsThePreviousSettings_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("failingValue");
+        QTest::newRow("settings, placement fails") << "settings" << QByteArray("NormPos");
+        QTest::newRow("settings, a property fails") << "settings" << QByteArray("edtSeparator_Text");
+        QTest::newRow("placement alone") << "placement" << QByteArray("NormPos");
+        QTest::newRow("properties alone") << "properties" << QByteArray("edtSeparator_Text");
+    }
+    void failedSaveKeepsThePreviousSettings()
+    {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, failingValue);
+        const QList<TProperty> before{{"mitStayOnTop.Checked", "True"}, {"edtSeparator.Text", ";"}};
+        const QList<TProperty> after{{"mitStayOnTop.Checked", "False"}, {"edtSeparator.Text", ","}};
+        const QStringList entries{"mitStayOnTop.Checked", "edtSeparator.Text"};
+        WriteSettings(placementA(), kScreen, before);
+        {
+            TRawStore raw;
+            QVERIFY(raw.failWritesOf(failingValue.constData()));
+        }
+        if (how == "settings")
+            QVERIFY_THROWS_EXCEPTION(ERegistryException, WriteSettings(placementB(), kScreen, after));
+        else if (how == "placement")
+            QVERIFY_THROWS_EXCEPTION(ERegistryException, WritePlacement(placementB(), kScreen));
+        else
+            QVERIFY_THROWS_EXCEPTION(ERegistryException, WriteProperties(after));
+
+        QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(placementA(), currentWindow())));
+        // Values written before the failing one are rolled back as well.
+        QCOMPARE(rawValue(SettingsKey, "Flags"), QStringLiteral("2"));
+        QCOMPARE(rawValue(SettingsKey, "MinMaxPos"), QStringLiteral("-32000,-32000,-4,-4"));
+        const QHash<QString, QString> read = ReadProperties(entries);
+        QCOMPARE(read.value("mitStayOnTop.Checked"), QStringLiteral("True"));
+        QCOMPARE(read.value("edtSeparator.Text"), QStringLiteral(";"));
+
+        // And the store still takes the next save once the fault is gone.
+        {
+            TRawStore raw;
+            QVERIFY(raw.exec("DROP TRIGGER fail_write"));
+        }
+        WriteSettings(placementB(), kScreen, after);
+        QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(placementB(), currentWindow())));
+        QCOMPARE(ReadProperties(entries).value("edtSeparator.Text"), QStringLiteral(","));
+    }
+
+    void settingsSaveWritesBoth()
+    {
+        WriteSettings(placementA(), kScreen, {{"mitStayOnTop.Checked", BoolText(true)}});
+        QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(placementA(), currentWindow())));
+        QCOMPARE(rawValue(SettingsKey, "mitStayOnTop_Checked"), QStringLiteral("True"));
+        QCOMPARE(rawValue(SettingsKey, "NormPos(1280x1024)"), QStringLiteral("100,50,900,650"));
+    }
+
+    // --- Toolbar positions ---
+
+    void parseInteger_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("value");
+        QTest::newRow("zero") << "0" << true << 0;
+        QTest::newRow("decimal") << "42" << true << 42;
+        QTest::newRow("negative") << "-20" << true << -20;
+        QTest::newRow("plus sign") << "+7" << true << 7;
+        QTest::newRow("leading zeros are decimal") << "010" << true << 10;
+        QTest::newRow("hex") << "0x1F" << true << 31;
+        QTest::newRow("hex, upper X and lower digits") << "0X1f" << true << 31;
+        QTest::newRow("negative hex") << "-0x10" << true << -16;
+        QTest::newRow("blanks around") << " 12\t" << true << 12;
+        QTest::newRow("largest") << "2147483647" << true << 2147483647;
+        QTest::newRow("smallest") << "-2147483648" << true << int(-2147483647 - 1);
+        QTest::newRow("largest hex") << "0x7FFFFFFF" << true << 2147483647;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("sign only") << "-" << false << 0;
+        QTest::newRow("prefix only") << "0x" << false << 0;
+        QTest::newRow("hex digits without prefix") << "1F" << false << 0;
+        QTest::newRow("trailing letters") << "12x" << false << 0;
+        QTest::newRow("bad hex digit") << "0x1G" << false << 0;
+        QTest::newRow("sign after prefix") << "0x-5" << false << 0;
+        QTest::newRow("two signs") << "--1" << false << 0;
+        QTest::newRow("fraction") << "1.5" << false << 0;
+        QTest::newRow("too large") << "2147483648" << false << 0;
+        QTest::newRow("hex too large") << "0x80000000" << false << 0;
+        QTest::newRow("far too large") << "0xFFFFFFFFFFFFFFFFFF" << false << 0;
+    }
+    void parseInteger()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, readable);
+        QFETCH(int, value);
+        const std::optional<int> parsed = ToolbarPositions::ParseInteger(text);
+        QCOMPARE(parsed.has_value(), readable);
+        if (readable)
+            QCOMPARE(*parsed, value);
+    }
+
+    void toolbarRoundTrip_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("dockedTo");
+        QTest::addColumn<int>("dockRow");
+        QTest::addColumn<int>("dockPos");
+        QTest::addColumn<int>("floatLeft");
+        QTest::addColumn<int>("floatTop");
+        QTest::addColumn<int>("floatRightX");
+        QTest::newRow("docked") << "tbrEditData" << true << "dckTop" << 1 << 57 << 0 << 0 << 0;
+        QTest::newRow("floating, negative position") << "tbrOptions" << true << "+" << 0 << 0 << -20 << -300 << 150;
+        QTest::newRow("hidden") << "tbrOptions" << false << "dckTop" << 0 << 240 << 10 << 10 << 210;
+        QTest::newRow("on a fixed dock") << "tbrEditData" << true << "" << 2 << 3 << 0 << 0 << 0;
+        QTest::newRow("unknown dock kept as text") << "tbrEditData" << true << "dckSideways" << 4 << 5 << 0 << 0 << 0;
+    }
+    void toolbarRoundTrip()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, visible);
+        QFETCH(QString, dockedTo);
+        QFETCH(int, dockRow);
+        QFETCH(int, dockPos);
+        QFETCH(int, floatLeft);
+        QFETCH(int, floatTop);
+        QFETCH(int, floatRightX);
+        const TToolbarPosition position{visible, dockedTo, dockRow, dockPos, floatLeft, floatTop, floatRightX};
+        // A second toolbar in the same save, to catch values landing in the wrong key.
+        const QString otherName = name == "tbrOptions" ? QStringLiteral("tbrEditData") : QStringLiteral("tbrOptions");
+        const TToolbarPosition other{false, "dckBottom", 9, 99, 1, 2, 3};
+        ToolbarPositions::Save({{name, position}, {otherName, other}});
+        QCOMPARE(describe(ToolbarPositions::Load(name)), describe(position));
+        QCOMPARE(describe(ToolbarPositions::Load(otherName)), describe(other));
+        QCOMPARE(rawValue(kToolbarsKey + '\\' + name, "Rev"), QStringLiteral("2"));
+    }
+
+    void toolbarValuesInTheStore()
+    {
+        ToolbarPositions::Save({{"tbrOptions", {false, "+", 0, 3, -20, 0x1F, 150}}});
+        const QString key = kToolbarsKey + QStringLiteral("\\tbrOptions");
+        QStringList found;
+        for (const char *name : {"Rev", "Visible", "DockedTo", "DockRow", "DockPos", "FloatLeft", "FloatTop", "FloatRightX"})
+            found << QLatin1String(name) + '=' + rawValue(key, QLatin1String(name));
+        QCOMPARE(found, (QStringList{"Rev=2", "Visible=0", "DockedTo=+", "DockRow=0", "DockPos=3", "FloatLeft=-20",
+                                     "FloatTop=31", "FloatRightX=150"}));
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(kToolbarsKey, false));
+        QStringList keys;
+        reg.GetKeyNames(keys);
+        QCOMPARE(keys, QStringList{"tbrOptions"});
+    }
+
+    // Values of a toolbar's key as found in the store, against what Load makes of them.
+    void toolbarLoadRules_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("expected");
+        const QStringList full{"Visible=1", "DockedTo=dckTop", "DockRow=1", "DockPos=2",
+                               "FloatLeft=3", "FloatTop=4", "FloatRightX=5"};
+        QTest::newRow("current revision") << QStringList{"Rev=2"} + full
+                                          << "visible=1 dock='dckTop' row=1 pos=2 float=3,4,5";
+        QTest::newRow("revision in hex") << QStringList{"Rev=0x2"} + full
+                                         << "visible=1 dock='dckTop' row=1 pos=2 float=3,4,5";
+        QTest::newRow("no revision") << full << "none";
+        QTest::newRow("older revision") << QStringList{"Rev=1"} + full << "none";
+        QTest::newRow("newer revision") << QStringList{"Rev=3"} + full << "none";
+        QTest::newRow("unreadable revision") << QStringList{"Rev=two"} + full << "none";
+        QTest::newRow("revision of another type") << QStringList{"Rev#"} + full << "none";
+        QTest::newRow("only the revision") << QStringList{"Rev=2"} << "visible=keep dock='' row=keep pos=keep float=0,0,0";
+        QTest::newRow("hex and negative numbers")
+            << QStringList{"Rev=2", "Visible=0x0", "DockRow=0x1F", "DockPos=-5", "FloatLeft=-20", "FloatTop=0x10",
+                           "FloatRightX=-0x2"}
+            << "visible=0 dock='' row=31 pos=-5 float=-20,16,-2";
+        QTest::newRow("any other number is visible")
+            << QStringList{"Rev=2", "Visible=7"} << "visible=1 dock='' row=keep pos=keep float=0,0,0";
+        QTest::newRow("unreadable numbers")
+            << QStringList{"Rev=2", "Visible=yes", "DockedTo=+", "DockRow=abc", "DockPos=1.5", "FloatLeft=x",
+                           "FloatTop=", "FloatRightX=12x"}
+            << "visible=keep dock='+' row=keep pos=keep float=0,0,0";
+        QTest::newRow("numbers of another type")
+            << QStringList{"Rev=2", "Visible#", "DockRow#", "FloatLeft#"}
+            << "visible=keep dock='' row=keep pos=keep float=0,0,0";
+        QTest::newRow("dock name kept as written")
+            << QStringList{"Rev=2", "DockedTo=Some Dock "} << "visible=keep dock='Some Dock ' row=keep pos=keep float=0,0,0";
+    }
+    void toolbarLoadRules()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QString, expected);
+        writeKey(kToolbarsKey + QStringLiteral("\\tbrEditData"), values);
+        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), expected);
+    }
+
+    void toolbarWithoutKeyIsLeftAlone()
+    {
+        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), QStringLiteral("none"));
+        writeKey(kToolbarsKey + QStringLiteral("\\tbrOptions"), {"Rev=2", "DockRow=1"});
+        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), QStringLiteral("none"));
+        // The Toolbars key itself is no toolbar, nor is a key below a toolbar's.
+        writeKey(kToolbarsKey, {"Rev=2"});
+        writeKey(kToolbarsKey + QStringLiteral("\\tbrOptions\\Inner"), {"Rev=2"});
+        QCOMPARE(describe(ToolbarPositions::Load("")), QStringLiteral("none"));
+        QCOMPARE(describe(ToolbarPositions::Load("tbrOptions\\Inner")), QStringLiteral("none"));
+    }
+
+    void failedToolbarSaveKeepsThePreviousPositions_data()
+    {
+        QTest::addColumn<QByteArray>("failingValue");
+        QTest::addColumn<QString>("secondName");
+        QTest::newRow("store refuses a value") << QByteArray("FloatRightX") << "tbrOptions";
+        QTest::newRow("empty toolbar name") << QByteArray() << "";
+        QTest::newRow("name with a separator") << QByteArray() << "tbrOptions\\x";
+    }
+    void failedToolbarSaveKeepsThePreviousPositions()
+    {
+        QFETCH(QByteArray, failingValue);
+        QFETCH(QString, secondName);
+        const TToolbarPosition before{true, "dckTop", 1, 2, 0, 0, 0};
+        const TToolbarPosition after{false, "+", 3, 4, -5, -6, 70};
+        ToolbarPositions::Save({{"tbrEditData", before}});
+        if (!failingValue.isEmpty()) {
+            TRawStore raw;
+            QVERIFY(raw.failWritesOf(failingValue.constData()));
+        }
+        QVERIFY_THROWS_EXCEPTION(ERegistryException,
+                                 ToolbarPositions::Save({{"tbrEditData", after}, {secondName, after}}));
+        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), describe(before));
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(kToolbarsKey, false));
+        QStringList keys;
+        reg.GetKeyNames(keys);
+        QCOMPARE(keys, QStringList{"tbrEditData"});
+        QVERIFY(reg.OpenKey("tbrEditData", false));
+        reg.GetKeyNames(keys);
+        QVERIFY(keys.isEmpty());
+    }
+
+private:
+    std::unique_ptr<TTempHome> m_home;
+};
+
+QTEST_GUILESS_MAIN(TstFormStorage)
+#include "tst_form_storage.moc"
