@@ -102,7 +102,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     StayOnTop();
-    SetSplitterShown(mitViewGroupsTree->isChecked());
+    splGroupsData->setHandleWidth(mitViewGroupsTree->isChecked() ? 5 : 0);
 }
 
 void TfrmMain::LoadTree(const QList<TGroupTreeNode> &tree)
