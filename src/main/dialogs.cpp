@@ -12,6 +12,18 @@ public:
     {
         QMessageBox::critical(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
     }
+    void showMessage(QWidget *parent, const QString &text) override
+    {
+        QMessageBox::information(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+    }
+    bool confirm(QWidget *parent, const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
+                        parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
 };
 
 TMessageBoxes g_messageBoxes;

@@ -14,6 +14,11 @@ public:
     virtual ~TDialogs() = default;
     // An error box with OK.
     virtual void showError(QWidget *parent, const QString &text) = 0;
+    // A note with OK, for input the program can't take.
+    virtual void showMessage(QWidget *parent, const QString &text) = 0;
+    // The confirmation box: title "Confirm", Yes and No, Yes the default, Escape
+    // answers No. True only for Yes.
+    virtual bool confirm(QWidget *parent, const QString &text) = 0;
 
     // The boxes in use: the real ones unless a test put its own in place.
     static TDialogs &current();

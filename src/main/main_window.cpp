@@ -1,6 +1,9 @@
 #include "main_window.h"
 
+#include "data_list.h"
 #include "dialogs.h"
+#include "groups_tree.h"
+#include "caption_panel.h"
 #include "icons.h"
 
 #include <QApplication>
@@ -12,17 +15,11 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kImageRole = Qt::UserRole;
-
-void setNodeImage(QTreeWidgetItem *node, int image)
+void SetNodeImage(QTreeWidgetItem *node, int image)
 {
-    node->setData(0, kImageRole, image);
+    node->setData(0, Qt::UserRole, image);
     node->setIcon(0, Icons::groupImage(image));
 }
-
-} // namespace
 
 TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
 {
@@ -38,6 +35,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     CreateToolbars();
     CreateStatusBar();
     ConnectChrome();
+    ConnectGroupCommands();
+    ConnectDataCommands();
 
     connect(tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);
     connect(splGroupsData, &QSplitter::splitterMoved, this,
@@ -110,9 +109,13 @@ void TfrmMain::LoadTree(const QList<TGroupTreeNode> &tree)
     const QSignalBlocker noSorting(tevGroups);
     for (const TGroupTreeNode &group : tree) {
         auto *node = new QTreeWidgetItem(tevGroups, {group.name});
-        setNodeImage(node, group.imageIndex);
-        for (const QString &name : group.subgroups)
-            setNodeImage(new QTreeWidgetItem(node, {name}), GroupStore::SubgroupImage);
+        node->setFlags(node->flags() | Qt::ItemIsEditable);
+        SetNodeImage(node, group.imageIndex);
+        for (const QString &name : group.subgroups) {
+            auto *child = new QTreeWidgetItem(node, {name});
+            child->setFlags(child->flags() | Qt::ItemIsEditable);
+            SetNodeImage(child, GroupStore::SubgroupImage);
+        }
     }
 }
 
@@ -154,7 +157,9 @@ void TfrmMain::SortSiblings(QTreeWidgetItem *node)
 
 void TfrmMain::tevGroupsChanging(QTreeWidgetItem *previous)
 {
-    if (previous)
+    ltvData->endEdit();
+    // A group being deleted must not get its key back.
+    if (previous && previous != m_deletingNode)
         GroupStore::SaveGroupData(GroupPath(previous), DataItems());
 }
 
@@ -176,10 +181,15 @@ void TfrmMain::tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previo
     QStringList items;
     RunReportingErrors(this, [&] { GroupStore::LoadGroupData(GroupPath(current), items); });
     ltvData->addItems(items);
+    for (int i = 0; i < ltvData->count(); ++i)
+        ltvData->item(i)->setFlags(ltvData->item(i)->flags() | Qt::ItemIsEditable);
+    pnlDataView->setCaption(QStringLiteral("Data in ") + current->text(0));
+    UpdateGroupCaptions(current->text(0));
 }
 
 bool TfrmMain::FormCloseQuery()
 {
+    ltvData->endEdit();
     QTreeWidgetItem *selected = tevGroups->currentItem();
     if (!selected)
         return true;

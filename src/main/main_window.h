@@ -19,8 +19,13 @@ class QTreeWidgetItem;
 class TBannerMenu;
 class TCaptionPanel;
 class TDock;
+class TDataList;
 class TDockableToolbar;
+class TGroupsTree;
 class TUStatusBar;
+
+// Image and selected image of a node, as an index into the groups images.
+void SetNodeImage(QTreeWidgetItem *node, int image);
 
 class TfrmMain : public QMainWindow {
     Q_OBJECT
@@ -43,11 +48,11 @@ public:
     QWidget *pnlGroupsAndCaption = nullptr;
     TCaptionPanel *pnlGroupsView = nullptr;
     QToolButton *tbbCloseGroups = nullptr;
-    QTreeWidget *tevGroups = nullptr;
+    TGroupsTree *tevGroups = nullptr;
     QSplitter *splGroupsData = nullptr;
     QWidget *pnlListViewWithEdit = nullptr;
     TCaptionPanel *pnlDataView = nullptr;
-    QListWidget *ltvData = nullptr;
+    TDataList *ltvData = nullptr;
     TUStatusBar *stbManager = nullptr;
     QToolButton *tbbStayOnTop = nullptr;
     QSystemTrayIcon *RxTrayIcon = nullptr;
@@ -96,6 +101,25 @@ public:
     // save failed, which keeps the window open so that nothing is lost.
     bool FormCloseQuery();
 
+    // Group commands.
+    void UpdateGroupCaptions(const QString &name);
+    bool tevGroupsEditing(QTreeWidgetItem *node);
+    bool tevGroupsEdited(QTreeWidgetItem *node, QString &text);
+    void mitGroupsClick(QObject *sender);
+    void mitNewGroupClick();
+    void mitNewSubGroupClick();
+    void mitRenameGroupClick();
+    void mitDeleteGroupClick();
+    void mitRefreshGroupClick();
+
+    // Data commands.
+    void mitDataClick(QObject *sender);
+    void mitNewDataClick();
+    void mitEditDataClick();
+    void mitDeleteDataClick();
+    void mitSelectAllDataClick();
+    void mitConfirmDeleteClick();
+
     // Chrome (view states and their mirrors).
     void StayOnTop();
     void mitStayOnTopClick();
@@ -127,6 +151,13 @@ private:
     void CreateToolbars();
     void CreateStatusBar();
     void ConnectChrome();
+    void ConnectGroupCommands();
+    void ConnectDataCommands();
+    void AddNewGroup(QTreeWidgetItem *parent, int image);
+    QString FreeGroupName(QTreeWidgetItem *parent, const QString &name) const;
+    void ltvDataChange();
+    void ltvDataInsert();
+    void ltvDataDeletion(int departing);
 
     void FormCreate();
     void FormShow();
@@ -138,6 +169,8 @@ private:
 
     // Set while the tree's selection is put back after a failed save.
     bool m_revertingSelection = false;
+    // The node Delete is removing: it is not saved on the way out.
+    QTreeWidgetItem *m_deletingNode = nullptr;
     bool m_shownOnce = false;
     bool m_settingsSaved = false;
     // The groups panel's width, kept while the panel is hidden.

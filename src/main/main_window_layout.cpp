@@ -4,8 +4,10 @@
 
 #include "banner_menu.h"
 #include "caption_panel.h"
+#include "data_list.h"
 #include "dock.h"
 #include "dockable_toolbar.h"
+#include "groups_tree.h"
 #include "icons.h"
 #include "status_bar.h"
 
@@ -122,7 +124,7 @@ void TfrmMain::CreateControls()
     groupsRow->setSpacing(0);
     dckGroupsLeft = new TDock(QStringLiteral("dckGroupsLeft"), Qt::Vertical, pnlGroupsAndCaption);
     groupsRow->addWidget(dckGroupsLeft);
-    tevGroups = new QTreeWidget(pnlGroupsAndCaption);
+    tevGroups = new TGroupsTree(pnlGroupsAndCaption);
     tevGroups->setObjectName(QStringLiteral("tevGroups"));
     tevGroups->setHeaderHidden(true);
     tevGroups->setColumnCount(1);
@@ -130,7 +132,6 @@ void TfrmMain::CreateControls()
     tevGroups->setIndentation(19);
     tevGroups->setFrameShape(QFrame::NoFrame);
     tevGroups->setIconSize(QSize(16, 16));
-    tevGroups->setEditTriggers(QAbstractItemView::NoEditTriggers);
     groupsRow->addWidget(tevGroups, 1);
     groups->addLayout(groupsRow, 1);
 
@@ -149,12 +150,11 @@ void TfrmMain::CreateControls()
     dckListViewLeft = new TDock(QStringLiteral("dckListViewLeft"), Qt::Vertical, pnlListViewWithEdit);
     dckListViewLeft->setFixedThickness(16);
     dataRow->addWidget(dckListViewLeft);
-    ltvData = new QListWidget(pnlListViewWithEdit);
+    ltvData = new TDataList(pnlListViewWithEdit);
     ltvData->setObjectName(QStringLiteral("ltvData"));
     ltvData->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ltvData->setFrameShape(QFrame::NoFrame);
     ltvData->setUniformItemSizes(true);
-    ltvData->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dataRow->addWidget(ltvData, 1);
     data->addLayout(dataRow, 1);
 
@@ -273,8 +273,10 @@ void TfrmMain::CreateMenus()
 
     for (QMenu *menu : {mitFile, mitGroups, mitData, mitView, mitOptions, mitTools, mitHelp})
         mnmMain->addMenu(menu);
-    // Shortcuts work without the menu being open.
-    addActions({mitNewData, mitEditData, mitDeleteData});
+    // The menu shows the shortcuts; the window's own shortcuts act on them, so that
+    // the Data menu's enabling runs first (see ConnectDataCommands).
+    for (QAction *item : {mitNewData, mitEditData, mitDeleteData})
+        item->setShortcutContext(Qt::WidgetShortcut);
 }
 
 void TfrmMain::CreatePopupMenus()

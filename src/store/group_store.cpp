@@ -2,13 +2,7 @@
 
 #include "registry.h"
 #include "sample_content.h"
-
-
-namespace {
-
-const QString kRecycleBin = QStringLiteral("Recycle Bin");
-
-} // namespace
+#include "special_groups.h"
 
 const QString GroupStore::GroupsRoot = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager\\Groups\\");
 
@@ -56,7 +50,8 @@ QList<TGroupTreeNode> GroupStore::LoadGroupTree()
     for (const QString &name : groups) {
         TGroupTreeNode node;
         node.name = name;
-        node.imageIndex = name == kRecycleBin ? RecycleBinImage : GroupImage;
+        // Only the first special group has an image of its own.
+        node.imageIndex = name == QLatin1String(SpecialGroups[0].Name) ? SpecialGroups[0].ImageIndex : GroupImage;
         if (reg.OpenKey(GroupsRoot + name, false))
             reg.GetKeyNames(node.subgroups);
         tree.append(std::move(node));

@@ -24,7 +24,6 @@ extern const QString GroupsRoot;
 
 constexpr int GroupImage = 0;
 constexpr int SubgroupImage = 1;
-constexpr int RecycleBinImage = 3;
 
 // The name of the value that holds the item at `index`: "Data0", "Data1", ...
 QString DataValueName(qsizetype index);

@@ -6,6 +6,8 @@
 #include <csignal>
 
 #include "group_store.h"
+#include "data_list.h"
+#include "groups_tree.h"
 #include "main_window.h"
 #include "raw_store.h"
 #include "recording_dialogs.h"

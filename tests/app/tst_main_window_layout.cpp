@@ -10,8 +10,11 @@
 #include "caption_panel.h"
 #include "dock.h"
 #include "dockable_toolbar.h"
+#include "data_list.h"
+#include "groups_tree.h"
 #include "main_window.h"
 #include "recording_dialogs.h"
+#include "registry.h"
 #include "status_bar.h"
 #include "temp_home.h"
 
@@ -130,6 +133,11 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(QStringList, items);
+        // With no group selected, the items keep the captions they are made with.
+        {
+            TRegistry reg;
+            reg.CreateKey(GroupStore::GroupsRoot);
+        }
         TRecordingDialogs dialogs;
         TfrmMain w;
         QMenu *found = menuNamed(w, menu.toLatin1().constData());
@@ -274,7 +282,7 @@ private slots:
         QCOMPARE(w.pnlGroupsAndCaption->width(), 160);
         QCOMPARE(w.splGroupsData->handleWidth(), 5);
         QCOMPARE(w.pnlGroupsView->caption(), QStringLiteral("Groups"));
-        QCOMPARE(w.pnlDataView->caption(), QStringLiteral("Data"));
+        QCOMPARE(w.pnlDataView->caption(), QStringLiteral("Data in Bookmarks"));
         QCOMPARE(w.tbbCloseGroups->toolTip(), QStringLiteral("Closes Groups"));
         QCOMPARE(w.tbbCloseGroups->x(), w.pnlGroupsView->width() - w.tbbCloseGroups->width() - 2);
         QCOMPARE(w.tevGroups->indentation(), 19);
@@ -300,8 +308,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.pomData->popup(w.ltvData->mapToGlobal(QPoint(5, 5)));
         QVERIFY(QTest::qWaitForWindowExposed(w.pomData));
-        w.pomData->setActiveAction(w.pitDeleteData);
-        QCOMPARE(w.stbManager->panelText(0), QStringLiteral("Deletes data from group."));
+        w.pomData->setActiveAction(w.pitNewData);
+        QCOMPARE(w.stbManager->panelText(0), QStringLiteral("Adds new data to group."));
         w.pomData->close();
         QWidget *button = w.tbrEditData->widgetForAction(w.tbbNewData);
         QTest::mouseMove(button);

@@ -9,6 +9,8 @@
 #include "dock.h"
 #include "dockable_toolbar.h"
 #include "form_storage.h"
+#include "data_list.h"
+#include "groups_tree.h"
 #include "main_window.h"
 #include "recording_dialogs.h"
 #include "registry.h"

@@ -11,6 +11,15 @@ public:
     TRecordingDialogs() { TDialogs::install(this); }
     ~TRecordingDialogs() override { TDialogs::install(nullptr); }
     void showError(QWidget *, const QString &text) override { errors.append(text); }
+    void showMessage(QWidget *, const QString &text) override { messages.append(text); }
+    bool confirm(QWidget *, const QString &text) override
+    {
+        questions.append(text);
+        return answerYes;
+    }
 
     QStringList errors;
+    QStringList messages;
+    QStringList questions;
+    bool answerYes = true;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+// The groups tree, with hooks around its in-place editor: one decides whether an
+// edit may open, the other sees the confirmed text while the node still has its
+// old one, and may refuse it.
+
+#include <QTreeWidget>
+
+#include <functional>
+
+class TGroupsTree : public QTreeWidget {
+    Q_OBJECT
+
+public:
+    explicit TGroupsTree(QWidget *parent = nullptr);
+
+    std::function<bool(QTreeWidgetItem *node)> onEditing;
+    std::function<bool(QTreeWidgetItem *node, QString &text)> onEdited;
+
+    bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+    QTreeWidgetItem *nodeAt(const QModelIndex &index) const { return itemFromIndex(index); }
+
+protected:
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+};

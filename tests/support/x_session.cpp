@@ -1,0 +1,430 @@
+#include "x_session.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <xcb/xcb.h>
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+#include <xcb/xtest.h>
+#include <xkbcommon/xkbcommon-x11.h>
+
+#include <cstdlib>
+#include <csignal>
+
+struct TXSession::TConnection {
+    xcb_connection_t *conn = nullptr;
+    xcb_window_t root = 0;
+    ~TConnection()
+    {
+        if (conn)
+            xcb_disconnect(conn);
+    }
+    xcb_atom_t atom(const char *name) const
+    {
+        auto *r = xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : 0;
+        free(r);
+        return a;
+    }
+    QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type) const
+    {
+        auto *r = xcb_get_property_reply(conn, xcb_get_property(conn, 0, w, prop, type, 0, 4096), nullptr);
+        QByteArray out;
+        if (r) {
+            out = QByteArray(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+            free(r);
+        }
+        return out;
+    }
+    xcb_window_t topLevelOf(xcb_window_t w) const
+    {
+        for (int depth = 0; depth < 64 && w && w != root; ++depth) {
+            auto *tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, w), nullptr);
+            if (!tree)
+                return 0;
+            const xcb_window_t parent = tree->parent;
+            free(tree);
+            if (parent == root)
+                return w;
+            w = parent;
+        }
+        return 0;
+    }
+};
+
+namespace {
+
+void sleepMs(int ms)
+{
+    QCoreApplication::processEvents();
+    QThread::msleep(ms);
+}
+
+void endProcess(QProcess *p)
+{
+    if (!p || p->state() == QProcess::NotRunning)
+        return;
+    p->terminate();
+    if (!p->waitForFinished(3000)) {
+        p->kill();
+        p->waitForFinished(3000);
+    }
+}
+
+} // namespace
+
+bool TXSession::xvfbInstalled()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty();
+}
+
+TXSession::TXSession()
+{
+    m_hadDisplay = qEnvironmentVariableIsSet("DISPLAY");
+    m_oldDisplay = qgetenv("DISPLAY");
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return;
+    }
+    if (!startXvfb())
+        return;
+
+    m_env = QProcessEnvironment::systemEnvironment();
+    m_env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
+    m_env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    m_env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    m_env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+    m_env.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    m_env.insert(QStringLiteral("HOME"), m_dir.path());
+    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+    m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.path() + QStringLiteral("/config"));
+    m_env.insert(QStringLiteral("XDG_CACHE_HOME"), m_dir.path() + QStringLiteral("/cache"));
+    m_env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+
+    m_dbus = std::make_unique<QProcess>();
+    m_dbus->setProcessEnvironment(m_env);
+    m_dbus->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                                  QStringLiteral("--print-address")});
+    QByteArray address;
+    const QDeadlineTimer dbusDeadline(10000);
+    while (m_dbus->state() != QProcess::NotRunning && !dbusDeadline.hasExpired()) {
+        m_dbus->waitForReadyRead(100);
+        address += m_dbus->readAllStandardOutput();
+        if (address.contains('\n'))
+            break;
+    }
+    if (!address.contains('\n')) {
+        m_error = QStringLiteral("dbus-daemon gave no address");
+        return;
+    }
+    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(address.trimmed()));
+
+    // This process and the backends it creates use the session too.
+    qputenv("DISPLAY", m_display);
+
+    m_x = std::make_unique<TConnection>();
+    m_x->conn = xcb_connect(m_display.constData(), nullptr);
+    if (xcb_connection_has_error(m_x->conn)) {
+        m_error = QStringLiteral("cannot connect to %1").arg(QString::fromLatin1(m_display));
+        return;
+    }
+    m_x->root = xcb_setup_roots_iterator(xcb_get_setup(m_x->conn)).data->root;
+
+    m_wm = std::make_unique<QProcess>();
+    m_wm->setProcessEnvironment(m_env);
+    m_wm->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!waitForWindowManager(15000))
+        m_error = QStringLiteral("openbox did not start");
+}
+
+bool TXSession::startXvfb()
+{
+    m_xvfb = std::make_unique<QProcess>();
+    m_xvfb->setProcessChannelMode(QProcess::SeparateChannels);
+    m_xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                           QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    QByteArray number;
+    const QDeadlineTimer deadline(15000);
+    while (m_xvfb->state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        m_xvfb->waitForReadyRead(100);
+        number += m_xvfb->readAllStandardOutput();
+        if (number.contains('\n'))
+            break;
+    }
+    if (!number.contains('\n')) {
+        m_error = QStringLiteral("Xvfb did not report a display: %1").arg(QString::fromLocal8Bit(m_xvfb->readAllStandardError()));
+        return false;
+    }
+    m_display = ':' + number.trimmed();
+    return true;
+}
+
+bool TXSession::waitForWindowManager(int timeoutMs)
+{
+    const xcb_atom_t check = m_x->atom("_NET_SUPPORTING_WM_CHECK");
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        if (m_x->property(m_x->root, check, XCB_ATOM_WINDOW).size() >= 4)
+            return true;
+        sleepMs(50);
+    }
+    return false;
+}
+
+TXSession::~TXSession()
+{
+    for (auto &child : m_children)
+        endProcess(child.get());
+    m_children.clear();
+    m_x.reset();
+    endProcess(m_wm.get());
+    endProcess(m_dbus.get());
+    endProcess(m_xvfb.get());
+    if (m_hadDisplay)
+        qputenv("DISPLAY", m_oldDisplay);
+    else
+        qunsetenv("DISPLAY");
+}
+
+bool TXSession::setLayout(const QString &layout, const QString &variant)
+{
+    QStringList args{QStringLiteral("-layout"), layout};
+    if (!variant.isEmpty())
+        args << QStringLiteral("-variant") << variant;
+    QProcess p;
+    p.setProcessEnvironment(m_env);
+    p.start(QStringLiteral("setxkbmap"), args);
+    return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+QProcess *TXSession::start(const QString &program, const QStringList &arguments)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(m_env);
+    p->start(program, arguments);
+    m_children.push_back(std::move(p));
+    return m_children.back().get();
+}
+
+void TXSession::stop(QProcess *process)
+{
+    endProcess(process);
+}
+
+QRect TXSession::waitForWindow(const QString &title, int timeoutMs) const
+{
+    if (!m_x)
+        return {};
+    const xcb_atom_t clientList = m_x->atom("_NET_CLIENT_LIST");
+    const xcb_atom_t netName = m_x->atom("_NET_WM_NAME");
+    const xcb_atom_t utf8 = m_x->atom("UTF8_STRING");
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const QByteArray list = m_x->property(m_x->root, clientList, XCB_ATOM_WINDOW);
+        const auto *ids = reinterpret_cast<const xcb_window_t *>(list.constData());
+        for (qsizetype i = 0; i < list.size() / 4; ++i) {
+            const xcb_window_t w = ids[i];
+            QByteArray name = m_x->property(w, netName, utf8);
+            if (name.isEmpty())
+                name = m_x->property(w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+            if (QString::fromUtf8(name) != title)
+                continue;
+            auto *attr = xcb_get_window_attributes_reply(m_x->conn, xcb_get_window_attributes(m_x->conn, w), nullptr);
+            const bool viewable = attr && attr->map_state == XCB_MAP_STATE_VIEWABLE;
+            free(attr);
+            auto *geo = xcb_get_geometry_reply(m_x->conn, xcb_get_geometry(m_x->conn, w), nullptr);
+            auto *pos = xcb_translate_coordinates_reply(m_x->conn, xcb_translate_coordinates(m_x->conn, w, m_x->root, 0, 0), nullptr);
+            QRect rect;
+            if (geo && pos)
+                rect = QRect(pos->dst_x, pos->dst_y, geo->width, geo->height);
+            free(geo);
+            free(pos);
+            if (viewable && !rect.isEmpty())
+                return rect;
+        }
+        sleepMs(50);
+    }
+    return {};
+}
+
+quint32 TXSession::focusedTopLevel() const
+{
+    auto *r = xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr);
+    const xcb_window_t focus = r ? r->focus : 0;
+    free(r);
+    return focus > 1 ? m_x->topLevelOf(focus) : focus;
+}
+
+quint32 TXSession::topLevelAt(QPoint p) const
+{
+    auto *r = xcb_translate_coordinates_reply(
+        m_x->conn, xcb_translate_coordinates(m_x->conn, m_x->root, m_x->root, int16_t(p.x()), int16_t(p.y())), nullptr);
+    const xcb_window_t child = r ? r->child : 0;
+    free(r);
+    return child;
+}
+
+std::vector<quint32> TXSession::coreKeymap() const
+{
+    const xcb_setup_t *setup = xcb_get_setup(m_x->conn);
+    auto *r = xcb_get_keyboard_mapping_reply(
+        m_x->conn, xcb_get_keyboard_mapping(m_x->conn, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1),
+        nullptr);
+    std::vector<quint32> out;
+    if (r) {
+        const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(r);
+        out.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(r));
+        out.push_back(r->keysyms_per_keycode);
+        free(r);
+    }
+    return out;
+}
+
+QString TXSession::keymapText() const
+{
+    if (!xkb_x11_setup_xkb_extension(m_x->conn, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                     XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
+        return {};
+    xkb_context *ctx = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+    xkb_keymap *km = xkb_x11_keymap_new_from_device(ctx, m_x->conn, xkb_x11_get_core_keyboard_device_id(m_x->conn),
+                                                    XKB_KEYMAP_COMPILE_NO_FLAGS);
+    QString text;
+    if (km) {
+        char *s = xkb_keymap_get_as_string(km, XKB_KEYMAP_FORMAT_TEXT_V1);
+        text = QString::fromUtf8(s);
+        free(s);
+        xkb_keymap_unref(km);
+    }
+    xkb_context_unref(ctx);
+    return text;
+}
+
+quint16 TXSession::pointerMask() const
+{
+    auto *r = xcb_query_pointer_reply(m_x->conn, xcb_query_pointer(m_x->conn, m_x->root), nullptr);
+    const quint16 mask = r ? r->mask : 0;
+    free(r);
+    return mask;
+}
+
+TXtermCapture::TXtermCapture(TXSession &session, qsizetype expectedBytes, const QString &title)
+    : m_session(session), m_expected(expectedBytes)
+{
+    static int serial = 0;
+    const QString base = session.tempPath() + QStringLiteral("/capture-%1").arg(++serial);
+    m_out = base + QStringLiteral(".out");
+    const QString ready = base + QStringLiteral(".ready");
+    // dd writes every byte at once, so a short capture still shows what came.
+    const QString script = QStringLiteral("stty raw -echo; : > '%1'; dd bs=1 count=%2 of='%3' status=none")
+                               .arg(ready).arg(expectedBytes).arg(m_out);
+    m_process = session.start(QStringLiteral("xterm"),
+                              {QStringLiteral("-u8"), QStringLiteral("-T"), title, QStringLiteral("-geometry"),
+                               QStringLiteral("80x24+40+40"), QStringLiteral("-e"), QStringLiteral("sh"),
+                               QStringLiteral("-c"), script});
+    m_rect = session.waitForWindow(title);
+    const QDeadlineTimer deadline(15000);
+    while (!QFileInfo::exists(ready) && !deadline.hasExpired())
+        sleepMs(20);
+    if (m_rect.isNull() || !QFileInfo::exists(ready)) {
+        m_error = QStringLiteral("xterm did not come up: %1").arg(QString::fromLocal8Bit(m_process->readAllStandardError()));
+        m_rect = {};
+    }
+}
+
+TXtermCapture::~TXtermCapture()
+{
+    m_session.stop(m_process);
+}
+
+QByteArray TXtermCapture::read(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired() && QFileInfo(m_out).size() < m_expected && m_process->state() != QProcess::NotRunning)
+        sleepMs(20);
+    // head exits after the last byte; a short wait shows nothing more was buffered.
+    m_process->waitForFinished(1000);
+    QFile f(m_out);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+namespace {
+xcb_xkb_get_state_reply_t *xkbState(xcb_connection_t *c)
+{
+    xcb_xkb_use_extension_reply_t *use = xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, 1, 0), nullptr);
+    free(use);
+    return xcb_xkb_get_state_reply(c, xcb_xkb_get_state(c, XCB_XKB_ID_USE_CORE_KBD), nullptr);
+}
+} // namespace
+
+quint8 TXSession::baseMods() const
+{
+    auto *r = xkbState(m_x->conn);
+    const quint8 v = r ? r->baseMods : 0xff;
+    free(r);
+    return v;
+}
+
+quint8 TXSession::lockedMods() const
+{
+    auto *r = xkbState(m_x->conn);
+    const quint8 v = r ? r->lockedMods : 0xff;
+    free(r);
+    return v;
+}
+
+int TXSession::group() const
+{
+    auto *r = xkbState(m_x->conn);
+    const int v = r ? r->group : -1;
+    free(r);
+    return v;
+}
+
+bool TXSession::lockGroup(int group)
+{
+    free(xcb_xkb_use_extension_reply(m_x->conn, xcb_xkb_use_extension(m_x->conn, 1, 0), nullptr));
+    xcb_xkb_latch_lock_state(m_x->conn, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 1, uint8_t(group), 0, 0, 0);
+    free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+    return this->group() == group;
+}
+
+bool TXSession::fakeKey(quint32 keysym, bool press)
+{
+    const std::vector<quint32> map = coreKeymap();
+    if (map.empty())
+        return false;
+    const quint32 per = map.back();
+    const xcb_keycode_t min = xcb_get_setup(m_x->conn)->min_keycode;
+    for (size_t i = 0; i + 1 < map.size(); i += per) {
+        if (map[i] == keysym) {
+            xcb_test_fake_input(m_x->conn, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, uint8_t(min + i / per),
+                                XCB_CURRENT_TIME, m_x->root, 0, 0, 0);
+            free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+            return true;
+        }
+    }
+    return false;
+}
+
+quint32 TXSession::createUnmanagedWindow(const QRect &rect)
+{
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_x->conn)).data;
+    const xcb_window_t w = xcb_generate_id(m_x->conn);
+    const uint32_t values[] = {screen->white_pixel, 1};
+    xcb_create_window(m_x->conn, XCB_COPY_FROM_PARENT, w, m_x->root, int16_t(rect.x()), int16_t(rect.y()),
+                      uint16_t(rect.width()), uint16_t(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(m_x->conn, w);
+    free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+    return w;
+}

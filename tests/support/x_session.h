@@ -1,0 +1,100 @@
+#pragma once
+
+// A private X session for tests that type into real programs: its own Xvfb on a
+// free display, openbox (focus follows clicks only with a window manager) and a
+// session bus (GTK programs start slowly without one). Everything it started is
+// stopped when it goes.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+class TXSession {
+public:
+    TXSession();
+    ~TXSession();
+    TXSession(const TXSession &) = delete;
+    TXSession &operator=(const TXSession &) = delete;
+
+    static bool xvfbInstalled();
+
+    bool isRunning() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    QByteArray display() const { return m_display; }
+    QString tempPath() const { return m_dir.path(); }
+    // Environment for programs started in the session.
+    QProcessEnvironment environment() const { return m_env; }
+
+    bool setLayout(const QString &layout, const QString &variant = {});
+
+    // Started in the session, stopped with it at the latest.
+    QProcess *start(const QString &program, const QStringList &arguments);
+    void stop(QProcess *process);
+
+    // Outer rectangle of the client window whose title is exactly title, once it is viewable.
+    QRect waitForWindow(const QString &title, int timeoutMs = 15000) const;
+    // The window that has the keyboard focus, walked up to the one below the root.
+    quint32 focusedTopLevel() const;
+    quint32 topLevelAt(QPoint p) const;
+
+    // The keyboard as clients see it: core keysyms of every keycode, and the XKB keymap text.
+    std::vector<quint32> coreKeymap() const;
+    QString keymapText() const;
+
+    // Keyboard modifiers and pointer buttons currently down, as X reports them.
+    quint16 pointerMask() const;
+    // XKB state: modifiers held, modifiers locked, effective group.
+    quint8 baseMods() const;
+    quint8 lockedMods() const;
+    int group() const;
+    bool lockGroup(int group);
+
+    // A key of the session's keyboard pressed or released, as a user would.
+    bool fakeKey(quint32 keysym, bool press);
+    // A plain window that the window manager leaves alone and that never takes the focus.
+    quint32 createUnmanagedWindow(const QRect &rect);
+
+private:
+    bool startXvfb();
+    bool waitForWindowManager(int timeoutMs);
+
+    QTemporaryDir m_dir;
+    QString m_error;
+    QByteArray m_display;
+    QProcessEnvironment m_env;
+    QByteArray m_oldDisplay;
+    bool m_hadDisplay = false;
+    std::unique_ptr<QProcess> m_xvfb;
+    std::unique_ptr<QProcess> m_dbus;
+    std::unique_ptr<QProcess> m_wm;
+    std::vector<std::unique_ptr<QProcess>> m_children;
+    struct TConnection;
+    std::unique_ptr<TConnection> m_x;
+};
+
+// xterm running `dd bs=1 count=N` in raw mode, so Tab, Return and every other byte the
+// terminal produces arrive in the file unchanged.
+class TXtermCapture {
+public:
+    TXtermCapture(TXSession &session, qsizetype expectedBytes, const QString &title = QStringLiteral("vellora-capture"));
+    ~TXtermCapture();
+
+    bool isReady() const { return !m_rect.isNull(); }
+    QString error() const { return m_error; }
+    QPoint center() const { return m_rect.center(); }
+    // Waits until the expected number of bytes arrived (or the time is up) and returns them.
+    QByteArray read(int timeoutMs = 30000);
+
+private:
+    TXSession &m_session;
+    QProcess *m_process = nullptr;
+    QString m_out;
+    QRect m_rect;
+    QString m_error;
+    qsizetype m_expected = 0;
+};
