@@ -1,6 +1,7 @@
 #include "groups_tree.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -41,4 +42,13 @@ bool TGroupsTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *ev
             return false;
     }
     return QTreeWidget::edit(index, trigger, event);
+}
+
+void TGroupsTree::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
 }

@@ -21,5 +21,7 @@ public:
     QTreeWidgetItem *nodeAt(const QModelIndex &index) const { return itemFromIndex(index); }
 
 protected:
+    // A right click opens the popup on the selected group; it doesn't select.
+    void mousePressEvent(QMouseEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 };

@@ -15,8 +15,14 @@
 
 #include <algorithm>
 
+namespace {
+// The text a node was last sorted under: other changes of a node don't sort.
+constexpr int kSortedTextRole = Qt::UserRole + 1;
+}
+
 void SetNodeImage(QTreeWidgetItem *node, int image)
 {
+    node->setData(0, kSortedTextRole, node->text(0));
     node->setData(0, Qt::UserRole, image);
     node->setIcon(0, Icons::groupImage(image));
 }
@@ -41,7 +47,15 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     connect(tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);
     connect(splGroupsData, &QSplitter::splitterMoved, this,
             [this] { m_groupsPanelWidth = splGroupsData->sizes().value(0, m_groupsPanelWidth); });
-    connect(tevGroups, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *node) { SortSiblings(node); });
+    connect(tevGroups, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *node) {
+        const QVariant sortedAs = node->data(0, kSortedTextRole);
+        if (sortedAs.isValid() && sortedAs.toString() == node->text(0))
+            return;
+        node->setData(0, kSortedTextRole, node->text(0));
+        // A node without the mark is still being made; only a later text change sorts.
+        if (sortedAs.isValid())
+            SortSiblings(node);
+    });
 
     FormCreate();
     tevGroups->setFocus();

@@ -24,7 +24,8 @@ class TDockableToolbar;
 class TGroupsTree;
 class TUStatusBar;
 
-// Image and selected image of a node, as an index into the groups images.
+// Image and selected image of a node, as an index into the groups images; a node
+// gets it when it is made, and is sorted among its siblings when its text changes.
 void SetNodeImage(QTreeWidgetItem *node, int image);
 
 class TfrmMain : public QMainWindow {

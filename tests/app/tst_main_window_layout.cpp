@@ -323,6 +323,7 @@ private slots:
         TRecordingDialogs dialogs;
         TfrmMain w;
         auto *added = new QTreeWidgetItem(w.tevGroups, {QStringLiteral("<New Group>")});
+        SetNodeImage(added, 0);
         QCOMPARE(w.tevGroups->topLevelItem(w.tevGroups->topLevelItemCount() - 1), added);
         added->setText(0, QStringLiteral("Cats"));
         QStringList top;

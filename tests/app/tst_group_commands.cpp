@@ -1,0 +1,330 @@
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "caption_panel.h"
+#include "data_list.h"
+#include "groups_tree.h"
+#include "main_window.h"
+#include "recording_dialogs.h"
+#include "registry.h"
+#include "temp_home.h"
+#include "window_fixture.h"
+
+using namespace GroupStore;
+
+class TstGroupCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<TTempHome>();
+        m_dialogs = std::make_unique<TRecordingDialogs>();
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        m_dialogs.reset();
+        m_home.reset();
+    }
+
+    void newGroup_data()
+    {
+        QTest::addColumn<TGroupPath>("selected");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<int>("image");
+        QTest::newRow("group selected") << TGroupPath{"Sample"} << QString() << 0;
+        QTest::newRow("subgroup selected") << TGroupPath{"Bookmarks", "News"} << "Bookmarks" << 1;
+        QTest::newRow("nothing selected") << TGroupPath{} << QString() << 0;
+    }
+    void newGroup()
+    {
+        QFETCH(TGroupPath, selected);
+        QFETCH(QString, parent);
+        QFETCH(int, image);
+        TfrmMain &w = window();
+        w.tevGroups->setCurrentItem(selected.isEmpty() ? nullptr : findNode(w.tevGroups, selected));
+        w.mitNewGroupClick();
+        QTreeWidgetItem *node = w.tevGroups->currentItem();
+        QVERIFY(node);
+        QCOMPARE(node->text(0), QStringLiteral("<New Group>"));
+        QCOMPARE(node->parent() ? node->parent()->text(0) : QString(), parent);
+        QCOMPARE(node->data(0, Qt::UserRole).toInt(), image);
+        // Behind its siblings, not sorted in.
+        const QStringList siblings = nodeTexts(w.tevGroups, node->parent());
+        QCOMPARE(siblings.last(), QStringLiteral("<New Group>"));
+        QVERIFY(openEditor(w.tevGroups));
+        QCOMPARE(w.ltvData->count(), 0);
+        QCOMPARE(w.pnlDataView->caption(), QStringLiteral("Data in <New Group>"));
+        QCOMPARE(w.mitRenameGroup->text(), QStringLiteral("&Rename \"<New Group>\"..."));
+        QCOMPARE(w.mitDeleteGroup->text(), QStringLiteral("&Delete \"<New Group>\""));
+        QCOMPARE(w.mitRefreshGroup->text(), QStringLiteral("Refresh \"<New Group>\""));
+        // No key until the node is first saved.
+        QVERIFY(!storedGroups(parent.isEmpty() ? TGroupPath{} : TGroupPath{parent}).contains("<New Group>"));
+    }
+
+    void newSubGroupGoesUnderTheSelectedGroup()
+    {
+        TfrmMain &w = window();
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Programs"}));
+        w.mitNewSubGroupClick();
+        QTreeWidgetItem *node = w.tevGroups->currentItem();
+        QCOMPARE(TfrmMain::GroupPath(node), (TGroupPath{"Programs", "<New Group>"}));
+        QCOMPARE(node->data(0, Qt::UserRole).toInt(), 1);
+        QVERIFY(answerEditor(w.tevGroups, "Tools"));
+        // Selecting the subgroup saved its parent first; leaving it saves its own key.
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Sample"}));
+        QCOMPARE(storedGroups({"Programs"}), (QStringList{"Tools", "URLs"}));
+    }
+
+    void newGroupNeverTakesASiblingsName()
+    {
+        TfrmMain &w = window();
+        w.mitNewGroupClick();
+        QVERIFY(answerEditor(w.tevGroups, {}, Qt::Key_Escape));
+        w.mitNewGroupClick();
+        QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("<New Group> (2)"));
+        QVERIFY(answerEditor(w.tevGroups, {}, Qt::Key_Escape));
+        w.mitNewGroupClick();
+        QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("<New Group> (3)"));
+    }
+
+    void confirmedNameMakesExactlyOneKey()
+    {
+        TfrmMain &w = window();
+        w.mitNewGroupClick();
+        QVERIFY(answerEditor(w.tevGroups, "Contacts"));
+        QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("Contacts"));
+        // Sorted in once renamed.
+        QCOMPARE(nodeTexts(w.tevGroups), (QStringList{"Bookmarks", "Contacts", "Programs", "Sample"}));
+        QCOMPARE(w.pnlDataView->caption(), QStringLiteral("Data in Contacts"));
+        QVERIFY(!storedGroups().contains("Contacts"));
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Sample"}));
+        QCOMPARE(storedGroups(), (QStringList{"Bookmarks", "Contacts", "Programs", "Sample"}));
+    }
+
+    void escapeKeepsTheNewGroupName()
+    {
+        TfrmMain &w = window();
+        w.mitNewGroupClick();
+        QVERIFY(answerEditor(w.tevGroups, "ignored", Qt::Key_Escape));
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Sample"}));
+        QVERIFY(storedGroups().contains("<New Group>"));
+    }
+
+    void rename_data()
+    {
+        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("group with subgroups") << TGroupPath{"Bookmarks"} << "Links" << "Links"
+                                              << QStringList{"Links", "Programs", "Sample"} << false;
+        QTest::newRow("onto a sibling") << TGroupPath{"Bookmarks"} << "programs" << "Bookmarks"
+                                        << QStringList{"Bookmarks", "Programs", "Sample"} << true;
+        QTest::newRow("only the case") << TGroupPath{"Bookmarks"} << "BOOKMARKS" << "BOOKMARKS"
+                                       << QStringList{"Bookmarks", "Programs", "Sample"} << false;
+        QTest::newRow("empty") << TGroupPath{"Sample"} << "" << "Sample"
+                               << QStringList{"Bookmarks", "Programs", "Sample"} << true;
+        QTest::newRow("with a separator") << TGroupPath{"Sample"} << "A\\B" << "Sample"
+                                          << QStringList{"Bookmarks", "Programs", "Sample"} << true;
+        QTest::newRow("subgroup") << TGroupPath{"Bookmarks", "News"} << "World" << "World"
+                                  << QStringList{"Entertainment", "Search", "Software", "Sports", "World"} << false;
+        QTest::newRow("subgroup onto a sibling") << TGroupPath{"Bookmarks", "News"} << "Sports" << "News"
+                                                 << QStringList{"Entertainment", "News", "Search", "Software", "Sports"}
+                                                 << true;
+    }
+    void rename()
+    {
+        QFETCH(TGroupPath, node);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, stored);
+        QFETCH(bool, refused);
+        TfrmMain &w = window();
+        QTreeWidgetItem *item = findNode(w.tevGroups, node);
+        w.tevGroups->setCurrentItem(item);
+        const QStringList items = w.DataItems();
+        w.mitRenameGroupClick();
+        QVERIFY(answerEditor(w.tevGroups, name));
+        QCOMPARE(m_dialogs->errors, QStringList());
+        QCOMPARE(item->text(0), shown);
+        QCOMPARE(m_dialogs->messages.size(), refused ? 1 : 0);
+        QCOMPARE(storedGroups(node.size() == 2 ? TGroupPath{node.first()} : TGroupPath{}), stored);
+        // The data went along with the key, and the list still saves into it.
+        w.mitRefreshGroupClick();
+        QCOMPARE(w.DataItems(), items);
+    }
+
+    void renamedGroupKeepsItsSubgroups()
+    {
+        TfrmMain &w = window();
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Bookmarks"}));
+        w.mitRenameGroupClick();
+        QVERIFY(answerEditor(w.tevGroups, "Links"));
+        QCOMPARE(storedItems({"Links", "News"}).size(), 5);
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Links", "News"}));
+        QCOMPARE(w.DataItems().size(), 5);
+    }
+
+    void specialGroups_data()
+    {
+        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<bool>("special");
+        QTest::newRow("Recycle Bin") << TGroupPath{"Recycle Bin"} << true;
+        QTest::newRow("Favorites") << TGroupPath{"Favorites"} << true;
+        QTest::newRow("other case") << TGroupPath{"favorites"} << false;
+        QTest::newRow("as a subgroup") << TGroupPath{"Sample", "Favorites"} << false;
+    }
+    void specialGroups()
+    {
+        QFETCH(TGroupPath, node);
+        QFETCH(bool, special);
+        writeGroup(node, {"x"});
+        TfrmMain &w = window();
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, node));
+        for (QMenu *menu : {w.mitGroups, w.pomGroups}) {
+            w.mitGroupsClick(menu);
+            const bool main = menu == w.mitGroups;
+            QCOMPARE((main ? w.mitRenameGroup : w.pitRenameGroup)->isEnabled(), !special);
+            QCOMPARE((main ? w.mitDeleteGroup : w.pitDeleteGroup)->isEnabled(), !special);
+            QCOMPARE((main ? w.mitNewSubGroup : w.pitNewSubGroup)->isEnabled(), node.size() == 1);
+            QVERIFY((main ? w.mitNewGroup : w.pitNewGroup)->isEnabled());
+            QVERIFY((main ? w.mitRefreshGroup : w.pitRefreshGroup)->isEnabled());
+        }
+        // Not even an edit opened in the tree itself.
+        w.tevGroups->editItem(w.tevGroups->currentItem());
+        QCOMPARE(openEditor(w.tevGroups) != nullptr, !special);
+        if (special) {
+            w.mitDeleteGroupClick();
+            QVERIFY(findNode(w.tevGroups, node));
+            QVERIFY(storedGroups().contains(node.first()));
+        }
+    }
+
+    void menusWithNothingSelected()
+    {
+        TfrmMain &w = window();
+        w.tevGroups->setCurrentItem(nullptr);
+        const QString rename = w.pitRenameGroup->text();
+        w.mitGroupsClick(w.pomGroups);
+        for (QAction *item : {w.mitNewSubGroup, w.mitRenameGroup, w.mitDeleteGroup, w.pitNewSubGroup,
+                              w.pitRenameGroup, w.pitDeleteGroup})
+            QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+        QCOMPARE(w.pitRenameGroup->text(), rename);
+        QVERIFY(w.pitRefreshGroup->isEnabled());
+        w.mitRefreshGroupClick();
+        QVERIFY(m_dialogs->errors.isEmpty());
+    }
+
+    void popupActsOnTheSelectedGroup()
+    {
+        TfrmMain &w = window();
+        QTreeWidgetItem *sample = findNode(w.tevGroups, {"Sample"});
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Programs"}));
+        const QPoint at = w.tevGroups->visualItemRect(sample).center();
+        QTest::mousePress(w.tevGroups->viewport(), Qt::RightButton, {}, at);
+        QTest::mouseRelease(w.tevGroups->viewport(), Qt::RightButton, {}, at);
+        QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("Programs"));
+        w.mitGroupsClick(w.pomGroups);
+        QCOMPARE(w.pitDeleteGroup->text(), QStringLiteral("&Delete \"Programs\""));
+        QCOMPARE(w.pitRenameGroup->text(), QStringLiteral("&Rename \"Programs\"..."));
+        QCOMPARE(w.pitRefreshGroup->text(), QStringLiteral("Refresh \"Programs\""));
+    }
+
+    void deleteGroup_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("confirmed") << true << true << true;
+        QTest::newRow("refused") << true << false << false;
+        QTest::newRow("without asking") << false << false << true;
+    }
+    void deleteGroup()
+    {
+        QFETCH(bool, confirm);
+        QFETCH(bool, answer);
+        QFETCH(bool, deleted);
+        TfrmMain &w = window();
+        w.mitConfirmDelete->setChecked(confirm);
+        m_dialogs->answerYes = answer;
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Bookmarks"}));
+        w.mitDeleteGroupClick();
+        QCOMPARE(m_dialogs->questions,
+                 confirm ? QStringList{"Are you sure you want to delete \"Bookmarks\" and all it's subgroups?"}
+                         : QStringList());
+        QCOMPARE(findNode(w.tevGroups, {"Bookmarks"}) == nullptr, deleted);
+        QCOMPARE(storedGroups().contains("Bookmarks"), !deleted);
+        QVERIFY(storedItems({"Bookmarks", "News"}).isEmpty() == deleted);
+        if (deleted) {
+            // Another group was selected and loaded.
+            QVERIFY(w.tevGroups->currentItem());
+            QCOMPARE(w.DataItems(), storedItems(TfrmMain::GroupPath(w.tevGroups->currentItem())));
+        }
+    }
+
+    void deletedGroupIsNotSavedOnTheWayOut()
+    {
+        TfrmMain &w = window();
+        w.mitConfirmDelete->setChecked(false);
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Bookmarks", "News"}));
+        w.ltvData->addItem(QStringLiteral("unsaved"));
+        w.mitDeleteGroupClick();
+        QCOMPARE(storedGroups({"Bookmarks"}), (QStringList{"Entertainment", "Search", "Software", "Sports"}));
+    }
+
+    void deletingTheLastGroupMakesANewOne()
+    {
+        {
+            TRegistry reg;
+            reg.CreateKey(GroupsRoot);
+        }
+        writeGroup({"Only"}, {"a"});
+        writeGroup({"Only", "Child"}, {"b"});
+        TfrmMain &w = window();
+        w.mitConfirmDelete->setChecked(false);
+        w.mitDeleteGroupClick();
+        QCOMPARE(nodeTexts(w.tevGroups), QStringList{"<New Group>"});
+        QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("<New Group>"));
+        QCOMPARE(w.tevGroups->currentItem()->data(0, Qt::UserRole).toInt(), 0);
+        QVERIFY(openEditor(w.tevGroups));
+        QCOMPARE(w.ltvData->count(), 0);
+        QVERIFY(storedGroups().isEmpty());
+    }
+
+    void refreshKeepsAnOpenDataEdit()
+    {
+        TfrmMain &w = window();
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Sample"}));
+        w.ltvData->setCurrentItem(w.ltvData->item(0));
+        w.mitEditDataClick();
+        QLineEdit *edit = openEditor(w.ltvData);
+        QVERIFY(edit);
+        edit->setText(QStringLiteral("Jane Doe"));
+        w.mitRefreshGroupClick();
+        QVERIFY(!w.ltvData->isEditing());
+        QCOMPARE(storedItems({"Sample"}).first(), QStringLiteral("Jane Doe"));
+        QCOMPARE(w.DataItems().first(), QStringLiteral("Jane Doe"));
+    }
+
+private:
+    TfrmMain &window()
+    {
+        m_window = std::make_unique<TfrmMain>();
+        m_window->show();
+        m_window->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_window.get()))
+            qWarning("the window did not become active");
+        return *m_window;
+    }
+
+    std::unique_ptr<TTempHome> m_home;
+    std::unique_ptr<TRecordingDialogs> m_dialogs;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+QTEST_MAIN(TstGroupCommands)
+#include "tst_group_commands.moc"
