@@ -1,0 +1,199 @@
+// Typing speed and exactness into xterm, side by side with `xdotool type`, in a
+// private X session. Run on demand:
+//   filling_bench [runs]             the speed table
+//   filling_bench --gtk-settle [runs] how long GTK needs after a keymap change
+//                                    before it takes Tab (zenity form)
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <algorithm>
+#include <tuple>
+#include <cstdio>
+
+#include "delivery.h"
+#include "x11_backend.h"
+#include "x_session.h"
+
+namespace {
+
+QTextStream out(stdout);
+
+QString repeatTo(const QString &chunk, int length)
+{
+    QString s;
+    while (s.size() < length)
+        s += chunk;
+    s.truncate(length);
+    return s;
+}
+
+struct TRow {
+    QString method;
+    QString text;
+    int runs = 0;
+    int exact = 0;
+    std::vector<double> cps;
+};
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void focusByClick(TXSession &session, QPoint p)
+{
+    TX11Backend::TOptions options;
+    options.display = session.display();
+    TX11Backend clicker(options);
+    TDeliveryRequest request;
+    request.dropPoint = p;
+    runDelivery(clicker, request, {});
+}
+
+// One run: returns characters per second, sets exact.
+double runOnce(TXSession &session, const QString &method, const QString &text, bool &exact)
+{
+    const QByteArray expected = text.toUtf8();
+    TXtermCapture xterm(session, expected.size());
+    if (!xterm.isReady()) {
+        exact = false;
+        return 0;
+    }
+    QElapsedTimer timer;
+    QByteArray got;
+    if (method.startsWith(QLatin1String("engine"))) {
+        TX11Backend::TOptions options;
+        options.display = session.display();
+        options.speed = method.endsWith(QLatin1String("Slow")) ? TTypingSpeed::Slow : TTypingSpeed::Fastest;
+        TDeliveryRequest request;
+        request.texts = {text};
+        request.dropPoint = xterm.center();
+        request.speed = options.speed;
+        timer.start();
+        {
+            TX11Backend backend(options);
+            runDelivery(backend, request, {});
+        }
+        got = xterm.read(10000);
+    } else {
+        focusByClick(session, xterm.center());
+        QStringList args{QStringLiteral("type")};
+        if (method.contains(QLatin1String("--delay 0")))
+            args << QStringLiteral("--delay") << QStringLiteral("0");
+        args << text;
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(session.environment());
+        timer.start();
+        xdotool.start(QStringLiteral("xdotool"), args);
+        xdotool.waitForFinished(120000);
+        got = xterm.read(3000);
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    exact = got == expected;
+    return text.size() / seconds;
+}
+
+int speedTable(TXSession &session, int runs)
+{
+    const QString ascii = repeatTo(QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789 ,.;:!?-+=()[]{}<>@#$%&*/ "), 400);
+    const QString mixed = repeatTo(QStringLiteral("Grüße aus Köln, Zoë Müller, Čecha Řeka, Привет, 東京 😀, naïve café. "), 400);
+    QStringList methods{QStringLiteral("engine Fastest"), QStringLiteral("engine Slow")};
+    const bool haveXdotool = !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    if (haveXdotool)
+        methods << QStringLiteral("xdotool type (default delay)") << QStringLiteral("xdotool type --delay 0");
+    else
+        out << "xdotool not installed: its rows are left out\n";
+
+    std::vector<TRow> rows;
+    for (const auto &[name, text] : {std::pair{QStringLiteral("ASCII"), ascii}, std::pair{QStringLiteral("mixed"), mixed}}) {
+        for (const QString &method : methods) {
+            TRow row;
+            row.method = method;
+            row.text = name;
+            for (int i = 0; i < runs; ++i) {
+                bool exact = false;
+                row.cps.push_back(runOnce(session, method, text, exact));
+                row.exact += exact;
+                ++row.runs;
+            }
+            rows.push_back(row);
+            out << "." << Qt::flush;
+        }
+    }
+    out << "\n\n" << QStringLiteral("%1 | %2 | %3 | %4\n").arg(QStringLiteral("method"), -30).arg(QStringLiteral("text (400 chars)"), -16)
+                             .arg(QStringLiteral("exact runs"), -10).arg(QStringLiteral("chars/s (median)"));
+    out << QString(80, QLatin1Char('-')) << "\n";
+    for (const TRow &r : rows)
+        out << QStringLiteral("%1 | %2 | %3 | %4\n").arg(r.method, -30).arg(r.text, -16)
+                   .arg(QStringLiteral("%1/%2").arg(r.exact).arg(r.runs), -10).arg(median(r.cps), 0, 'f', 0);
+    out.flush();
+    return 0;
+}
+
+// Fills a zenity form with a non-ASCII first item and Tab; counts how often the
+// Tab moved on, for several waits between the keymap change and the Tab.
+int gtkSettle(TXSession &session, int runs)
+{
+    const QString title = QStringLiteral("vellora-settle");
+    // The Tab follows the rebound character at once; the first key waits only bindSettleMs.
+    const QStringList texts{QStringLiteral("ë"), QStringLiteral("b"), QStringLiteral("c")};
+    out << "round trip per key | wait before first key (ms) | wait before Tab (ms) | Tab worked\n";
+    for (const auto &[perKey, bindSettle, settle] : std::vector<std::tuple<bool, int, int>>{
+             {true, 0, 0}, {true, 120, 0}, {true, 120, 1000}, {false, 0, 0}, {false, 120, 0}, {false, 120, 1000}}) {
+        int good = 0;
+        for (int i = 0; i < runs; ++i) {
+            QProcess *zenity = session.start(QStringLiteral("zenity"),
+                                             {QStringLiteral("--forms"), QStringLiteral("--title"), title,
+                                              QStringLiteral("--add-entry=A"), QStringLiteral("--add-entry=B"),
+                                              QStringLiteral("--add-entry=C"), QStringLiteral("--separator=|")});
+            const QRect dialog = session.waitForWindow(title, 30000);
+            TX11Backend::TOptions options;
+            options.display = session.display();
+            options.controlSettleMs = settle;
+            options.bindSettleMs = bindSettle;
+            options.roundTripPerKey = perKey;
+            TDeliveryRequest request;
+            request.texts = texts;
+            request.dropPoint = {dialog.right() - 100, dialog.top() + 54};
+            {
+                TX11Backend backend(options);
+                runDelivery(backend, request, {});
+            }
+            request.texts.clear();
+            request.dropPoint = {dialog.right() - 49, dialog.bottom() - 25};
+            {
+                TX11Backend backend(options);
+                runDelivery(backend, request, {});
+            }
+            zenity->waitForFinished(10000);
+            good += QString::fromUtf8(zenity->readAllStandardOutput()).trimmed() == texts.join(QLatin1Char('|'));
+            session.stop(zenity);
+        }
+        out << QStringLiteral("%1 | %2 | %3 | %4/%5\n").arg(perKey ? QStringLiteral("yes") : QStringLiteral("no"), 18).arg(bindSettle, 26).arg(settle, 20).arg(good).arg(runs) << Qt::flush;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    const bool settle = args.removeAll(QStringLiteral("--gtk-settle")) > 0;
+    const int runs = args.isEmpty() ? 3 : std::max(1, args.first().toInt());
+    TXSession session;
+    if (!session.isRunning()) {
+        fprintf(stderr, "no X session: %s\n", qPrintable(session.error()));
+        return 1;
+    }
+    qputenv("XDG_RUNTIME_DIR", session.tempPath().toLocal8Bit());
+    return settle ? gtkSettle(session, runs) : speedTable(session, runs);
+}

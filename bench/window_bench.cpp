@@ -1,0 +1,56 @@
+// Times what the user waits for in the window with large groups: switching the
+// selection between two groups of 10,000 items (save the one left, load the other).
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "data_list.h"
+#include "group_store.h"
+#include "groups_tree.h"
+#include "main_window.h"
+#include "registry.h"
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir dir;
+    qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    {
+        TRegistry reg;
+        reg.CreateKey(GroupStore::GroupsRoot);
+    }
+    QStringList items;
+    for (int i = 0; i < 10000; ++i)
+        items << QStringLiteral("Item number %1 with a typical length, e.g. a name or address").arg(i);
+    GroupStore::SaveGroupData({"First"}, items);
+    GroupStore::SaveGroupData({"Second"}, items);
+
+    TfrmMain window;
+    window.show();
+    QApplication::processEvents();
+    QTreeWidgetItem *first = window.tevGroups->topLevelItem(0);
+    QTreeWidgetItem *second = window.tevGroups->topLevelItem(1);
+    std::vector<double> times;
+    for (int run = 0; run < 20; ++run) {
+        QTreeWidgetItem *target = window.tevGroups->currentItem() == first ? second : first;
+        const auto start = std::chrono::steady_clock::now();
+        window.tevGroups->setCurrentItem(target);
+        // Include the repaint of the list the user then sees.
+        QApplication::processEvents();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (window.ltvData->count() != 10000)
+            std::fprintf(stderr, "the list holds %d items\n", window.ltvData->count());
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%-46s %9.2f ms (median of %zu, max %.2f ms)\n", "switch between two 10,000-item groups",
+                times[times.size() / 2], times.size(), times.back());
+    return 0;
+}
