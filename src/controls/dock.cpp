@@ -25,17 +25,13 @@ TDock::TDock(const QString &name, Qt::Orientation orientation, QWidget *parent)
     updateVisibility();
 }
 
-void TDock::setFixedThickness(int pixels)
-{
-    m_fixedThickness = pixels;
-    updateVisibility();
-}
-
 void TDock::insertToolbar(TDockableToolbar *toolbar, int position)
 {
     position = std::clamp(position, 0, toolbarCount());
     toolbar->setParent(this);
     toolbar->setOrientation(m_orientation);
+    // The dock takes room only while a toolbar in it is shown.
+    toolbar->installEventFilter(this);
     m_layout->insertWidget(position, toolbar);
     updateVisibility();
     emit toolbarsChanged();
@@ -43,6 +39,7 @@ void TDock::insertToolbar(TDockableToolbar *toolbar, int position)
 
 void TDock::removeToolbar(TDockableToolbar *toolbar)
 {
+    toolbar->removeEventFilter(this);
     m_layout->removeWidget(toolbar);
     updateVisibility();
     emit toolbarsChanged();
@@ -83,6 +80,13 @@ QRect TDock::dockingZone() const
     return zone;
 }
 
+bool TDock::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+        updateVisibility();
+    return QFrame::eventFilter(watched, event);
+}
+
 void TDock::contextMenuEvent(QContextMenuEvent *event)
 {
     emit contextMenuRequested(event->globalPos());
@@ -97,12 +101,9 @@ void TDock::updateVisibility()
     for (int i = 0; i < toolbarCount(); ++i)
         if (QWidget *w = m_layout->itemAt(i)->widget(); w && !w->isHidden())
             occupied = true;
-    const int thickness = occupied ? QWIDGETSIZE_MAX : m_fixedThickness;
-    if (m_orientation == Qt::Horizontal) {
-        setMinimumHeight(occupied ? 0 : m_fixedThickness);
+    const int thickness = occupied ? QWIDGETSIZE_MAX : 0;
+    if (m_orientation == Qt::Horizontal)
         setMaximumHeight(thickness);
-    } else {
-        setMinimumWidth(occupied ? 0 : m_fixedThickness);
+    else
         setMaximumWidth(thickness);
-    }
 }

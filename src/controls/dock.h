@@ -15,8 +15,6 @@ public:
     TDock(const QString &name, Qt::Orientation orientation, QWidget *parent);
 
     Qt::Orientation orientation() const { return m_orientation; }
-    // Fixed docks keep their thickness even when empty.
-    void setFixedThickness(int pixels);
     bool allowsDragging() const { return true; }
 
     void insertToolbar(TDockableToolbar *toolbar, int position);
@@ -33,6 +31,7 @@ signals:
     void toolbarsChanged();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
@@ -40,5 +39,4 @@ private:
 
     Qt::Orientation m_orientation;
     QBoxLayout *m_layout;
-    int m_fixedThickness = 0;
 };

@@ -88,7 +88,6 @@ void TfrmMain::CreateControls()
     outer->setSpacing(0);
 
     dckTopMost = new TDock(QStringLiteral("dckTopMost"), Qt::Horizontal, central);
-    dckTopMost->setFixedThickness(26);
     outer->addWidget(dckTopMost);
 
     pnlBothControls = makePanel(central, "pnlBothControls", false);
@@ -148,7 +147,6 @@ void TfrmMain::CreateControls()
     auto *dataRow = new QHBoxLayout;
     dataRow->setSpacing(0);
     dckListViewLeft = new TDock(QStringLiteral("dckListViewLeft"), Qt::Vertical, pnlListViewWithEdit);
-    dckListViewLeft->setFixedThickness(16);
     dataRow->addWidget(dckListViewLeft);
     ltvData = new TDataList(pnlListViewWithEdit);
     ltvData->setObjectName(QStringLiteral("ltvData"));
