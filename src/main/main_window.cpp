@@ -71,6 +71,12 @@ TfrmMain::~TfrmMain()
     });
     RunReportingErrors(this, [&] { SaveToolbarPositions(); });
     qApp->removeEventFilter(this);
+    // The children are deleted after this part of the window is gone: none of them
+    // may call back into it on the way (a list being emptied, a tree losing its node).
+    for (QObject *child : findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+    tevGroups->onEditing = nullptr;
+    tevGroups->onEdited = nullptr;
 }
 
 TGroupPath TfrmMain::GroupPath(const QTreeWidgetItem *node)
