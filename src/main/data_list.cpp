@@ -1,8 +1,47 @@
 #include "data_list.h"
 
+#include <QDragMoveEvent>
+#include <QMimeData>
+
+const QString TDataList::MimeType = QStringLiteral("application/x-vellora-manager-data");
+
 TDataList::TDataList(QWidget *parent) : QListWidget(parent)
 {
     setEditTriggers(QAbstractItemView::SelectedClicked);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    setDropIndicatorShown(false);
+}
+
+void TDataList::startDrag(Qt::DropActions)
+{
+    if (onStartDrag)
+        onStartDrag();
+}
+
+void TDataList::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasFormat(MimeType))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TDataList::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData()->hasFormat(MimeType))
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void TDataList::dropEvent(QDropEvent *event)
+{
+    if (event->mimeData()->hasFormat(MimeType))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TDataList::editAt(QListWidgetItem *item)

@@ -4,6 +4,8 @@
 
 #include <QListWidget>
 
+#include <functional>
+
 class TDataList : public QListWidget {
     Q_OBJECT
 
@@ -15,7 +17,16 @@ public:
     void endEdit();
     void editAt(QListWidgetItem *item);
 
+    // The window runs drags out of the list; the list takes every drag of the
+    // program's own kind and does nothing with a drop.
+    std::function<void()> onStartDrag;
+    static const QString MimeType;
+
 protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:

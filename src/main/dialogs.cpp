@@ -1,7 +1,12 @@
 #include "dialogs.h"
 
+#include "custom_dialog.h"
+
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSet>
 
 namespace {
@@ -23,6 +28,17 @@ public:
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
+    }
+    std::optional<QString> askCustomCharacter(QWidget *parent, const QString &current) override
+    {
+        TfrmCustom dialog(parent);
+        dialog.ediCustomChar->setText(current);
+        dialog.ediCustomChar->selectAll();
+        if (const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+            dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.ediCustomChar->text();
     }
 };
 

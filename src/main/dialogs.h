@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "registry.h"
 
 class QWidget;
@@ -19,6 +21,9 @@ public:
     // The confirmation box: title "Confirm", Yes and No, Yes the default, Escape
     // answers No. True only for Yes.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // The custom separator dialog, opened on `current`: the text accepted, or
+    // nothing when it was cancelled.
+    virtual std::optional<QString> askCustomCharacter(QWidget *parent, const QString &current) = 0;
 
     // The boxes in use: the real ones unless a test put its own in place.
     static TDialogs &current();

@@ -1,7 +1,9 @@
 #include "groups_tree.h"
 
 #include <QLineEdit>
+#include <QDragMoveEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -32,6 +34,81 @@ TGroupsTree::TGroupsTree(QWidget *parent) : QTreeWidget(parent)
 {
     setItemDelegate(new TGroupNameDelegate(this));
     setEditTriggers(QAbstractItemView::SelectedClicked);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::DragDrop);
+    // The drop target is highlighted here, not by the view's own indicator.
+    setDropIndicatorShown(false);
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_dropTarget = nullptr; });
+}
+
+void TGroupsTree::startDrag(Qt::DropActions)
+{
+    if (onStartDrag)
+        onStartDrag();
+    setDropTarget(nullptr);
+}
+
+void TGroupsTree::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (acceptsDrag && acceptsDrag(event)) {
+        event->acceptProposedAction();
+        setDropTarget(itemAt(event->position().toPoint()));
+    } else {
+        event->ignore();
+    }
+}
+
+void TGroupsTree::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!acceptsDrag || !acceptsDrag(event)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // Over empty space the last node stays the target.
+    if (QTreeWidgetItem *node = itemAt(event->position().toPoint()))
+        setDropTarget(node);
+}
+
+void TGroupsTree::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    event->accept();
+    viewport()->update();
+}
+
+void TGroupsTree::dropEvent(QDropEvent *event)
+{
+    if (!acceptsDrag || !acceptsDrag(event)) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    QTreeWidgetItem *target = m_dropTarget;
+    setDropTarget(nullptr);
+    if (onDrop)
+        onDrop(target);
+}
+
+void TGroupsTree::setDropTarget(QTreeWidgetItem *node)
+{
+    if (node == m_dropTarget)
+        return;
+    m_dropTarget = node;
+    viewport()->update();
+}
+
+void TGroupsTree::paintEvent(QPaintEvent *event)
+{
+    QTreeWidget::paintEvent(event);
+    if (!m_dropTarget || state() != DraggingState)
+        return;
+    QPainter painter(viewport());
+    QColor frame = palette().color(QPalette::Highlight);
+    painter.setPen(QPen(frame, 1));
+    frame.setAlpha(60);
+    painter.setBrush(frame);
+    painter.drawRect(visualItemRect(m_dropTarget).adjusted(0, 0, -1, -1));
 }
 
 bool TGroupsTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)

@@ -16,12 +16,30 @@ public:
 
     std::function<bool(QTreeWidgetItem *node)> onEditing;
     std::function<bool(QTreeWidgetItem *node, QString &text)> onEdited;
+    // Drags: the window runs them; the tree says which drags it takes and where.
+    std::function<void()> onStartDrag;
+    std::function<bool(const QDropEvent *event)> acceptsDrag;
+    std::function<void(QTreeWidgetItem *target)> onDrop;
+
+    // The node a drop would go to: the last one under an accepted drag.
+    QTreeWidgetItem *dropTarget() const { return m_dropTarget; }
 
     bool isEditing() const { return state() == QAbstractItemView::EditingState; }
     QTreeWidgetItem *nodeAt(const QModelIndex &index) const { return itemFromIndex(index); }
 
 protected:
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     // A right click opens the popup on the selected group; it doesn't select.
     void mousePressEvent(QMouseEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+
+private:
+    void setDropTarget(QTreeWidgetItem *node);
+
+    QTreeWidgetItem *m_dropTarget = nullptr;
 };

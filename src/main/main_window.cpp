@@ -43,6 +43,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     ConnectChrome();
     ConnectGroupCommands();
     ConnectDataCommands();
+    ConnectSeparatorCommands();
+    ConnectDragAndDrop();
 
     connect(tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);
     connect(splGroupsData, &QSplitter::splitterMoved, this,
@@ -63,6 +65,10 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
 
 TfrmMain::~TfrmMain()
 {
+    // A delivery still under way is cut short: its keys are released and the
+    // keymap put back before the window goes.
+    m_filling->cancel();
+    m_filling->join();
     // FormDestroy: the settings when the close request didn't save them, then the
     // toolbar positions.
     RunReportingErrors(this, [&] {

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+#include "delivery.h"
+#include "filling_types.h"
 #include "group_store.h"
 
 class QAction;
@@ -13,6 +15,7 @@ class QListWidget;
 class QMenu;
 class QSplitter;
 class QSystemTrayIcon;
+class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -71,6 +74,8 @@ public:
     QAction *mitSeparatorTab = nullptr, *mitSeparatorReturn = nullptr, *mitSeparatorSpace = nullptr,
             *mitSeparatorCustom = nullptr, *mitSeparatorChangeCustom = nullptr;
     QAction *mitLaunchURL = nullptr, *mitConfirmDelete = nullptr, *mitStayOnTop = nullptr;
+    QMenu *mitTypingSpeed = nullptr;
+    QAction *mitTypingSpeedFastest = nullptr, *mitTypingSpeedSlow = nullptr, *mitTypingSpeedSlower = nullptr;
     QAction *mitOpenBrowser = nullptr, *mitOpenNotepad = nullptr;
     QAction *mitContents = nullptr, *mitHomepage = nullptr, *mitEmail = nullptr, *mitAbout = nullptr;
     QActionGroup *separatorGroup = nullptr;
@@ -121,6 +126,21 @@ public:
     void mitSelectAllDataClick();
     void mitConfirmDeleteClick();
 
+    // Separators and typing.
+    void mitSeparatorTabClick(QObject *sender);
+    void mitSeparatorChangeCustomClick();
+    TSeparator CurrentSeparator() const;
+    TTypingSpeed CurrentTypingSpeed() const;
+
+    // Drags out of the list and the tree.
+    void ltvDataStartDrag(QWidget *sender);
+    void ltvDataEndDrag(QWidget *sender, const QPoint &at);
+    void tevGroupsDragDrop(QTreeWidgetItem *target);
+    void AppEventMessage();
+    TFillingJob *FillingJob() const { return m_filling; }
+    // The input backend of later windows' deliveries; none means X11.
+    static void SetInputBackendFactory(TFillingJob::TBackendFactory factory);
+
     // Chrome (view states and their mirrors).
     void StayOnTop();
     void mitStayOnTopClick();
@@ -154,6 +174,8 @@ private:
     void ConnectChrome();
     void ConnectGroupCommands();
     void ConnectDataCommands();
+    void ConnectSeparatorCommands();
+    void ConnectDragAndDrop();
     void AddNewGroup(QTreeWidgetItem *parent, int image);
     QString FreeGroupName(QTreeWidgetItem *parent, const QString &name) const;
     void ltvDataChange();
@@ -174,6 +196,8 @@ private:
     QTreeWidgetItem *m_deletingNode = nullptr;
     bool m_shownOnce = false;
     bool m_settingsSaved = false;
+    QTimer *m_pointerReadout = nullptr;
+    TFillingJob *m_filling = nullptr;
     // The groups panel's width, kept while the panel is hidden.
     int m_groupsPanelWidth = 160;
 };

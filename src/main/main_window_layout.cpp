@@ -245,7 +245,25 @@ void TfrmMain::CreateMenus()
         makeAction(this, "mitConfirmDelete", tr("&Confirm Delete"), tr("Confirms a Group- or Data delete."), -1), true);
     mitStayOnTop = makeCheckable(
         makeAction(this, "mitStayOnTop", tr("Stay On &Top"), tr("Keeps on top of other windows."), 9), false);
+    // How fast keys are typed, for targets that lose keys coming back to back.
+    mitTypingSpeed = makeMenu(this, "mitTypingSpeed", tr("Typing Speed"), tr("Selects how fast data are typed."));
+    mitTypingSpeedFastest = makeCheckable(
+        makeAction(this, "mitTypingSpeedFastest", tr("&Fastest"), tr("Types data as fast as the target takes them."), -1),
+        true);
+    mitTypingSpeedSlow = makeCheckable(makeAction(this, "mitTypingSpeedSlow", tr("&Slow"),
+                                                  tr("Types about 60 characters a second, for remote desktops."), -1),
+                                       false);
+    mitTypingSpeedSlower = makeCheckable(
+        makeAction(this, "mitTypingSpeedSlower", tr("S&lower"),
+                   tr("Types about 20 characters a second, for slow virtual machines."), -1),
+        false);
+    auto *speedGroup = new QActionGroup(this);
+    for (QAction *item : {mitTypingSpeedFastest, mitTypingSpeedSlow, mitTypingSpeedSlower}) {
+        speedGroup->addAction(item);
+        mitTypingSpeed->addAction(item);
+    }
     mitOptions->addMenu(mitSeparator);
+    mitOptions->addMenu(mitTypingSpeed);
     mitOptions->addActions({mitLaunchURL, mitConfirmDelete});
     addSeparator(mitOptions, "N5");
     mitOptions->addAction(mitStayOnTop);

@@ -125,6 +125,18 @@ static QList<TStoredProperty> storedProperties(TfrmMain *w, int &groupsWidth)
         checkedProperty("mitViewOptionsToolbar.Checked", w->mitViewOptionsToolbar),
         checkedProperty("pitOptionsToolbar.Checked", w->pitOptionsToolbar),
         toolbarShownProperty("tbrOptions.Visible", w->tbrOptions),
+        // Not one of the form's own properties: a value of its own.
+        {"TypingSpeed",
+         [w] {
+             return w->mitTypingSpeedSlower->isChecked() ? QStringLiteral("Slower")
+                 : w->mitTypingSpeedSlow->isChecked()    ? QStringLiteral("Slow")
+                                                         : QStringLiteral("Fastest");
+         },
+         [w](const QString &text) {
+             for (QAction *item : {w->mitTypingSpeedFastest, w->mitTypingSpeedSlow, w->mitTypingSpeedSlower})
+                 if (item->objectName().endsWith(text, Qt::CaseInsensitive) && !text.isEmpty())
+                     item->setChecked(true);
+         }},
     };
 }
 

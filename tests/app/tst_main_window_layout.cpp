@@ -88,6 +88,7 @@ private slots:
                                                  "mitViewOptionsToolbar Options Toolbar|Shows Options toolbar.||-1|c"};
         QTest::newRow("Options") << "mitOptions"
                                  << QStringList{"mitSeparator &Separator|Selects seperator between datas.|||",
+                                                "mitTypingSpeed Typing Speed|Selects how fast data are typed.|||",
                                                 "mitLaunchURL Browse on &URLs|Opens browser when DblClicked on Data with "
                                                 "'http://'.||27|c",
                                                 "mitConfirmDelete &Confirm Delete|Confirms a Group- or Data delete.||-1|c",
@@ -100,6 +101,12 @@ private slots:
                            "mitSeparatorCustom Use &Custom Char [ ; ]|Separates data with a Custom character.||28|", "N9",
                            "mitSeparatorChangeCustom Select Custom Char...|Selects custom character to use as "
                            "separator.||-1|"};
+        QTest::newRow("Typing Speed")
+            << "mitTypingSpeed"
+            << QStringList{"mitTypingSpeedFastest &Fastest|Types data as fast as the target takes them.||-1|c",
+                           "mitTypingSpeedSlow &Slow|Types about 60 characters a second, for remote desktops.||-1|",
+                           "mitTypingSpeedSlower S&lower|Types about 20 characters a second, for slow virtual "
+                           "machines.||-1|"};
         QTest::newRow("Tools") << "mitTools"
                                << QStringList{"mitOpenBrowser Internet Browser|Opens a copy of your default browser.||15|h",
                                               "mitOpenNotepad &Nodepad|Opens a session of Notepad.||16|"};

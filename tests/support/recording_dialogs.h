@@ -18,7 +18,15 @@ public:
         return answerYes;
     }
 
+    std::optional<QString> askCustomCharacter(QWidget *, const QString &current) override
+    {
+        customShown.append(current);
+        return customAnswer;
+    }
+
     QStringList errors;
+    QStringList customShown;
+    std::optional<QString> customAnswer;
     QStringList messages;
     QStringList questions;
     bool answerYes = true;

@@ -1,0 +1,73 @@
+#pragma once
+
+// Values passed between the caller, the delivery and the input backends.
+
+#include <QMetaType>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+// Per-key pauses (press to release and release to next press):
+//   Fastest  0 ms, only a round trip to the X server after every key
+//   Slow     8 ms + 8 ms  (about 60 characters a second)
+//   Slower  25 ms + 25 ms (about 20 characters a second)
+// The slower steps are for remote desktops and virtual machines that drop
+// keys arriving back to back.
+enum class TTypingSpeed { Fastest, Slow, Slower };
+
+struct TSeparator {
+    enum class TKind { Tab, Return, Space, Custom, None };
+    TKind kind = TKind::Tab;
+    // Only for Custom: the first character (one code point) is typed; empty types nothing.
+    QString custom;
+
+    static TSeparator tab() { return {TKind::Tab, {}}; }
+    static TSeparator returnKey() { return {TKind::Return, {}}; }
+    static TSeparator space() { return {TKind::Space, {}}; }
+    static TSeparator none() { return {TKind::None, {}}; }
+    static TSeparator customChar(const QString &c) { return {TKind::Custom, c}; }
+};
+
+struct TDeliveryRequest {
+    QStringList texts; // in list order
+    TSeparator separator;
+    QPoint dropPoint; // screen coordinates
+    TTypingSpeed speed = TTypingSpeed::Fastest;
+};
+
+enum class TDeliveryOutcome {
+    Done,
+    NoWindow,      // nothing under the pointer; the caller shows message() in a box
+    NativeWayland, // pointer over a window we cannot reach; said in the status text
+    InputBusy,     // keys or buttons still held by the user
+    NoFocus,       // the clicked window did not take the keyboard focus
+    Cancelled,
+    BackendError,
+};
+
+struct TDeliveryResult {
+    TDeliveryOutcome outcome = TDeliveryOutcome::Done;
+    QString message; // empty when Done
+    bool ok() const { return outcome == TDeliveryOutcome::Done; }
+};
+
+Q_DECLARE_METATYPE(TDeliveryResult)
+
+namespace FillingTexts {
+inline QString initializing() { return QStringLiteral("Initializing..."); }
+inline QString sending(const QString &text) { return QStringLiteral("Sending \"%1\" to window.").arg(text); }
+inline QString noWindow() { return QStringLiteral("Failed to get handle of window."); }
+inline QString noFocus()
+{
+    return QStringLiteral("Nothing was typed: the window under the pointer did not take the keyboard focus.");
+}
+inline QString inputBusy()
+{
+    return QStringLiteral("Nothing was typed: keys or mouse buttons were still held down.");
+}
+inline QString nativeWayland()
+{
+    return QStringLiteral("Typing into native Wayland windows is not supported yet; nothing was typed.");
+}
+inline QString cancelled() { return QStringLiteral("Typing was stopped."); }
+} // namespace FillingTexts

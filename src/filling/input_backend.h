@@ -1,0 +1,47 @@
+#pragma once
+
+// What a delivery needs from the system that carries its clicks and keys.
+
+#include <QPoint>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+
+#include "filling_types.h"
+
+enum class TTargetKind { None, Window, NativeWayland };
+
+struct TTarget {
+    TTargetKind kind = TTargetKind::None;
+    std::uint32_t window = 0;   // deepest window at the point
+    std::uint32_t topLevel = 0; // its ancestor just below the root
+};
+
+enum class TKey { Tab, Return, Space };
+
+class TInputBackend {
+public:
+    virtual ~TInputBackend() = default;
+
+    virtual TTarget findTarget(QPoint screenPoint) = 0;
+    // Bounded wait until no modifier key and no mouse button is held.
+    virtual bool waitUntilInputIdle() = 0;
+    virtual void click(QPoint screenPoint) = 0;
+    // Bounded wait until the keyboard focus is inside the target's top level.
+    virtual bool waitForFocus(const TTarget &target) = 0;
+    // Everything the delivery is going to type, in order, before the first key.
+    virtual bool prepare(const QString &allText) = 0;
+    virtual bool typeText(const QString &text) = 0;
+    virtual bool pressKey(TKey key) = 0;
+    // Releases every key still down and puts back anything changed; safe to call twice.
+    virtual void finish() = 0;
+    virtual QString errorString() const { return {}; }
+
+    void setStopFlag(const std::atomic_bool *flag) { m_stop = flag; }
+
+protected:
+    bool stopRequested() const { return m_stop && m_stop->load(); }
+
+private:
+    const std::atomic_bool *m_stop = nullptr;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+// Input backend for X11: XTest clicks and keys on a connection of its own.
+// Characters the active layout cannot type are bound to spare keycodes for
+// the time of one delivery, in batches when there are more of them than keys.
+
+#include <QByteArray>
+#include <memory>
+
+#include "input_backend.h"
+
+class TX11Backend : public TInputBackend {
+public:
+    struct TOptions {
+        TTypingSpeed speed = TTypingSpeed::Fastest;
+        QByteArray display;          // empty: $DISPLAY
+        int focusTimeoutMs = 1500;   // clicked window must take the focus within this
+        int idleTimeoutMs = 3000;    // user's modifiers and buttons must be up within this
+        int bindSettleMs = 120;      // after a keymap change, before the next key
+        int controlSettleMs = 300;   // after a keymap change, before Tab or Return (a margin:
+                                     // zenity took Tab at 0 ms in every measured run)
+        // A round trip after every key; off only to measure what it cures.
+        bool roundTripPerKey = true;
+        int readDelayMs = 150;       // after the last rebound key, before changing it again,
+                                     // plus 1 ms a key (600 at most); 30 ms once the program answered a ping
+    };
+
+    TX11Backend();
+    explicit TX11Backend(const TOptions &options);
+    ~TX11Backend() override;
+
+    bool isConnected() const;
+
+    TTarget findTarget(QPoint screenPoint) override;
+    bool waitUntilInputIdle() override;
+    void click(QPoint screenPoint) override;
+    bool waitForFocus(const TTarget &target) override;
+    bool prepare(const QString &allText) override;
+    bool typeText(const QString &text) override;
+    bool pressKey(TKey key) override;
+    void finish() override;
+    QString errorString() const override;
+
+    // For tests and the benchmark.
+    int spareKeycodeCount() const;
+    int keymapChangeCount() const; // batches bound during this backend's life
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> d;
+};
+
+// True when the desktop session is Wayland (X programs then run under XWayland).
+bool isWaylandSession();
+
+// Puts back keys that a delivery had rebound when the program died before it
+// could restore them. Call once at start; display empty means $DISPLAY.
+// Returns the number of keycodes put back, or -1 when the display could not be opened.
+int restoreLeftoverKeymap(const QByteArray &display = {});
+
+// Where a delivery records the keys it has rebound (under $XDG_RUNTIME_DIR,
+// else $XDG_CACHE_HOME, else ~/.cache).
+QString keymapJournalPath(const QByteArray &display = {});

@@ -1,0 +1,137 @@
+// Drags out of the list or the tree: onto a group they move data, anywhere else
+// they type the data into the window under the pointer.
+
+#include "main_window.h"
+
+#include "data_list.h"
+#include "dialogs.h"
+#include "groups_tree.h"
+#include "icons.h"
+#include "status_bar.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QTimer>
+
+namespace {
+
+TFillingJob::TBackendFactory &backendFactory()
+{
+    static TFillingJob::TBackendFactory factory;
+    return factory;
+}
+
+// A drag cursor's hot spot is the middle of its picture, so the move cursor is
+// drawn with its own hot spot there.
+QPixmap dragMovePixmap()
+{
+    const QCursor cursor = Icons::dragMoveCursor();
+    const QPixmap picture = cursor.pixmap();
+    const qreal ratio = picture.devicePixelRatio();
+    const QSize logical = (QSizeF(picture.size()) / ratio).toSize();
+    QPixmap centred(QSize(logical.width() * 2, logical.height() * 2) * ratio);
+    centred.setDevicePixelRatio(ratio);
+    centred.fill(Qt::transparent);
+    QPainter painter(&centred);
+    painter.drawPixmap(QPoint(logical.width() - cursor.hotSpot().x(), logical.height() - cursor.hotSpot().y()), picture);
+    return centred;
+}
+
+bool isWithin(const QWidget *widget, const QWidget *view)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget())
+        if (w == view)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TfrmMain::SetInputBackendFactory(TFillingJob::TBackendFactory factory)
+{
+    backendFactory() = std::move(factory);
+}
+
+void TfrmMain::ConnectDragAndDrop()
+{
+    ltvData->onStartDrag = [this] { ltvDataStartDrag(ltvData); };
+    tevGroups->onStartDrag = [this] { ltvDataStartDrag(tevGroups); };
+    // The tree takes data from the list, not groups from itself.
+    tevGroups->acceptsDrag = [this](const QDropEvent *event) {
+        return event->source() == ltvData && event->mimeData()->hasFormat(TDataList::MimeType);
+    };
+    tevGroups->onDrop = [this](QTreeWidgetItem *target) { tevGroupsDragDrop(target); };
+
+    m_pointerReadout = new QTimer(this);
+    m_pointerReadout->setInterval(30);
+    connect(m_pointerReadout, &QTimer::timeout, this, &TfrmMain::AppEventMessage);
+
+    m_filling = new TFillingJob(backendFactory(), this);
+    connect(m_filling, &TFillingJob::statusChanged, this, [this](const QString &text) { stbManager->setPanelText(0, text); });
+    connect(m_filling, &TFillingJob::finished, this, [this](const TDeliveryResult &result) {
+        if (result.outcome == TDeliveryOutcome::NoWindow)
+            TDialogs::current().showMessage(this, result.message);
+        else if (!result.ok())
+            stbManager->setPanelText(0, result.message);
+    });
+}
+
+void TfrmMain::AppEventMessage()
+{
+    if (!Dragging)
+        return;
+    const QPoint at = QCursor::pos();
+    stbManager->setPanelText(2, QStringLiteral("%1, %2").arg(at.x()).arg(at.y()));
+}
+
+void TfrmMain::ltvDataStartDrag(QWidget *sender)
+{
+    if (sender == tevGroups)
+        mitSelectAllDataClick();
+    Dragging = true;
+    AppEventMessage();
+    m_pointerReadout->start();
+
+    // Only a type of the program's own: no other program inserts the text itself,
+    // the program types it.
+    auto *mime = new QMimeData;
+    mime->setData(TDataList::MimeType, QByteArray::number(QCoreApplication::applicationPid()));
+    auto *drag = new QDrag(sender);
+    drag->setMimeData(mime);
+    drag->setDragCursor(dragMovePixmap(), Qt::IgnoreAction);
+    drag->exec(Qt::MoveAction);
+    ltvDataEndDrag(sender, QCursor::pos());
+}
+
+void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at)
+{
+    Dragging = false;
+    m_pointerReadout->stop();
+    stbManager->setPanelText(2, QString());
+    const QWidget *under = QApplication::widgetAt(at);
+    if (isWithin(under, tevGroups) || isWithin(under, ltvData))
+        return;
+    QStringList texts;
+    for (int i = 0; i < ltvData->count(); ++i)
+        if (sender == tevGroups || ltvData->item(i)->isSelected())
+            texts.append(ltvData->item(i)->text());
+    const TDeliveryRequest request{texts, CurrentSeparator(), at, CurrentTypingSpeed()};
+    if (!m_filling->start(request))
+        stbManager->setPanelText(0, tr("Still typing the last drop; nothing more was typed."));
+}
+
+void TfrmMain::tevGroupsDragDrop(QTreeWidgetItem *target)
+{
+    if (!target || target == tevGroups->currentItem())
+        return;
+    // From the last item to the first, so the indexes still to visit stay valid; a
+    // store error ends the walk with the items before it still in the list.
+    RunReportingErrors(this, [&] {
+        for (int i = ltvData->count() - 1; i >= 0; --i)
+            if (ltvData->item(i)->isSelected() && GroupStore::AppendDataToGroup(GroupPath(target), ltvData->item(i)->text()))
+                delete ltvData->takeItem(i);
+    });
+}
