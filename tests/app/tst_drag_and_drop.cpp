@@ -1,0 +1,251 @@
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "data_list.h"
+#include "groups_tree.h"
+#include "main_window.h"
+#include "raw_store.h"
+#include "recording_backend.h"
+#include "recording_dialogs.h"
+#include "registry.h"
+#include "status_bar.h"
+#include "temp_home.h"
+#include "window_fixture.h"
+
+using namespace GroupStore;
+
+namespace {
+
+struct TRecording {
+    QStringList log;
+    TTargetKind target = TTargetKind::Window;
+};
+
+void selectRows(QListWidget *list, const QList<int> &rows)
+{
+    list->clearSelection();
+    for (int row : rows)
+        list->item(row)->setSelected(true);
+}
+
+QStringList storedValues(const TGroupPath &node)
+{
+    QStringList values;
+    TRegistry reg;
+    if (reg.OpenKey(GroupKeyPath(node), false))
+        for (const TRegValue &v : reg.GetValues())
+            values << v.name + QLatin1Char('=') + QString::fromUtf8(v.data);
+    return values;
+}
+
+} // namespace
+
+class TstDragAndDrop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home = std::make_unique<TTempHome>();
+        m_dialogs = std::make_unique<TRecordingDialogs>();
+        m_recording = std::make_shared<TRecording>();
+        std::shared_ptr<TRecording> recording = m_recording;
+        TfrmMain::SetInputBackendFactory([recording](const TDeliveryRequest &) {
+            auto backend = std::make_unique<TRecordingBackend>(&recording->log);
+            backend->targetKind = recording->target;
+            return backend;
+        });
+        {
+            TRegistry reg;
+            reg.CreateKey(GroupsRoot);
+        }
+        writeGroup({"Letters"}, {"A", "B", "C", "D"});
+        writeGroup({"Target"}, {"x", "y"});
+        writeGroup({"Recycle Bin"}, {});
+        m_window = std::make_unique<TfrmMain>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_window->tevGroups->setCurrentItem(findNode(m_window->tevGroups, {"Letters"}));
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        TfrmMain::SetInputBackendFactory({});
+        m_dialogs.reset();
+        m_home.reset();
+    }
+
+    void moveToAnotherGroup_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QStringList>("arrived");
+        QTest::newRow("in reverse order") << QList<int>{0, 1, 2} << "Target" << QStringList{"D"}
+                                          << QStringList{"Data0=x", "Data1=y", "Data2=C", "Data3=B", "Data4=A"};
+        QTest::newRow("unselected keep their places") << QList<int>{1, 3} << "Target" << QStringList{"A", "C"}
+                                                      << QStringList{"Data0=x", "Data1=y", "Data2=D", "Data3=B"};
+        QTest::newRow("into the Recycle Bin") << QList<int>{2} << "Recycle Bin" << QStringList{"A", "B", "D"}
+                                              << QStringList{"Data0=C"};
+        QTest::newRow("onto the group shown") << QList<int>{0} << "Letters" << QStringList{"A", "B", "C", "D"}
+                                              << QStringList{"Data0=A", "Data1=B", "Data2=C", "Data3=D"};
+    }
+    void moveToAnotherGroup()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(QString, target);
+        QFETCH(QStringList, left);
+        QFETCH(QStringList, arrived);
+        TfrmMain &w = *m_window;
+        selectRows(w.ltvData, selected);
+        w.tevGroupsDragDrop(findNode(w.tevGroups, {target}));
+        QCOMPARE(w.DataItems(), left);
+        QCOMPARE(storedValues({target}), arrived);
+        // The group shown is written back only when it is next saved.
+        QCOMPARE(storedItems({"Letters"}).size(), 4);
+        QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("Letters"));
+        w.mitRefreshGroupClick();
+        QCOMPARE(storedItems({"Letters"}), left);
+    }
+
+    void movingEverythingEmptiesTheGroup()
+    {
+        TfrmMain &w = *m_window;
+        selectRows(w.ltvData, {0, 1, 2, 3});
+        w.tevGroupsDragDrop(findNode(w.tevGroups, {"Target"}));
+        QCOMPARE(w.ltvData->count(), 0);
+        QVERIFY(!w.tbbSelectAllData->isEnabled());
+        w.mitRefreshGroupClick();
+        QVERIFY(storedValues({"Letters"}).isEmpty());
+    }
+
+    void noTargetMovesNothing()
+    {
+        TfrmMain &w = *m_window;
+        selectRows(w.ltvData, {0});
+        w.tevGroupsDragDrop(nullptr);
+        QCOMPARE(w.ltvData->count(), 4);
+    }
+
+    void groupWithoutKeyKeepsTheItems()
+    {
+        TfrmMain &w = *m_window;
+        auto *unsaved = new QTreeWidgetItem(w.tevGroups, {QStringLiteral("Unsaved")});
+        SetNodeImage(unsaved, 0);
+        selectRows(w.ltvData, {0, 1});
+        w.tevGroupsDragDrop(unsaved);
+        QCOMPARE(w.ltvData->count(), 4);
+        QVERIFY(m_dialogs->errors.isEmpty());
+    }
+
+    void storeErrorStopsTheWalk()
+    {
+        TfrmMain &w = *m_window;
+        {
+            TRawStore raw;
+            QVERIFY(raw.failWritesOf("Data3"));
+        }
+        selectRows(w.ltvData, {0, 1, 2, 3});
+        w.tevGroupsDragDrop(findNode(w.tevGroups, {"Target"}));
+        // D went in as Data2; C failed: C and all before it stay.
+        QCOMPARE(w.DataItems(), (QStringList{"A", "B", "C"}));
+        QCOMPARE(storedValues({"Target"}), (QStringList{"Data0=x", "Data1=y", "Data2=D"}));
+        QCOMPARE(m_dialogs->errors, QStringList{"Failed to set data for 'Data3'"});
+    }
+
+    void deliveryOrder_data()
+    {
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<bool>("fromTree");
+        QTest::addColumn<QStringList>("typed");
+        const QString click = QStringLiteral("click 900,700");
+        QTest::newRow("three items with Tab")
+            << "mitSeparatorTab" << QList<int>{0, 1, 2} << false
+            << QStringList{click, "text A", "key Tab", "text B", "key Tab", "text C", "finish"};
+        QTest::newRow("selected C then A, typed A then C")
+            << "mitSeparatorReturn" << QList<int>{2, 0} << false << QStringList{click, "text A", "key Return", "text C", "finish"};
+        QTest::newRow("one item") << "mitSeparatorTab" << QList<int>{3} << false << QStringList{click, "text D", "finish"};
+        QTest::newRow("a dragged group")
+            << "mitSeparatorSpace" << QList<int>{1} << true
+            << QStringList{click, "text A", "key Space", "text B", "key Space", "text C", "key Space", "text D", "finish"};
+        QTest::newRow("custom character")
+            << "mitSeparatorCustom" << QList<int>{0, 1} << false << QStringList{click, "text A", "text ;", "text B", "finish"};
+    }
+    void deliveryOrder()
+    {
+        QFETCH(QString, separator);
+        QFETCH(QList<int>, selected);
+        QFETCH(bool, fromTree);
+        QFETCH(QStringList, typed);
+        TfrmMain &w = *m_window;
+        w.findChild<QAction *>(separator)->trigger();
+        selectRows(w.ltvData, selected);
+        if (fromTree)
+            w.mitSelectAllDataClick();
+        QSignalSpy finished(w.FillingJob(), &TFillingJob::finished);
+        QSignalSpy status(w.FillingJob(), &TFillingJob::statusChanged);
+        w.ltvDataEndDrag(fromTree ? static_cast<QWidget *>(w.tevGroups) : w.ltvData, QPoint(900, 700));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(m_recording->log, typed);
+        QCOMPARE(status.first().first().toString(), QStringLiteral("Initializing..."));
+        QCOMPARE(status.at(1).first().toString(), QStringLiteral("Sending \"%1\" to window.").arg(typed.at(1).mid(5)));
+        QCOMPARE(status.last().first().toString(), QString());
+        QCOMPARE(w.stbManager->panelText(0), QString());
+    }
+
+    void emptyGroupStillClicks()
+    {
+        TfrmMain &w = *m_window;
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Recycle Bin"}));
+        w.mitSelectAllDataClick();
+        QSignalSpy finished(w.FillingJob(), &TFillingJob::finished);
+        w.ltvDataEndDrag(w.tevGroups, QPoint(900, 700));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(m_recording->log, (QStringList{"click 900,700", "finish"}));
+    }
+
+    void dropOnTheOwnViewsTypesNothing()
+    {
+        TfrmMain &w = *m_window;
+        selectRows(w.ltvData, {0});
+        QSignalSpy finished(w.FillingJob(), &TFillingJob::finished);
+        for (QWidget *view : {static_cast<QWidget *>(w.tevGroups), static_cast<QWidget *>(w.ltvData)}) {
+            const QPoint at = view->mapToGlobal(view->rect().center());
+            QCOMPARE(QApplication::widgetAt(at)->window(), &w);
+            w.ltvDataEndDrag(w.ltvData, at);
+        }
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(m_recording->log.isEmpty());
+        QVERIFY(!w.Dragging);
+        QCOMPARE(w.stbManager->panelText(2), QString());
+        // The status bar is another window of the program's: it gets the data.
+        const QPoint bar = w.stbManager->mapToGlobal(QPoint(30, 5));
+        w.ltvDataEndDrag(w.ltvData, bar);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(m_recording->log.value(1), QStringLiteral("text A"));
+    }
+
+    void noWindowUnderThePointer()
+    {
+        TfrmMain &w = *m_window;
+        m_recording->target = TTargetKind::None;
+        selectRows(w.ltvData, {0});
+        QSignalSpy finished(w.FillingJob(), &TFillingJob::finished);
+        w.ltvDataEndDrag(w.ltvData, QPoint(900, 700));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(m_dialogs->messages, QStringList{"Failed to get handle of window."});
+        QVERIFY(m_recording->log.isEmpty());
+    }
+
+private:
+    std::unique_ptr<TTempHome> m_home;
+    std::unique_ptr<TRecordingDialogs> m_dialogs;
+    std::shared_ptr<TRecording> m_recording;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+QTEST_MAIN(TstDragAndDrop)
+#include "tst_drag_and_drop.moc"
