@@ -14,37 +14,11 @@
 #include "registry.h"
 #include "temp_home.h"
 #include "termination_signals.h"
+#include "window_fixture.h"
 
 using namespace GroupStore;
 
 namespace {
-
-QStringList storedItems(const TGroupPath &node)
-{
-    QStringList items;
-    LoadGroupData(node, items);
-    return items;
-}
-
-QStringList listItems(const TfrmMain &window)
-{
-    return window.DataItems();
-}
-
-QTreeWidgetItem *findNode(TfrmMain &window, const TGroupPath &path)
-{
-    for (int i = 0; i < window.tevGroups->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *top = window.tevGroups->topLevelItem(i);
-        if (top->text(0) != path.value(0))
-            continue;
-        if (path.size() == 1)
-            return top;
-        for (int j = 0; j < top->childCount(); ++j)
-            if (top->child(j)->text(0) == path.value(1))
-                return top->child(j);
-    }
-    return nullptr;
-}
 
 void editList(TfrmMain &window, const QStringList &items)
 {
@@ -72,7 +46,7 @@ private slots:
         QCOMPARE(window.tevGroups->currentItem()->text(0), QStringLiteral("Bookmarks"));
         for (int i = 0; i < window.tevGroups->topLevelItemCount(); ++i)
             QVERIFY(window.tevGroups->topLevelItem(i)->isExpanded());
-        QCOMPARE(listItems(window), QStringList{"<Add your own bookmarks>"});
+        QCOMPARE(window.DataItems(), QStringList{"<Add your own bookmarks>"});
         QVERIFY(!window.Dragging);
         QVERIFY(dialogs.errors.isEmpty());
     }
@@ -101,13 +75,13 @@ private slots:
         TRecordingDialogs dialogs;
         TfrmMain window;
         editList(window, {"mine", "more"});
-        window.tevGroups->setCurrentItem(findNode(window, {"Sample"}));
+        window.tevGroups->setCurrentItem(findNode(window.tevGroups, {"Sample"}));
         QCOMPARE(storedItems({"Bookmarks"}), (QStringList{"mine", "more"}));
-        QCOMPARE(listItems(window).first(), QStringLiteral("<Your name>"));
-        window.tevGroups->setCurrentItem(findNode(window, {"Bookmarks", "News"}));
-        QCOMPARE(listItems(window).size(), 5);
-        window.tevGroups->setCurrentItem(findNode(window, {"Bookmarks"}));
-        QCOMPARE(listItems(window), (QStringList{"mine", "more"}));
+        QCOMPARE(window.DataItems().first(), QStringLiteral("<Your name>"));
+        window.tevGroups->setCurrentItem(findNode(window.tevGroups, {"Bookmarks", "News"}));
+        QCOMPARE(window.DataItems().size(), 5);
+        window.tevGroups->setCurrentItem(findNode(window.tevGroups, {"Bookmarks"}));
+        QCOMPARE(window.DataItems(), (QStringList{"mine", "more"}));
         QVERIFY(dialogs.errors.isEmpty());
     }
 
@@ -123,7 +97,7 @@ private slots:
         }
         QCOMPARE(storedItems({"Bookmarks"}), QStringList{"edited"});
         TfrmMain again;
-        QCOMPARE(listItems(again), QStringList{"edited"});
+        QCOMPARE(again.DataItems(), QStringList{"edited"});
     }
 
     void terminationSignalsCloseTheWindow_data()
@@ -161,7 +135,7 @@ private slots:
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
         QCOMPARE(dialogs.errors, QStringList{"Failed to set data for 'Data1'"});
-        QCOMPARE(listItems(window), (QStringList{"a", "b", "c"}));
+        QCOMPARE(window.DataItems(), (QStringList{"a", "b", "c"}));
         QCOMPARE(storedItems({"Bookmarks"}), QStringList{"<Add your own bookmarks>"});
         TRawStore raw;
         QVERIFY(raw.exec("DROP TRIGGER fail_write"));
@@ -179,9 +153,9 @@ private slots:
             QVERIFY(raw.failWritesOf("Data0"));
         }
         QTreeWidgetItem *bookmarks = window.tevGroups->currentItem();
-        window.tevGroups->setCurrentItem(findNode(window, {"Sample"}));
+        window.tevGroups->setCurrentItem(findNode(window.tevGroups, {"Sample"}));
         QCOMPARE(window.tevGroups->currentItem(), bookmarks);
-        QCOMPARE(listItems(window), (QStringList{"x", "y"}));
+        QCOMPARE(window.DataItems(), (QStringList{"x", "y"}));
         QCOMPARE(dialogs.errors, QStringList{"Failed to set data for 'Data0'"});
     }
 
