@@ -7,6 +7,12 @@ TCaptionPanel::TCaptionPanel(const QString &name, const QString &caption, QWidge
 {
     setObjectName(name);
     setFixedHeight(19);
+    // A header strip a shade apart from the view below it.
+    setAutoFillBackground(true);
+    QPalette strip = palette();
+    strip.setColor(QPalette::Window, strip.color(QPalette::Window).darker(106));
+    setPalette(strip);
+    setFrameShape(QFrame::NoFrame);
     m_label = new QLabel(caption, this);
     m_label->setTextFormat(Qt::PlainText);
     m_label->setIndent(4);

@@ -246,7 +246,7 @@ void TfrmMain::CreateMenus()
     mitStayOnTop = makeCheckable(
         makeAction(this, "mitStayOnTop", tr("Stay On &Top"), tr("Keeps on top of other windows."), 9), false);
     // How fast keys are typed, for targets that lose keys coming back to back.
-    mitTypingSpeed = makeMenu(this, "mitTypingSpeed", tr("Typing Speed"), tr("Selects how fast data are typed."));
+    mitTypingSpeed = makeMenu(this, "mitTypingSpeed", tr("Typing S&peed"), tr("Selects how fast data are typed."));
     mitTypingSpeedFastest = makeCheckable(
         makeAction(this, "mitTypingSpeedFastest", tr("&Fastest"), tr("Types data as fast as the target takes them."), -1),
         true);

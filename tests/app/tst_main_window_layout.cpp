@@ -88,7 +88,7 @@ private slots:
                                                  "mitViewOptionsToolbar Options Toolbar|Shows Options toolbar.||-1|c"};
         QTest::newRow("Options") << "mitOptions"
                                  << QStringList{"mitSeparator &Separator|Selects seperator between datas.|||",
-                                                "mitTypingSpeed Typing Speed|Selects how fast data are typed.|||",
+                                                "mitTypingSpeed Typing S&peed|Selects how fast data are typed.|||",
                                                 "mitLaunchURL Browse on &URLs|Opens browser when DblClicked on Data with "
                                                 "'http://'.||27|c",
                                                 "mitConfirmDelete &Confirm Delete|Confirms a Group- or Data delete.||-1|c",

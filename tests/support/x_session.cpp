@@ -194,9 +194,11 @@ TXSession::~TXSession()
         qunsetenv("DISPLAY");
 }
 
-bool TXSession::setLayout(const QString &layout, const QString &variant)
+bool TXSession::setLayout(const QString &layout, const QString &variant, int device)
 {
     QStringList args{QStringLiteral("-layout"), layout};
+    if (device >= 0)
+        args << QStringLiteral("-device") << QString::number(device);
     if (!variant.isEmpty())
         args << QStringLiteral("-variant") << variant;
     QProcess p;
@@ -315,7 +317,7 @@ quint16 TXSession::pointerMask() const
     return mask;
 }
 
-TXtermCapture::TXtermCapture(TXSession &session, qsizetype expectedBytes, const QString &title)
+TXtermCapture::TXtermCapture(TXSession &session, qsizetype expectedBytes, const QString &title, QPoint position)
     : m_session(session), m_expected(expectedBytes)
 {
     static int serial = 0;
@@ -327,7 +329,7 @@ TXtermCapture::TXtermCapture(TXSession &session, qsizetype expectedBytes, const 
                                .arg(ready).arg(expectedBytes).arg(m_out);
     m_process = session.start(QStringLiteral("xterm"),
                               {QStringLiteral("-u8"), QStringLiteral("-T"), title, QStringLiteral("-geometry"),
-                               QStringLiteral("80x24+40+40"), QStringLiteral("-e"), QStringLiteral("sh"),
+                               QStringLiteral("80x24+%1+%2").arg(position.x()).arg(position.y()), QStringLiteral("-e"), QStringLiteral("sh"),
                                QStringLiteral("-c"), script});
     m_rect = session.waitForWindow(title);
     const QDeadlineTimer deadline(15000);
@@ -427,4 +429,48 @@ quint32 TXSession::createUnmanagedWindow(const QRect &rect)
     xcb_map_window(m_x->conn, w);
     free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
     return w;
+}
+
+int TXSession::xtestKeyboardId() const
+{
+    free(xcb_xkb_use_extension_reply(m_x->conn, xcb_xkb_use_extension(m_x->conn, 1, 0), nullptr));
+    for (int id = 2; id < 64; ++id) {
+        auto *r = xcb_xkb_get_device_info_reply(
+            m_x->conn, xcb_xkb_get_device_info(m_x->conn, xcb_xkb_device_spec_t(id), 0, 0, 0, 0,
+                                               XCB_XKB_LED_CLASS_DFLT_XI_CLASS, XCB_XKB_ID_DFLT_XI_ID), nullptr);
+        if (!r)
+            continue;
+        const QByteArray name(xcb_xkb_get_device_info_name(r), xcb_xkb_get_device_info_name_length(r));
+        free(r);
+        if (name.contains("XTEST keyboard"))
+            return id;
+    }
+    return -1;
+}
+
+quint32 TXSession::clientByTitle(const QString &title) const
+{
+    const xcb_atom_t clientList = m_x->atom("_NET_CLIENT_LIST");
+    const xcb_atom_t netName = m_x->atom("_NET_WM_NAME");
+    const xcb_atom_t utf8 = m_x->atom("UTF8_STRING");
+    const QByteArray list = m_x->property(m_x->root, clientList, XCB_ATOM_WINDOW);
+    const auto *ids = reinterpret_cast<const xcb_window_t *>(list.constData());
+    for (qsizetype i = 0; i < list.size() / 4; ++i) {
+        QByteArray name = m_x->property(ids[i], netName, utf8);
+        if (name.isEmpty())
+            name = m_x->property(ids[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+        if (QString::fromUtf8(name) == title)
+            return ids[i];
+    }
+    return 0;
+}
+
+bool TXSession::focusWindow(const QString &title)
+{
+    const xcb_window_t w = clientByTitle(title);
+    if (!w)
+        return false;
+    xcb_set_input_focus(m_x->conn, XCB_INPUT_FOCUS_PARENT, w, XCB_CURRENT_TIME);
+    free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+    return focusedTopLevel() == m_x->topLevelOf(w);
 }

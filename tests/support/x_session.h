@@ -30,7 +30,10 @@ public:
     // Environment for programs started in the session.
     QProcessEnvironment environment() const { return m_env; }
 
-    bool setLayout(const QString &layout, const QString &variant = {});
+    // device: an XKB device id, or -1 for the core keyboard and all its devices.
+    bool setLayout(const QString &layout, const QString &variant = {}, int device = -1);
+    // The XTEST slave keyboard that fake keys come from.
+    int xtestKeyboardId() const;
 
     // Started in the session, stopped with it at the latest.
     QProcess *start(const QString &program, const QStringList &arguments);
@@ -38,6 +41,8 @@ public:
 
     // Outer rectangle of the client window whose title is exactly title, once it is viewable.
     QRect waitForWindow(const QString &title, int timeoutMs = 15000) const;
+    // Gives the keyboard focus to the client window with that title, as a program taking it would.
+    bool focusWindow(const QString &title);
     // The window that has the keyboard focus, walked up to the one below the root.
     quint32 focusedTopLevel() const;
     quint32 topLevelAt(QPoint p) const;
@@ -60,6 +65,7 @@ public:
     quint32 createUnmanagedWindow(const QRect &rect);
 
 private:
+    quint32 clientByTitle(const QString &title) const;
     bool startXvfb();
     bool waitForWindowManager(int timeoutMs);
 
@@ -81,7 +87,8 @@ private:
 // terminal produces arrive in the file unchanged.
 class TXtermCapture {
 public:
-    TXtermCapture(TXSession &session, qsizetype expectedBytes, const QString &title = QStringLiteral("vellora-capture"));
+    TXtermCapture(TXSession &session, qsizetype expectedBytes, const QString &title = QStringLiteral("vellora-capture"),
+                  QPoint position = {40, 40});
     ~TXtermCapture();
 
     bool isReady() const { return !m_rect.isNull(); }

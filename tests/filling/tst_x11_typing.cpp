@@ -1,0 +1,412 @@
+// Typing into xterm under a private Xvfb: the exact bytes must arrive, under
+// several layouts, and the keymap must be as it was afterwards.
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <thread>
+
+#include "delivery.h"
+#include "x11_backend.h"
+#include "x_session.h"
+
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
+
+Q_DECLARE_METATYPE(TSeparator)
+
+namespace {
+
+// What xterm in raw mode hands on for the keys: line breaks are typed as Return.
+QByteArray terminalBytes(const QString &typed)
+{
+    QByteArray bytes = typed.toUtf8();
+    bytes.replace('\n', '\r');
+    return bytes;
+}
+
+QString separatorText(const TSeparator &s)
+{
+    switch (s.kind) {
+    case TSeparator::TKind::Tab: return QStringLiteral("\t");
+    case TSeparator::TKind::Return: return QStringLiteral("\r");
+    case TSeparator::TKind::Space: return QStringLiteral(" ");
+    case TSeparator::TKind::Custom: return s.custom.left(1);
+    case TSeparator::TKind::None: return {};
+    }
+    return {};
+}
+
+QString printableAscii()
+{
+    QString s;
+    for (char c = 0x20; c < 0x7f; ++c)
+        s += QLatin1Char(c);
+    return s;
+}
+
+// 40 distinct characters no Latin layout has, twice over: more than Xvfb's 19 spare keys.
+QString manyDistinct()
+{
+    const QString cyrillic = QStringLiteral("АБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ");
+    const QString greek = QStringLiteral("αβγδεζηθ");
+    QString reversed = cyrillic + greek;
+    std::reverse(reversed.begin(), reversed.end());
+    return cyrillic + greek + QStringLiteral(" ") + reversed;
+}
+
+QString longMixed()
+{
+    const QString chunk = QStringLiteral("Lorem ipsum dolor sit amet, Grüße 42; ");
+    QString s;
+    while (s.size() < 5000)
+        s += chunk;
+    s.truncate(5000);
+    return s;
+}
+
+} // namespace
+
+class TstX11Typing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void exactText_data();
+    void exactText();
+    void capsAndNumLockDoNotChangeText();
+    void waitsForHeldShift();
+    void heldKeyTypesNothing();
+    void unfocusableWindowGetsNothing();
+    void noWindowUnderPointer_data();
+    void noWindowUnderPointer();
+    void keymapRestoredAfterCrash();
+    void xtestKeyboardWithOwnLayout();
+    void cancelMidTextReleasesAndRestores();
+    void stopsWhenFocusLeavesTarget();
+
+private:
+    TDeliveryResult deliver(QPoint point, const QStringList &texts, const TSeparator &separator,
+                            TX11Backend::TOptions options = {});
+
+    std::unique_ptr<TXSession> m_session;
+};
+
+void TstX11Typing::initTestCase()
+{
+    if (!TXSession::xvfbInstalled())
+        QSKIP("Xvfb is not installed");
+    m_session = std::make_unique<TXSession>();
+    QVERIFY2(m_session->isRunning(), qPrintable(m_session->error()));
+    // The journal of rebound keys goes to the session's folder, not the user's.
+    qputenv("XDG_RUNTIME_DIR", m_session->tempPath().toLocal8Bit());
+}
+
+void TstX11Typing::cleanupTestCase()
+{
+    m_session.reset();
+}
+
+void TstX11Typing::init()
+{
+    QVERIFY(m_session->setLayout(QStringLiteral("us")));
+}
+
+TDeliveryResult TstX11Typing::deliver(QPoint point, const QStringList &texts, const TSeparator &separator,
+                                      TX11Backend::TOptions options)
+{
+    options.display = m_session->display();
+    TX11Backend backend(options);
+    TDeliveryRequest request;
+    request.texts = texts;
+    request.separator = separator;
+    request.dropPoint = point;
+    request.speed = options.speed;
+    return runDelivery(backend, request, {});
+}
+
+void TstX11Typing::exactText_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<int>("group"); // locked layout group, 0 = first
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<TSeparator>("separator");
+
+    const QList<QPair<QString, QStringList>> cases{
+        {QStringLiteral("printable ASCII"), {printableAscii()}},
+        {QStringLiteral("German and Nordic"), {QStringLiteral("Spaß äöüß øØ àáâãäç")}},
+        {QStringLiteral("Czech"), {QStringLiteral("Čecha Řeka")}},
+        {QStringLiteral("Cyrillic"), {QStringLiteral("Привет")}},
+        {QStringLiteral("CJK"), {QStringLiteral("天地玄黄")}},
+        {QStringLiteral("emoji"), {QStringLiteral("😀")}},
+        {QStringLiteral("more distinct than spare keys"), {manyDistinct()}},
+        {QStringLiteral("tab and line break inside"), {QStringLiteral("a\tb\nc")}},
+        {QStringLiteral("items with Tab after rebound"), {QStringLiteral("Zoë"), QStringLiteral("Müller"), QStringLiteral("東京")}},
+    };
+    for (const QString &layout : {QStringLiteral("us"), QStringLiteral("de")}) {
+        for (const auto &[name, texts] : cases)
+            QTest::newRow(qPrintable(layout + QStringLiteral(": ") + name))
+                << layout << QString() << 0 << texts << TSeparator::tab();
+        QTest::newRow(qPrintable(layout + QStringLiteral(": 5000 characters")))
+            << layout << QString() << 0 << QStringList{longMixed()} << TSeparator::tab();
+    }
+    const QStringList sample{printableAscii(), QStringLiteral("Spaß €"), QStringLiteral("yz@")};
+    QTest::newRow("fr") << QStringLiteral("fr") << QString() << 0 << sample << TSeparator::returnKey();
+    QTest::newRow("dvorak") << QStringLiteral("us") << QStringLiteral("dvorak") << 0 << sample << TSeparator::space();
+    QTest::newRow("second group (de) active") << QStringLiteral("us,de") << QString() << 1 << sample
+                                              << TSeparator::customChar(QStringLiteral("§"));
+    QTest::newRow("custom separator off the layout") << QStringLiteral("us") << QString() << 0
+                                                     << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+                                                     << TSeparator::customChar(QStringLiteral("ж"));
+}
+
+void TstX11Typing::exactText()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, variant);
+    QFETCH(int, group);
+    QFETCH(QStringList, texts);
+    QFETCH(TSeparator, separator);
+
+    QVERIFY(m_session->setLayout(layout, variant));
+    if (group)
+        QVERIFY(m_session->lockGroup(group));
+    const std::vector<quint32> coreBefore = m_session->coreKeymap();
+    const QString xkbBefore = m_session->keymapText();
+
+    const QByteArray expected = terminalBytes(texts.join(separatorText(separator)));
+    TXtermCapture xterm(*m_session, expected.size());
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+
+    const TDeliveryResult result = deliver(xterm.center(), texts, separator);
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    const QByteArray got = xterm.read();
+    QCOMPARE(QString::fromUtf8(got), QString::fromUtf8(expected));
+    QCOMPARE(got, expected);
+
+    QCOMPARE(m_session->group(), group);
+    QVERIFY(m_session->coreKeymap() == coreBefore);
+    QCOMPARE(m_session->keymapText(), xkbBefore);
+    QVERIFY(!QFileInfo::exists(keymapJournalPath(m_session->display())));
+    if (group)
+        QVERIFY(m_session->lockGroup(0));
+}
+
+void TstX11Typing::capsAndNumLockDoNotChangeText()
+{
+    for (quint32 key : {quint32(XKB_KEY_Caps_Lock), quint32(XKB_KEY_Num_Lock)}) {
+        QVERIFY(m_session->fakeKey(key, true));
+        QVERIFY(m_session->fakeKey(key, false));
+    }
+    const quint8 locked = m_session->lockedMods();
+    QVERIFY(locked & XCB_MOD_MASK_LOCK);
+    QVERIFY(locked & XCB_MOD_MASK_2);
+
+    const QString text = QStringLiteral("aB 0123456789 xY+-*/ äÄ");
+    TXtermCapture xterm(*m_session, terminalBytes(text).size());
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+    const TDeliveryResult result = deliver(xterm.center(), {text}, TSeparator::tab());
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    QCOMPARE(QString::fromUtf8(xterm.read()), text);
+    QCOMPARE(m_session->lockedMods(), locked); // both locks as the user left them
+
+    for (quint32 key : {quint32(XKB_KEY_Caps_Lock), quint32(XKB_KEY_Num_Lock)}) {
+        QVERIFY(m_session->fakeKey(key, true));
+        QVERIFY(m_session->fakeKey(key, false));
+    }
+    QCOMPARE(m_session->lockedMods() & (XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2), 0);
+}
+
+void TstX11Typing::waitsForHeldShift()
+{
+    TXtermCapture xterm(*m_session, 3);
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+    QVERIFY(m_session->fakeKey(XKB_KEY_Shift_L, true));
+    QVERIFY(m_session->baseMods() & XCB_MOD_MASK_SHIFT);
+    // The user lets go while the delivery waits; typed under Shift it would be "ABC".
+    std::thread release([this] {
+        QThread::msleep(400);
+        m_session->fakeKey(XKB_KEY_Shift_L, false);
+    });
+    const TDeliveryResult result = deliver(xterm.center(), {QStringLiteral("abc")}, TSeparator::tab());
+    release.join();
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    QCOMPARE(xterm.read(), QByteArray("abc"));
+}
+
+void TstX11Typing::heldKeyTypesNothing()
+{
+    TXtermCapture xterm(*m_session, 1);
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+    QVERIFY(m_session->fakeKey(XKB_KEY_Control_L, true));
+    TX11Backend::TOptions quick;
+    quick.idleTimeoutMs = 300;
+    const TDeliveryResult busy = deliver(xterm.center(), {QStringLiteral("leak")}, TSeparator::tab(), quick);
+    QVERIFY(m_session->fakeKey(XKB_KEY_Control_L, false));
+    QCOMPARE(busy.outcome, TDeliveryOutcome::InputBusy);
+    // Whatever arrives first shows whether the refused delivery typed anything.
+    QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, TSeparator::tab()).ok());
+    QCOMPARE(xterm.read(), QByteArray("x"));
+    QCOMPARE(m_session->baseMods(), 0);
+}
+
+void TstX11Typing::unfocusableWindowGetsNothing()
+{
+    TXtermCapture xterm(*m_session, 1);
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+    QVERIFY(deliver(xterm.center(), {}, TSeparator::tab()).ok()); // xterm now has the focus
+    const QRect other(700, 600, 200, 200);
+    m_session->createUnmanagedWindow(other);
+    TX11Backend::TOptions quick;
+    quick.focusTimeoutMs = 500;
+    const TDeliveryResult refused = deliver(other.center(), {QStringLiteral("leak")}, TSeparator::tab(), quick);
+    QCOMPARE(refused.outcome, TDeliveryOutcome::NoFocus);
+    QCOMPARE(refused.message, FillingTexts::noFocus());
+    QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, TSeparator::tab()).ok());
+    QCOMPARE(xterm.read(), QByteArray("x"));
+}
+
+void TstX11Typing::noWindowUnderPointer_data()
+{
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("X11 session") << false << int(TDeliveryOutcome::NoWindow)
+                                 << QStringLiteral("Failed to get handle of window.");
+    QTest::newRow("Wayland session") << true << int(TDeliveryOutcome::NativeWayland)
+                                     << QStringLiteral("Typing into native Wayland windows is not supported yet; nothing was typed.");
+}
+
+void TstX11Typing::noWindowUnderPointer()
+{
+    QFETCH(bool, wayland);
+    QFETCH(int, outcome);
+    QFETCH(QString, message);
+    const QPoint bare(1275, 1020);
+    QCOMPARE(m_session->topLevelAt(bare), 0u);
+    if (wayland)
+        qputenv("WAYLAND_DISPLAY", "wayland-test");
+    const TDeliveryResult result = deliver(bare, {QStringLiteral("x")}, TSeparator::tab());
+    qunsetenv("WAYLAND_DISPLAY");
+    QCOMPARE(int(result.outcome), outcome);
+    QCOMPARE(result.message, message);
+}
+
+void TstX11Typing::keymapRestoredAfterCrash()
+{
+    const QString helper = QString::fromLocal8Bit(qgetenv("VELLORA_FILL_CRASH_HELPER"));
+    QVERIFY2(QFileInfo(helper).isExecutable(), "VELLORA_FILL_CRASH_HELPER not set");
+    const std::vector<quint32> coreBefore = m_session->coreKeymap();
+    const QString xkbBefore = m_session->keymapText();
+    const QString journal = keymapJournalPath(m_session->display());
+
+    TXtermCapture xterm(*m_session, 100000);
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+    QProcess child;
+    QProcessEnvironment env = m_session->environment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_session->tempPath());
+    child.setProcessEnvironment(env);
+    child.start(helper, {QString::number(xterm.center().x()), QString::number(xterm.center().y()), manyDistinct()});
+    QVERIFY(child.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(journal), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->coreKeymap() != coreBefore, 5000);
+    QThread::msleep(300); // mid-way through typing
+    child.kill();
+    QVERIFY(child.waitForFinished(5000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    QVERIFY(m_session->coreKeymap() != coreBefore); // left rebound by the dead process
+    QVERIFY(restoreLeftoverKeymap(m_session->display()) > 0);
+    QVERIFY(m_session->coreKeymap() == coreBefore);
+    QCOMPARE(m_session->keymapText(), xkbBefore);
+    QVERIFY(!QFileInfo::exists(journal));
+    QCOMPARE(restoreLeftoverKeymap(m_session->display()), 0);
+}
+
+void TstX11Typing::xtestKeyboardWithOwnLayout()
+{
+    // The programs decode fake keys with the XTEST device's keymap, here de under a us core keyboard.
+    const int xtest = m_session->xtestKeyboardId();
+    QVERIFY(xtest > 0);
+    QVERIFY(m_session->setLayout(QStringLiteral("de"), {}, xtest));
+    const QString text = QStringLiteral("yz@ Zoë [ä]");
+    TXtermCapture xterm(*m_session, text.toUtf8().size());
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+    const TDeliveryResult result = deliver(xterm.center(), {text}, TSeparator::tab());
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    QCOMPARE(QString::fromUtf8(xterm.read()), text);
+    QVERIFY(m_session->setLayout(QStringLiteral("us"), {}, xtest));
+}
+
+void TstX11Typing::cancelMidTextReleasesAndRestores()
+{
+    const std::vector<quint32> coreBefore = m_session->coreKeymap();
+    const QString text = QStringLiteral("ÄÖÜ Spaß ") + longMixed();
+    TXtermCapture xterm(*m_session, text.toUtf8().size());
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+
+    TFillingJob job; // the X11 backend on $DISPLAY, on a worker thread
+    QSignalSpy finished(&job, &TFillingJob::finished);
+    connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) {
+        if (s.startsWith(QLatin1String("Sending")))
+            QTimer::singleShot(500, &job, &TFillingJob::cancel);
+    });
+    TDeliveryRequest request;
+    request.texts = {text, QStringLiteral("never")};
+    request.dropPoint = xterm.center();
+    request.speed = TTypingSpeed::Slow;
+    QVERIFY(job.start(request));
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.first().first().value<TDeliveryResult>().outcome, TDeliveryOutcome::Cancelled);
+
+    const QByteArray got = xterm.read(1000);
+    QVERIFY2(!got.isEmpty() && got.size() < text.toUtf8().size(), qPrintable(QString::number(got.size())));
+    QVERIFY(text.toUtf8().startsWith(got));
+    QCOMPARE(m_session->baseMods(), 0); // no Shift or AltGr left down
+    QVERIFY(m_session->coreKeymap() == coreBefore);
+    QVERIFY(!QFileInfo::exists(keymapJournalPath(m_session->display())));
+}
+
+void TstX11Typing::stopsWhenFocusLeavesTarget()
+{
+    const QString text = longMixed();
+    TXtermCapture target(*m_session, text.toUtf8().size(), QStringLiteral("vellora-target"), {40, 40});
+    QVERIFY2(target.isReady(), qPrintable(target.error()));
+    TXtermCapture other(*m_session, 1, QStringLiteral("vellora-other"), {700, 560});
+    QVERIFY2(other.isReady(), qPrintable(other.error()));
+    QVERIFY(m_session->topLevelAt(target.center()) != m_session->topLevelAt(other.center()));
+
+    TFillingJob job;
+    QSignalSpy finished(&job, &TFillingJob::finished);
+    TDeliveryRequest request;
+    request.texts = {text};
+    request.dropPoint = target.center();
+    request.speed = TTypingSpeed::Slow;
+    bool moved = false;
+    connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) {
+        if (!s.startsWith(QLatin1String("Sending")))
+            return;
+        // Another program takes the focus while the text is being typed.
+        QTimer::singleShot(400, this, [&] { moved = m_session->focusWindow(QStringLiteral("vellora-other")); });
+    });
+    QVERIFY(job.start(request));
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
+    QVERIFY(moved);
+    const TDeliveryResult result = finished.first().first().value<TDeliveryResult>();
+    QCOMPARE(result.outcome, TDeliveryOutcome::BackendError);
+    QCOMPARE(result.message, QStringLiteral("Typing stopped: the keyboard focus left the window."));
+
+    const QByteArray got = target.read(1000);
+    QVERIFY(!got.isEmpty() && text.toUtf8().startsWith(got) && got.size() < text.toUtf8().size());
+    QCOMPARE(other.read(1000), QByteArray()); // not one key went to the other window
+}
+
+QTEST_GUILESS_MAIN(TstX11Typing)
+#include "tst_x11_typing.moc"
