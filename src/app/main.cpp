@@ -1,6 +1,7 @@
 #include "application.h"
 #include "main_window.h"
 #include "termination_signals.h"
+#include "x11_backend.h"
 
 #include <QSessionManager>
 
@@ -28,6 +29,10 @@ int main(int argc, char **argv)
         return 1;
     }
     TApplication app(argc, argv);
+    // A delivery cut short by a crash may have left keys rebound: put them back
+    // before the user types anything.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        restoreLeftoverKeymap();
     // Before the window, so that a signal that comes while it is being made waits
     // for the close request instead of ending the program on the spot.
     TTerminationSignals terminationSignals;
