@@ -8,21 +8,7 @@
 #include "x_session.h"
 
 namespace {
-
 const QString kTitle = QStringLiteral("vellora-form");
-
-// zenity 3.44 under Xvfb with the default theme: the first entry and the OK
-// button relative to the dialog's client window (Return does not submit).
-QPoint firstEntry(const QRect &dialog)
-{
-    return {dialog.right() - 100, dialog.top() + 54};
-}
-
-QPoint okButton(const QRect &dialog)
-{
-    return {dialog.right() - 49, dialog.bottom() - 25};
-}
-
 } // namespace
 
 class TstX11Forms : public QObject {
@@ -68,19 +54,15 @@ void TstX11Forms::fillForm()
     QVERIFY(m_session->setLayout(layout));
     const std::vector<quint32> keymapBefore = m_session->coreKeymap();
 
-    QProcess *zenity = m_session->start(
-        QStringLiteral("zenity"), {QStringLiteral("--forms"), QStringLiteral("--title"), kTitle,
-                                   QStringLiteral("--add-entry=First"), QStringLiteral("--add-entry=Second"),
-                                   QStringLiteral("--add-entry=Third"), QStringLiteral("--separator=|")});
-    const QRect dialog = m_session->waitForWindow(kTitle, 30000);
-    QVERIFY2(!dialog.isNull(), "zenity did not show its form");
+    TZenityForm form(*m_session, kTitle, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
+    QVERIFY2(form.isReady(), "zenity did not show its form");
 
     TX11Backend::TOptions options;
     options.display = m_session->display();
     TDeliveryRequest request;
     request.texts = texts;
     request.separator = TSeparator::tab();
-    request.dropPoint = firstEntry(dialog);
+    request.dropPoint = form.firstEntry();
     {
         TX11Backend backend(options);
         const TDeliveryResult filled = runDelivery(backend, request, {});
@@ -90,13 +72,11 @@ void TstX11Forms::fillForm()
 
     // An empty delivery is just the click.
     request.texts.clear();
-    request.dropPoint = okButton(dialog);
+    request.dropPoint = form.okButton();
     TX11Backend clicker(options);
     QVERIFY(runDelivery(clicker, request, {}).ok());
 
-    QVERIFY2(zenity->waitForFinished(15000), "zenity did not close on OK");
-    QCOMPARE(zenity->exitCode(), 0);
-    QCOMPARE(QString::fromUtf8(zenity->readAllStandardOutput()).trimmed(), texts.join(QLatin1Char('|')));
+    QCOMPARE(form.result(), texts.join(QLatin1Char('|')));
 }
 
 QTEST_GUILESS_MAIN(TstX11Forms)

@@ -474,3 +474,76 @@ bool TXSession::focusWindow(const QString &title)
     free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
     return focusedTopLevel() == m_x->topLevelOf(w);
 }
+
+TZenityForm::TZenityForm(TXSession &session, const QString &title, const QStringList &labels)
+{
+    QStringList args{QStringLiteral("--forms"), QStringLiteral("--title"), title, QStringLiteral("--separator=|")};
+    for (const QString &label : labels)
+        args << QStringLiteral("--add-entry=") + label;
+    m_process = session.start(QStringLiteral("zenity"), args);
+    m_rect = session.waitForWindow(title, 30000);
+}
+
+QString TZenityForm::result(int timeoutMs)
+{
+    if (!m_process->waitForFinished(timeoutMs) || m_process->exitStatus() != QProcess::NormalExit
+        || m_process->exitCode() != 0)
+        return {};
+    QString out = QString::fromUtf8(m_process->readAllStandardOutput());
+    if (out.endsWith(QLatin1Char('\n')))
+        out.chop(1);
+    return out;
+}
+
+TXPointer::TXPointer(const QByteArray &display)
+{
+    m_conn = xcb_connect(display.constData(), nullptr);
+    if (!xcb_connection_has_error(m_conn))
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
+}
+
+TXPointer::~TXPointer()
+{
+    xcb_disconnect(m_conn);
+}
+
+void TXPointer::sync()
+{
+    free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
+}
+
+void TXPointer::moveTo(QPoint p)
+{
+    xcb_test_fake_input(m_conn, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, int16_t(p.x()), int16_t(p.y()), 0);
+    sync();
+}
+
+void TXPointer::button(bool press)
+{
+    xcb_test_fake_input(m_conn, press ? XCB_BUTTON_PRESS : XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+    sync();
+}
+
+void TXPointer::drag(QPoint from, QPoint to)
+{
+    moveTo(from);
+    QThread::msleep(100);
+    button(true);
+    QThread::msleep(100);
+    const int steps = 30;
+    for (int i = 1; i <= steps; ++i) {
+        moveTo(from + (to - from) * i / steps);
+        QThread::msleep(20);
+    }
+    // Drop targets answer the last position before the drop.
+    QThread::msleep(300);
+    button(false);
+}
+
+void TXPointer::click(QPoint p)
+{
+    moveTo(p);
+    QThread::msleep(50);
+    button(true);
+    button(false);
+}

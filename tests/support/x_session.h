@@ -6,6 +6,7 @@
 // stopped when it goes.
 
 #include <QByteArray>
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
+
+struct xcb_connection_t;
 
 class TXSession {
 public:
@@ -104,4 +107,43 @@ private:
     QRect m_rect;
     QString m_error;
     qsizetype m_expected = 0;
+};
+
+// zenity --forms with one entry per label; zenity prints what its fields hold when OK is clicked.
+class TZenityForm {
+public:
+    TZenityForm(TXSession &session, const QString &title, const QStringList &labels);
+
+    bool isReady() const { return !m_rect.isNull(); }
+    QRect rect() const { return m_rect; }
+    // Measured on zenity 3.44 under Xvfb with the default theme, relative to the dialog.
+    QPoint firstEntry() const { return {m_rect.right() - 100, m_rect.top() + 54}; }
+    QPoint okButton() const { return {m_rect.right() - 49, m_rect.bottom() - 25}; }
+    // The fields joined by "|" once zenity has ended; empty when it did not end well.
+    QString result(int timeoutMs = 15000);
+
+private:
+    QProcess *m_process = nullptr;
+    QRect m_rect;
+};
+
+// Pointer input faked through XTEST on a connection of its own, so a test can drive
+// a drag from another thread while the program's event loop runs.
+class TXPointer {
+public:
+    explicit TXPointer(const QByteArray &display);
+    ~TXPointer();
+    TXPointer(const TXPointer &) = delete;
+    TXPointer &operator=(const TXPointer &) = delete;
+
+    void moveTo(QPoint p);
+    void button(bool press);
+    // Press at from, move there in small steps as a hand would, release at to.
+    void drag(QPoint from, QPoint to);
+    void click(QPoint p);
+
+private:
+    void sync();
+    xcb_connection_t *m_conn = nullptr;
+    quint32 m_root = 0;
 };

@@ -1,0 +1,241 @@
+// The program as a user meets it: its own window on a private X server, real
+// pointer drags out of the tree and the list, and real programs that receive the
+// typing (xterm, a zenity form).
+
+#include <QAction>
+#include <QApplication>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+#include "data_list.h"
+#include "delivery.h"
+#include "groups_tree.h"
+#include "main_window.h"
+#include "recording_dialogs.h"
+#include "registry.h"
+#include "status_bar.h"
+#include "temp_home.h"
+#include "window_fixture.h"
+#include "x_session.h"
+
+using namespace GroupStore;
+
+namespace {
+
+TXSession *session = nullptr;
+
+QPoint nodeCentre(QTreeWidget *tree, QTreeWidgetItem *node)
+{
+    return tree->viewport()->mapToGlobal(tree->visualItemRect(node).center());
+}
+
+QPoint rowCentre(QListWidget *list, int row)
+{
+    return list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center());
+}
+
+} // namespace
+
+class TstDragToPrograms : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void groupFillsForm_data();
+    void groupFillsForm();
+    void selectedItemsIntoTerminal_data();
+    void selectedItemsIntoTerminal();
+    void dropOnGroupMovesData();
+    void dropOnBareDesktopTypesNothing();
+
+private:
+    // Drags with the real pointer from a thread of its own while this thread runs
+    // the event loop that the drag needs, then waits for the typing to end.
+    bool dragAndWait(QPoint from, QPoint to);
+    bool selectGroup(const QString &name);
+    // After the store holds the test's groups: the window saves the list it shows.
+    bool openWindow();
+
+    std::unique_ptr<TTempHome> m_home;
+    std::unique_ptr<TRecordingDialogs> m_dialogs;
+    std::unique_ptr<TfrmMain> m_window;
+};
+
+void TstDragToPrograms::init()
+{
+    QVERIFY2(session && session->isRunning(), session ? qPrintable(session->error()) : "no X session");
+    QVERIFY(session->setLayout(QStringLiteral("us")));
+    m_home = std::make_unique<TTempHome>();
+    m_dialogs = std::make_unique<TRecordingDialogs>();
+    {
+        TRegistry reg;
+        reg.CreateKey(GroupsRoot);
+    }
+    writeGroup({"Contact"}, {});
+    writeGroup({"Letters"}, {"Alpha", "Bravo", "Charlie", "Zoë"});
+    writeGroup({"Target"}, {"x"});
+}
+
+bool TstDragToPrograms::openWindow()
+{
+    m_window = std::make_unique<TfrmMain>();
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return false;
+    // Clear of the other programs: xterm at the top left, zenity in the middle.
+    m_window->setGeometry(820, 60, 420, 520);
+    return QTest::qWaitFor([this] { return m_window->geometry().topLeft() == QPoint(820, 60); });
+}
+
+void TstDragToPrograms::cleanup()
+{
+    m_window.reset();
+    m_dialogs.reset();
+    m_home.reset();
+}
+
+bool TstDragToPrograms::dragAndWait(QPoint from, QPoint to)
+{
+    std::atomic_bool released{false};
+    std::thread hand([&] {
+        TXPointer pointer(session->display());
+        pointer.drag(from, to);
+        released = true;
+    });
+    const auto *job = m_window->findChild<TFillingJob *>();
+    const bool ended = QTest::qWaitFor([&] { return released && !job->isRunning(); }, 60000);
+    hand.join();
+    // Let the last status texts and messages of the delivery arrive.
+    QTest::qWait(100);
+    return ended;
+}
+
+bool TstDragToPrograms::selectGroup(const QString &name)
+{
+    QTreeWidgetItem *node = findNode(m_window->tevGroups, {name});
+    if (!node)
+        return false;
+    m_window->tevGroups->setCurrentItem(node);
+    return true;
+}
+
+void TstDragToPrograms::groupFillsForm_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("ASCII") << "us" << QStringList{"Jane", "Acme Ltd", "jane@example.org"};
+    // The Tab right after a character the layout lacks must still reach the next field.
+    QTest::newRow("non-ASCII first") << "us" << QStringList{"Zoë Müller", "Acme Ltd", "zoe@example.org"};
+    QTest::newRow("non-ASCII first, de") << "de" << QStringList{"Čecha Řeka", "Привет", "天地玄黄 😀"};
+}
+
+void TstDragToPrograms::groupFillsForm()
+{
+    QFETCH(QString, layout);
+    QFETCH(QStringList, items);
+    QVERIFY(session->setLayout(layout));
+    writeGroup({"Contact"}, items);
+    QVERIFY(openWindow());
+    TZenityForm form(*session, QStringLiteral("vellora-drag-form"), {"Name", "Company", "Mail"});
+    QVERIFY2(form.isReady(), "zenity did not show its form");
+    QVERIFY2(!form.rect().intersects(m_window->frameGeometry()),
+             qPrintable(QStringLiteral("form %1,%2 %3x%4 under the window").arg(form.rect().x()).arg(form.rect().y())
+                            .arg(form.rect().width()).arg(form.rect().height())));
+
+    // The dragged node becomes the selected group as the press lands on it.
+    QTreeWidgetItem *contact = findNode(m_window->tevGroups, {"Contact"});
+    QVERIFY(dragAndWait(nodeCentre(m_window->tevGroups, contact), form.firstEntry()));
+    QCOMPARE(m_window->tevGroups->currentItem(), contact);
+    QVERIFY2(m_window->stbManager->panelText(0).isEmpty(), qPrintable(m_window->stbManager->panelText(0)));
+    QVERIFY(m_window->stbManager->panelText(2).isEmpty());
+
+    TXPointer(session->display()).click(form.okButton());
+    QCOMPARE(form.result(), items.join(QLatin1Char('|')));
+    QVERIFY(m_dialogs->messages.isEmpty());
+}
+
+void TstDragToPrograms::selectedItemsIntoTerminal_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("custom");
+    QTest::addColumn<QByteArray>("typed");
+    // Only the selected items, in list order; xterm in raw mode hands on every byte.
+    QTest::newRow("Tab") << "mitSeparatorTab" << "" << QByteArray("Alpha\tCharlie\tZo\xc3\xab");
+    QTest::newRow("Return") << "mitSeparatorReturn" << "" << QByteArray("Alpha\rCharlie\rZo\xc3\xab");
+    QTest::newRow("Space") << "mitSeparatorSpace" << "" << QByteArray("Alpha Charlie Zo\xc3\xab");
+    QTest::newRow("custom off the layout") << "mitSeparatorCustom" << "€"
+                                           << QByteArray("Alpha\xe2\x82\xac" "Charlie\xe2\x82\xac" "Zo\xc3\xab");
+}
+
+void TstDragToPrograms::selectedItemsIntoTerminal()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, custom);
+    QFETCH(QByteArray, typed);
+    QVERIFY(openWindow());
+    if (!custom.isEmpty()) {
+        m_dialogs->customAnswer = custom;
+        m_window->mitSeparatorChangeCustom->trigger();
+    }
+    m_window->findChild<QAction *>(separator)->trigger();
+    TXtermCapture xterm(*session, typed.size());
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+
+    QVERIFY(selectGroup(QStringLiteral("Letters")));
+    QListWidget *list = m_window->ltvData;
+    list->clearSelection();
+    for (int row : {3, 0, 2})
+        list->item(row)->setSelected(true);
+    QVERIFY(dragAndWait(rowCentre(list, 2), xterm.center()));
+    QCOMPARE(xterm.read(), typed);
+    // Typing moves nothing: the list and the store keep every item.
+    QCOMPARE(m_window->DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
+}
+
+void TstDragToPrograms::dropOnGroupMovesData()
+{
+    QVERIFY(openWindow());
+    QVERIFY(selectGroup(QStringLiteral("Letters")));
+    QListWidget *list = m_window->ltvData;
+    list->clearSelection();
+    list->item(1)->setSelected(true);
+    list->item(3)->setSelected(true);
+    QTreeWidgetItem *target = findNode(m_window->tevGroups, {"Target"});
+    QVERIFY(dragAndWait(rowCentre(list, 3), nodeCentre(m_window->tevGroups, target)));
+    QCOMPARE(m_window->DataItems(), (QStringList{"Alpha", "Charlie"}));
+    QCOMPARE(storedItems({"Target"}), (QStringList{"x", "Zoë", "Bravo"}));
+    QCOMPARE(m_window->tevGroups->currentItem()->text(0), QStringLiteral("Letters"));
+    QVERIFY(m_dialogs->messages.isEmpty());
+}
+
+void TstDragToPrograms::dropOnBareDesktopTypesNothing()
+{
+    QVERIFY(openWindow());
+    QVERIFY(selectGroup(QStringLiteral("Letters")));
+    m_window->ltvData->item(0)->setSelected(true);
+    const QPoint bare(1270, 1010);
+    QCOMPARE(session->topLevelAt(bare), quint32(0));
+    QVERIFY(dragAndWait(rowCentre(m_window->ltvData, 0), bare));
+    QCOMPARE(m_dialogs->messages, QStringList{FillingTexts::noWindow()});
+    QVERIFY(m_window->stbManager->panelText(0).isEmpty());
+}
+
+int main(int argc, char *argv[])
+{
+    // The session comes first: the application connects to its display.
+    TXSession x;
+    session = &x;
+    if (x.isRunning()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("XDG_RUNTIME_DIR", x.tempPath().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    TstDragToPrograms test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_drag_to_programs.moc"
