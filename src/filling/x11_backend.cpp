@@ -1,11 +1,7 @@
 #include "x11_backend.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QTextStream>
 
 #include <xcb/xcb.h>
 // xkb.h names a member "explicit".
@@ -55,9 +51,7 @@ void sleepUntil(TClock::time_point when)
 
 QByteArray displayName(const QByteArray &display)
 {
-    if (!display.isEmpty())
-        return display;
-    return qgetenv("DISPLAY");
+    return display.isEmpty() ? qgetenv("DISPLAY") : display;
 }
 
 bool isKeypadSym(xkb_keysym_t sym)
@@ -83,63 +77,6 @@ xkb_keysym_t keysymFor(char32_t cp)
     case U'\r': return XKB_KEY_Return;
     default: return xkb_utf32_to_keysym(cp);
     }
-}
-
-struct TJournalEntry {
-    xcb_keycode_t keycode = 0;
-    std::vector<xcb_keysym_t> original;
-    std::vector<xcb_keysym_t> bound;
-};
-
-QString symsToText(const std::vector<xcb_keysym_t> &syms)
-{
-    QStringList parts;
-    for (xcb_keysym_t s : syms)
-        parts << QString::number(s, 16);
-    return parts.join(QLatin1Char(','));
-}
-
-std::vector<xcb_keysym_t> symsFromText(const QString &text)
-{
-    std::vector<xcb_keysym_t> out;
-    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        out.push_back(part.toUInt(nullptr, 16));
-    return out;
-}
-
-bool writeJournal(const QString &path, const std::vector<TJournalEntry> &entries)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    for (const TJournalEntry &e : entries)
-        out << e.keycode << ' ' << symsToText(e.original) << ' ' << symsToText(e.bound) << '\n';
-    out.flush();
-    return file.commit();
-}
-
-std::vector<TJournalEntry> readJournal(const QString &path)
-{
-    std::vector<TJournalEntry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return entries;
-    while (!file.atEnd()) {
-        const QStringList fields = QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(' '));
-        if (fields.size() != 3)
-            continue;
-        TJournalEntry e;
-        const uint kc = fields.at(0).toUInt();
-        if (kc < 8 || kc > 255)
-            continue;
-        e.keycode = xcb_keycode_t(kc);
-        e.original = symsFromText(fields.at(1));
-        e.bound = symsFromText(fields.at(2));
-        entries.push_back(std::move(e));
-    }
-    return entries;
 }
 
 struct TCoreMap {
@@ -196,20 +133,6 @@ bool isWaylandSession()
            || qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0;
 }
 
-QString keymapJournalPath(const QByteArray &display)
-{
-    QString base = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    if (base.isEmpty() || !QFileInfo(base).isDir())
-        base = QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"));
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/.cache");
-    QString name = QString::fromLocal8Bit(displayName(display));
-    for (QChar &ch : name)
-        if (!ch.isLetterOrNumber())
-            ch = QLatin1Char('_');
-    return base + QStringLiteral("/vellora-manager/rebound-keys-") + name;
-}
-
 int restoreLeftoverKeymap(const QByteArray &display)
 {
     const QString path = keymapJournalPath(display);
@@ -224,7 +147,7 @@ int restoreLeftoverKeymap(const QByteArray &display)
     int restored = 0;
     TCoreMap map;
     if (readCoreMap(c, map)) {
-        for (const TJournalEntry &e : readJournal(path)) {
+        for (const TJournalEntry &e : readKeymapJournal(path)) {
             if (e.keycode < map.minKeycode || e.keycode > map.maxKeycode)
                 continue;
             // The server reports a bound key with its symbol repeated per group: compare
@@ -546,7 +469,7 @@ struct TX11Backend::TImpl {
             if (std::none_of(next.begin(), next.end(), [&](const TJournalEntry &e) { return e.keycode == old.keycode; }))
                 next.push_back({old.keycode, old.original, old.original});
         // Written first, so a crash after the change still leaves a way back.
-        if (!writeJournal(keymapJournalPath(display), next))
+        if (!writeKeymapJournal(keymapJournalPath(display), next))
             return fail(QStringLiteral("Could not record the keys to be rebound in %1.").arg(keymapJournalPath(display)));
         journal = next;
         for (const TJournalEntry &e : journal)

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "input_backend.h"
+#include "keymap_journal.h"
 
 class TX11Backend : public TInputBackend {
 public:
@@ -57,7 +58,3 @@ bool isWaylandSession();
 // could restore them. Call once at start; display empty means $DISPLAY.
 // Returns the number of keycodes put back, or -1 when the display could not be opened.
 int restoreLeftoverKeymap(const QByteArray &display = {});
-
-// Where a delivery records the keys it has rebound (under $XDG_RUNTIME_DIR,
-// else $XDG_CACHE_HOME, else ~/.cache).
-QString keymapJournalPath(const QByteArray &display = {});

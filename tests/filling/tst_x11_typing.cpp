@@ -301,8 +301,8 @@ void TstX11Typing::noWindowUnderPointer()
 
 void TstX11Typing::keymapRestoredAfterCrash()
 {
-    const QString helper = QString::fromLocal8Bit(qgetenv("VELLORA_FILL_CRASH_HELPER"));
-    QVERIFY2(QFileInfo(helper).isExecutable(), "VELLORA_FILL_CRASH_HELPER not set");
+    const QString helper = QStringLiteral(FILLING_CRASH_HELPER);
+    QVERIFY2(QFileInfo(helper).isExecutable(), qPrintable(helper + QStringLiteral(" is missing")));
     const std::vector<quint32> coreBefore = m_session->coreKeymap();
     const QString xkbBefore = m_session->keymapText();
     const QString journal = keymapJournalPath(m_session->display());
