@@ -125,7 +125,38 @@ void sync(xcb_connection_t *c)
     free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
+// The XTEST slave keyboard, found by its name among the XKB devices.
+int32_t xtestKeyboardDevice(xcb_connection_t *c)
+{
+    free(xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, 1, 0), nullptr));
+    for (int id = 2; id < 64; ++id) {
+        auto *r = xcb_xkb_get_device_info_reply(
+            c, xcb_xkb_get_device_info(c, xcb_xkb_device_spec_t(id), 0, 0, 0, 0, XCB_XKB_LED_CLASS_DFLT_XI_CLASS,
+                                       XCB_XKB_ID_DFLT_XI_ID), nullptr);
+        if (!r)
+            continue;
+        // xcb's accessor looks for the name two bytes too late; on the wire it
+        // follows the 16-bit length at byte 32.
+        const qsizetype size = 32 + qsizetype(r->length) * 4;
+        const qsizetype length = std::min<qsizetype>(r->nameLen, std::max<qsizetype>(size - 34, 0));
+        const QByteArray name(reinterpret_cast<const char *>(r) + 34, length);
+        free(r);
+        if (name.contains("XTEST keyboard"))
+            return id;
+    }
+    return -1;
+}
+
 } // namespace
+
+int xtestKeyboardId(const QByteArray &display)
+{
+    const QByteArray name = displayName(display);
+    xcb_connection_t *c = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
+    const int id = xcb_connection_has_error(c) ? -1 : xtestKeyboardDevice(c);
+    xcb_disconnect(c);
+    return id;
+}
 
 bool isWaylandSession()
 {
@@ -182,23 +213,6 @@ struct TX11Backend::TImpl {
     int32_t deviceId = -1;
     xkb_keymap *layoutKeys = nullptr; // keymap the strokes were worked out from
     bool xtestDifferent = false;
-
-    // The XTEST slave keyboard, found by its name among the XKB devices.
-    int32_t xtestKeyboard()
-    {
-        for (int id = 2; id < 64; ++id) {
-            auto *r = xcb_xkb_get_device_info_reply(
-                conn, xcb_xkb_get_device_info(conn, xcb_xkb_device_spec_t(id), 0, 0, 0, 0,
-                                              XCB_XKB_LED_CLASS_DFLT_XI_CLASS, XCB_XKB_ID_DFLT_XI_ID), nullptr);
-            if (!r)
-                continue;
-            const QByteArray name(xcb_xkb_get_device_info_name(r), xcb_xkb_get_device_info_name_length(r));
-            free(r);
-            if (name.contains("XTEST keyboard"))
-                return id;
-        }
-        return -1;
-    }
 
     struct TStroke {
         xcb_keycode_t keycode = 0;
@@ -319,7 +333,7 @@ struct TX11Backend::TImpl {
         // keymap (it hands that one to the programs): look keys up there.
         xtestDifferent = false;
         xkb_keymap *keymap = xkb_x11_keymap_new_from_device(context, conn, deviceId, XKB_KEYMAP_COMPILE_NO_FLAGS);
-        const int32_t xtest = xtestKeyboard();
+        const int32_t xtest = xtestKeyboardDevice(conn);
         if (keymap && xtest >= 0 && xtest != deviceId) {
             if (xkb_keymap *own = xkb_x11_keymap_new_from_device(context, conn, xtest, XKB_KEYMAP_COMPILE_NO_FLAGS)) {
                 char *a = xkb_keymap_get_as_string(keymap, XKB_KEYMAP_FORMAT_TEXT_V1);

@@ -51,6 +51,9 @@ private:
     std::unique_ptr<TImpl> d;
 };
 
+// The XKB device id of the keyboard that XTest keys come from, or -1.
+int xtestKeyboardId(const QByteArray &display = {});
+
 // True when the desktop session is Wayland (X programs then run under XWayland).
 bool isWaylandSession();
 

@@ -3,6 +3,8 @@
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include <atomic>
 #include <QThread>
 #include <QTimer>
 
@@ -60,14 +62,21 @@ QStringList expected(const QStringList &texts, const QStringList &separatorEntri
 // Sleeps in every text, to stand for a slow target.
 class TSlowBackend : public TRecordingBackend {
 public:
-    using TRecordingBackend::TRecordingBackend;
-    QThread *typingThread = nullptr;
+    // typingThread outlives the backend, which the job deletes when it is done.
+    TSlowBackend(QStringList *log, std::atomic<QThread *> *typingThread = nullptr)
+        : TRecordingBackend(log), m_typingThread(typingThread)
+    {
+    }
     bool typeText(const QString &text) override
     {
-        typingThread = QThread::currentThread();
+        if (m_typingThread)
+            *m_typingThread = QThread::currentThread();
         QThread::msleep(60);
         return TRecordingBackend::typeText(text);
     }
+
+private:
+    std::atomic<QThread *> *m_typingThread;
 };
 
 } // namespace
@@ -207,12 +216,8 @@ void TstDelivery::backendFailureStopsAndCleansUp()
 void TstDelivery::jobRunsOffTheGuiThread()
 {
     QStringList log;
-    TSlowBackend *made = nullptr;
-    TFillingJob job([&](const TDeliveryRequest &) {
-        auto b = std::make_unique<TSlowBackend>(&log);
-        made = b.get();
-        return b;
-    });
+    std::atomic<QThread *> typingThread{nullptr};
+    TFillingJob job([&](const TDeliveryRequest &) { return std::make_unique<TSlowBackend>(&log, &typingThread); });
     QStringList statuses;
     connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) {
         QCOMPARE(QThread::currentThread(), thread()); // delivered queued to the GUI thread
@@ -231,8 +236,8 @@ void TstDelivery::jobRunsOffTheGuiThread()
     QVERIFY(!job.start(request)); // one at a time
     QVERIFY(finished.wait(5000));
     QVERIFY(finished.first().first().value<TDeliveryResult>().ok());
-    QVERIFY(made);
-    QVERIFY(made->typingThread != thread());
+    QVERIFY(typingThread.load());
+    QVERIFY(typingThread.load() != thread());
     // Three texts of 60 ms each: the event loop kept running meanwhile.
     QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
     QCOMPARE(statuses, (QStringList{FillingTexts::initializing(), FillingTexts::sending(QStringLiteral("A")),

@@ -1,5 +1,7 @@
 #include "x_session.h"
 
+#include "x11_backend.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -433,19 +435,7 @@ quint32 TXSession::createUnmanagedWindow(const QRect &rect)
 
 int TXSession::xtestKeyboardId() const
 {
-    free(xcb_xkb_use_extension_reply(m_x->conn, xcb_xkb_use_extension(m_x->conn, 1, 0), nullptr));
-    for (int id = 2; id < 64; ++id) {
-        auto *r = xcb_xkb_get_device_info_reply(
-            m_x->conn, xcb_xkb_get_device_info(m_x->conn, xcb_xkb_device_spec_t(id), 0, 0, 0, 0,
-                                               XCB_XKB_LED_CLASS_DFLT_XI_CLASS, XCB_XKB_ID_DFLT_XI_ID), nullptr);
-        if (!r)
-            continue;
-        const QByteArray name(xcb_xkb_get_device_info_name(r), xcb_xkb_get_device_info_name_length(r));
-        free(r);
-        if (name.contains("XTEST keyboard"))
-            return id;
-    }
-    return -1;
+    return ::xtestKeyboardId(m_display);
 }
 
 quint32 TXSession::clientByTitle(const QString &title) const
