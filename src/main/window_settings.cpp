@@ -134,7 +134,7 @@ static QList<TStoredProperty> storedProperties(TfrmMain *w, int &groupsWidth)
          },
          [w](const QString &text) {
              for (QAction *item : {w->mitTypingSpeedFastest, w->mitTypingSpeedSlow, w->mitTypingSpeedSlower})
-                 if (item->objectName().endsWith(text, Qt::CaseInsensitive) && !text.isEmpty())
+                 if (item->objectName().compare(QStringLiteral("mitTypingSpeed") + text, Qt::CaseInsensitive) == 0)
                      item->setChecked(true);
          }},
     };

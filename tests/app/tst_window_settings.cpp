@@ -148,6 +148,32 @@ private slots:
         QCOMPARE(state(w, entry), restored);
     }
 
+    void typingSpeedIsRestored_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("slow") << "Slow" << "mitTypingSpeedSlow";
+        QTest::newRow("slower, other case") << " slower " << "mitTypingSpeedSlower";
+        QTest::newRow("only the end of a name") << "er" << "mitTypingSpeedFastest";
+        QTest::newRow("empty") << "" << "mitTypingSpeedFastest";
+    }
+    void typingSpeedIsRestored()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, checked);
+        writeValues(SettingsKey, {{QStringLiteral("TypingSpeed"), stored}});
+        TRecordingDialogs dialogs;
+        {
+            TfrmMain w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QCOMPARE(w.mitTypingSpeedFastest->actionGroup()->checkedAction()->objectName(), checked);
+            w.mitTypingSpeedSlow->trigger();
+            QVERIFY(w.close());
+        }
+        QCOMPARE(storedValue(SettingsKey, QStringLiteral("TypingSpeed")), QStringLiteral("Slow"));
+    }
+
     void radioItemsReleaseEachOther()
     {
         writeValues(SettingsKey, {{"mitSeparatorCustom_Checked", "True"}, {"tbbSeparatorSpace_Down", "True"}});
