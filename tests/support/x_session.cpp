@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <csignal>
+#include <sys/prctl.h>
 
 struct TXSession::TConnection {
     xcb_connection_t *conn = nullptr;
@@ -68,6 +69,15 @@ void sleepMs(int ms)
     QThread::msleep(ms);
 }
 
+// A test that aborts (a failed sanitizer check) runs no destructor: the session's
+// programs then end with it instead of living on.
+std::unique_ptr<QProcess> sessionProcess()
+{
+    auto p = std::make_unique<QProcess>();
+    p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    return p;
+}
+
 void endProcess(QProcess *p)
 {
     if (!p || p->state() == QProcess::NotRunning)
@@ -110,7 +120,7 @@ TXSession::TXSession()
     m_env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
 
-    m_dbus = std::make_unique<QProcess>();
+    m_dbus = sessionProcess();
     m_dbus->setProcessEnvironment(m_env);
     m_dbus->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                   QStringLiteral("--print-address")});
@@ -139,7 +149,7 @@ TXSession::TXSession()
     }
     m_x->root = xcb_setup_roots_iterator(xcb_get_setup(m_x->conn)).data->root;
 
-    m_wm = std::make_unique<QProcess>();
+    m_wm = sessionProcess();
     m_wm->setProcessEnvironment(m_env);
     m_wm->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     if (!waitForWindowManager(15000))
@@ -148,7 +158,7 @@ TXSession::TXSession()
 
 bool TXSession::startXvfb()
 {
-    m_xvfb = std::make_unique<QProcess>();
+    m_xvfb = sessionProcess();
     m_xvfb->setProcessChannelMode(QProcess::SeparateChannels);
     m_xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
@@ -211,7 +221,7 @@ bool TXSession::setLayout(const QString &layout, const QString &variant, int dev
 
 QProcess *TXSession::start(const QString &program, const QStringList &arguments)
 {
-    auto p = std::make_unique<QProcess>();
+    auto p = sessionProcess();
     p->setProcessEnvironment(m_env);
     p->start(program, arguments);
     m_children.push_back(std::move(p));
