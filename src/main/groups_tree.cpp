@@ -74,7 +74,7 @@ void TGroupsTree::dragMoveEvent(QDragMoveEvent *event)
 void TGroupsTree::dragLeaveEvent(QDragLeaveEvent *event)
 {
     event->accept();
-    viewport()->update();
+    setDropTarget(nullptr);
 }
 
 void TGroupsTree::dropEvent(QDropEvent *event)
@@ -101,7 +101,8 @@ void TGroupsTree::setDropTarget(QTreeWidgetItem *node)
 void TGroupsTree::paintEvent(QPaintEvent *event)
 {
     QTreeWidget::paintEvent(event);
-    if (!m_dropTarget || state() != DraggingState)
+    // Set only while a drag is over the tree.
+    if (!m_dropTarget)
         return;
     QPainter painter(viewport());
     QColor frame = palette().color(QPalette::Highlight);

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <thread>
@@ -51,6 +53,7 @@ private slots:
     void selectedItemsIntoTerminal();
     void dropOnGroupMovesData();
     void dropOnBareDesktopTypesNothing();
+    void dragOverGroupHighlightsIt();
 
 private:
     // Drags with the real pointer from a thread of its own while this thread runs
@@ -222,6 +225,59 @@ void TstDragToPrograms::dropOnBareDesktopTypesNothing()
     QVERIFY(dragAndWait(rowCentre(m_window->ltvData, 0), bare));
     QCOMPARE(m_dialogs->messages, QStringList{FillingTexts::noWindow()});
     QVERIFY(m_window->stbManager->panelText(0).isEmpty());
+}
+
+void TstDragToPrograms::dragOverGroupHighlightsIt()
+{
+    QVERIFY(openWindow());
+    QVERIFY(selectGroup(QStringLiteral("Letters")));
+    QListWidget *list = m_window->ltvData;
+    TGroupsTree *tree = m_window->tevGroups;
+    list->item(0)->setSelected(true);
+    QTreeWidgetItem *target = findNode(tree, {"Target"});
+    QTreeWidgetItem *other = findNode(tree, {"Contact"});
+    const QPoint row = rowCentre(list, 0);
+
+    std::atomic_bool looked{false}, released{false};
+    std::thread hand([&] {
+        TXPointer pointer(session->display());
+        pointer.moveTo(row);
+        QThread::msleep(100);
+        pointer.button(true);
+        pointer.glide(row, nodeCentre(tree, target));
+        for (int i = 0; i < 500 && !looked; ++i)
+            QThread::msleep(10);
+        // Back onto the list, where a drop does nothing.
+        pointer.glide(nodeCentre(tree, target), row);
+        pointer.button(false);
+        released = true;
+    });
+    // The drag runs its own event loop: only a timer gets to look in the meantime.
+    QImage seen;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        if (tree->dropTarget() != target)
+            return;
+        seen = tree->viewport()->grab().toImage();
+        looked = true;
+        look.stop();
+    });
+    look.start(20);
+    QVERIFY(QTest::qWaitFor([&] { return released.load(); }, 20000));
+    hand.join();
+    QTest::qWait(200);
+
+    QVERIFY2(looked, "the drop target never became the node under the pointer");
+    const QColor highlight = tree->palette().color(QPalette::Highlight);
+    const auto leftEdge = [&](QTreeWidgetItem *node) {
+        const QRect r = tree->visualItemRect(node);
+        return QColor(seen.pixel(r.left(), r.center().y()));
+    };
+    QCOMPARE(leftEdge(target), highlight);
+    QVERIFY(leftEdge(other) != highlight);
+    QCOMPARE(tree->dropTarget(), nullptr);
+    QCOMPARE(storedItems({"Target"}), QStringList{"x"});
+    QCOMPARE(m_window->DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
 }
 
 int main(int argc, char *argv[])

@@ -524,12 +524,8 @@ void TXPointer::button(bool press)
     sync();
 }
 
-void TXPointer::drag(QPoint from, QPoint to)
+void TXPointer::glide(QPoint from, QPoint to)
 {
-    moveTo(from);
-    QThread::msleep(100);
-    button(true);
-    QThread::msleep(100);
     const int steps = 30;
     for (int i = 1; i <= steps; ++i) {
         moveTo(from + (to - from) * i / steps);
@@ -537,6 +533,15 @@ void TXPointer::drag(QPoint from, QPoint to)
     }
     // Drop targets answer the last position before the drop.
     QThread::msleep(300);
+}
+
+void TXPointer::drag(QPoint from, QPoint to)
+{
+    moveTo(from);
+    QThread::msleep(100);
+    button(true);
+    QThread::msleep(100);
+    glide(from, to);
     button(false);
 }
 

@@ -138,7 +138,9 @@ public:
 
     void moveTo(QPoint p);
     void button(bool press);
-    // Press at from, move there in small steps as a hand would, release at to.
+    // From one point to another in small steps, as a hand moves.
+    void glide(QPoint from, QPoint to);
+    // Press at from, glide to to, release there.
     void drag(QPoint from, QPoint to);
     void click(QPoint p);
 
