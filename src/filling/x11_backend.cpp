@@ -1,5 +1,7 @@
 #include "x11_backend.h"
 
+#include "layout_strokes.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,11 +16,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
-#include <map>
 #include <set>
 #include <thread>
 #include <unordered_map>
@@ -54,11 +54,6 @@ QByteArray displayName(const QByteArray &display)
     return display.isEmpty() ? qgetenv("DISPLAY") : display;
 }
 
-bool isKeypadSym(xkb_keysym_t sym)
-{
-    return sym >= XKB_KEY_KP_Space && sym <= XKB_KEY_KP_Equal;
-}
-
 std::vector<char32_t> codePoints(const QString &text)
 {
     std::vector<char32_t> out;
@@ -68,16 +63,6 @@ std::vector<char32_t> codePoints(const QString &text)
     return out;
 }
 
-// Tab and line breaks are typed as the keys they stand for.
-xkb_keysym_t keysymFor(char32_t cp)
-{
-    switch (cp) {
-    case U'\t': return XKB_KEY_Tab;
-    case U'\n':
-    case U'\r': return XKB_KEY_Return;
-    default: return xkb_utf32_to_keysym(cp);
-    }
-}
 
 struct TCoreMap {
     xcb_keycode_t minKeycode = 8;
@@ -214,14 +199,7 @@ struct TX11Backend::TImpl {
     xkb_keymap *layoutKeys = nullptr; // keymap the strokes were worked out from
     bool xtestDifferent = false;
 
-    struct TStroke {
-        xcb_keycode_t keycode = 0;
-        uint8_t mods = 0;
-    };
-    std::unordered_map<xkb_keysym_t, TStroke> bySym;
-    std::unordered_map<char32_t, TStroke> byCodePoint;
-    std::map<uint8_t, xcb_keycode_t> modifierKeys; // modifier bit -> key that sets it
-    xcb_keycode_t capsKey = 0;
+    TLayoutStrokes strokes;
     bool capsTurnedOff = false;
 
     TCoreMap core;
@@ -294,13 +272,13 @@ struct TX11Backend::TImpl {
             return false;
         for (uint8_t bit = 1; bit; bit <<= 1)
             if (stroke.mods & bit)
-                keyDown(modifierKeys.at(bit));
+                keyDown(strokes.modifierKey(bit));
         keyDown(stroke.keycode);
         pause(pressPause());
         keyUp(stroke.keycode);
         for (uint8_t bit = 0x80; bit; bit >>= 1)
             if (stroke.mods & bit)
-                keyUp(modifierKeys.at(bit));
+                keyUp(strokes.modifierKey(bit));
         pause(pressPause());
         // Xvfb handles queued fake keys only when a later request comes in; a
         // round trip per key keeps them from being decoded after a keymap change.
@@ -321,14 +299,10 @@ struct TX11Backend::TImpl {
         return true;
     }
 
-    // Works out, for the active group, which key and modifiers type each symbol,
-    // exactly as a program decoding our events will see it.
+    // Works out which key and modifiers type each character, from the keymap and
+    // state that programs decoding our keys will use.
     bool loadLayout()
     {
-        bySym.clear();
-        byCodePoint.clear();
-        modifierKeys.clear();
-        capsKey = 0;
         // Our keys come from the XTEST device, and the server decodes them with its
         // keymap (it hands that one to the programs): look keys up there.
         xtestDifferent = false;
@@ -353,84 +327,22 @@ struct TX11Backend::TImpl {
             xkb_keymap_unref(keymap);
             return fail(QStringLiteral("The keyboard state could not be read."));
         }
-        xkb_state *state = xkb_state_new(keymap);
-        const xkb_layout_index_t group = st.group;
-        const uint8_t locked = st.lockedMods & ~XCB_MOD_MASK_LOCK; // Caps Lock is turned off while typing
-
-        const auto symAt = [&](xcb_keycode_t kc, uint8_t mods) {
-            xkb_state_update_mask(state, mods, 0, locked, 0, 0, group);
-            return xkb_state_key_get_one_sym(state, kc);
-        };
-
-        auto *modmap = xcb_get_modifier_mapping_reply(conn, xcb_get_modifier_mapping(conn), nullptr);
-        if (modmap) {
+        std::vector<std::vector<uint8_t>> modifierMap(8);
+        if (auto *modmap = xcb_get_modifier_mapping_reply(conn, xcb_get_modifier_mapping(conn), nullptr)) {
             const xcb_keycode_t *codes = xcb_get_modifier_mapping_keycodes(modmap);
             const int per = modmap->keycodes_per_modifier;
-            for (int bitIndex = 0; bitIndex < 8; ++bitIndex) {
-                for (int i = 0; i < per; ++i) {
-                    const xcb_keycode_t kc = codes[bitIndex * per + i];
-                    if (!kc)
-                        continue;
-                    const xkb_keysym_t sym = symAt(kc, 0);
-                    const bool shift = bitIndex == 0 && (sym == XKB_KEY_Shift_L || sym == XKB_KEY_Shift_R);
-                    const bool level = sym == XKB_KEY_ISO_Level3_Shift || sym == XKB_KEY_ISO_Level5_Shift;
-                    if ((shift || level) && !modifierKeys.count(uint8_t(1u << bitIndex)))
-                        modifierKeys[uint8_t(1u << bitIndex)] = kc;
-                }
-            }
+            for (int bit = 0; bit < 8; ++bit)
+                for (int i = 0; i < per; ++i)
+                    if (codes[bit * per + i])
+                        modifierMap[bit].push_back(codes[bit * per + i]);
             free(modmap);
         }
-        uint8_t usable = 0;
-        for (const auto &[bit, kc] : modifierKeys)
-            usable |= bit;
-        std::vector<uint8_t> masks;
-        for (unsigned m = 0; m < 256; ++m)
-            if ((m & ~usable) == 0)
-                masks.push_back(uint8_t(m));
-        std::stable_sort(masks.begin(), masks.end(),
-                         [](uint8_t a, uint8_t b) { return std::popcount(a) < std::popcount(b); });
-
-        for (unsigned kc = xkb_keymap_min_keycode(keymap); kc <= xkb_keymap_max_keycode(keymap) && kc <= 255; ++kc) {
-            if (xkb_keymap_num_layouts_for_key(keymap, kc) == 0)
-                continue;
-            const xkb_keysym_t base = symAt(xcb_keycode_t(kc), 0);
-            if (base == XKB_KEY_Caps_Lock && !capsKey)
-                capsKey = xcb_keycode_t(kc);
-            if (isKeypadSym(base))
-                continue; // Num Lock would decide what they type
-            for (uint8_t mods : masks) {
-                const xkb_keysym_t sym = symAt(xcb_keycode_t(kc), mods);
-                if (sym == XKB_KEY_NoSymbol || isKeypadSym(sym))
-                    continue;
-                const TStroke stroke{xcb_keycode_t(kc), mods};
-                const auto better = [&](const TStroke &old) { return std::popcount(mods) < std::popcount(old.mods); };
-                auto s = bySym.find(sym);
-                if (s == bySym.end() || better(s->second))
-                    bySym[sym] = stroke;
-                const char32_t cp = xkb_keysym_to_utf32(sym);
-                if (cp >= 0x20 && cp != 0x7f) {
-                    auto p = byCodePoint.find(cp);
-                    if (p == byCodePoint.end() || better(p->second))
-                        byCodePoint[cp] = stroke;
-                }
-            }
-        }
-        xkb_state_unref(state);
+        // Caps Lock is turned off while typing.
+        strokes.build(keymap, st.group, st.lockedMods & ~XCB_MOD_MASK_LOCK, modifierMap);
         if (layoutKeys)
             xkb_keymap_unref(layoutKeys);
         layoutKeys = keymap;
         return true;
-    }
-
-    const TStroke *layoutStroke(char32_t cp) const
-    {
-        if (cp >= 0x20 && cp != 0x7f) {
-            auto p = byCodePoint.find(cp);
-            if (p != byCodePoint.end())
-                return &p->second;
-        }
-        auto s = bySym.find(keysymFor(cp));
-        return s == bySym.end() ? nullptr : &s->second;
     }
 
     bool findSpareKeys()
@@ -450,7 +362,7 @@ struct TX11Backend::TImpl {
     {
         std::vector<xkb_keysym_t> wanted;
         for (size_t i = from; i < text.size() && wanted.size() < spare.size(); ++i) {
-            if (layoutStroke(text[i]))
+            if (strokes.find(text[i]))
                 continue;
             const xkb_keysym_t sym = keysymFor(text[i]);
             if (sym == XKB_KEY_NoSymbol)
@@ -498,7 +410,7 @@ struct TX11Backend::TImpl {
 
     bool typeCodePoint(char32_t cp, const std::vector<char32_t> &text, size_t index)
     {
-        if (const TStroke *stroke = layoutStroke(cp)) {
+        if (const TStroke *stroke = strokes.find(cp)) {
             const xkb_keysym_t sym = keysymFor(cp);
             const bool control = sym == XKB_KEY_Tab || sym == XKB_KEY_Return;
             sleepUntil(lastKeymapChange() + TMs(control ? options.controlSettleMs : options.bindSettleMs));
@@ -824,10 +736,10 @@ bool TX11Backend::prepare(const QString &allText)
     d->cursor = 0;
 
     xcb_xkb_get_state_reply_t st{};
-    if (d->readState(st) && (st.lockedMods & XCB_MOD_MASK_LOCK) && d->capsKey) {
+    if (d->readState(st) && (st.lockedMods & XCB_MOD_MASK_LOCK) && d->strokes.capsLockKey()) {
         // Caps Lock would change the case of what arrives: off while typing, back on after.
-        d->fake(XCB_KEY_PRESS, d->capsKey);
-        d->fake(XCB_KEY_RELEASE, d->capsKey);
+        d->fake(XCB_KEY_PRESS, d->strokes.capsLockKey());
+        d->fake(XCB_KEY_RELEASE, d->strokes.capsLockKey());
         sync(d->conn);
         d->capsTurnedOff = true;
     }
@@ -858,7 +770,7 @@ bool TX11Backend::pressKey(TKey key)
     if (!d->prepared)
         return d->fail(QStringLiteral("Typing before prepare()."));
     const char32_t cp = key == TKey::Tab ? U'\t' : key == TKey::Return ? U'\r' : U' ';
-    const TImpl::TStroke *stroke = d->layoutStroke(cp);
+    const TStroke *stroke = d->strokes.find(cp);
     if (!stroke)
         return d->fail(QStringLiteral("The keyboard layout has no key for the separator."));
     const xkb_keysym_t sym = keysymFor(cp);
@@ -880,8 +792,8 @@ void TX11Backend::finish()
     sync(d->conn);
     d->restoreKeymap();
     if (d->capsTurnedOff) {
-        d->fake(XCB_KEY_PRESS, d->capsKey);
-        d->fake(XCB_KEY_RELEASE, d->capsKey);
+        d->fake(XCB_KEY_PRESS, d->strokes.capsLockKey());
+        d->fake(XCB_KEY_RELEASE, d->strokes.capsLockKey());
         d->capsTurnedOff = false;
     }
     sync(d->conn);
