@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -54,6 +55,8 @@ private slots:
     void dropOnGroupMovesData();
     void dropOnBareDesktopTypesNothing();
     void dragOverGroupHighlightsIt();
+    void dropInsideTheViewsDoesNothing_data();
+    void dropInsideTheViewsDoesNothing();
 
 private:
     // Drags with the real pointer from a thread of its own while this thread runs
@@ -278,6 +281,40 @@ void TstDragToPrograms::dragOverGroupHighlightsIt()
     QCOMPARE(tree->dropTarget(), nullptr);
     QCOMPARE(storedItems({"Target"}), QStringList{"x"});
     QCOMPARE(m_window->DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
+}
+
+void TstDragToPrograms::dropInsideTheViewsDoesNothing_data()
+{
+    QTest::addColumn<QString>("from"); // a group, or "row" for the first item of Letters
+    QTest::addColumn<QString>("to");   // a group, or "list"
+    QTest::newRow("group onto another group") << "Letters" << "Target";
+    QTest::newRow("group onto the list") << "Letters" << "list";
+    QTest::newRow("data onto the list") << "row" << "list";
+}
+
+void TstDragToPrograms::dropInsideTheViewsDoesNothing()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QVERIFY(openWindow());
+    QVERIFY(selectGroup(QStringLiteral("Letters")));
+    TGroupsTree *tree = m_window->tevGroups;
+    QListWidget *list = m_window->ltvData;
+    list->item(0)->setSelected(true);
+    const QPoint start = from == QLatin1String("row") ? rowCentre(list, 0) : nodeCentre(tree, findNode(tree, {from}));
+    // Into the list's empty space below the items.
+    const QWidget *listArea = list->viewport();
+    const QPoint end = to == QLatin1String("list")
+                           ? listArea->mapToGlobal(QPoint(listArea->width() / 2, listArea->height() - 10))
+                           : nodeCentre(tree, findNode(tree, {to}));
+    QSignalSpy typing(m_window->findChild<TFillingJob *>(), &TFillingJob::statusChanged);
+    QVERIFY(dragAndWait(start, end));
+    QCOMPARE(typing.count(), 0);
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Letters"));
+    QCOMPARE(m_window->DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
+    QCOMPARE(storedItems({"Target"}), QStringList{"x"});
+    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(m_window->stbManager->panelText(2).isEmpty());
 }
 
 int main(int argc, char *argv[])
