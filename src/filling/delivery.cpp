@@ -12,12 +12,7 @@ TDeliveryResult fail(TDeliveryOutcome outcome, const QString &message)
 // One code point; an empty custom character types nothing.
 QString customSeparatorText(const TSeparator &separator)
 {
-    if (separator.custom.isEmpty())
-        return {};
-    const QChar first = separator.custom.at(0);
-    if (first.isHighSurrogate() && separator.custom.size() > 1 && separator.custom.at(1).isLowSurrogate())
-        return separator.custom.left(2);
-    return separator.custom.left(1);
+    return FirstCodePoint(separator.custom);
 }
 
 } // namespace

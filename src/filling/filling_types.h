@@ -15,6 +15,16 @@
 // keys arriving back to back.
 enum class TTypingSpeed { Fastest, Slow, Slower };
 
+// The first character of text as one code point: a surrogate pair stays whole, a
+// lone surrogate stands as it is. Empty for empty text.
+inline QString FirstCodePoint(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const bool pair = text.at(0).isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
+    return text.left(pair ? 2 : 1);
+}
+
 struct TSeparator {
     enum class TKind { Tab, Return, Space, Custom, None };
     TKind kind = TKind::Tab;

@@ -8,18 +8,6 @@
 #include <QAction>
 #include <QActionGroup>
 
-namespace {
-
-// The first character as the user sees it: a surrogate pair stays whole.
-QString firstCharacter(const QString &text)
-{
-    if (text.isEmpty())
-        return QString();
-    return text.left(text.at(0).isHighSurrogate() && text.size() > 1 ? 2 : 1);
-}
-
-} // namespace
-
 void TfrmMain::ConnectSeparatorCommands()
 {
     for (QAction *control : separatorGroup->actions() + separatorButtonGroup->actions())
@@ -50,7 +38,7 @@ void TfrmMain::mitSeparatorChangeCustomClick()
     // Accepting an empty box keeps the character there was.
     if (!chosen || chosen->isEmpty())
         return;
-    const QString c = firstCharacter(*chosen);
+    const QString c = FirstCodePoint(*chosen);
     // Plain joining: an "&" goes in as it is.
     mitSeparatorCustom->setText(QStringLiteral("Use &Custom Char [ ") + c + QStringLiteral(" ]"));
     tbbSeparatorCustom->setText(c);
@@ -65,7 +53,7 @@ TSeparator TfrmMain::CurrentSeparator() const
     if (mitSeparatorSpace->isChecked())
         return TSeparator::space();
     if (mitSeparatorCustom->isChecked())
-        return TSeparator::customChar(firstCharacter(tbbSeparatorCustom->text()));
+        return TSeparator::customChar(FirstCodePoint(tbbSeparatorCustom->text()));
     return TSeparator::none();
 }
 
