@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
 // One character is one code point, so that a character outside the BMP stays

@@ -47,10 +47,7 @@ private slots:
         QTest::addColumn<int>("selected");
         QTest::addColumn<bool>("editing");
         for (const char *kind : {"mit", "pit", "tbb"}) {
-            auto row = [kind](const char *command) -> QTestData & {
-                const QString name = QStringLiteral("%1%2").arg(QLatin1String(kind), QLatin1String(command));
-                return QTest::newRow(qPrintable(name)) << name;
-            };
+            auto row = [kind](const char *command) -> QTestData & { return controlRow(kind, command); };
             row("NewData") << QStringList{"A", "B", "C", "<New Data>"} << 2 << true;
             row("EditData") << QStringList{"A", "B", "C"} << 1 << true;
             row("DeleteData") << QStringList{"A", "C"} << 0 << false;

@@ -28,10 +28,7 @@ private slots:
         QTest::addColumn<bool>("editing");
         QTest::addColumn<bool>("savedTheList");
         for (const char *menu : {"mit", "pit"}) {
-            auto row = [menu](const char *command) -> QTestData & {
-                const QString name = QStringLiteral("%1%2").arg(QLatin1String(menu), QLatin1String(command));
-                return QTest::newRow(qPrintable(name)) << name;
-            };
+            auto row = [menu](const char *command) -> QTestData & { return controlRow(menu, command); };
             row("NewGroup") << TGroupPath{"Programs", "URLs"} << TGroupPath{"Programs", "<New Group>"} << true << true;
             row("NewSubGroup") << TGroupPath{"Programs"} << TGroupPath{"Programs", "<New Group>"} << true << true;
             row("RenameGroup") << TGroupPath{"Sample"} << TGroupPath{"Sample"} << true << false;

@@ -1,8 +1,10 @@
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QSplitter>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -76,6 +78,28 @@ QString names(QList<QAction *> actions)
         list << a->objectName();
     list.sort();
     return list.join(QLatin1Char(' '));
+}
+
+// A view state of the window as text: the check marks and what they show.
+QString viewState(const TfrmMain &w, const QString &what)
+{
+    const TfrmMainUi &u = w.ui();
+    auto b = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    if (what == QLatin1String("groups"))
+        return b(u.mitViewGroupsTree->isChecked()) + b(!u.pnlGroupsAndCaption->isHidden());
+    if (what == QLatin1String("data toolbar"))
+        return b(u.mitViewEditToolbar->isChecked()) + b(u.pitDataToolbar->isChecked()) + b(u.tbrEditData->isShown());
+    if (what == QLatin1String("options toolbar"))
+        return b(u.mitViewOptionsToolbar->isChecked()) + b(u.pitOptionsToolbar->isChecked())
+            + b(u.tbrOptions->isShown());
+    if (what == QLatin1String("status bar"))
+        return b(u.mitViewStatusbar->isChecked()) + b(!u.stbManager->isHidden());
+    if (what == QLatin1String("on top"))
+        return b(u.mitStayOnTop->isChecked()) + b(u.tbbStayOnTop->isChecked())
+            + b(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    if (what == QLatin1String("window"))
+        return w.isHidden() ? QStringLiteral("hidden") : w.isMinimized() ? QStringLiteral("minimized") : b(true);
+    return QStringLiteral("<unknown>");
 }
 
 } // namespace
@@ -262,6 +286,63 @@ private slots:
         QVERIFY(w.ui().tbrOptions->isFloating());
         QVERIFY(w.ui().tbrOptions->floatingFrame()->isVisible());
         QCOMPARE(w.ui().tbrOptions->floatingGeometry().topLeft(), QPoint(40, 50));
+    }
+
+    // Each control of a view command runs it, and the item and its mirrors agree.
+    void viewCommands_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("mitViewGroupsTree") << "mitViewGroupsTree" << "groups" << "onon" << "offoff";
+        QTest::newRow("tbbCloseGroups") << "tbbCloseGroups" << "groups" << "onon" << "offoff";
+        QTest::newRow("mitViewEditToolbar") << "mitViewEditToolbar" << "data toolbar" << "ononon" << "offoffoff";
+        QTest::newRow("pitDataToolbar") << "pitDataToolbar" << "data toolbar" << "ononon" << "offoffoff";
+        QTest::newRow("mitViewOptionsToolbar") << "mitViewOptionsToolbar" << "options toolbar" << "ononon"
+                                               << "offoffoff";
+        QTest::newRow("pitOptionsToolbar") << "pitOptionsToolbar" << "options toolbar" << "ononon" << "offoffoff";
+        QTest::newRow("mitViewStatusbar") << "mitViewStatusbar" << "status bar" << "onon" << "offoff";
+        QTest::newRow("mitStayOnTop") << "mitStayOnTop" << "on top" << "offoffoff" << "ononon";
+        QTest::newRow("tbbStayOnTop") << "tbbStayOnTop" << "on top" << "offoffoff" << "ononon";
+        // Without a tray, as here, the window only minimises.
+        QTest::newRow("mitMinimizeTray") << "mitMinimizeTray" << "window" << "on" << "minimized";
+        QTest::newRow("tbbMinimizeTray") << "tbbMinimizeTray" << "window" << "on" << "minimized";
+        QTest::newRow("mitExit") << "mitExit" << "window" << "on" << "hidden";
+        QTest::newRow("pitExit") << "pitExit" << "window" << "on" << "hidden";
+    }
+    void viewCommands()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, what);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QCOMPARE(viewState(w, what), before);
+        if (auto *item = w.findChild<QAction *>(control)) {
+            QVERIFY(choose(item));
+        } else {
+            auto *button = w.findChild<QAbstractButton *>(control);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTRY_COMPARE(viewState(w, what), after);
+    }
+
+    void trayOpenShowsTheWindowAgain()
+    {
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QVERIFY(choose(w.ui().mitMinimizeTray));
+        QTRY_COMPARE(viewState(w, "window"), QStringLiteral("minimized"));
+        QVERIFY(choose(w.ui().pitOpen));
+        QTRY_COMPARE(viewState(w, "window"), QStringLiteral("on"));
+        // A double click on the tray icon opens it too; a single one doesn't.
+        QVERIFY(choose(w.ui().tbbMinimizeTray));
+        QTRY_COMPARE(viewState(w, "window"), QStringLiteral("minimized"));
+        emit w.ui().RxTrayIcon->activated(QSystemTrayIcon::Trigger);
+        QCOMPARE(viewState(w, "window"), QStringLiteral("minimized"));
+        emit w.ui().RxTrayIcon->activated(QSystemTrayIcon::DoubleClick);
+        QTRY_COMPARE(viewState(w, "window"), QStringLiteral("on"));
     }
 
     void floatingToolbarCloseButtonUnchecksBothItems()

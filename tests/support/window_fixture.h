@@ -187,3 +187,11 @@ inline bool choose(QAction *item)
         }
     return false;
 }
+
+// A row of a table over the controls of commands: named after the control
+// (kind "mit", "pit" or "tbb" and the command), whose name is the first column.
+inline QTestData &controlRow(const char *kind, const char *command)
+{
+    const QString name = QLatin1String(kind) + QLatin1String(command);
+    return QTest::newRow(qPrintable(name)) << name;
+}
