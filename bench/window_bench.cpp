@@ -33,21 +33,22 @@ int main(int argc, char **argv)
     GroupStore::SaveGroupData({"First"}, items);
     GroupStore::SaveGroupData({"Second"}, items);
 
-    TfrmMain window;
+    TfrmMain window({});
     window.show();
+    TGroupsTree *tree = window.ui().tevGroups;
     QApplication::processEvents();
-    QTreeWidgetItem *first = window.tevGroups->topLevelItem(0);
-    QTreeWidgetItem *second = window.tevGroups->topLevelItem(1);
+    QTreeWidgetItem *first = tree->topLevelItem(0);
+    QTreeWidgetItem *second = tree->topLevelItem(1);
     std::vector<double> times;
     for (int run = 0; run < 20; ++run) {
-        QTreeWidgetItem *target = window.tevGroups->currentItem() == first ? second : first;
+        QTreeWidgetItem *target = tree->currentItem() == first ? second : first;
         const auto start = std::chrono::steady_clock::now();
-        window.tevGroups->setCurrentItem(target);
+        tree->setCurrentItem(target);
         // Include the repaint of the list the user then sees.
         QApplication::processEvents();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        if (window.ltvData->count() != 10000)
-            std::fprintf(stderr, "the list holds %d items\n", window.ltvData->count());
+        if (window.ui().ltvData->count() != 10000)
+            std::fprintf(stderr, "the list holds %d items\n", window.ui().ltvData->count());
     }
     std::sort(times.begin(), times.end());
     std::printf("%-46s %9.2f ms (median of %zu, max %.2f ms)\n", "switch between two 10,000-item groups",

@@ -1,10 +1,35 @@
 #include "custom_dialog.h"
 
+#include "filling_types.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace {
+
+// One character is one code point, so that a character outside the BMP stays
+// whole; a second one typed or pasted in is dropped.
+class TOneCodePoint : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const QString first = FirstCodePoint(input);
+        if (first.size() < input.size()) {
+            input = first;
+            pos = std::min<int>(pos, first.size());
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 TfrmCustom::TfrmCustom(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
@@ -20,7 +45,7 @@ TfrmCustom::TfrmCustom(QWidget *parent)
     ediCustomChar = new QLineEdit(QStringLiteral(";"), this);
     ediCustomChar->setObjectName(QStringLiteral("ediCustomChar"));
     ediCustomChar->setGeometry(8, 24, 50, 21);
-    ediCustomChar->setMaxLength(1);
+    ediCustomChar->setValidator(new TOneCodePoint(ediCustomChar));
     lblCustomCaption->setBuddy(ediCustomChar);
 
     pnlCustomTip = new QWidget(this);

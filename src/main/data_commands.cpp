@@ -1,5 +1,5 @@
-// The commands of the data list: new, edit, delete, select all, the Confirm
-// Delete option, and the enabling of the Data menu, popup and toolbar.
+// The commands of the data list: new, edit, delete, select all, and the enabling
+// of the Data menu, popup and toolbar. Confirm Delete is its own check mark.
 
 #include "main_window.h"
 
@@ -8,118 +8,88 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QShortcut>
 
-void TfrmMain::ConnectDataCommands()
+void TfrmMain::ConnectDataList()
 {
-    connect(mitData, &QMenu::aboutToShow, this, [this] { mitDataClick(mitData); });
-    connect(pomData, &QMenu::aboutToShow, this, [this] { mitDataClick(pomData); });
-    for (QAction *item : {mitNewData, pitNewData, tbbNewData})
-        connect(item, &QAction::triggered, this, &TfrmMain::mitNewDataClick);
-    for (QAction *item : {mitEditData, pitEditData, tbbEditData})
-        connect(item, &QAction::triggered, this, &TfrmMain::mitEditDataClick);
-    for (QAction *item : {mitDeleteData, pitDeleteData, tbbDeleteData})
-        connect(item, &QAction::triggered, this, &TfrmMain::mitDeleteDataClick);
-    for (QAction *item : {mitSelectAllData, pitSelectAllData, tbbSelectAllData})
-        connect(item, &QAction::triggered, this, &TfrmMain::mitSelectAllDataClick);
-    // The check of Confirm Delete flips by itself when it is chosen.
-
-    // A shortcut acts as opening the Data menu and choosing the item: the menu's
-    // enabling runs first, and a disabled item does nothing.
-    for (QAction *item : {mitNewData, mitEditData, mitDeleteData}) {
-        auto *shortcut = new QShortcut(item->shortcut(), this);
-        shortcut->setObjectName(item->objectName() + QStringLiteral("Shortcut"));
-        connect(shortcut, &QShortcut::activated, this, [this, item] {
-            mitDataClick(mitData);
-            if (item->isEnabled())
-                item->trigger();
-        });
-    }
-
-    connect(ltvData, &QListWidget::itemSelectionChanged, this, &TfrmMain::ltvDataChange);
-    connect(ltvData, &QListWidget::itemChanged, this, &TfrmMain::ltvDataChange);
-    QAbstractItemModel *model = ltvData->model();
+    connect(m_ui.ltvData, &QListWidget::itemSelectionChanged, this, &TfrmMain::ltvDataChange);
+    connect(m_ui.ltvData, &QListWidget::itemChanged, this, &TfrmMain::ltvDataChange);
+    QAbstractItemModel *model = m_ui.ltvData->model();
     connect(model, &QAbstractItemModel::rowsInserted, this, &TfrmMain::ltvDataInsert);
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex &, int first, int last) { ltvDataDeletion(last - first + 1); });
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
-        if (ltvData->count() > 0)
-            ltvDataDeletion(ltvData->count());
+        if (m_ui.ltvData->count() > 0)
+            ltvDataDeletion(m_ui.ltvData->count());
     });
 }
 
 void TfrmMain::mitDataClick(QObject *sender)
 {
-    const bool selected = !ltvData->selectedItems().isEmpty();
-    const bool any = ltvData->count() > 0;
-    if (sender == mitData) {
-        mitEditData->setEnabled(selected);
-        mitDeleteData->setEnabled(selected);
-        mitSelectAllData->setEnabled(any);
-    } else if (sender == pomData) {
-        pitEditData->setEnabled(selected);
-        pitDeleteData->setEnabled(selected);
-        pitSelectAllData->setEnabled(any);
+    const bool selected = !m_ui.ltvData->selectedItems().isEmpty();
+    const bool any = m_ui.ltvData->count() > 0;
+    if (sender == m_ui.mitData) {
+        m_ui.mitEditData->setEnabled(selected);
+        m_ui.mitDeleteData->setEnabled(selected);
+        m_ui.mitSelectAllData->setEnabled(any);
+    } else if (sender == m_ui.pomData) {
+        m_ui.pitEditData->setEnabled(selected);
+        m_ui.pitDeleteData->setEnabled(selected);
+        m_ui.pitSelectAllData->setEnabled(any);
     }
 }
 
 void TfrmMain::mitNewDataClick()
 {
-    ltvData->setFocus();
+    m_ui.ltvData->setFocus();
     auto *item = new QListWidgetItem(QStringLiteral("<New Data>"));
     item->setFlags(item->flags() | Qt::ItemIsEditable);
-    ltvData->addItem(item);
+    m_ui.ltvData->addItem(item);
     item->setSelected(true);
     // The new item takes the focus mark without touching the others' selection.
-    ltvData->setCurrentItem(item, QItemSelectionModel::NoUpdate);
-    ltvData->scrollToItem(item);
-    ltvData->editAt(item);
+    m_ui.ltvData->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+    m_ui.ltvData->scrollToItem(item);
+    m_ui.ltvData->editAt(item);
 }
 
 void TfrmMain::mitEditDataClick()
 {
-    ltvData->setFocus();
+    m_ui.ltvData->setFocus();
     // The focused item, which need not be selected.
-    ltvData->editAt(ltvData->currentItem());
+    m_ui.ltvData->editAt(m_ui.ltvData->currentItem());
 }
 
 void TfrmMain::mitDeleteDataClick()
 {
-    if (ltvData->selectedItems().isEmpty())
+    if (m_ui.ltvData->selectedItems().isEmpty())
         return;
-    if (mitConfirmDelete->isChecked()
+    if (m_ui.mitConfirmDelete->isChecked()
         && !TDialogs::current().confirm(this, QStringLiteral("Are you sure you want to delete all selected data?")))
         return;
-    for (int i = ltvData->count() - 1; i >= 0; --i)
-        if (ltvData->item(i)->isSelected())
-            delete ltvData->takeItem(i);
+    for (int i = m_ui.ltvData->count() - 1; i >= 0; --i)
+        if (m_ui.ltvData->item(i)->isSelected())
+            delete m_ui.ltvData->takeItem(i);
 }
 
 void TfrmMain::mitSelectAllDataClick()
 {
-    ltvData->setFocus();
-    ltvData->selectAll();
-}
-
-void TfrmMain::mitConfirmDeleteClick()
-{
-    mitConfirmDelete->setChecked(!mitConfirmDelete->isChecked());
+    m_ui.ltvData->setFocus();
+    m_ui.ltvData->selectAll();
 }
 
 void TfrmMain::ltvDataChange()
 {
-    const bool selected = !ltvData->selectedItems().isEmpty();
-    tbbDeleteData->setEnabled(selected);
-    tbbEditData->setEnabled(tbbDeleteData->isEnabled());
+    const bool selected = !m_ui.ltvData->selectedItems().isEmpty();
+    m_ui.tbbDeleteData->setEnabled(selected);
+    m_ui.tbbEditData->setEnabled(m_ui.tbbDeleteData->isEnabled());
 }
 
 void TfrmMain::ltvDataInsert()
 {
-    tbbSelectAllData->setEnabled(ltvData->count() > 0);
+    m_ui.tbbSelectAllData->setEnabled(m_ui.ltvData->count() > 0);
 }
 
 void TfrmMain::ltvDataDeletion(int departing)
 {
     // The departing items are still counted.
-    tbbSelectAllData->setEnabled(ltvData->count() - departing + 1 > 1);
+    m_ui.tbbSelectAllData->setEnabled(m_ui.ltvData->count() - departing + 1 > 1);
 }

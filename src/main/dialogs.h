@@ -3,6 +3,7 @@
 // The program's modal message boxes, behind an interface so that tests can answer
 // them without a person at the screen.
 
+#include <QDebug>
 #include <QString>
 
 #include <optional>
@@ -47,6 +48,20 @@ bool RunReportingErrors(QWidget *parent, Action &&action)
         ReportUnavailableStore(parent, e.message());
     } catch (const ERegistryException &e) {
         ReportError(parent, e.message());
+    }
+    return false;
+}
+
+// Runs `action` where no box may open, as while the window is being destroyed: a
+// store error it raises goes to stderr and ends only the action.
+template <typename Action>
+bool RunWarningOfErrors(Action &&action)
+{
+    try {
+        action();
+        return true;
+    } catch (const ERegistryException &e) {
+        qWarning().noquote() << e.message();
     }
     return false;
 }

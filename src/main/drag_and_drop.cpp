@@ -18,12 +18,6 @@
 
 namespace {
 
-TFillingJob::TBackendFactory &backendFactory()
-{
-    static TFillingJob::TBackendFactory factory;
-    return factory;
-}
-
 // A drag cursor's hot spot is the middle of its picture, so the move cursor is
 // drawn with its own hot spot there.
 QPixmap dragMovePixmap()
@@ -50,32 +44,27 @@ bool isWithin(const QWidget *widget, const QWidget *view)
 
 } // namespace
 
-void TfrmMain::SetInputBackendFactory(TFillingJob::TBackendFactory factory)
+void TfrmMain::ConnectDragAndDrop(TFillingJob::TBackendFactory factory)
 {
-    backendFactory() = std::move(factory);
-}
-
-void TfrmMain::ConnectDragAndDrop()
-{
-    ltvData->onStartDrag = [this] { ltvDataStartDrag(ltvData); };
-    tevGroups->onStartDrag = [this] { ltvDataStartDrag(tevGroups); };
+    m_ui.ltvData->onStartDrag = [this] { ltvDataStartDrag(m_ui.ltvData); };
+    m_ui.tevGroups->onStartDrag = [this] { ltvDataStartDrag(m_ui.tevGroups); };
     // The tree takes data from the list, not groups from itself.
-    tevGroups->acceptsDrag = [this](const QDropEvent *event) {
-        return event->source() == ltvData && event->mimeData()->hasFormat(TDataList::MimeType);
+    m_ui.tevGroups->acceptsDrag = [this](const QDropEvent *event) {
+        return event->source() == m_ui.ltvData && event->mimeData()->hasFormat(TDataList::MimeType);
     };
-    tevGroups->onDrop = [this](QTreeWidgetItem *target) { tevGroupsDragDrop(target); };
+    m_ui.tevGroups->onDrop = [this](QTreeWidgetItem *target) { tevGroupsDragDrop(target); };
 
     m_pointerReadout = new QTimer(this);
     m_pointerReadout->setInterval(30);
     connect(m_pointerReadout, &QTimer::timeout, this, &TfrmMain::AppEventMessage);
 
-    m_filling = new TFillingJob(backendFactory(), this);
-    connect(m_filling, &TFillingJob::statusChanged, this, [this](const QString &text) { stbManager->setPanelText(0, text); });
+    m_filling = new TFillingJob(std::move(factory), this);
+    connect(m_filling, &TFillingJob::statusChanged, this, [this](const QString &text) { m_ui.stbManager->setPanelText(0, text); });
     connect(m_filling, &TFillingJob::finished, this, [this](const TDeliveryResult &result) {
         if (result.outcome == TDeliveryOutcome::NoWindow)
             TDialogs::current().showMessage(this, result.message);
         else if (!result.ok())
-            stbManager->setPanelText(0, result.message);
+            m_ui.stbManager->setPanelText(0, result.message);
     });
 }
 
@@ -84,12 +73,12 @@ void TfrmMain::AppEventMessage()
     if (!Dragging)
         return;
     const QPoint at = QCursor::pos();
-    stbManager->setPanelText(2, QStringLiteral("%1, %2").arg(at.x()).arg(at.y()));
+    m_ui.stbManager->setPanelText(2, QStringLiteral("%1, %2").arg(at.x()).arg(at.y()));
 }
 
 void TfrmMain::ltvDataStartDrag(QWidget *sender)
 {
-    if (sender == tevGroups)
+    if (sender == m_ui.tevGroups)
         mitSelectAllDataClick();
     Dragging = true;
     AppEventMessage();
@@ -110,28 +99,28 @@ void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at)
 {
     Dragging = false;
     m_pointerReadout->stop();
-    stbManager->setPanelText(2, QString());
+    m_ui.stbManager->setPanelText(2, QString());
     const QWidget *under = QApplication::widgetAt(at);
-    if (isWithin(under, tevGroups) || isWithin(under, ltvData))
+    if (isWithin(under, m_ui.tevGroups) || isWithin(under, m_ui.ltvData))
         return;
     QStringList texts;
-    for (int i = 0; i < ltvData->count(); ++i)
-        if (sender == tevGroups || ltvData->item(i)->isSelected())
-            texts.append(ltvData->item(i)->text());
+    for (int i = 0; i < m_ui.ltvData->count(); ++i)
+        if (sender == m_ui.tevGroups || m_ui.ltvData->item(i)->isSelected())
+            texts.append(m_ui.ltvData->item(i)->text());
     const TDeliveryRequest request{texts, CurrentSeparator(), at, CurrentTypingSpeed()};
     if (!m_filling->start(request))
-        stbManager->setPanelText(0, tr("Still typing the last drop; nothing more was typed."));
+        m_ui.stbManager->setPanelText(0, tr("Still typing the last drop; nothing more was typed."));
 }
 
 void TfrmMain::tevGroupsDragDrop(QTreeWidgetItem *target)
 {
-    if (!target || target == tevGroups->currentItem())
+    if (!target || target == m_ui.tevGroups->currentItem())
         return;
     // From the last item to the first, so the indexes still to visit stay valid; a
     // store error ends the walk with the items before it still in the list.
     RunReportingErrors(this, [&] {
-        for (int i = ltvData->count() - 1; i >= 0; --i)
-            if (ltvData->item(i)->isSelected() && GroupStore::AppendDataToGroup(GroupPath(target), ltvData->item(i)->text()))
-                delete ltvData->takeItem(i);
+        for (int i = m_ui.ltvData->count() - 1; i >= 0; --i)
+            if (m_ui.ltvData->item(i)->isSelected() && GroupStore::AppendDataToGroup(GroupPath(target), m_ui.ltvData->item(i)->text()))
+                delete m_ui.ltvData->takeItem(i);
     });
 }

@@ -47,29 +47,17 @@ bool isProtected(const QTreeWidgetItem *node)
 
 } // namespace
 
-void TfrmMain::ConnectGroupCommands()
+void TfrmMain::ConnectGroupsTree()
 {
-    tevGroups->onEditing = [this](QTreeWidgetItem *node) { return tevGroupsEditing(node); };
-    tevGroups->onEdited = [this](QTreeWidgetItem *node, QString &text) { return tevGroupsEdited(node, text); };
-    connect(mitGroups, &QMenu::aboutToShow, this, [this] { mitGroupsClick(mitGroups); });
-    connect(pomGroups, &QMenu::aboutToShow, this, [this] { mitGroupsClick(pomGroups); });
-    for (QAction *item : {mitNewGroup, pitNewGroup})
-        connect(item, &QAction::triggered, this, &TfrmMain::mitNewGroupClick);
-    for (QAction *item : {mitNewSubGroup, pitNewSubGroup})
-        connect(item, &QAction::triggered, this, &TfrmMain::mitNewSubGroupClick);
-    for (QAction *item : {mitRenameGroup, pitRenameGroup})
-        connect(item, &QAction::triggered, this, &TfrmMain::mitRenameGroupClick);
-    for (QAction *item : {mitDeleteGroup, pitDeleteGroup})
-        connect(item, &QAction::triggered, this, &TfrmMain::mitDeleteGroupClick);
-    for (QAction *item : {mitRefreshGroup, pitRefreshGroup})
-        connect(item, &QAction::triggered, this, &TfrmMain::mitRefreshGroupClick);
+    m_ui.tevGroups->onEditing = [this](QTreeWidgetItem *node) { return tevGroupsEditing(node); };
+    m_ui.tevGroups->onEdited = [this](QTreeWidgetItem *node, QString &text) { return tevGroupsEdited(node, text); };
 }
 
 void TfrmMain::UpdateGroupCaptions(const QString &name)
 {
-    mitRenameGroup->setText(renameCaption(name));
-    mitDeleteGroup->setText(deleteCaption(name));
-    mitRefreshGroup->setText(refreshCaption(name));
+    m_ui.mitRenameGroup->setText(renameCaption(name));
+    m_ui.mitDeleteGroup->setText(deleteCaption(name));
+    m_ui.mitRefreshGroup->setText(refreshCaption(name));
 }
 
 bool TfrmMain::tevGroupsEditing(QTreeWidgetItem *node)
@@ -87,7 +75,7 @@ bool TfrmMain::tevGroupsEdited(QTreeWidgetItem *node, QString &text)
     else if (text.contains(QLatin1Char('\\')))
         refusal = tr("A group name can't contain \"\\\".");
     else
-        for (const QTreeWidgetItem *sibling : siblingsOf(tevGroups, node->parent()))
+        for (const QTreeWidgetItem *sibling : siblingsOf(m_ui.tevGroups, node->parent()))
             if (sibling != node && sibling->text(0).toCaseFolded() == text.toCaseFolded())
                 refusal = tr("There is already a group named \"%1\" here.").arg(sibling->text(0));
     if (!refusal.isEmpty()) {
@@ -97,28 +85,29 @@ bool TfrmMain::tevGroupsEdited(QTreeWidgetItem *node, QString &text)
     // A rename the store refuses (it stays as it was) keeps the old name too.
     if (!RunReportingErrors(this, [&] { GroupStore::RenameGroupKey(GroupPath(node), text); }))
         return false;
-    pnlDataView->setCaption(QStringLiteral("Data in ") + text);
+    m_ui.pnlDataView->setCaption(QStringLiteral("Data in ") + text);
     UpdateGroupCaptions(text);
     return true;
 }
 
 void TfrmMain::mitGroupsClick(QObject *sender)
 {
-    QTreeWidgetItem *selected = tevGroups->currentItem();
+    QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
     if (!selected) {
-        for (QAction *item : {mitNewSubGroup, mitRenameGroup, mitDeleteGroup, pitNewSubGroup, pitRenameGroup, pitDeleteGroup})
+        for (QAction *item : {m_ui.mitNewSubGroup, m_ui.mitRenameGroup, m_ui.mitDeleteGroup, m_ui.pitNewSubGroup,
+                              m_ui.pitRenameGroup, m_ui.pitDeleteGroup})
             item->setEnabled(false);
         return;
     }
-    QAction *newSub = mitNewSubGroup, *rename = mitRenameGroup, *remove = mitDeleteGroup;
-    if (sender == pomGroups) {
-        pitRenameGroup->setText(renameCaption(selected->text(0)));
-        pitDeleteGroup->setText(deleteCaption(selected->text(0)));
-        pitRefreshGroup->setText(refreshCaption(selected->text(0)));
-        newSub = pitNewSubGroup;
-        rename = pitRenameGroup;
-        remove = pitDeleteGroup;
-    } else if (sender != mitGroups) {
+    QAction *newSub = m_ui.mitNewSubGroup, *rename = m_ui.mitRenameGroup, *remove = m_ui.mitDeleteGroup;
+    if (sender == m_ui.pomGroups) {
+        m_ui.pitRenameGroup->setText(renameCaption(selected->text(0)));
+        m_ui.pitDeleteGroup->setText(deleteCaption(selected->text(0)));
+        m_ui.pitRefreshGroup->setText(refreshCaption(selected->text(0)));
+        newSub = m_ui.pitNewSubGroup;
+        rename = m_ui.pitRenameGroup;
+        remove = m_ui.pitDeleteGroup;
+    } else if (sender != m_ui.mitGroups) {
         return;
     }
     newSub->setEnabled(!selected->parent());
@@ -129,7 +118,7 @@ void TfrmMain::mitGroupsClick(QObject *sender)
 QString TfrmMain::FreeGroupName(QTreeWidgetItem *parent, const QString &name) const
 {
     QSet<QString> taken;
-    for (const QTreeWidgetItem *sibling : siblingsOf(tevGroups, parent))
+    for (const QTreeWidgetItem *sibling : siblingsOf(m_ui.tevGroups, parent))
         taken.insert(sibling->text(0).toCaseFolded());
     QString candidate = name;
     for (int n = 2; taken.contains(candidate.toCaseFolded()); ++n)
@@ -139,38 +128,38 @@ QString TfrmMain::FreeGroupName(QTreeWidgetItem *parent, const QString &name) co
 
 void TfrmMain::AddNewGroup(QTreeWidgetItem *parent, int image)
 {
-    ltvData->endEdit();
-    tevGroups->setFocus();
+    m_ui.ltvData->endEdit();
+    m_ui.tevGroups->setFocus();
     auto *node = new QTreeWidgetItem(QStringList{FreeGroupName(parent, kNewGroup)});
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     {
         // Added behind its siblings, not sorted in.
-        const QSignalBlocker quiet(tevGroups);
+        const QSignalBlocker quiet(m_ui.tevGroups);
         if (parent)
             parent->addChild(node);
         else
-            tevGroups->addTopLevelItem(node);
+            m_ui.tevGroups->addTopLevelItem(node);
     }
     SetNodeImage(node, image);
-    tevGroups->setCurrentItem(node);
-    if (tevGroups->currentItem() != node)
+    m_ui.tevGroups->setCurrentItem(node);
+    if (m_ui.tevGroups->currentItem() != node)
         return; // the group being left couldn't be saved
-    ltvData->clear();
+    m_ui.ltvData->clear();
     if (parent)
         parent->setExpanded(true);
-    tevGroups->editItem(node);
+    m_ui.tevGroups->editItem(node);
 }
 
 void TfrmMain::mitNewGroupClick()
 {
-    QTreeWidgetItem *selected = tevGroups->currentItem();
+    QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
     const bool sub = selected && selected->parent();
     AddNewGroup(sub ? selected->parent() : nullptr, sub ? GroupStore::SubgroupImage : GroupStore::GroupImage);
 }
 
 void TfrmMain::mitNewSubGroupClick()
 {
-    QTreeWidgetItem *selected = tevGroups->currentItem();
+    QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
     // Only top-level groups have subgroups.
     if (!selected || selected->parent())
         return;
@@ -179,41 +168,41 @@ void TfrmMain::mitNewSubGroupClick()
 
 void TfrmMain::mitRenameGroupClick()
 {
-    if (QTreeWidgetItem *selected = tevGroups->currentItem())
-        tevGroups->editItem(selected);
+    if (QTreeWidgetItem *selected = m_ui.tevGroups->currentItem())
+        m_ui.tevGroups->editItem(selected);
 }
 
 void TfrmMain::mitDeleteGroupClick()
 {
-    QTreeWidgetItem *selected = tevGroups->currentItem();
+    QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
     if (selected && !isProtected(selected)) {
         const QString question = QStringLiteral("Are you sure you want to delete \"") + selected->text(0)
             + QStringLiteral("\" and all it's subgroups?");
-        if (mitConfirmDelete->isChecked() && !TDialogs::current().confirm(this, question))
+        if (m_ui.mitConfirmDelete->isChecked() && !TDialogs::current().confirm(this, question))
             return;
-        if (!RunReportingErrors(this, [&] { GroupStore::DeleteGroupKey(GroupPath(selected)); }))
-            return;
+        // A store error ends the command here, with the node still in the tree.
+        GroupStore::DeleteGroupKey(GroupPath(selected));
         QTreeWidgetItem *parent = selected->parent();
-        const QList<QTreeWidgetItem *> siblings = siblingsOf(tevGroups, parent);
+        const QList<QTreeWidgetItem *> siblings = siblingsOf(m_ui.tevGroups, parent);
         const qsizetype at = siblings.indexOf(selected);
         QTreeWidgetItem *neighbour = at + 1 < siblings.size() ? siblings.at(at + 1)
             : at > 0                                         ? siblings.at(at - 1)
                                                              : parent;
         m_deletingNode = selected;
-        tevGroups->setCurrentItem(neighbour);
+        m_ui.tevGroups->setCurrentItem(neighbour);
         m_deletingNode = nullptr;
         delete selected;
     }
-    if (tevGroups->topLevelItemCount() == 0)
+    if (m_ui.tevGroups->topLevelItemCount() == 0)
         mitNewGroupClick();
 }
 
 void TfrmMain::mitRefreshGroupClick()
 {
-    QTreeWidgetItem *selected = tevGroups->currentItem();
+    QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
     if (!selected)
         return;
-    if (!RunReportingErrors(this, [&] { tevGroupsChanging(selected); }))
-        return;
+    // A failed save ends the command with the list as it is.
+    tevGroupsChanging(selected);
     tevGroupsChange(selected, nullptr);
 }

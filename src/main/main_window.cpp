@@ -27,29 +27,19 @@ void SetNodeImage(QTreeWidgetItem *node, int image)
     node->setIcon(0, Icons::groupImage(image));
 }
 
-TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
+TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMainWindow(parent)
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Vellora Manager"));
-    setWindowIcon(Icons::programIcon());
-    setMinimumSize(157, 234);
-    resize(511, 391);
-
-    CreateControls();
-    CreateMenus();
-    CreatePopupMenus();
-    CreateToolbars();
-    CreateStatusBar();
+    m_ui.setupUi(this);
+    BindCommands();
     ConnectChrome();
-    ConnectGroupCommands();
-    ConnectDataCommands();
-    ConnectSeparatorCommands();
-    ConnectDragAndDrop();
+    ConnectGroupsTree();
+    ConnectDataList();
+    ConnectDragAndDrop(std::move(factory));
 
-    connect(tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);
-    connect(splGroupsData, &QSplitter::splitterMoved, this,
-            [this] { m_groupsPanelWidth = splGroupsData->sizes().value(0, m_groupsPanelWidth); });
-    connect(tevGroups, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *node) {
+    connect(m_ui.tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);
+    connect(m_ui.splGroupsData, &QSplitter::splitterMoved, this,
+            [this] { m_groupsPanelWidth = m_ui.splGroupsData->sizes().value(0, m_groupsPanelWidth); });
+    connect(m_ui.tevGroups, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *node) {
         const QVariant sortedAs = node->data(0, kSortedTextRole);
         if (sortedAs.isValid() && sortedAs.toString() == node->text(0))
             return;
@@ -60,7 +50,7 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     });
 
     FormCreate();
-    tevGroups->setFocus();
+    m_ui.tevGroups->setFocus();
 }
 
 TfrmMain::~TfrmMain()
@@ -70,19 +60,20 @@ TfrmMain::~TfrmMain()
     m_filling->cancel();
     m_filling->join();
     // FormDestroy: the settings when the close request didn't save them, then the
-    // toolbar positions.
-    RunReportingErrors(this, [&] {
+    // toolbar positions. No box may open here: its event loop would run while the
+    // window is half gone.
+    RunWarningOfErrors([&] {
         if (!m_settingsSaved)
             SaveSettings(true);
     });
-    RunReportingErrors(this, [&] { SaveToolbarPositions(); });
+    RunWarningOfErrors([&] { SaveToolbarPositions(); });
     qApp->removeEventFilter(this);
     // The children are deleted after this part of the window is gone: none of them
     // may call back into it on the way (a list being emptied, a tree losing its node).
     for (QObject *child : findChildren<QObject *>())
         QObject::disconnect(child, nullptr, this, nullptr);
-    tevGroups->onEditing = nullptr;
-    tevGroups->onEdited = nullptr;
+    m_ui.tevGroups->onEditing = nullptr;
+    m_ui.tevGroups->onEdited = nullptr;
 }
 
 TGroupPath TfrmMain::GroupPath(const QTreeWidgetItem *node)
@@ -97,9 +88,9 @@ TGroupPath TfrmMain::GroupPath(const QTreeWidgetItem *node)
 QStringList TfrmMain::DataItems() const
 {
     QStringList items;
-    items.reserve(ltvData->count());
-    for (int i = 0; i < ltvData->count(); ++i)
-        items.append(ltvData->item(i)->text());
+    items.reserve(m_ui.ltvData->count());
+    for (int i = 0; i < m_ui.ltvData->count(); ++i)
+        items.append(m_ui.ltvData->item(i)->text());
     return items;
 }
 
@@ -107,11 +98,11 @@ void TfrmMain::FormCreate()
 {
     Dragging = false;
     RunReportingErrors(this, [&] { LoadToolbarPositions(); });
-    tevGroups->clear();
+    m_ui.tevGroups->clear();
     RunReportingErrors(this, [&] { LoadTree(GroupStore::LoadGroupTree()); });
-    if (QTreeWidgetItem *first = tevGroups->topLevelItem(0))
-        tevGroups->setCurrentItem(first);
-    tevGroups->expandAll();
+    if (QTreeWidgetItem *first = m_ui.tevGroups->topLevelItem(0))
+        m_ui.tevGroups->setCurrentItem(first);
+    m_ui.tevGroups->expandAll();
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -127,14 +118,14 @@ void TfrmMain::showEvent(QShowEvent *event)
 void TfrmMain::FormShow()
 {
     StayOnTop();
-    splGroupsData->setHandleWidth(mitViewGroupsTree->isChecked() ? 5 : 0);
+    m_ui.splGroupsData->setHandleWidth(m_ui.mitViewGroupsTree->isChecked() ? 5 : 0);
 }
 
 void TfrmMain::LoadTree(const QList<TGroupTreeNode> &tree)
 {
-    const QSignalBlocker noSorting(tevGroups);
+    const QSignalBlocker noSorting(m_ui.tevGroups);
     for (const TGroupTreeNode &group : tree) {
-        auto *node = new QTreeWidgetItem(tevGroups, {group.name});
+        auto *node = new QTreeWidgetItem(m_ui.tevGroups, {group.name});
         node->setFlags(node->flags() | Qt::ItemIsEditable);
         SetNodeImage(node, group.imageIndex);
         for (const QString &name : group.subgroups) {
@@ -156,8 +147,8 @@ void TfrmMain::SortSiblings(QTreeWidgetItem *node)
         std::stable_sort(children.begin(), children.end(), byText);
         parent->addChildren(children);
     };
-    QTreeWidgetItem *current = tevGroups->currentItem();
-    const QSignalBlocker quiet(tevGroups);
+    QTreeWidgetItem *current = m_ui.tevGroups->currentItem();
+    const QSignalBlocker quiet(m_ui.tevGroups);
     if (QTreeWidgetItem *parent = node->parent()) {
         const bool expanded = parent->isExpanded();
         sortChildren(parent);
@@ -165,25 +156,25 @@ void TfrmMain::SortSiblings(QTreeWidgetItem *node)
     } else {
         QList<QTreeWidgetItem *> top;
         QHash<QTreeWidgetItem *, bool> expanded;
-        while (tevGroups->topLevelItemCount() > 0) {
-            QTreeWidgetItem *item = tevGroups->topLevelItem(0);
+        while (m_ui.tevGroups->topLevelItemCount() > 0) {
+            QTreeWidgetItem *item = m_ui.tevGroups->topLevelItem(0);
             expanded.insert(item, item->isExpanded());
-            top.append(tevGroups->takeTopLevelItem(0));
+            top.append(m_ui.tevGroups->takeTopLevelItem(0));
         }
         std::stable_sort(top.begin(), top.end(), byText);
         for (QTreeWidgetItem *item : top)
             sortChildren(item);
-        tevGroups->addTopLevelItems(top);
+        m_ui.tevGroups->addTopLevelItems(top);
         for (QTreeWidgetItem *item : top)
             item->setExpanded(expanded.value(item));
     }
     if (current)
-        tevGroups->setCurrentItem(current);
+        m_ui.tevGroups->setCurrentItem(current);
 }
 
 void TfrmMain::tevGroupsChanging(QTreeWidgetItem *previous)
 {
-    ltvData->endEdit();
+    m_ui.ltvData->endEdit();
     // A group being deleted must not get its key back.
     if (previous && previous != m_deletingNode)
         GroupStore::SaveGroupData(GroupPath(previous), DataItems());
@@ -197,26 +188,26 @@ void TfrmMain::tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previo
     // is the only copy of the user's edits, so the selection goes back to it.
     if (!RunReportingErrors(this, [&] { tevGroupsChanging(previous); })) {
         m_revertingSelection = true;
-        tevGroups->setCurrentItem(previous);
+        m_ui.tevGroups->setCurrentItem(previous);
         m_revertingSelection = false;
         return;
     }
     if (!current)
         return;
-    ltvData->clear();
+    m_ui.ltvData->clear();
     QStringList items;
     RunReportingErrors(this, [&] { GroupStore::LoadGroupData(GroupPath(current), items); });
-    ltvData->addItems(items);
-    for (int i = 0; i < ltvData->count(); ++i)
-        ltvData->item(i)->setFlags(ltvData->item(i)->flags() | Qt::ItemIsEditable);
-    pnlDataView->setCaption(QStringLiteral("Data in ") + current->text(0));
+    m_ui.ltvData->addItems(items);
+    for (int i = 0; i < m_ui.ltvData->count(); ++i)
+        m_ui.ltvData->item(i)->setFlags(m_ui.ltvData->item(i)->flags() | Qt::ItemIsEditable);
+    m_ui.pnlDataView->setCaption(QStringLiteral("Data in ") + current->text(0));
     UpdateGroupCaptions(current->text(0));
 }
 
 bool TfrmMain::FormCloseQuery()
 {
-    ltvData->endEdit();
-    QTreeWidgetItem *selected = tevGroups->currentItem();
+    m_ui.ltvData->endEdit();
+    QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
     if (!selected)
         return true;
     return RunReportingErrors(this, [&] { GroupStore::SaveGroupData(GroupPath(selected), DataItems()); });

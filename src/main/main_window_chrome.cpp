@@ -16,38 +16,20 @@
 #include <QSystemTrayIcon>
 #include <QToolButton>
 
+namespace {
+
+// A checkable item's own check has flipped by the time it runs its command; any
+// other control of the command flips it here.
+void followCheck(QAction *item, QObject *sender)
+{
+    if (sender != item)
+        item->toggle();
+}
+
+} // namespace
+
 void TfrmMain::ConnectChrome()
 {
-    connect(mitExit, &QAction::triggered, this, &TfrmMain::mitExitClick);
-    connect(pitExit, &QAction::triggered, this, &TfrmMain::mitExitClick);
-
-    // Checkable items have already flipped their check when `triggered` arrives.
-    connect(mitStayOnTop, &QAction::triggered, this, &TfrmMain::StayOnTop);
-    connect(tbbStayOnTop, &QToolButton::clicked, this, &TfrmMain::mitStayOnTopClick);
-    connect(mitViewStatusbar, &QAction::triggered, this, [this](bool checked) { stbManager->setVisible(checked); });
-    connect(mitViewGroupsTree, &QAction::triggered, this, [this](bool checked) { SetSplitterShown(checked); });
-    connect(tbbCloseGroups, &QToolButton::clicked, this, &TfrmMain::mitViewGroupsTreeClick);
-    connect(mitViewEditToolbar, &QAction::triggered, this, [this](bool checked) {
-        pitDataToolbar->setChecked(checked);
-        tbrEditData->setShown(checked);
-    });
-    connect(pitDataToolbar, &QAction::triggered, this, &TfrmMain::mitViewEditToolbarClick);
-    connect(tbrEditData, &TDockableToolbar::closeClicked, this, &TfrmMain::mitViewEditToolbarClick);
-    connect(mitViewOptionsToolbar, &QAction::triggered, this, [this](bool checked) {
-        pitOptionsToolbar->setChecked(checked);
-        tbrOptions->setShown(checked);
-    });
-    connect(pitOptionsToolbar, &QAction::triggered, this, &TfrmMain::mitViewOptionsToolbarClick);
-    connect(tbrOptions, &TDockableToolbar::closeClicked, this, &TfrmMain::mitViewOptionsToolbarClick);
-
-    connect(mitMinimizeTray, &QAction::triggered, this, &TfrmMain::mitMinimizeTrayClick);
-    connect(tbbMinimizeTray, &QAction::triggered, this, &TfrmMain::mitMinimizeTrayClick);
-    connect(pitOpen, &QAction::triggered, this, &TfrmMain::pitOpenClick);
-    connect(RxTrayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick)
-            pitOpenClick();
-    });
-
     // Every widget of the window that the pointer enters sets the hint, also to
     // nothing when it has none.
     qApp->installEventFilter(this);
@@ -55,11 +37,11 @@ void TfrmMain::ConnectChrome()
 
 void TfrmMain::StayOnTop()
 {
-    const bool onTop = mitStayOnTop->isChecked();
-    tbbStayOnTop->setChecked(onTop);
-    tbbStayOnTop->setIcon(Icons::glyph(onTop ? Icons::TGlyph::PinIn : Icons::TGlyph::PinOut));
-    mitStayOnTop->setProperty("tag", onTop ? 10 : 9);
-    mitStayOnTop->setIcon(Icons::menuImage(onTop ? 10 : 9));
+    const bool onTop = m_ui.mitStayOnTop->isChecked();
+    m_ui.tbbStayOnTop->setChecked(onTop);
+    m_ui.tbbStayOnTop->setIcon(Icons::glyph(onTop ? Icons::TGlyph::PinIn : Icons::TGlyph::PinOut));
+    m_ui.mitStayOnTop->setProperty("tag", onTop ? 10 : 9);
+    m_ui.mitStayOnTop->setIcon(Icons::menuImage(onTop ? 10 : 9));
     if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == onTop)
         return;
     // Changing the flag hides a shown window; show it again where it was.
@@ -72,43 +54,42 @@ void TfrmMain::StayOnTop()
     }
 }
 
-void TfrmMain::mitStayOnTopClick()
+void TfrmMain::mitStayOnTopClick(QObject *sender)
 {
-    mitStayOnTop->setChecked(!mitStayOnTop->isChecked());
+    followCheck(m_ui.mitStayOnTop, sender);
     StayOnTop();
 }
 
 void TfrmMain::mitViewStatusbarClick()
 {
-    mitViewStatusbar->setChecked(!mitViewStatusbar->isChecked());
-    stbManager->setVisible(mitViewStatusbar->isChecked());
+    m_ui.stbManager->setVisible(m_ui.mitViewStatusbar->isChecked());
 }
 
-void TfrmMain::mitViewGroupsTreeClick()
+void TfrmMain::mitViewGroupsTreeClick(QObject *sender)
 {
-    mitViewGroupsTree->setChecked(!mitViewGroupsTree->isChecked());
-    SetSplitterShown(mitViewGroupsTree->isChecked());
+    followCheck(m_ui.mitViewGroupsTree, sender);
+    SetSplitterShown(m_ui.mitViewGroupsTree->isChecked());
 }
 
 void TfrmMain::SetSplitterShown(bool shown)
 {
-    pnlGroupsAndCaption->setVisible(shown);
+    m_ui.pnlGroupsAndCaption->setVisible(shown);
     // No strip of splitter stays at the window's edge while the pane is hidden.
-    splGroupsData->setHandleWidth(shown ? 5 : 0);
+    m_ui.splGroupsData->setHandleWidth(shown ? 5 : 0);
 }
 
-void TfrmMain::mitViewEditToolbarClick()
+void TfrmMain::mitViewEditToolbarClick(QObject *sender)
 {
-    mitViewEditToolbar->setChecked(!mitViewEditToolbar->isChecked());
-    pitDataToolbar->setChecked(mitViewEditToolbar->isChecked());
-    tbrEditData->setShown(mitViewEditToolbar->isChecked());
+    followCheck(m_ui.mitViewEditToolbar, sender);
+    m_ui.pitDataToolbar->setChecked(m_ui.mitViewEditToolbar->isChecked());
+    m_ui.tbrEditData->setShown(m_ui.mitViewEditToolbar->isChecked());
 }
 
-void TfrmMain::mitViewOptionsToolbarClick()
+void TfrmMain::mitViewOptionsToolbarClick(QObject *sender)
 {
-    mitViewOptionsToolbar->setChecked(!mitViewOptionsToolbar->isChecked());
-    pitOptionsToolbar->setChecked(mitViewOptionsToolbar->isChecked());
-    tbrOptions->setShown(mitViewOptionsToolbar->isChecked());
+    followCheck(m_ui.mitViewOptionsToolbar, sender);
+    m_ui.pitOptionsToolbar->setChecked(m_ui.mitViewOptionsToolbar->isChecked());
+    m_ui.tbrOptions->setShown(m_ui.mitViewOptionsToolbar->isChecked());
 }
 
 void TfrmMain::mitMinimizeTrayClick()
@@ -118,7 +99,7 @@ void TfrmMain::mitMinimizeTrayClick()
         showMinimized();
         return;
     }
-    RxTrayIcon->show();
+    m_ui.RxTrayIcon->show();
     hide();
 }
 
@@ -127,7 +108,7 @@ void TfrmMain::pitOpenClick()
     showNormal();
     raise();
     activateWindow();
-    RxTrayIcon->hide();
+    m_ui.RxTrayIcon->hide();
 }
 
 void TfrmMain::mitExitClick()
@@ -137,7 +118,7 @@ void TfrmMain::mitExitClick()
 
 void TfrmMain::AppEventHint(const QString &hint)
 {
-    stbManager->setPanelText(0, hint);
+    m_ui.stbManager->setPanelText(0, hint);
 }
 
 bool TfrmMain::event(QEvent *event)
@@ -151,7 +132,7 @@ bool TfrmMain::event(QEvent *event)
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip && watched->parent() == tbrEditData)
+    if (event->type() == QEvent::ToolTip && watched->parent() == m_ui.tbrEditData)
         return true;
     // Hints of popup menus come to the menu, which is a window of its own.
     if (event->type() == QEvent::StatusTip && watched->isWidgetType()) {

@@ -1,6 +1,6 @@
 // The controls of the main window, its menus, toolbars and status bar.
 
-#include "main_window.h"
+#include "main_window_ui.h"
 
 #include "banner_menu.h"
 #include "caption_panel.h"
@@ -14,6 +14,7 @@
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QSystemTrayIcon>
@@ -80,9 +81,23 @@ QWidget *makePanel(QWidget *parent, const char *name, bool lowered)
 
 } // namespace
 
-void TfrmMain::CreateControls()
+void TfrmMainUi::setupUi(QMainWindow *frmMain)
 {
-    auto *central = new QWidget(this);
+    frmMain->setObjectName(QStringLiteral("frmMain"));
+    frmMain->setWindowTitle(QStringLiteral("Vellora Manager"));
+    frmMain->setWindowIcon(Icons::programIcon());
+    frmMain->setMinimumSize(157, 234);
+    frmMain->resize(511, 391);
+    createControls(frmMain);
+    createMenus(frmMain);
+    createPopupMenus(frmMain);
+    createToolbars(frmMain);
+    createStatusBar(frmMain);
+}
+
+void TfrmMainUi::createControls(QMainWindow *frmMain)
+{
+    auto *central = new QWidget(frmMain);
     auto *outer = new QVBoxLayout(central);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -162,102 +177,102 @@ void TfrmMain::CreateControls()
     splGroupsData->setStretchFactor(1, 1);
     splGroupsData->setSizes({160, 346});
 
-    setCentralWidget(central);
+    frmMain->setCentralWidget(central);
 }
 
-void TfrmMain::CreateMenus()
+void TfrmMainUi::createMenus(QMainWindow *frmMain)
 {
-    QMenuBar *mnmMain = menuBar();
+    QMenuBar *mnmMain = frmMain->menuBar();
     mnmMain->setObjectName(QStringLiteral("mnmMain"));
 
-    mitFile = makeMenu(this, "mitFile", tr("&File"));
-    mitExit = makeAction(this, "mitExit", tr("E&xit"), tr("Closes the window."), -1);
+    mitFile = makeMenu(frmMain, "mitFile", tr("&File"));
+    mitExit = makeAction(frmMain, "mitExit", tr("E&xit"), tr("Closes the window."), -1);
     mitFile->addAction(mitExit);
 
-    mitGroups = makeMenu(this, "mitGroups", tr("&Group"));
-    mitNewGroup = makeAction(this, "mitNewGroup", tr("&New Group..."), tr("Adds a new group to collection."), 0);
+    mitGroups = makeMenu(frmMain, "mitGroups", tr("&Group"));
+    mitNewGroup = makeAction(frmMain, "mitNewGroup", tr("&New Group..."), tr("Adds a new group to collection."), 0);
     mitNewSubGroup =
-        makeAction(this, "mitNewSubGroup", tr("New &SubGroup..."), tr("Adds a new subgroup to collection."), 7);
+        makeAction(frmMain, "mitNewSubGroup", tr("New &SubGroup..."), tr("Adds a new subgroup to collection."), 7);
     mitNewSubGroup->setEnabled(false);
-    mitRenameGroup = makeAction(this, "mitRenameGroup", tr("&Rename Group..."), tr("Renames group."), 1);
-    mitDeleteGroup = makeAction(this, "mitDeleteGroup", tr("&Delete Group"), tr("Removes group and all it's data."), 2);
-    mitRefreshGroup = makeAction(this, "mitRefreshGroup", tr("Refresh Group"), tr("Reloads all data for group."), -1);
+    mitRenameGroup = makeAction(frmMain, "mitRenameGroup", tr("&Rename Group..."), tr("Renames group."), 1);
+    mitDeleteGroup = makeAction(frmMain, "mitDeleteGroup", tr("&Delete Group"), tr("Removes group and all it's data."), 2);
+    mitRefreshGroup = makeAction(frmMain, "mitRefreshGroup", tr("Refresh Group"), tr("Reloads all data for group."), -1);
     mitGroups->addActions({mitNewGroup, mitNewSubGroup, mitRenameGroup, mitDeleteGroup});
     addSeparator(mitGroups, "N1");
     mitGroups->addAction(mitRefreshGroup);
 
-    mitData = makeMenu(this, "mitData", tr("&Data"));
-    mitNewData = makeAction(this, "mitNewData", tr("&New Data..."), tr("Adds new data to group."), 5);
+    mitData = makeMenu(frmMain, "mitData", tr("&Data"));
+    mitNewData = makeAction(frmMain, "mitNewData", tr("&New Data..."), tr("Adds new data to group."), 5);
     mitNewData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    mitEditData = makeAction(this, "mitEditData", tr("&Edit Data..."), tr("Edits selected data."), 1);
+    mitEditData = makeAction(frmMain, "mitEditData", tr("&Edit Data..."), tr("Edits selected data."), 1);
     mitEditData->setShortcut(QKeySequence(Qt::Key_F2));
-    mitDeleteData = makeAction(this, "mitDeleteData", tr("&Delete Data"), tr("Deletes data from group."), 6);
+    mitDeleteData = makeAction(frmMain, "mitDeleteData", tr("&Delete Data"), tr("Deletes data from group."), 6);
     mitDeleteData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    mitSelectAllData = makeAction(this, "mitSelectAllData", tr("Select &All"), tr("Selects all data in group."), -1);
+    mitSelectAllData = makeAction(frmMain, "mitSelectAllData", tr("Select &All"), tr("Selects all data in group."), -1);
     mitData->addActions({mitNewData, mitEditData, mitDeleteData});
     addSeparator(mitData, "N11");
     mitData->addAction(mitSelectAllData);
 
-    mitView = makeMenu(this, "mitView", tr("&View"));
+    mitView = makeMenu(frmMain, "mitView", tr("&View"));
     mitViewGroupsTree =
-        makeCheckable(makeAction(this, "mitViewGroupsTree", tr("&Groups Tree"), tr("Shows Groups Tree."), 26), true);
+        makeCheckable(makeAction(frmMain, "mitViewGroupsTree", tr("&Groups Tree"), tr("Shows Groups Tree."), 26), true);
     mitMinimizeTray =
-        makeAction(this, "mitMinimizeTray", tr("&Minimize to Tray"), tr("Minimizes window into the Traybar."), 25);
-    mitViewToolbars = makeMenu(this, "mitViewToolbars", tr("&Toolbars"), tr("Shows or hides Toolbars."));
-    mitViewGroupToolbar = makeAction(this, "mitViewGroupToolbar", tr("Group Toolbar"), tr("Shows Group toolbar."), -1);
+        makeAction(frmMain, "mitMinimizeTray", tr("&Minimize to Tray"), tr("Minimizes window into the Traybar."), 25);
+    mitViewToolbars = makeMenu(frmMain, "mitViewToolbars", tr("&Toolbars"), tr("Shows or hides Toolbars."));
+    mitViewGroupToolbar = makeAction(frmMain, "mitViewGroupToolbar", tr("Group Toolbar"), tr("Shows Group toolbar."), -1);
     mitViewGroupToolbar->setVisible(false);
     mitViewEditToolbar =
-        makeCheckable(makeAction(this, "mitViewEditToolbar", tr("Data Toolbar"), tr("Shows Data toolbar."), -1), true);
+        makeCheckable(makeAction(frmMain, "mitViewEditToolbar", tr("Data Toolbar"), tr("Shows Data toolbar."), -1), true);
     mitViewOptionsToolbar = makeCheckable(
-        makeAction(this, "mitViewOptionsToolbar", tr("Options Toolbar"), tr("Shows Options toolbar."), -1), true);
+        makeAction(frmMain, "mitViewOptionsToolbar", tr("Options Toolbar"), tr("Shows Options toolbar."), -1), true);
     mitViewToolbars->addActions({mitViewGroupToolbar, mitViewEditToolbar, mitViewOptionsToolbar});
     mitViewStatusbar =
-        makeCheckable(makeAction(this, "mitViewStatusbar", tr("&Status Bar"), tr("Shows Status Bar."), -1), true);
+        makeCheckable(makeAction(frmMain, "mitViewStatusbar", tr("&Status Bar"), tr("Shows Status Bar."), -1), true);
     mitView->addActions({mitViewGroupsTree, mitMinimizeTray});
     addSeparator(mitView, "N3");
     mitView->addMenu(mitViewToolbars);
     mitView->addAction(mitViewStatusbar);
 
-    mitOptions = makeMenu(this, "mitOptions", tr("&Options"));
-    mitSeparator = makeMenu(this, "mitSeparator", tr("&Separator"), tr("Selects seperator between datas."));
+    mitOptions = makeMenu(frmMain, "mitOptions", tr("&Options"));
+    mitSeparator = makeMenu(frmMain, "mitSeparator", tr("&Separator"), tr("Selects seperator between datas."));
     mitSeparatorTab =
-        makeCheckable(makeAction(this, "mitSeparatorTab", tr("&Tab"), tr("Separates data with Tab."), 21), true);
+        makeCheckable(makeAction(frmMain, "mitSeparatorTab", tr("&Tab"), tr("Separates data with Tab."), 21), true);
     mitSeparatorReturn =
-        makeCheckable(makeAction(this, "mitSeparatorReturn", tr("&Return"), tr("Separates data with Return."), 22), false);
+        makeCheckable(makeAction(frmMain, "mitSeparatorReturn", tr("&Return"), tr("Separates data with Return."), 22), false);
     mitSeparatorSpace =
-        makeCheckable(makeAction(this, "mitSeparatorSpace", tr("&Space"), tr("Separates data with Space."), 23), false);
-    mitSeparatorCustom = makeCheckable(makeAction(this, "mitSeparatorCustom", tr("Use &Custom Char [ ; ]"),
+        makeCheckable(makeAction(frmMain, "mitSeparatorSpace", tr("&Space"), tr("Separates data with Space."), 23), false);
+    mitSeparatorCustom = makeCheckable(makeAction(frmMain, "mitSeparatorCustom", tr("Use &Custom Char [ ; ]"),
                                                   tr("Separates data with a Custom character."), 28),
                                        false);
-    separatorGroup = new QActionGroup(this);
+    separatorGroup = new QActionGroup(frmMain);
     separatorGroup->setObjectName(QStringLiteral("separatorGroup"));
     for (QAction *item : {mitSeparatorTab, mitSeparatorReturn, mitSeparatorSpace, mitSeparatorCustom})
         separatorGroup->addAction(item);
-    mitSeparatorChangeCustom = makeAction(this, "mitSeparatorChangeCustom", tr("Select Custom Char..."),
+    mitSeparatorChangeCustom = makeAction(frmMain, "mitSeparatorChangeCustom", tr("Select Custom Char..."),
                                           tr("Selects custom character to use as separator."), -1);
     mitSeparator->addActions(separatorGroup->actions());
     addSeparator(mitSeparator, "N9");
     mitSeparator->addAction(mitSeparatorChangeCustom);
-    mitLaunchURL = makeCheckable(makeAction(this, "mitLaunchURL", tr("Browse on &URLs"),
+    mitLaunchURL = makeCheckable(makeAction(frmMain, "mitLaunchURL", tr("Browse on &URLs"),
                                             tr("Opens browser when DblClicked on Data with 'http://'."), 27),
                                  true);
     mitConfirmDelete = makeCheckable(
-        makeAction(this, "mitConfirmDelete", tr("&Confirm Delete"), tr("Confirms a Group- or Data delete."), -1), true);
+        makeAction(frmMain, "mitConfirmDelete", tr("&Confirm Delete"), tr("Confirms a Group- or Data delete."), -1), true);
     mitStayOnTop = makeCheckable(
-        makeAction(this, "mitStayOnTop", tr("Stay On &Top"), tr("Keeps on top of other windows."), 9), false);
+        makeAction(frmMain, "mitStayOnTop", tr("Stay On &Top"), tr("Keeps on top of other windows."), 9), false);
     // How fast keys are typed, for targets that lose keys coming back to back.
-    mitTypingSpeed = makeMenu(this, "mitTypingSpeed", tr("Typing S&peed"), tr("Selects how fast data are typed."));
+    mitTypingSpeed = makeMenu(frmMain, "mitTypingSpeed", tr("Typing S&peed"), tr("Selects how fast data are typed."));
     mitTypingSpeedFastest = makeCheckable(
-        makeAction(this, "mitTypingSpeedFastest", tr("&Fastest"), tr("Types data as fast as the target takes them."), -1),
+        makeAction(frmMain, "mitTypingSpeedFastest", tr("&Fastest"), tr("Types data as fast as the target takes them."), -1),
         true);
-    mitTypingSpeedSlow = makeCheckable(makeAction(this, "mitTypingSpeedSlow", tr("&Slow"),
+    mitTypingSpeedSlow = makeCheckable(makeAction(frmMain, "mitTypingSpeedSlow", tr("&Slow"),
                                                   tr("Types about 60 characters a second, for remote desktops."), -1),
                                        false);
     mitTypingSpeedSlower = makeCheckable(
-        makeAction(this, "mitTypingSpeedSlower", tr("S&lower"),
+        makeAction(frmMain, "mitTypingSpeedSlower", tr("S&lower"),
                    tr("Types about 20 characters a second, for slow virtual machines."), -1),
         false);
-    auto *speedGroup = new QActionGroup(this);
+    auto *speedGroup = new QActionGroup(frmMain);
     for (QAction *item : {mitTypingSpeedFastest, mitTypingSpeedSlow, mitTypingSpeedSlower}) {
         speedGroup->addAction(item);
         mitTypingSpeed->addAction(item);
@@ -268,19 +283,19 @@ void TfrmMain::CreateMenus()
     addSeparator(mitOptions, "N5");
     mitOptions->addAction(mitStayOnTop);
 
-    mitTools = makeMenu(this, "mitTools", tr("&Tools"));
+    mitTools = makeMenu(frmMain, "mitTools", tr("&Tools"));
     mitOpenBrowser =
-        makeAction(this, "mitOpenBrowser", tr("Internet Browser"), tr("Opens a copy of your default browser."), 15);
+        makeAction(frmMain, "mitOpenBrowser", tr("Internet Browser"), tr("Opens a copy of your default browser."), 15);
     mitOpenBrowser->setVisible(false);
-    mitOpenNotepad = makeAction(this, "mitOpenNotepad", tr("&Nodepad"), tr("Opens a session of Notepad."), 16);
+    mitOpenNotepad = makeAction(frmMain, "mitOpenNotepad", tr("&Nodepad"), tr("Opens a session of Notepad."), 16);
     mitTools->addActions({mitOpenBrowser, mitOpenNotepad});
 
-    mitHelp = makeMenu(this, "mitHelp", tr("&Help"));
-    mitContents = makeAction(this, "mitContents", tr("&Contents"), tr("Opens helpfile."), 29);
-    mitHomepage = makeAction(this, "mitHomepage", tr("Visit home&page"),
+    mitHelp = makeMenu(frmMain, "mitHelp", tr("&Help"));
+    mitContents = makeAction(frmMain, "mitContents", tr("&Contents"), tr("Opens helpfile."), 29);
+    mitHomepage = makeAction(frmMain, "mitHomepage", tr("Visit home&page"),
                              tr("Visits the Vellora Manager homepage on the .net."), 17);
-    mitEmail = makeAction(this, "mitEmail", tr("Send &email"), tr("Sends an email to me."), 8);
-    mitAbout = makeAction(this, "mitAbout", tr("&About..."), tr("Shows information about Vellora Manager"), -1);
+    mitEmail = makeAction(frmMain, "mitEmail", tr("Send &email"), tr("Sends an email to me."), 8);
+    mitAbout = makeAction(frmMain, "mitAbout", tr("&About..."), tr("Shows information about Vellora Manager"), -1);
     mitHelp->addAction(mitContents);
     addSeparator(mitHelp, "N12");
     mitHelp->addActions({mitHomepage, mitEmail});
@@ -290,42 +305,42 @@ void TfrmMain::CreateMenus()
     for (QMenu *menu : {mitFile, mitGroups, mitData, mitView, mitOptions, mitTools, mitHelp})
         mnmMain->addMenu(menu);
     // The menu shows the shortcuts; the window's own shortcuts act on them, so that
-    // the Data menu's enabling runs first (see ConnectDataCommands).
+    // the Data menu's enabling runs first (see the command table).
     for (QAction *item : {mitNewData, mitEditData, mitDeleteData})
         item->setShortcutContext(Qt::WidgetShortcut);
 }
 
-void TfrmMain::CreatePopupMenus()
+void TfrmMainUi::createPopupMenus(QMainWindow *frmMain)
 {
-    pomGroups = new QMenu(this);
+    pomGroups = new QMenu(frmMain);
     pomGroups->setObjectName(QStringLiteral("pomGroups"));
-    pitNewGroup = makeAction(this, "pitNewGroup", tr("&New Group..."), tr("Adds a new group to collection."), 0);
-    pitNewSubGroup = makeAction(this, "pitNewSubGroup", tr("New SubGroup..."), tr("Adds a new subgroup to collection."), 7);
+    pitNewGroup = makeAction(frmMain, "pitNewGroup", tr("&New Group..."), tr("Adds a new group to collection."), 0);
+    pitNewSubGroup = makeAction(frmMain, "pitNewSubGroup", tr("New SubGroup..."), tr("Adds a new subgroup to collection."), 7);
     pitNewSubGroup->setEnabled(false);
-    pitRenameGroup = makeAction(this, "pitRenameGroup", tr("&Rename Group..."), tr("Renames group."), 1);
-    pitDeleteGroup = makeAction(this, "pitDeleteGroup", tr("&Delete Group"), tr("Removes group and all it's data."), 2);
-    pitRefreshGroup = makeAction(this, "pitRefreshGroup", tr("Refresh Group"), tr("Reloads all data for group."), -1);
+    pitRenameGroup = makeAction(frmMain, "pitRenameGroup", tr("&Rename Group..."), tr("Renames group."), 1);
+    pitDeleteGroup = makeAction(frmMain, "pitDeleteGroup", tr("&Delete Group"), tr("Removes group and all it's data."), 2);
+    pitRefreshGroup = makeAction(frmMain, "pitRefreshGroup", tr("Refresh Group"), tr("Reloads all data for group."), -1);
     pomGroups->addActions({pitNewGroup, pitNewSubGroup, pitRenameGroup, pitDeleteGroup});
     addSeparator(pomGroups, "N2");
     pomGroups->addAction(pitRefreshGroup);
 
-    pomData = new QMenu(this);
+    pomData = new QMenu(frmMain);
     pomData->setObjectName(QStringLiteral("pomData"));
-    pitNewData = makeAction(this, "pitNewData", tr("New Data"), tr("Adds new data to group."), 5);
-    pitEditData = makeAction(this, "pitEditData", tr("Edit Data"), tr("Edits selected data."), 1);
-    pitDeleteData = makeAction(this, "pitDeleteData", tr("Delete Data"), tr("Deletes data from group."), 6);
-    pitSelectAllData = makeAction(this, "pitSelectAllData", tr("Select All"), tr("Selects all data in Group."), -1);
+    pitNewData = makeAction(frmMain, "pitNewData", tr("New Data"), tr("Adds new data to group."), 5);
+    pitEditData = makeAction(frmMain, "pitEditData", tr("Edit Data"), tr("Edits selected data."), 1);
+    pitDeleteData = makeAction(frmMain, "pitDeleteData", tr("Delete Data"), tr("Deletes data from group."), 6);
+    pitSelectAllData = makeAction(frmMain, "pitSelectAllData", tr("Select All"), tr("Selects all data in Group."), -1);
     pomData->addActions({pitNewData, pitEditData, pitDeleteData});
     addSeparator(pomData, "N10");
     pomData->addAction(pitSelectAllData);
 
-    pomTray = new TBannerMenu(tr("Vellora Manager"), Qt::Vertical, kNavy, kLightBlue, this);
+    pomTray = new TBannerMenu(tr("Vellora Manager"), Qt::Vertical, kNavy, kLightBlue, frmMain);
     pomTray->setObjectName(QStringLiteral("pomTray"));
-    pitOpen = makeAction(this, "pitOpen", tr("&Open"), QString(), -1);
-    pitRunNotepad = makeAction(this, "pitRunNotepad", tr("&Notepad"), QString(), 16);
-    pitHomepage = makeAction(this, "pitHomepage", tr("Visit home&page"), QString(), 17);
-    pitEMail = makeAction(this, "pitEMail", tr("Send &email"), QString(), 8);
-    pitExit = makeAction(this, "pitExit", tr("E&xit"), QString(), -1);
+    pitOpen = makeAction(frmMain, "pitOpen", tr("&Open"), QString(), -1);
+    pitRunNotepad = makeAction(frmMain, "pitRunNotepad", tr("&Notepad"), QString(), 16);
+    pitHomepage = makeAction(frmMain, "pitHomepage", tr("Visit home&page"), QString(), 17);
+    pitEMail = makeAction(frmMain, "pitEMail", tr("Send &email"), QString(), 8);
+    pitExit = makeAction(frmMain, "pitExit", tr("E&xit"), QString(), -1);
     pomTray->addAction(pitOpen);
     pomTray->setDefaultAction(pitOpen);
     addSeparator(pomTray, "N6");
@@ -335,43 +350,43 @@ void TfrmMain::CreatePopupMenus()
     addSeparator(pomTray, "N7");
     pomTray->addAction(pitExit);
 
-    pomToolbars = new TBannerMenu(tr("Toolbars"), Qt::Horizontal, kLightBlue, kNavy, this);
+    pomToolbars = new TBannerMenu(tr("Toolbars"), Qt::Horizontal, kLightBlue, kNavy, frmMain);
     pomToolbars->setObjectName(QStringLiteral("pomToolbars"));
-    pitDataToolbar = makeCheckable(makeAction(this, "pitDataToolbar", tr("Data"), tr("Shows Data toolbar."), -1), true);
+    pitDataToolbar = makeCheckable(makeAction(frmMain, "pitDataToolbar", tr("Data"), tr("Shows Data toolbar."), -1), true);
     pitOptionsToolbar =
-        makeCheckable(makeAction(this, "pitOptionsToolbar", tr("Options"), tr("Shows Options toolbar."), -1), true);
-    pitGroupToolbar = makeAction(this, "pitGroupToolbar", tr("Group"), QString(), -1);
+        makeCheckable(makeAction(frmMain, "pitOptionsToolbar", tr("Options"), tr("Shows Options toolbar."), -1), true);
+    pitGroupToolbar = makeAction(frmMain, "pitGroupToolbar", tr("Group"), QString(), -1);
     pitGroupToolbar->setVisible(false);
     pomToolbars->addActions({pitDataToolbar, pitOptionsToolbar, pitGroupToolbar});
 
     tevGroups->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tevGroups, &QWidget::customContextMenuRequested, this,
+    QObject::connect(tevGroups, &QWidget::customContextMenuRequested, frmMain,
             [this](const QPoint &at) { pomGroups->popup(tevGroups->viewport()->mapToGlobal(at)); });
     ltvData->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ltvData, &QWidget::customContextMenuRequested, this,
+    QObject::connect(ltvData, &QWidget::customContextMenuRequested, frmMain,
             [this](const QPoint &at) { pomData->popup(ltvData->viewport()->mapToGlobal(at)); });
 
-    RxTrayIcon = new QSystemTrayIcon(Icons::programIcon(), this);
+    RxTrayIcon = new QSystemTrayIcon(Icons::programIcon(), frmMain);
     RxTrayIcon->setObjectName(QStringLiteral("RxTrayIcon"));
     RxTrayIcon->setToolTip(tr("Vellora Manager"));
     RxTrayIcon->setContextMenu(pomTray);
 }
 
-void TfrmMain::CreateToolbars()
+void TfrmMainUi::createToolbars(QMainWindow *frmMain)
 {
-    tbrOptions = new TDockableToolbar(QStringLiteral("tbrOptions"), tr("Options"), this);
+    tbrOptions = new TDockableToolbar(QStringLiteral("tbrOptions"), tr("Options"), frmMain);
     tbrOptions->setHideWhenInactive(true);
     tbrOptions->setIconSize(QSize(16, 16));
-    tbbSeparatorTab = makeButton(this, "tbbSeparatorTab", tr("Separates data with Tab."), Icons::TGlyph::SeparatorTab);
+    tbbSeparatorTab = makeButton(frmMain, "tbbSeparatorTab", tr("Separates data with Tab."), Icons::TGlyph::SeparatorTab);
     tbbSeparatorReturn =
-        makeButton(this, "tbbSeparatorReturn", tr("Separates data with Return."), Icons::TGlyph::SeparatorReturn);
+        makeButton(frmMain, "tbbSeparatorReturn", tr("Separates data with Return."), Icons::TGlyph::SeparatorReturn);
     tbbSeparatorSpace =
-        makeButton(this, "tbbSeparatorSpace", tr("Separates data with Space."), Icons::TGlyph::SeparatorSpace);
-    tbbSeparatorCustom = makeButton(this, "tbbSeparatorCustom", tr("Separates data with a Custom character."),
+        makeButton(frmMain, "tbbSeparatorSpace", tr("Separates data with Space."), Icons::TGlyph::SeparatorSpace);
+    tbbSeparatorCustom = makeButton(frmMain, "tbbSeparatorCustom", tr("Separates data with a Custom character."),
                                     Icons::TGlyph::SeparatorCustom);
     // The custom character is the button's caption; the button shows only its image.
     tbbSeparatorCustom->setText(QStringLiteral(";"));
-    separatorButtonGroup = new QActionGroup(this);
+    separatorButtonGroup = new QActionGroup(frmMain);
     separatorButtonGroup->setObjectName(QStringLiteral("separatorButtonGroup"));
     for (QAction *button : {tbbSeparatorTab, tbbSeparatorReturn, tbbSeparatorSpace, tbbSeparatorCustom}) {
         button->setCheckable(true);
@@ -380,45 +395,45 @@ void TfrmMain::CreateToolbars()
     }
     tbbSeparatorTab->setChecked(true);
     tbrOptions->addSeparator()->setObjectName(QStringLiteral("ToolbarSep971"));
-    tbbOpenNotepad = makeButton(this, "tbbOpenNotepad", tr("Opens a session of Notepad."), Icons::TGlyph::OpenNotepad);
+    tbbOpenNotepad = makeButton(frmMain, "tbbOpenNotepad", tr("Opens a session of Notepad."), Icons::TGlyph::OpenNotepad);
     tbbMinimizeTray =
-        makeButton(this, "tbbMinimizeTray", tr("Minimizes window into the Traybar."), Icons::TGlyph::MinimizeTray);
+        makeButton(frmMain, "tbbMinimizeTray", tr("Minimizes window into the Traybar."), Icons::TGlyph::MinimizeTray);
     tbrOptions->addActions({tbbOpenNotepad, tbbMinimizeTray});
     for (QAction *button : tbrOptions->actions())
         if (QWidget *w = tbrOptions->widgetForAction(button); w && !button->isSeparator() && qobject_cast<QToolButton *>(w))
             w->setFixedSize(23, 22);
 
-    tbrEditData = new TDockableToolbar(QStringLiteral("tbrEditData"), tr("Data"), this);
+    tbrEditData = new TDockableToolbar(QStringLiteral("tbrEditData"), tr("Data"), frmMain);
     tbrEditData->setIconSize(QSize(10, 10));
-    tbbNewData = makeButton(this, "tbbNewData", tr("Add data"), Icons::TGlyph::NewData);
-    tbbDeleteData = makeButton(this, "tbbDeleteData", tr("Remove data"), Icons::TGlyph::DeleteData);
+    tbbNewData = makeButton(frmMain, "tbbNewData", tr("Add data"), Icons::TGlyph::NewData);
+    tbbDeleteData = makeButton(frmMain, "tbbDeleteData", tr("Remove data"), Icons::TGlyph::DeleteData);
     tbbDeleteData->setEnabled(false);
-    tbbEditData = makeButton(this, "tbbEditData", tr("Edit data"), Icons::TGlyph::EditData);
+    tbbEditData = makeButton(frmMain, "tbbEditData", tr("Edit data"), Icons::TGlyph::EditData);
     tbbEditData->setEnabled(false);
-    tbbSelectAllData = makeButton(this, "tbbSelectAllData", tr("Select All"), Icons::TGlyph::SelectAllData);
+    tbbSelectAllData = makeButton(frmMain, "tbbSelectAllData", tr("Select All"), Icons::TGlyph::SelectAllData);
     tbrEditData->addActions({tbbNewData, tbbDeleteData, tbbEditData, tbbSelectAllData});
     for (QAction *button : tbrEditData->actions()) {
         if (auto *w = qobject_cast<QToolButton *>(tbrEditData->widgetForAction(button))) {
             w->setFixedSize(12, 12);
             // These buttons show no tooltips; their hints still reach the status bar.
-            w->installEventFilter(this);
+            w->installEventFilter(frmMain);
         }
     }
 
     const QList<TDock *> docks = Docks();
     for (TDockableToolbar *toolbar : {tbrOptions, tbrEditData}) {
         toolbar->setDocks(docks);
-        connect(toolbar, &TDockableToolbar::dockChanged, this, [this] { ltvData->doItemsLayout(); });
+        QObject::connect(toolbar, &TDockableToolbar::dockChanged, frmMain, [this] { ltvData->doItemsLayout(); });
     }
     for (TDock *dock : docks)
-        connect(dock, &TDock::contextMenuRequested, this, [this](const QPoint &at) { pomToolbars->popup(at); });
+        QObject::connect(dock, &TDock::contextMenuRequested, frmMain, [this](const QPoint &at) { pomToolbars->popup(at); });
     tbrOptions->dockTo(dckTopMost, 0);
     tbrEditData->dockTo(dckListViewLeft, 0);
 }
 
-void TfrmMain::CreateStatusBar()
+void TfrmMainUi::createStatusBar(QMainWindow *frmMain)
 {
-    stbManager = new TUStatusBar(this);
+    stbManager = new TUStatusBar(frmMain);
     stbManager->setObjectName(QStringLiteral("stbManager"));
     tbbStayOnTop = new QToolButton;
     tbbStayOnTop->setObjectName(QStringLiteral("tbbStayOnTop"));
@@ -430,11 +445,11 @@ void TfrmMain::CreateStatusBar()
     tbbStayOnTop->setToolTip(tr("Keeps on top of other windows."));
     tbbStayOnTop->setStatusTip(tr("Keeps on top of other windows."));
     stbManager->setPanel1Control(tbbStayOnTop);
-    stbManager->setPanel2Picture(Icons::crosshair(devicePixelRatioF()));
-    setStatusBar(stbManager);
+    stbManager->setPanel2Picture(Icons::crosshair(frmMain->devicePixelRatioF()));
+    frmMain->setStatusBar(stbManager);
 }
 
-QList<TDock *> TfrmMain::Docks() const
+QList<TDock *> TfrmMainUi::Docks() const
 {
     return {dckTopMost, dckGroupsTop, dckGroupsLeft, dckListViewTop, dckListViewLeft};
 }

@@ -8,17 +8,10 @@
 #include <QAction>
 #include <QActionGroup>
 
-void TfrmMain::ConnectSeparatorCommands()
-{
-    for (QAction *control : separatorGroup->actions() + separatorButtonGroup->actions())
-        connect(control, &QAction::triggered, this, [this, control] { mitSeparatorTabClick(control); });
-    connect(mitSeparatorChangeCustom, &QAction::triggered, this, &TfrmMain::mitSeparatorChangeCustomClick);
-}
-
 void TfrmMain::mitSeparatorTabClick(QObject *sender)
 {
-    const QList<QAction *> items = {mitSeparatorTab, mitSeparatorReturn, mitSeparatorSpace, mitSeparatorCustom};
-    const QList<QAction *> buttons = {tbbSeparatorTab, tbbSeparatorReturn, tbbSeparatorSpace, tbbSeparatorCustom};
+    const QList<QAction *> items = m_ui.separatorGroup->actions();
+    const QList<QAction *> buttons = m_ui.separatorButtonGroup->actions();
     if (auto *item = qobject_cast<QAction *>(sender); item && items.contains(item)) {
         item->setChecked(true);
         for (qsizetype i = 0; i < items.size(); ++i)
@@ -34,34 +27,34 @@ void TfrmMain::mitSeparatorTabClick(QObject *sender)
 
 void TfrmMain::mitSeparatorChangeCustomClick()
 {
-    const std::optional<QString> chosen = TDialogs::current().askCustomCharacter(this, tbbSeparatorCustom->text());
+    const std::optional<QString> chosen = TDialogs::current().askCustomCharacter(this, m_ui.tbbSeparatorCustom->text());
     // Accepting an empty box keeps the character there was.
     if (!chosen || chosen->isEmpty())
         return;
     const QString c = FirstCodePoint(*chosen);
     // Plain joining: an "&" goes in as it is.
-    mitSeparatorCustom->setText(QStringLiteral("Use &Custom Char [ ") + c + QStringLiteral(" ]"));
-    tbbSeparatorCustom->setText(c);
+    m_ui.mitSeparatorCustom->setText(QStringLiteral("Use &Custom Char [ ") + c + QStringLiteral(" ]"));
+    m_ui.tbbSeparatorCustom->setText(c);
 }
 
 TSeparator TfrmMain::CurrentSeparator() const
 {
-    if (mitSeparatorTab->isChecked())
+    if (m_ui.mitSeparatorTab->isChecked())
         return TSeparator::tab();
-    if (mitSeparatorReturn->isChecked())
+    if (m_ui.mitSeparatorReturn->isChecked())
         return TSeparator::returnKey();
-    if (mitSeparatorSpace->isChecked())
+    if (m_ui.mitSeparatorSpace->isChecked())
         return TSeparator::space();
-    if (mitSeparatorCustom->isChecked())
-        return TSeparator::customChar(FirstCodePoint(tbbSeparatorCustom->text()));
+    if (m_ui.mitSeparatorCustom->isChecked())
+        return TSeparator::customChar(FirstCodePoint(m_ui.tbbSeparatorCustom->text()));
     return TSeparator::none();
 }
 
 TTypingSpeed TfrmMain::CurrentTypingSpeed() const
 {
-    if (mitTypingSpeedSlower->isChecked())
+    if (m_ui.mitTypingSpeedSlower->isChecked())
         return TTypingSpeed::Slower;
-    if (mitTypingSpeedSlow->isChecked())
+    if (m_ui.mitTypingSpeedSlow->isChecked())
         return TTypingSpeed::Slow;
     return TTypingSpeed::Fastest;
 }

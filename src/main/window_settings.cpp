@@ -93,47 +93,47 @@ bool isWayland()
 static QList<TStoredProperty> storedProperties(TfrmMain *w, int &groupsWidth)
 {
     return {
-        checkedProperty("mitStayOnTop.Checked", w->mitStayOnTop),
+        checkedProperty("mitStayOnTop.Checked", w->ui().mitStayOnTop),
         boolProperty(
-            "tbbStayOnTop.Down", [w] { return w->tbbStayOnTop->isChecked(); },
-            [w](bool on) { w->tbbStayOnTop->setChecked(on); }),
-        checkedProperty("mitViewStatusbar.Checked", w->mitViewStatusbar),
-        shownProperty("stbManager.Visible", w->stbManager),
-        checkedProperty("mitViewGroupsTree.Checked", w->mitViewGroupsTree),
-        shownProperty("pnlGroupsAndCaption.Visible", w->pnlGroupsAndCaption),
+            "tbbStayOnTop.Down", [w] { return w->ui().tbbStayOnTop->isChecked(); },
+            [w](bool on) { w->ui().tbbStayOnTop->setChecked(on); }),
+        checkedProperty("mitViewStatusbar.Checked", w->ui().mitViewStatusbar),
+        shownProperty("stbManager.Visible", w->ui().stbManager),
+        checkedProperty("mitViewGroupsTree.Checked", w->ui().mitViewGroupsTree),
+        shownProperty("pnlGroupsAndCaption.Visible", w->ui().pnlGroupsAndCaption),
         {"pnlGroupsAndCaption.Width", [&groupsWidth] { return QString::number(groupsWidth); },
          [w, &groupsWidth](const QString &text) {
              groupsWidth = FormStorage::ParseInt(text);
-             const int total = w->splGroupsData->width();
-             w->splGroupsData->setSizes({groupsWidth, std::max(60, total - groupsWidth)});
+             const int total = w->ui().splGroupsData->width();
+             w->ui().splGroupsData->setSizes({groupsWidth, std::max(60, total - groupsWidth)});
          }},
-        checkedProperty("mitConfirmDelete.Checked", w->mitConfirmDelete),
-        checkedProperty("mitLaunchURL.Checked", w->mitLaunchURL),
-        checkedProperty("mitSeparatorTab.Checked", w->mitSeparatorTab),
-        checkedProperty("mitSeparatorReturn.Checked", w->mitSeparatorReturn),
-        checkedProperty("mitSeparatorSpace.Checked", w->mitSeparatorSpace),
-        checkedProperty("mitSeparatorCustom.Checked", w->mitSeparatorCustom),
-        checkedProperty("tbbSeparatorTab.Down", w->tbbSeparatorTab),
-        checkedProperty("tbbSeparatorReturn.Down", w->tbbSeparatorReturn),
-        checkedProperty("tbbSeparatorSpace.Down", w->tbbSeparatorSpace),
-        checkedProperty("tbbSeparatorCustom.Down", w->tbbSeparatorCustom),
-        captionProperty("mitSeparatorCustom.Caption", w->mitSeparatorCustom),
-        captionProperty("tbbSeparatorCustom.Caption", w->tbbSeparatorCustom),
-        checkedProperty("mitViewEditToolbar.Checked", w->mitViewEditToolbar),
-        checkedProperty("pitDataToolbar.Checked", w->pitDataToolbar),
-        toolbarShownProperty("tbrEditData.Visible", w->tbrEditData),
-        checkedProperty("mitViewOptionsToolbar.Checked", w->mitViewOptionsToolbar),
-        checkedProperty("pitOptionsToolbar.Checked", w->pitOptionsToolbar),
-        toolbarShownProperty("tbrOptions.Visible", w->tbrOptions),
+        checkedProperty("mitConfirmDelete.Checked", w->ui().mitConfirmDelete),
+        checkedProperty("mitLaunchURL.Checked", w->ui().mitLaunchURL),
+        checkedProperty("mitSeparatorTab.Checked", w->ui().mitSeparatorTab),
+        checkedProperty("mitSeparatorReturn.Checked", w->ui().mitSeparatorReturn),
+        checkedProperty("mitSeparatorSpace.Checked", w->ui().mitSeparatorSpace),
+        checkedProperty("mitSeparatorCustom.Checked", w->ui().mitSeparatorCustom),
+        checkedProperty("tbbSeparatorTab.Down", w->ui().tbbSeparatorTab),
+        checkedProperty("tbbSeparatorReturn.Down", w->ui().tbbSeparatorReturn),
+        checkedProperty("tbbSeparatorSpace.Down", w->ui().tbbSeparatorSpace),
+        checkedProperty("tbbSeparatorCustom.Down", w->ui().tbbSeparatorCustom),
+        captionProperty("mitSeparatorCustom.Caption", w->ui().mitSeparatorCustom),
+        captionProperty("tbbSeparatorCustom.Caption", w->ui().tbbSeparatorCustom),
+        checkedProperty("mitViewEditToolbar.Checked", w->ui().mitViewEditToolbar),
+        checkedProperty("pitDataToolbar.Checked", w->ui().pitDataToolbar),
+        toolbarShownProperty("tbrEditData.Visible", w->ui().tbrEditData),
+        checkedProperty("mitViewOptionsToolbar.Checked", w->ui().mitViewOptionsToolbar),
+        checkedProperty("pitOptionsToolbar.Checked", w->ui().pitOptionsToolbar),
+        toolbarShownProperty("tbrOptions.Visible", w->ui().tbrOptions),
         // Not one of the form's own properties: a value of its own.
         {"TypingSpeed",
          [w] {
-             return w->mitTypingSpeedSlower->isChecked() ? QStringLiteral("Slower")
-                 : w->mitTypingSpeedSlow->isChecked()    ? QStringLiteral("Slow")
+             return w->ui().mitTypingSpeedSlower->isChecked() ? QStringLiteral("Slower")
+                 : w->ui().mitTypingSpeedSlow->isChecked()    ? QStringLiteral("Slow")
                                                          : QStringLiteral("Fastest");
          },
          [w](const QString &text) {
-             for (QAction *item : {w->mitTypingSpeedFastest, w->mitTypingSpeedSlow, w->mitTypingSpeedSlower})
+             for (QAction *item : {w->ui().mitTypingSpeedFastest, w->ui().mitTypingSpeedSlow, w->ui().mitTypingSpeedSlower})
                  if (item->objectName().compare(QStringLiteral("mitTypingSpeed") + text, Qt::CaseInsensitive) == 0)
                      item->setChecked(true);
          }},
@@ -200,7 +200,7 @@ void TfrmMain::SaveSettings(bool destroying)
 
 void TfrmMain::LoadToolbarPositions()
 {
-    for (TDockableToolbar *toolbar : {tbrEditData, tbrOptions}) {
+    for (TDockableToolbar *toolbar : {m_ui.tbrEditData, m_ui.tbrOptions}) {
         const std::optional<TSavedToolbarPosition> saved = ToolbarPositions::Load(toolbar->objectName());
         if (!saved)
             continue;
@@ -226,7 +226,7 @@ void TfrmMain::LoadToolbarPositions()
 void TfrmMain::SaveToolbarPositions()
 {
     QList<std::pair<QString, TToolbarPosition>> positions;
-    for (TDockableToolbar *toolbar : {tbrEditData, tbrOptions}) {
+    for (TDockableToolbar *toolbar : {m_ui.tbrEditData, m_ui.tbrOptions}) {
         TToolbarPosition position;
         position.visible = toolbar->isShown();
         if (TDock *dock = toolbar->currentDock()) {

@@ -9,9 +9,6 @@
 #include "dockable_toolbar.h"
 #include "groups_tree.h"
 #include "main_window.h"
-#include "recording_dialogs.h"
-#include "registry.h"
-#include "temp_home.h"
 #include "window_fixture.h"
 
 using namespace GroupStore;
@@ -34,20 +31,45 @@ class TstDataCommands : public QObject {
 private slots:
     void init()
     {
-        m_home = std::make_unique<TTempHome>();
-        m_dialogs = std::make_unique<TRecordingDialogs>();
-        {
-            TRegistry reg;
-            reg.CreateKey(GroupsRoot);
-        }
+        m_fixture.emplace();
+        TWindowFixture::emptyStore();
         writeGroup({"Letters"}, {"A", "B", "C"});
         writeGroup({"Other"}, {});
     }
-    void cleanup()
+    void cleanup() { m_fixture.reset(); }
+
+    // Each control of a data command runs it: the menu item, the popup item and
+    // the toolbar button.
+    void everyControlRunsItsCommand_data()
     {
-        m_window.reset();
-        m_dialogs.reset();
-        m_home.reset();
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("editing");
+        for (const char *kind : {"mit", "pit", "tbb"}) {
+            auto row = [kind](const char *command) -> QTestData & { return controlRow(kind, command); };
+            row("NewData") << QStringList{"A", "B", "C", "<New Data>"} << 2 << true;
+            row("EditData") << QStringList{"A", "B", "C"} << 1 << true;
+            row("DeleteData") << QStringList{"A", "C"} << 0 << false;
+            row("SelectAllData") << QStringList{"A", "B", "C"} << 3 << false;
+        }
+    }
+    void everyControlRunsItsCommand()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, items);
+        QFETCH(int, selected);
+        QFETCH(bool, editing);
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
+        w.mitConfirmDelete->setChecked(false);
+        select(w.ltvData, {1}, 1);
+        auto *item = frm.findChild<QAction *>(control);
+        QVERIFY(item);
+        QVERIFY(choose(item));
+        QCOMPARE(frm.DataItems(), items);
+        QCOMPARE(w.ltvData->selectedItems().size(), selected);
+        QCOMPARE(w.ltvData->isEditing(), editing);
     }
 
     void newData_data()
@@ -64,9 +86,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, key);
         QFETCH(QString, caption);
-        TfrmMain &w = window();
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
         select(w.ltvData, {0}, 0);
-        w.mitNewDataClick();
+        QVERIFY(choose(w.mitNewData));
         QCOMPARE(w.ltvData->count(), 4);
         QCOMPARE(w.ltvData->item(3)->text(), QStringLiteral("<New Data>"));
         // Only the new item's flag was set; the others keep theirs.
@@ -83,15 +106,16 @@ private slots:
 
     void editDataEditsTheFocusedItem()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
         select(w.ltvData, {0, 2}, 1);
-        w.mitEditDataClick();
+        QVERIFY(choose(w.mitEditData));
         QVERIFY(answerEditor(w.ltvData, "b2"));
-        QCOMPARE(w.DataItems(), (QStringList{"A", "b2", "C"}));
+        QCOMPARE(frm.DataItems(), (QStringList{"A", "b2", "C"}));
         select(w.ltvData, {0, 2}, 1);
         w.mitConfirmDelete->setChecked(false);
-        w.mitDeleteDataClick();
-        QCOMPARE(w.DataItems(), QStringList{"b2"});
+        QVERIFY(choose(w.mitDeleteData));
+        QCOMPARE(frm.DataItems(), QStringList{"b2"});
     }
 
     void deleteData_data()
@@ -108,14 +132,15 @@ private slots:
         QFETCH(bool, confirm);
         QFETCH(bool, answer);
         QFETCH(QStringList, left);
-        TfrmMain &w = window();
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
         w.mitConfirmDelete->setChecked(confirm);
-        m_dialogs->answerYes = answer;
+        m_fixture->dialogs.answerYes = answer;
         select(w.ltvData, {0, 2}, 0);
-        w.mitDeleteDataClick();
-        QCOMPARE(m_dialogs->questions,
+        QVERIFY(choose(w.mitDeleteData));
+        QCOMPARE(m_fixture->dialogs.questions,
                  confirm ? QStringList{"Are you sure you want to delete all selected data?"} : QStringList());
-        QCOMPARE(w.DataItems(), left);
+        QCOMPARE(frm.DataItems(), left);
         if (!answer && confirm)
             QCOMPARE(w.ltvData->selectedItems().size(), 2);
         QCOMPARE(storedItems({"Letters"}), (QStringList{"A", "B", "C"}));
@@ -123,18 +148,22 @@ private slots:
 
     void deleteWithoutSelectionAsksNothing()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
         w.ltvData->clearSelection();
-        w.mitDeleteDataClick();
-        QVERIFY(m_dialogs->questions.isEmpty());
+        QVERIFY(!choose(w.mitDeleteData));
+        QVERIFY(!choose(w.pitDeleteData));
+        QVERIFY(!choose(w.tbbDeleteData));
+        QVERIFY(m_fixture->dialogs.questions.isEmpty());
         QCOMPARE(w.ltvData->count(), 3);
     }
 
     void selectAll()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
         w.tevGroups->setFocus();
-        w.mitSelectAllDataClick();
+        QVERIFY(choose(w.mitSelectAllData));
         QCOMPARE(w.ltvData->selectedItems().size(), 3);
         QVERIFY(w.ltvData->hasFocus());
     }
@@ -155,7 +184,8 @@ private slots:
         QFETCH(bool, selectFirst);
         QFETCH(bool, editDelete);
         QFETCH(bool, selectAllItem);
-        TfrmMain &w = window();
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {group}));
         if (selectFirst)
             select(w.ltvData, {0}, 0);
@@ -178,63 +208,71 @@ private slots:
 
     void buttonsFollowTheList()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
         QVERIFY(!w.tbbEditData->isEnabled());
         QVERIFY(!w.tbbDeleteData->isEnabled());
         select(w.ltvData, {1}, 1);
         QVERIFY(w.tbbEditData->isEnabled());
         QVERIFY(w.tbbDeleteData->isEnabled());
         // The menu items follow only when their menu opens.
-        w.mitDataClick(w.mitData);
+        QVERIFY(openMenu(w.mitData));
+        w.mitData->close();
         w.ltvData->clearSelection();
         QVERIFY(!w.tbbEditData->isEnabled());
         QVERIFY(w.mitEditData->isEnabled());
         w.mitConfirmDelete->setChecked(false);
-        w.mitSelectAllDataClick();
-        w.mitDeleteDataClick();
+        QVERIFY(choose(w.mitSelectAllData));
+        QVERIFY(choose(w.mitDeleteData));
         QCOMPARE(w.ltvData->count(), 0);
         QVERIFY(!w.tbbSelectAllData->isEnabled());
-        w.mitNewDataClick();
+        QVERIFY(choose(w.mitNewData));
         QVERIFY(w.tbbSelectAllData->isEnabled());
     }
 
     void shortcutsRunTheMenuEnablingFirst()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
         w.ltvData->setFocus();
         // An earlier opening left Edit Data enabled; with nothing selected now, F2 does nothing.
         select(w.ltvData, {0}, 0);
-        w.mitDataClick(w.mitData);
+        QVERIFY(openMenu(w.mitData));
+        w.mitData->close();
+        w.ltvData->setFocus();
         w.ltvData->clearSelection();
-        QTest::keyClick(&w, Qt::Key_F2);
+        QTest::keyClick(&frm, Qt::Key_F2);
         QVERIFY(!w.ltvData->isEditing());
         w.mitConfirmDelete->setChecked(false);
-        QTest::keyClick(&w, Qt::Key_Delete, Qt::ControlModifier);
+        QTest::keyClick(&frm, Qt::Key_Delete, Qt::ControlModifier);
         QCOMPARE(w.ltvData->count(), 3);
         // With a selection they act, also when the menu item was left disabled.
-        w.mitDataClick(w.mitData);
+        QVERIFY(openMenu(w.mitData));
+        w.mitData->close();
+        w.ltvData->setFocus();
         QVERIFY(!w.mitEditData->isEnabled());
         select(w.ltvData, {2}, 2);
-        QTest::keyClick(&w, Qt::Key_F2);
+        QTest::keyClick(&frm, Qt::Key_F2);
         QVERIFY(w.ltvData->isEditing());
         QVERIFY(answerEditor(w.ltvData, "c", Qt::Key_Escape));
-        QTest::keyClick(&w, Qt::Key_Delete, Qt::ControlModifier);
-        QCOMPARE(w.DataItems(), (QStringList{"A", "B"}));
+        QTest::keyClick(&frm, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(frm.DataItems(), (QStringList{"A", "B"}));
         // Ctrl+Ins always adds.
         w.ltvData->clearSelection();
-        QTest::keyClick(&w, Qt::Key_Insert, Qt::ControlModifier);
+        QTest::keyClick(&frm, Qt::Key_Insert, Qt::ControlModifier);
         QCOMPARE(w.ltvData->count(), 3);
         QVERIFY(w.ltvData->isEditing());
     }
 
     void columnSpansTheList()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
         auto check = [&] {
             QTRY_COMPARE(w.ltvData->visualItemRect(w.ltvData->item(0)).width(), w.ltvData->viewport()->width());
         };
         check();
-        w.resize(800, 500);
+        frm.resize(800, 500);
         check();
         w.splGroupsData->setSizes({300, 300});
         check();
@@ -250,7 +288,8 @@ private slots:
         for (int i = 0; i < 10000; ++i)
             many << QStringLiteral("item %1").arg(i);
         writeGroup({"Big"}, many);
-        TfrmMain &w = window();
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Big"}));
         QCOMPARE(w.ltvData->count(), 10000);
         w.ltvData->scrollToBottom();
@@ -264,20 +303,15 @@ private slots:
     }
 
 private:
+    // The window on the group Letters.
     TfrmMain &window()
     {
-        m_window = std::make_unique<TfrmMain>();
-        m_window->show();
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get()))
-            qWarning("the window did not become active");
-        m_window->tevGroups->setCurrentItem(findNode(m_window->tevGroups, {"Letters"}));
-        return *m_window;
+        TfrmMain &w = m_fixture->window();
+        w.ui().tevGroups->setCurrentItem(findNode(w.ui().tevGroups, {"Letters"}));
+        return w;
     }
 
-    std::unique_ptr<TTempHome> m_home;
-    std::unique_ptr<TRecordingDialogs> m_dialogs;
-    std::unique_ptr<TfrmMain> m_window;
+    std::optional<TWindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TstDataCommands)

@@ -6,21 +6,13 @@
 #include "groups_tree.h"
 #include "main_window.h"
 #include "raw_store.h"
-#include "recording_backend.h"
-#include "recording_dialogs.h"
 #include "registry.h"
 #include "status_bar.h"
-#include "temp_home.h"
 #include "window_fixture.h"
 
 using namespace GroupStore;
 
 namespace {
-
-struct TRecording {
-    QStringList log;
-    TTargetKind target = TTargetKind::Window;
-};
 
 void selectRows(QListWidget *list, const QList<int> &rows)
 {
@@ -47,34 +39,15 @@ class TstDragAndDrop : public QObject {
 private slots:
     void init()
     {
-        m_home = std::make_unique<TTempHome>();
-        m_dialogs = std::make_unique<TRecordingDialogs>();
-        m_recording = std::make_shared<TRecording>();
-        std::shared_ptr<TRecording> recording = m_recording;
-        TfrmMain::SetInputBackendFactory([recording](const TDeliveryRequest &) {
-            auto backend = std::make_unique<TRecordingBackend>(&recording->log);
-            backend->targetKind = recording->target;
-            return backend;
-        });
-        {
-            TRegistry reg;
-            reg.CreateKey(GroupsRoot);
-        }
+        m_fixture.emplace();
+        TWindowFixture::emptyStore();
         writeGroup({"Letters"}, {"A", "B", "C", "D"});
         writeGroup({"Target"}, {"x", "y"});
         writeGroup({"Recycle Bin"}, {});
-        m_window = std::make_unique<TfrmMain>();
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->tevGroups->setCurrentItem(findNode(m_window->tevGroups, {"Letters"}));
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        w.ui().tevGroups->setCurrentItem(findNode(w.ui().tevGroups, {"Letters"}));
     }
-    void cleanup()
-    {
-        m_window.reset();
-        TfrmMain::SetInputBackendFactory({});
-        m_dialogs.reset();
-        m_home.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void moveToAnotherGroup_data()
     {
@@ -97,61 +70,66 @@ private slots:
         QFETCH(QString, target);
         QFETCH(QStringList, left);
         QFETCH(QStringList, arrived);
-        TfrmMain &w = *m_window;
+        TfrmMain &frm = m_fixture->current();
+        const TfrmMainUi &w = frm.ui();
         selectRows(w.ltvData, selected);
-        w.tevGroupsDragDrop(findNode(w.tevGroups, {target}));
-        QCOMPARE(w.DataItems(), left);
+        frm.tevGroupsDragDrop(findNode(w.tevGroups, {target}));
+        QCOMPARE(frm.DataItems(), left);
         QCOMPARE(storedValues({target}), arrived);
         // The group shown is written back only when it is next saved.
         QCOMPARE(storedItems({"Letters"}).size(), 4);
         QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("Letters"));
-        w.mitRefreshGroupClick();
+        QVERIFY(choose(w.mitRefreshGroup));
         QCOMPARE(storedItems({"Letters"}), left);
     }
 
     void movingEverythingEmptiesTheGroup()
     {
-        TfrmMain &w = *m_window;
+        TfrmMain &frm = m_fixture->current();
+        const TfrmMainUi &w = frm.ui();
         selectRows(w.ltvData, {0, 1, 2, 3});
-        w.tevGroupsDragDrop(findNode(w.tevGroups, {"Target"}));
+        frm.tevGroupsDragDrop(findNode(w.tevGroups, {"Target"}));
         QCOMPARE(w.ltvData->count(), 0);
         QVERIFY(!w.tbbSelectAllData->isEnabled());
-        w.mitRefreshGroupClick();
+        QVERIFY(choose(w.mitRefreshGroup));
         QVERIFY(storedValues({"Letters"}).isEmpty());
     }
 
     void noTargetMovesNothing()
     {
-        TfrmMain &w = *m_window;
+        TfrmMain &frm = m_fixture->current();
+        const TfrmMainUi &w = frm.ui();
         selectRows(w.ltvData, {0});
-        w.tevGroupsDragDrop(nullptr);
+        frm.tevGroupsDragDrop(nullptr);
         QCOMPARE(w.ltvData->count(), 4);
     }
 
     void groupWithoutKeyKeepsTheItems()
     {
-        TfrmMain &w = *m_window;
+        TfrmMain &frm = m_fixture->current();
+        const TfrmMainUi &w = frm.ui();
         auto *unsaved = new QTreeWidgetItem(w.tevGroups, {QStringLiteral("Unsaved")});
         SetNodeImage(unsaved, 0);
         selectRows(w.ltvData, {0, 1});
-        w.tevGroupsDragDrop(unsaved);
+        frm.tevGroupsDragDrop(unsaved);
         QCOMPARE(w.ltvData->count(), 4);
-        QVERIFY(m_dialogs->errors.isEmpty());
+        QVERIFY(m_fixture->dialogs.errors.isEmpty());
     }
 
     void storeErrorStopsTheWalk()
     {
-        TfrmMain &w = *m_window;
+        TfrmMain &frm = m_fixture->current();
+        const TfrmMainUi &w = frm.ui();
         {
             TRawStore raw;
             QVERIFY(raw.failWritesOf("Data3"));
         }
         selectRows(w.ltvData, {0, 1, 2, 3});
-        w.tevGroupsDragDrop(findNode(w.tevGroups, {"Target"}));
+        frm.tevGroupsDragDrop(findNode(w.tevGroups, {"Target"}));
         // D went in as Data2; C failed: C and all before it stay.
-        QCOMPARE(w.DataItems(), (QStringList{"A", "B", "C"}));
+        QCOMPARE(frm.DataItems(), (QStringList{"A", "B", "C"}));
         QCOMPARE(storedValues({"Target"}), (QStringList{"Data0=x", "Data1=y", "Data2=D"}));
-        QCOMPARE(m_dialogs->errors, QStringList{"Failed to set data for 'Data3'"});
+        QCOMPARE(m_fixture->dialogs.errors, QStringList{"Failed to set data for 'Data3'"});
     }
 
     void deliveryOrder_data()
@@ -179,16 +157,17 @@ private slots:
         QFETCH(QList<int>, selected);
         QFETCH(bool, fromTree);
         QFETCH(QStringList, typed);
-        TfrmMain &w = *m_window;
-        w.findChild<QAction *>(separator)->trigger();
+        TfrmMain &frm = m_fixture->current();
+        const TfrmMainUi &w = frm.ui();
+        frm.findChild<QAction *>(separator)->trigger();
         selectRows(w.ltvData, selected);
         if (fromTree)
-            w.mitSelectAllDataClick();
-        QSignalSpy finished(w.FillingJob(), &TFillingJob::finished);
-        QSignalSpy status(w.FillingJob(), &TFillingJob::statusChanged);
-        w.ltvDataEndDrag(fromTree ? static_cast<QWidget *>(w.tevGroups) : w.ltvData, QPoint(900, 700));
+            QVERIFY(choose(w.mitSelectAllData));
+        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        QSignalSpy status(frm.FillingJob(), &TFillingJob::statusChanged);
+        frm.ltvDataEndDrag(fromTree ? static_cast<QWidget *>(w.tevGroups) : w.ltvData, QPoint(900, 700));
         QVERIFY(finished.wait(10000));
-        QCOMPARE(m_recording->log, typed);
+        QCOMPARE(m_fixture->recording->log, typed);
         QCOMPARE(status.first().first().toString(), QStringLiteral("Initializing..."));
         QCOMPARE(status.at(1).first().toString(), QStringLiteral("Sending \"%1\" to window.").arg(typed.at(1).mid(5)));
         QCOMPARE(status.last().first().toString(), QString());
@@ -197,54 +176,53 @@ private slots:
 
     void emptyGroupStillClicks()
     {
-        TfrmMain &w = *m_window;
+        TfrmMain &frm = m_fixture->current();
+        const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Recycle Bin"}));
-        w.mitSelectAllDataClick();
-        QSignalSpy finished(w.FillingJob(), &TFillingJob::finished);
-        w.ltvDataEndDrag(w.tevGroups, QPoint(900, 700));
+        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        frm.ltvDataEndDrag(w.tevGroups, QPoint(900, 700));
         QVERIFY(finished.wait(10000));
-        QCOMPARE(m_recording->log, (QStringList{"click 900,700", "finish"}));
+        QCOMPARE(m_fixture->recording->log, (QStringList{"click 900,700", "finish"}));
     }
 
     void dropOnTheOwnViewsTypesNothing()
     {
-        TfrmMain &w = *m_window;
+        TfrmMain &frm = m_fixture->current();
+        const TfrmMainUi &w = frm.ui();
         selectRows(w.ltvData, {0});
-        QSignalSpy finished(w.FillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
         for (QWidget *view : {static_cast<QWidget *>(w.tevGroups), static_cast<QWidget *>(w.ltvData)}) {
             const QPoint at = view->mapToGlobal(view->rect().center());
-            QCOMPARE(QApplication::widgetAt(at)->window(), &w);
-            w.ltvDataEndDrag(w.ltvData, at);
+            QCOMPARE(QApplication::widgetAt(at)->window(), &frm);
+            frm.ltvDataEndDrag(w.ltvData, at);
         }
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
-        QVERIFY(m_recording->log.isEmpty());
-        QVERIFY(!w.Dragging);
+        QVERIFY(m_fixture->recording->log.isEmpty());
+        QVERIFY(!frm.Dragging);
         QCOMPARE(w.stbManager->panelText(2), QString());
         // The status bar is another window of the program's: it gets the data.
         const QPoint bar = w.stbManager->mapToGlobal(QPoint(30, 5));
-        w.ltvDataEndDrag(w.ltvData, bar);
+        frm.ltvDataEndDrag(w.ltvData, bar);
         QVERIFY(finished.wait(10000));
-        QCOMPARE(m_recording->log.value(1), QStringLiteral("text A"));
+        QCOMPARE(m_fixture->recording->log.value(1), QStringLiteral("text A"));
     }
 
     void noWindowUnderThePointer()
     {
-        TfrmMain &w = *m_window;
-        m_recording->target = TTargetKind::None;
+        TfrmMain &frm = m_fixture->current();
+        const TfrmMainUi &w = frm.ui();
+        m_fixture->recording->target = TTargetKind::None;
         selectRows(w.ltvData, {0});
-        QSignalSpy finished(w.FillingJob(), &TFillingJob::finished);
-        w.ltvDataEndDrag(w.ltvData, QPoint(900, 700));
+        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        frm.ltvDataEndDrag(w.ltvData, QPoint(900, 700));
         QVERIFY(finished.wait(10000));
-        QCOMPARE(m_dialogs->messages, QStringList{"Failed to get handle of window."});
-        QVERIFY(m_recording->log.isEmpty());
+        QCOMPARE(m_fixture->dialogs.messages, QStringList{"Failed to get handle of window."});
+        QVERIFY(m_fixture->recording->log.isEmpty());
     }
 
 private:
-    std::unique_ptr<TTempHome> m_home;
-    std::unique_ptr<TRecordingDialogs> m_dialogs;
-    std::shared_ptr<TRecording> m_recording;
-    std::unique_ptr<TfrmMain> m_window;
+    std::optional<TWindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TstDragAndDrop)

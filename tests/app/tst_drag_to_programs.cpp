@@ -16,10 +16,8 @@
 #include "delivery.h"
 #include "groups_tree.h"
 #include "main_window.h"
-#include "recording_dialogs.h"
 #include "registry.h"
 #include "status_bar.h"
-#include "temp_home.h"
 #include "window_fixture.h"
 #include "x_session.h"
 
@@ -66,21 +64,17 @@ private:
     // After the store holds the test's groups: the window saves the list it shows.
     bool openWindow();
 
-    std::unique_ptr<TTempHome> m_home;
-    std::unique_ptr<TRecordingDialogs> m_dialogs;
-    std::unique_ptr<TfrmMain> m_window;
+    const TfrmMainUi &ui() const { return m_fixture->current().ui(); }
+
+    std::optional<TWindowFixture> m_fixture;
 };
 
 void TstDragToPrograms::init()
 {
     QVERIFY2(session && session->isRunning(), session ? qPrintable(session->error()) : "no X session");
     QVERIFY(session->setLayout(QStringLiteral("us")));
-    m_home = std::make_unique<TTempHome>();
-    m_dialogs = std::make_unique<TRecordingDialogs>();
-    {
-        TRegistry reg;
-        reg.CreateKey(GroupsRoot);
-    }
+    m_fixture.emplace();
+    TWindowFixture::emptyStore();
     writeGroup({"Contact"}, {});
     writeGroup({"Letters"}, {"Alpha", "Bravo", "Charlie", "Zoë"});
     writeGroup({"Target"}, {"x"});
@@ -88,20 +82,19 @@ void TstDragToPrograms::init()
 
 bool TstDragToPrograms::openWindow()
 {
-    m_window = std::make_unique<TfrmMain>();
-    m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window.get()))
+    // The X11 backend: real typing into real programs.
+    TfrmMain &window = m_fixture->window({}, TWindowFixture::TShown::No);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
         return false;
     // Clear of the other programs: xterm at the top left, zenity in the middle.
-    m_window->setGeometry(820, 60, 420, 520);
-    return QTest::qWaitFor([this] { return m_window->geometry().topLeft() == QPoint(820, 60); });
+    window.setGeometry(820, 60, 420, 520);
+    return QTest::qWaitFor([&window] { return window.geometry().topLeft() == QPoint(820, 60); });
 }
 
 void TstDragToPrograms::cleanup()
 {
-    m_window.reset();
-    m_dialogs.reset();
-    m_home.reset();
+    m_fixture.reset();
 }
 
 bool TstDragToPrograms::dragAndWait(QPoint from, QPoint to)
@@ -112,7 +105,7 @@ bool TstDragToPrograms::dragAndWait(QPoint from, QPoint to)
         pointer.drag(from, to);
         released = true;
     });
-    const auto *job = m_window->findChild<TFillingJob *>();
+    const auto *job = m_fixture->current().findChild<TFillingJob *>();
     const bool ended = QTest::qWaitFor([&] { return released && !job->isRunning(); }, 60000);
     hand.join();
     // Let the last status texts and messages of the delivery arrive.
@@ -122,10 +115,10 @@ bool TstDragToPrograms::dragAndWait(QPoint from, QPoint to)
 
 bool TstDragToPrograms::selectGroup(const QString &name)
 {
-    QTreeWidgetItem *node = findNode(m_window->tevGroups, {name});
+    QTreeWidgetItem *node = findNode(ui().tevGroups, {name});
     if (!node)
         return false;
-    m_window->tevGroups->setCurrentItem(node);
+    ui().tevGroups->setCurrentItem(node);
     return true;
 }
 
@@ -148,20 +141,20 @@ void TstDragToPrograms::groupFillsForm()
     QVERIFY(openWindow());
     TZenityForm form(*session, QStringLiteral("vellora-drag-form"), {"Name", "Company", "Mail"});
     QVERIFY2(form.isReady(), "zenity did not show its form");
-    QVERIFY2(!form.rect().intersects(m_window->frameGeometry()),
+    QVERIFY2(!form.rect().intersects(m_fixture->current().frameGeometry()),
              qPrintable(QStringLiteral("form %1,%2 %3x%4 under the window").arg(form.rect().x()).arg(form.rect().y())
                             .arg(form.rect().width()).arg(form.rect().height())));
 
     // The dragged node becomes the selected group as the press lands on it.
-    QTreeWidgetItem *contact = findNode(m_window->tevGroups, {"Contact"});
-    QVERIFY(dragAndWait(nodeCentre(m_window->tevGroups, contact), form.firstEntry()));
-    QCOMPARE(m_window->tevGroups->currentItem(), contact);
-    QVERIFY2(m_window->stbManager->panelText(0).isEmpty(), qPrintable(m_window->stbManager->panelText(0)));
-    QVERIFY(m_window->stbManager->panelText(2).isEmpty());
+    QTreeWidgetItem *contact = findNode(ui().tevGroups, {"Contact"});
+    QVERIFY(dragAndWait(nodeCentre(ui().tevGroups, contact), form.firstEntry()));
+    QCOMPARE(ui().tevGroups->currentItem(), contact);
+    QVERIFY2(ui().stbManager->panelText(0).isEmpty(), qPrintable(ui().stbManager->panelText(0)));
+    QVERIFY(ui().stbManager->panelText(2).isEmpty());
 
     TXPointer(session->display()).click(form.okButton());
     QCOMPARE(form.result(), items.join(QLatin1Char('|')));
-    QVERIFY(m_dialogs->messages.isEmpty());
+    QVERIFY(m_fixture->dialogs.messages.isEmpty());
 }
 
 void TstDragToPrograms::selectedItemsIntoTerminal_data()
@@ -184,58 +177,58 @@ void TstDragToPrograms::selectedItemsIntoTerminal()
     QFETCH(QByteArray, typed);
     QVERIFY(openWindow());
     if (!custom.isEmpty()) {
-        m_dialogs->customAnswer = custom;
-        m_window->mitSeparatorChangeCustom->trigger();
+        m_fixture->dialogs.customAnswer = custom;
+        ui().mitSeparatorChangeCustom->trigger();
     }
-    m_window->findChild<QAction *>(separator)->trigger();
+    m_fixture->current().findChild<QAction *>(separator)->trigger();
     TXtermCapture xterm(*session, typed.size());
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
 
     QVERIFY(selectGroup(QStringLiteral("Letters")));
-    QListWidget *list = m_window->ltvData;
+    QListWidget *list = ui().ltvData;
     list->clearSelection();
     for (int row : {3, 0, 2})
         list->item(row)->setSelected(true);
     QVERIFY(dragAndWait(rowCentre(list, 2), xterm.center()));
     QCOMPARE(xterm.read(), typed);
     // Typing moves nothing: the list and the store keep every item.
-    QCOMPARE(m_window->DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
+    QCOMPARE(m_fixture->current().DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
 }
 
 void TstDragToPrograms::dropOnGroupMovesData()
 {
     QVERIFY(openWindow());
     QVERIFY(selectGroup(QStringLiteral("Letters")));
-    QListWidget *list = m_window->ltvData;
+    QListWidget *list = ui().ltvData;
     list->clearSelection();
     list->item(1)->setSelected(true);
     list->item(3)->setSelected(true);
-    QTreeWidgetItem *target = findNode(m_window->tevGroups, {"Target"});
-    QVERIFY(dragAndWait(rowCentre(list, 3), nodeCentre(m_window->tevGroups, target)));
-    QCOMPARE(m_window->DataItems(), (QStringList{"Alpha", "Charlie"}));
+    QTreeWidgetItem *target = findNode(ui().tevGroups, {"Target"});
+    QVERIFY(dragAndWait(rowCentre(list, 3), nodeCentre(ui().tevGroups, target)));
+    QCOMPARE(m_fixture->current().DataItems(), (QStringList{"Alpha", "Charlie"}));
     QCOMPARE(storedItems({"Target"}), (QStringList{"x", "Zoë", "Bravo"}));
-    QCOMPARE(m_window->tevGroups->currentItem()->text(0), QStringLiteral("Letters"));
-    QVERIFY(m_dialogs->messages.isEmpty());
+    QCOMPARE(ui().tevGroups->currentItem()->text(0), QStringLiteral("Letters"));
+    QVERIFY(m_fixture->dialogs.messages.isEmpty());
 }
 
 void TstDragToPrograms::dropOnBareDesktopTypesNothing()
 {
     QVERIFY(openWindow());
     QVERIFY(selectGroup(QStringLiteral("Letters")));
-    m_window->ltvData->item(0)->setSelected(true);
+    ui().ltvData->item(0)->setSelected(true);
     const QPoint bare(1270, 1010);
     QCOMPARE(session->topLevelAt(bare), quint32(0));
-    QVERIFY(dragAndWait(rowCentre(m_window->ltvData, 0), bare));
-    QCOMPARE(m_dialogs->messages, QStringList{FillingTexts::noWindow()});
-    QVERIFY(m_window->stbManager->panelText(0).isEmpty());
+    QVERIFY(dragAndWait(rowCentre(ui().ltvData, 0), bare));
+    QCOMPARE(m_fixture->dialogs.messages, QStringList{FillingTexts::noWindow()});
+    QVERIFY(ui().stbManager->panelText(0).isEmpty());
 }
 
 void TstDragToPrograms::dragOverGroupHighlightsIt()
 {
     QVERIFY(openWindow());
     QVERIFY(selectGroup(QStringLiteral("Letters")));
-    QListWidget *list = m_window->ltvData;
-    TGroupsTree *tree = m_window->tevGroups;
+    QListWidget *list = ui().ltvData;
+    TGroupsTree *tree = ui().tevGroups;
     list->item(0)->setSelected(true);
     QTreeWidgetItem *target = findNode(tree, {"Target"});
     QTreeWidgetItem *other = findNode(tree, {"Contact"});
@@ -280,7 +273,7 @@ void TstDragToPrograms::dragOverGroupHighlightsIt()
     QVERIFY(leftEdge(other) != highlight);
     QCOMPARE(tree->dropTarget(), nullptr);
     QCOMPARE(storedItems({"Target"}), QStringList{"x"});
-    QCOMPARE(m_window->DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
+    QCOMPARE(m_fixture->current().DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
 }
 
 void TstDragToPrograms::dropInsideTheViewsDoesNothing_data()
@@ -298,8 +291,8 @@ void TstDragToPrograms::dropInsideTheViewsDoesNothing()
     QFETCH(QString, to);
     QVERIFY(openWindow());
     QVERIFY(selectGroup(QStringLiteral("Letters")));
-    TGroupsTree *tree = m_window->tevGroups;
-    QListWidget *list = m_window->ltvData;
+    TGroupsTree *tree = ui().tevGroups;
+    QListWidget *list = ui().ltvData;
     list->item(0)->setSelected(true);
     const QPoint start = from == QLatin1String("row") ? rowCentre(list, 0) : nodeCentre(tree, findNode(tree, {from}));
     // Into the list's empty space below the items.
@@ -307,14 +300,14 @@ void TstDragToPrograms::dropInsideTheViewsDoesNothing()
     const QPoint end = to == QLatin1String("list")
                            ? listArea->mapToGlobal(QPoint(listArea->width() / 2, listArea->height() - 10))
                            : nodeCentre(tree, findNode(tree, {to}));
-    QSignalSpy typing(m_window->findChild<TFillingJob *>(), &TFillingJob::statusChanged);
+    QSignalSpy typing(m_fixture->current().findChild<TFillingJob *>(), &TFillingJob::statusChanged);
     QVERIFY(dragAndWait(start, end));
     QCOMPARE(typing.count(), 0);
     QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Letters"));
-    QCOMPARE(m_window->DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
+    QCOMPARE(m_fixture->current().DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
     QCOMPARE(storedItems({"Target"}), QStringList{"x"});
-    QVERIFY(m_dialogs->messages.isEmpty());
-    QVERIFY(m_window->stbManager->panelText(2).isEmpty());
+    QVERIFY(m_fixture->dialogs.messages.isEmpty());
+    QVERIFY(ui().stbManager->panelText(2).isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -6,9 +8,6 @@
 #include "data_list.h"
 #include "groups_tree.h"
 #include "main_window.h"
-#include "recording_dialogs.h"
-#include "registry.h"
-#include "temp_home.h"
 #include "window_fixture.h"
 
 using namespace GroupStore;
@@ -17,16 +16,45 @@ class TstGroupCommands : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
+    void init() { m_fixture.emplace(); }
+    void cleanup() { m_fixture.reset(); }
+
+    // Each control of a group command runs it, with the menu's enabling first.
+    void everyControlRunsItsCommand_data()
     {
-        m_home = std::make_unique<TTempHome>();
-        m_dialogs = std::make_unique<TRecordingDialogs>();
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<TGroupPath>("selected");
+        QTest::addColumn<TGroupPath>("current");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<bool>("savedTheList");
+        for (const char *menu : {"mit", "pit"}) {
+            auto row = [menu](const char *command) -> QTestData & { return controlRow(menu, command); };
+            row("NewGroup") << TGroupPath{"Programs", "URLs"} << TGroupPath{"Programs", "<New Group>"} << true << true;
+            row("NewSubGroup") << TGroupPath{"Programs"} << TGroupPath{"Programs", "<New Group>"} << true << true;
+            row("RenameGroup") << TGroupPath{"Sample"} << TGroupPath{"Sample"} << true << false;
+            row("DeleteGroup") << TGroupPath{"Sample"} << TGroupPath{"Programs"} << false << false;
+            row("RefreshGroup") << TGroupPath{"Sample"} << TGroupPath{"Sample"} << false << true;
+        }
     }
-    void cleanup()
+    void everyControlRunsItsCommand()
     {
-        m_window.reset();
-        m_dialogs.reset();
-        m_home.reset();
+        QFETCH(QString, control);
+        QFETCH(TGroupPath, selected);
+        QFETCH(TGroupPath, current);
+        QFETCH(bool, editing);
+        QFETCH(bool, savedTheList);
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
+        w.mitConfirmDelete->setChecked(false);
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, selected));
+        w.ltvData->addItem(QStringLiteral("unsaved"));
+        auto *item = frm.findChild<QAction *>(control);
+        QVERIFY(item);
+        QVERIFY(choose(item));
+        QCOMPARE(TfrmMain::GroupPath(w.tevGroups->currentItem()), current);
+        QCOMPARE(openEditor(w.tevGroups) != nullptr, editing);
+        QCOMPARE(storedItems(selected).contains(QStringLiteral("unsaved")), savedTheList);
+        QVERIFY(m_fixture->dialogs.errors.isEmpty());
     }
 
     void newGroup_data()
@@ -43,9 +71,10 @@ private slots:
         QFETCH(TGroupPath, selected);
         QFETCH(QString, parent);
         QFETCH(int, image);
-        TfrmMain &w = window();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(selected.isEmpty() ? nullptr : findNode(w.tevGroups, selected));
-        w.mitNewGroupClick();
+        QVERIFY(choose(w.mitNewGroup));
         QTreeWidgetItem *node = w.tevGroups->currentItem();
         QVERIFY(node);
         QCOMPARE(node->text(0), QStringLiteral("<New Group>"));
@@ -66,9 +95,10 @@ private slots:
 
     void newSubGroupGoesUnderTheSelectedGroup()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Programs"}));
-        w.mitNewSubGroupClick();
+        QVERIFY(choose(w.mitNewSubGroup));
         QTreeWidgetItem *node = w.tevGroups->currentItem();
         QCOMPARE(TfrmMain::GroupPath(node), (TGroupPath{"Programs", "<New Group>"}));
         QCOMPARE(node->data(0, Qt::UserRole).toInt(), 1);
@@ -80,20 +110,22 @@ private slots:
 
     void newGroupNeverTakesASiblingsName()
     {
-        TfrmMain &w = window();
-        w.mitNewGroupClick();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
+        QVERIFY(choose(w.mitNewGroup));
         QVERIFY(answerEditor(w.tevGroups, {}, Qt::Key_Escape));
-        w.mitNewGroupClick();
+        QVERIFY(choose(w.mitNewGroup));
         QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("<New Group> (2)"));
         QVERIFY(answerEditor(w.tevGroups, {}, Qt::Key_Escape));
-        w.mitNewGroupClick();
+        QVERIFY(choose(w.mitNewGroup));
         QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("<New Group> (3)"));
     }
 
     void confirmedNameMakesExactlyOneKey()
     {
-        TfrmMain &w = window();
-        w.mitNewGroupClick();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
+        QVERIFY(choose(w.mitNewGroup));
         QVERIFY(answerEditor(w.tevGroups, "Contacts"));
         QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("Contacts"));
         // Sorted in once renamed.
@@ -106,8 +138,9 @@ private slots:
 
     void escapeKeepsTheNewGroupName()
     {
-        TfrmMain &w = window();
-        w.mitNewGroupClick();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
+        QVERIFY(choose(w.mitNewGroup));
         QVERIFY(answerEditor(w.tevGroups, "ignored", Qt::Key_Escape));
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Sample"}));
         QVERIFY(storedGroups().contains("<New Group>"));
@@ -143,30 +176,32 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QStringList, stored);
         QFETCH(bool, refused);
-        TfrmMain &w = window();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
         QTreeWidgetItem *item = findNode(w.tevGroups, node);
         w.tevGroups->setCurrentItem(item);
-        const QStringList items = w.DataItems();
-        w.mitRenameGroupClick();
+        const QStringList items = frm.DataItems();
+        QVERIFY(choose(w.mitRenameGroup));
         QVERIFY(answerEditor(w.tevGroups, name));
-        QCOMPARE(m_dialogs->errors, QStringList());
+        QCOMPARE(m_fixture->dialogs.errors, QStringList());
         QCOMPARE(item->text(0), shown);
-        QCOMPARE(m_dialogs->messages.size(), refused ? 1 : 0);
+        QCOMPARE(m_fixture->dialogs.messages.size(), refused ? 1 : 0);
         QCOMPARE(storedGroups(node.size() == 2 ? TGroupPath{node.first()} : TGroupPath{}), stored);
         // The data went along with the key, and the list still saves into it.
-        w.mitRefreshGroupClick();
-        QCOMPARE(w.DataItems(), items);
+        QVERIFY(choose(w.mitRefreshGroup));
+        QCOMPARE(frm.DataItems(), items);
     }
 
     void renamedGroupKeepsItsSubgroups()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Bookmarks"}));
-        w.mitRenameGroupClick();
+        QVERIFY(choose(w.mitRenameGroup));
         QVERIFY(answerEditor(w.tevGroups, "Links"));
         QCOMPARE(storedItems({"Links", "News"}).size(), 5);
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Links", "News"}));
-        QCOMPARE(w.DataItems().size(), 5);
+        QCOMPARE(frm.DataItems().size(), 5);
     }
 
     void specialGroups_data()
@@ -183,10 +218,12 @@ private slots:
         QFETCH(TGroupPath, node);
         QFETCH(bool, special);
         writeGroup(node, {"x"});
-        TfrmMain &w = window();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, node));
         for (QMenu *menu : {w.mitGroups, w.pomGroups}) {
-            w.mitGroupsClick(menu);
+            QVERIFY(openMenu(menu));
+            menu->close();
             const bool main = menu == w.mitGroups;
             QCOMPARE((main ? w.mitRenameGroup : w.pitRenameGroup)->isEnabled(), !special);
             QCOMPARE((main ? w.mitDeleteGroup : w.pitDeleteGroup)->isEnabled(), !special);
@@ -198,7 +235,8 @@ private slots:
         w.tevGroups->editItem(w.tevGroups->currentItem());
         QCOMPARE(openEditor(w.tevGroups) != nullptr, !special);
         if (special) {
-            w.mitDeleteGroupClick();
+            QVERIFY(!choose(w.mitDeleteGroup));
+            QVERIFY(!choose(w.pitDeleteGroup));
             QVERIFY(findNode(w.tevGroups, node));
             QVERIFY(storedGroups().contains(node.first()));
         }
@@ -206,29 +244,37 @@ private slots:
 
     void menusWithNothingSelected()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(nullptr);
         const QString rename = w.pitRenameGroup->text();
-        w.mitGroupsClick(w.pomGroups);
+        QVERIFY(openMenu(w.mitGroups));
+        w.mitGroups->close();
+        QVERIFY(openMenu(w.pomGroups));
+        w.pomGroups->close();
         for (QAction *item : {w.mitNewSubGroup, w.mitRenameGroup, w.mitDeleteGroup, w.pitNewSubGroup,
                               w.pitRenameGroup, w.pitDeleteGroup})
             QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
         QCOMPARE(w.pitRenameGroup->text(), rename);
         QVERIFY(w.pitRefreshGroup->isEnabled());
-        w.mitRefreshGroupClick();
-        QVERIFY(m_dialogs->errors.isEmpty());
+        QVERIFY(choose(w.mitRefreshGroup));
+        QVERIFY(m_fixture->dialogs.errors.isEmpty());
     }
 
     void popupActsOnTheSelectedGroup()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
         QTreeWidgetItem *sample = findNode(w.tevGroups, {"Sample"});
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Programs"}));
         const QPoint at = w.tevGroups->visualItemRect(sample).center();
         QTest::mousePress(w.tevGroups->viewport(), Qt::RightButton, {}, at);
         QTest::mouseRelease(w.tevGroups->viewport(), Qt::RightButton, {}, at);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, w.tevGroups->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(w.tevGroups->viewport(), &rightClick);
+        QVERIFY(QTest::qWaitForWindowExposed(w.pomGroups));
+        w.pomGroups->close();
         QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("Programs"));
-        w.mitGroupsClick(w.pomGroups);
         QCOMPARE(w.pitDeleteGroup->text(), QStringLiteral("&Delete \"Programs\""));
         QCOMPARE(w.pitRenameGroup->text(), QStringLiteral("&Rename \"Programs\"..."));
         QCOMPARE(w.pitRefreshGroup->text(), QStringLiteral("Refresh \"Programs\""));
@@ -248,12 +294,13 @@ private slots:
         QFETCH(bool, confirm);
         QFETCH(bool, answer);
         QFETCH(bool, deleted);
-        TfrmMain &w = window();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
         w.mitConfirmDelete->setChecked(confirm);
-        m_dialogs->answerYes = answer;
+        m_fixture->dialogs.answerYes = answer;
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Bookmarks"}));
-        w.mitDeleteGroupClick();
-        QCOMPARE(m_dialogs->questions,
+        QVERIFY(choose(w.mitDeleteGroup));
+        QCOMPARE(m_fixture->dialogs.questions,
                  confirm ? QStringList{"Are you sure you want to delete \"Bookmarks\" and all it's subgroups?"}
                          : QStringList());
         QCOMPARE(findNode(w.tevGroups, {"Bookmarks"}) == nullptr, deleted);
@@ -262,31 +309,30 @@ private slots:
         if (deleted) {
             // Another group was selected and loaded.
             QVERIFY(w.tevGroups->currentItem());
-            QCOMPARE(w.DataItems(), storedItems(TfrmMain::GroupPath(w.tevGroups->currentItem())));
+            QCOMPARE(frm.DataItems(), storedItems(TfrmMain::GroupPath(w.tevGroups->currentItem())));
         }
     }
 
     void deletedGroupIsNotSavedOnTheWayOut()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
         w.mitConfirmDelete->setChecked(false);
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Bookmarks", "News"}));
         w.ltvData->addItem(QStringLiteral("unsaved"));
-        w.mitDeleteGroupClick();
+        QVERIFY(choose(w.mitDeleteGroup));
         QCOMPARE(storedGroups({"Bookmarks"}), (QStringList{"Entertainment", "Search", "Software", "Sports"}));
     }
 
     void deletingTheLastGroupMakesANewOne()
     {
-        {
-            TRegistry reg;
-            reg.CreateKey(GroupsRoot);
-        }
+        TWindowFixture::emptyStore();
         writeGroup({"Only"}, {"a"});
         writeGroup({"Only", "Child"}, {"b"});
-        TfrmMain &w = window();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
         w.mitConfirmDelete->setChecked(false);
-        w.mitDeleteGroupClick();
+        QVERIFY(choose(w.mitDeleteGroup));
         QCOMPARE(nodeTexts(w.tevGroups), QStringList{"<New Group>"});
         QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("<New Group>"));
         QCOMPARE(w.tevGroups->currentItem()->data(0, Qt::UserRole).toInt(), 0);
@@ -297,33 +343,22 @@ private slots:
 
     void refreshKeepsAnOpenDataEdit()
     {
-        TfrmMain &w = window();
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Sample"}));
         w.ltvData->setCurrentItem(w.ltvData->item(0));
-        w.mitEditDataClick();
+        QVERIFY(choose(w.mitEditData));
         QLineEdit *edit = openEditor(w.ltvData);
         QVERIFY(edit);
         edit->setText(QStringLiteral("Jane Doe"));
-        w.mitRefreshGroupClick();
+        QVERIFY(choose(w.mitRefreshGroup));
         QVERIFY(!w.ltvData->isEditing());
         QCOMPARE(storedItems({"Sample"}).first(), QStringLiteral("Jane Doe"));
-        QCOMPARE(w.DataItems().first(), QStringLiteral("Jane Doe"));
+        QCOMPARE(frm.DataItems().first(), QStringLiteral("Jane Doe"));
     }
 
 private:
-    TfrmMain &window()
-    {
-        m_window = std::make_unique<TfrmMain>();
-        m_window->show();
-        m_window->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_window.get()))
-            qWarning("the window did not become active");
-        return *m_window;
-    }
-
-    std::unique_ptr<TTempHome> m_home;
-    std::unique_ptr<TRecordingDialogs> m_dialogs;
-    std::unique_ptr<TfrmMain> m_window;
+    std::optional<TWindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TstGroupCommands)

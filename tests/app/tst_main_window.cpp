@@ -1,5 +1,6 @@
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -10,9 +11,7 @@
 #include "groups_tree.h"
 #include "main_window.h"
 #include "raw_store.h"
-#include "recording_dialogs.h"
 #include "registry.h"
-#include "temp_home.h"
 #include "termination_signals.h"
 #include "window_fixture.h"
 
@@ -22,8 +21,8 @@ namespace {
 
 void editList(TfrmMain &window, const QStringList &items)
 {
-    window.ltvData->clear();
-    window.ltvData->addItems(items);
+    window.ui().ltvData->clear();
+    window.ui().ltvData->addItems(items);
 }
 
 } // namespace
@@ -32,36 +31,31 @@ class TstMainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
+    void init() { m_fixture.emplace(); }
+    void cleanup() { m_fixture.reset(); }
 
     void firstStartShowsTheSample()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain window;
+        TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
         QCOMPARE(window.objectName(), QStringLiteral("frmMain"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Vellora Manager"));
-        QCOMPARE(window.tevGroups->topLevelItemCount(), 3);
-        QCOMPARE(window.tevGroups->currentItem(), window.tevGroups->topLevelItem(0));
-        QCOMPARE(window.tevGroups->currentItem()->text(0), QStringLiteral("Bookmarks"));
-        for (int i = 0; i < window.tevGroups->topLevelItemCount(); ++i)
-            QVERIFY(window.tevGroups->topLevelItem(i)->isExpanded());
+        QCOMPARE(window.ui().tevGroups->topLevelItemCount(), 3);
+        QCOMPARE(window.ui().tevGroups->currentItem(), window.ui().tevGroups->topLevelItem(0));
+        QCOMPARE(window.ui().tevGroups->currentItem()->text(0), QStringLiteral("Bookmarks"));
+        for (int i = 0; i < window.ui().tevGroups->topLevelItemCount(); ++i)
+            QVERIFY(window.ui().tevGroups->topLevelItem(i)->isExpanded());
         QCOMPARE(window.DataItems(), QStringList{"<Add your own bookmarks>"});
         QVERIFY(!window.Dragging);
-        QVERIFY(dialogs.errors.isEmpty());
+        QVERIFY(m_fixture->dialogs.errors.isEmpty());
     }
 
     void emptyStoreStartsEmpty()
     {
-        {
-            TRegistry reg;
-            reg.CreateKey(GroupsRoot);
-        }
-        TRecordingDialogs dialogs;
-        TfrmMain window;
-        QCOMPARE(window.tevGroups->topLevelItemCount(), 0);
-        QVERIFY(!window.tevGroups->currentItem());
-        QCOMPARE(window.ltvData->count(), 0);
+        TWindowFixture::emptyStore();
+        TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
+        QCOMPARE(window.ui().tevGroups->topLevelItemCount(), 0);
+        QVERIFY(!window.ui().tevGroups->currentItem());
+        QCOMPARE(window.ui().ltvData->count(), 0);
         QVERIFY(window.close());
         TRegistry reg;
         QVERIFY(reg.OpenKey(GroupsRoot, false));
@@ -72,31 +66,30 @@ private slots:
 
     void changingTheGroupSavesTheOneLeft()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain window;
+        TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
         editList(window, {"mine", "more"});
-        window.tevGroups->setCurrentItem(findNode(window.tevGroups, {"Sample"}));
+        window.ui().tevGroups->setCurrentItem(findNode(window.ui().tevGroups, {"Sample"}));
         QCOMPARE(storedItems({"Bookmarks"}), (QStringList{"mine", "more"}));
         QCOMPARE(window.DataItems().first(), QStringLiteral("<Your name>"));
-        window.tevGroups->setCurrentItem(findNode(window.tevGroups, {"Bookmarks", "News"}));
+        window.ui().tevGroups->setCurrentItem(findNode(window.ui().tevGroups, {"Bookmarks", "News"}));
         QCOMPARE(window.DataItems().size(), 5);
-        window.tevGroups->setCurrentItem(findNode(window.tevGroups, {"Bookmarks"}));
+        window.ui().tevGroups->setCurrentItem(findNode(window.ui().tevGroups, {"Bookmarks"}));
         QCOMPARE(window.DataItems(), (QStringList{"mine", "more"}));
-        QVERIFY(dialogs.errors.isEmpty());
+        QVERIFY(m_fixture->dialogs.errors.isEmpty());
     }
 
     void closingSavesTheSelectedGroup()
     {
         {
-            TRecordingDialogs dialogs;
-            TfrmMain window;
+            TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
             window.show();
             editList(window, {"edited"});
             QVERIFY(window.close());
-            QVERIFY(dialogs.errors.isEmpty());
+            QVERIFY(m_fixture->dialogs.errors.isEmpty());
+            m_fixture->closeWindow();
         }
         QCOMPARE(storedItems({"Bookmarks"}), QStringList{"edited"});
-        TfrmMain again;
+        TfrmMain &again = m_fixture->window(TWindowFixture::TShown::No);
         QCOMPARE(again.DataItems(), QStringList{"edited"});
     }
 
@@ -110,8 +103,7 @@ private slots:
     void terminationSignalsCloseTheWindow()
     {
         QFETCH(int, signalNumber);
-        TRecordingDialogs dialogs;
-        TfrmMain window;
+        TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
         TTerminationSignals terminationSignals;
         connect(&terminationSignals, &TTerminationSignals::terminationRequested, &window, &QWidget::close);
         window.show();
@@ -124,8 +116,7 @@ private slots:
 
     void failedSaveAtCloseKeepsTheWindowOpen()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain window;
+        TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
         window.show();
         editList(window, {"a", "b", "c"});
         {
@@ -134,7 +125,7 @@ private slots:
         }
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
-        QCOMPARE(dialogs.errors, QStringList{"Failed to set data for 'Data1'"});
+        QCOMPARE(m_fixture->dialogs.errors, QStringList{"Failed to set data for 'Data1'"});
         QCOMPARE(window.DataItems(), (QStringList{"a", "b", "c"}));
         QCOMPARE(storedItems({"Bookmarks"}), QStringList{"<Add your own bookmarks>"});
         TRawStore raw;
@@ -145,18 +136,17 @@ private slots:
 
     void failedSaveOnChangeKeepsTheGroupSelected()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain window;
+        TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
         editList(window, {"x", "y"});
         {
             TRawStore raw;
             QVERIFY(raw.failWritesOf("Data0"));
         }
-        QTreeWidgetItem *bookmarks = window.tevGroups->currentItem();
-        window.tevGroups->setCurrentItem(findNode(window.tevGroups, {"Sample"}));
-        QCOMPARE(window.tevGroups->currentItem(), bookmarks);
+        QTreeWidgetItem *bookmarks = window.ui().tevGroups->currentItem();
+        window.ui().tevGroups->setCurrentItem(findNode(window.ui().tevGroups, {"Sample"}));
+        QCOMPARE(window.ui().tevGroups->currentItem(), bookmarks);
         QCOMPARE(window.DataItems(), (QStringList{"x", "y"}));
-        QCOMPARE(dialogs.errors, QStringList{"Failed to set data for 'Data0'"});
+        QCOMPARE(m_fixture->dialogs.errors, QStringList{"Failed to set data for 'Data0'"});
     }
 
     void damagedStoreIsReportedAtStart()
@@ -167,12 +157,17 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'J'));
         file.close();
-        TRecordingDialogs dialogs;
-        TfrmMain window;
-        QCOMPARE(window.tevGroups->topLevelItemCount(), 0);
-        QCOMPARE(dialogs.errors.size(), 1);
-        QVERIFY2(dialogs.errors.first().contains(path), qPrintable(dialogs.errors.first()));
+        TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
+        QCOMPARE(window.ui().tevGroups->topLevelItemCount(), 0);
+        QCOMPARE(m_fixture->dialogs.errors.size(), 1);
+        QVERIFY2(m_fixture->dialogs.errors.first().contains(path), qPrintable(m_fixture->dialogs.errors.first()));
         QVERIFY(window.close());
+        // The saves of a window being destroyed can't open a box: stderr has them.
+        const QRegularExpression unavailable(QStringLiteral("^Cannot use the store "));
+        QTest::ignoreMessage(QtWarningMsg, unavailable);
+        QTest::ignoreMessage(QtWarningMsg, unavailable);
+        m_fixture->closeWindow();
+        QCOMPARE(m_fixture->dialogs.errors.size(), 1);
     }
 
     void programEndsCleanlyOnSigterm()
@@ -212,7 +207,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TTempHome> m_home;
+    std::optional<TWindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TstMainWindow)

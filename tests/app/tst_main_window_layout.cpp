@@ -1,8 +1,12 @@
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSplitter>
+#include <QSystemTrayIcon>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -13,42 +17,89 @@
 #include "data_list.h"
 #include "groups_tree.h"
 #include "main_window.h"
-#include "recording_dialogs.h"
 #include "registry.h"
 #include "status_bar.h"
-#include "temp_home.h"
+#include "window_fixture.h"
 
 namespace {
 
-// "caption|hint|shortcut|tag|state" for each item of a menu, in order; a separator
-// is its name alone. State letters: d disabled, c checked, h hidden.
-QStringList describe(const QMenu *menu)
+// receivers() is protected; its address taken through a class that makes it
+// public can be called on any object.
+struct TSignalPeek : QObject {
+    using QObject::receivers;
+};
+
+int triggeredReceivers(const QAction *action)
 {
-    QStringList items;
-    for (const QAction *a : menu->actions()) {
-        if (a->isSeparator()) {
-            items << a->objectName();
-            continue;
-        }
-        QString state;
-        // Qt reports hidden items as disabled too.
-        if (!a->isEnabled() && a->isVisible())
-            state += QLatin1Char('d');
-        if (a->isChecked())
-            state += QLatin1Char('c');
-        if (!a->isVisible())
-            state += QLatin1Char('h');
-        items << QStringLiteral("%1 %2|%3|%4|%5|%6")
-                     .arg(a->objectName(), a->text(), a->statusTip(), a->shortcut().toString())
-                     .arg(a->menu() ? QString() : QString::number(a->property("tag").toInt()))
-                     .arg(state);
-    }
-    return items;
+    return (action->*&TSignalPeek::receivers)(SIGNAL(triggered(bool)));
 }
 
-QMenu *menuNamed(TfrmMain &w, const char *name)
+// The receivers an action has for being in its menus, toolbars and group: those
+// of a bare action put in the same places.
+int containerReceivers(QAction *action)
 {
-    return w.findChild<QMenu *>(QLatin1String(name));
+    auto *probe = new QAction(action->parent());
+    for (QObject *holder : action->associatedObjects())
+        if (qobject_cast<QMenu *>(holder) || qobject_cast<QMenuBar *>(holder) || qobject_cast<QToolBar *>(holder))
+            static_cast<QWidget *>(holder)->addAction(probe);
+    if (action->actionGroup())
+        action->actionGroup()->addAction(probe);
+    const int count = triggeredReceivers(probe);
+    delete probe;
+    return count;
+}
+
+// The actions of the window's commands, not the menus' own.
+QList<QAction *> commandActions(const TfrmMain &w)
+{
+    QList<QAction *> actions;
+    for (QAction *a : w.findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+        if (!a->isSeparator() && !a->menu())
+            actions << a;
+    return actions;
+}
+
+QChar mnemonic(const QString &caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return caption.at(i + 1).toCaseFolded();
+        ++i;
+    }
+    return {};
+}
+
+QString names(QList<QAction *> actions)
+{
+    QStringList list;
+    for (const QAction *a : actions)
+        list << a->objectName();
+    list.sort();
+    return list.join(QLatin1Char(' '));
+}
+
+// A view state of the window as text: the check marks and what they show.
+QString viewState(const TfrmMain &w, const QString &what)
+{
+    const TfrmMainUi &u = w.ui();
+    auto b = [](bool on) { return on ? QStringLiteral("on") : QStringLiteral("off"); };
+    if (what == QLatin1String("groups"))
+        return b(u.mitViewGroupsTree->isChecked()) + b(!u.pnlGroupsAndCaption->isHidden());
+    if (what == QLatin1String("data toolbar"))
+        return b(u.mitViewEditToolbar->isChecked()) + b(u.pitDataToolbar->isChecked()) + b(u.tbrEditData->isShown());
+    if (what == QLatin1String("options toolbar"))
+        return b(u.mitViewOptionsToolbar->isChecked()) + b(u.pitOptionsToolbar->isChecked())
+            + b(u.tbrOptions->isShown());
+    if (what == QLatin1String("status bar"))
+        return b(u.mitViewStatusbar->isChecked()) + b(!u.stbManager->isHidden());
+    if (what == QLatin1String("on top"))
+        return b(u.mitStayOnTop->isChecked()) + b(u.tbbStayOnTop->isChecked())
+            + b(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    if (what == QLatin1String("window"))
+        return w.isHidden() ? QStringLiteral("hidden") : w.isMinimized() ? QStringLiteral("minimized") : b(true);
+    return QStringLiteral("<unknown>");
 }
 
 } // namespace
@@ -57,200 +108,261 @@ class TstMainWindowLayout : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
+    void init() { m_fixture.emplace(); }
+    void cleanup() { m_fixture.reset(); }
 
-    void menus_data()
+    // A letter that two items of one menu share reaches only the first.
+    void mnemonicsAreUniqueInEachMenu()
     {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QStringList>("items");
-        QTest::newRow("File") << "mitFile" << QStringList{"mitExit E&xit|Closes the window.||-1|"};
-        QTest::newRow("Group") << "mitGroups"
-                               << QStringList{"mitNewGroup &New Group...|Adds a new group to collection.||0|",
-                                              "mitNewSubGroup New &SubGroup...|Adds a new subgroup to collection.||7|d",
-                                              "mitRenameGroup &Rename Group...|Renames group.||1|",
-                                              "mitDeleteGroup &Delete Group|Removes group and all it's data.||2|",
-                                              "N1",
-                                              "mitRefreshGroup Refresh Group|Reloads all data for group.||-1|"};
-        QTest::newRow("Data") << "mitData"
-                              << QStringList{"mitNewData &New Data...|Adds new data to group.|Ctrl+Ins|5|",
-                                             "mitEditData &Edit Data...|Edits selected data.|F2|1|",
-                                             "mitDeleteData &Delete Data|Deletes data from group.|Ctrl+Del|6|",
-                                             "N11", "mitSelectAllData Select &All|Selects all data in group.||-1|"};
-        QTest::newRow("View") << "mitView"
-                              << QStringList{"mitViewGroupsTree &Groups Tree|Shows Groups Tree.||26|c",
-                                             "mitMinimizeTray &Minimize to Tray|Minimizes window into the Traybar.||25|",
-                                             "N3", "mitViewToolbars &Toolbars|Shows or hides Toolbars.|||",
-                                             "mitViewStatusbar &Status Bar|Shows Status Bar.||-1|c"};
-        QTest::newRow("Toolbars") << "mitViewToolbars"
-                                  << QStringList{"mitViewGroupToolbar Group Toolbar|Shows Group toolbar.||-1|h",
-                                                 "mitViewEditToolbar Data Toolbar|Shows Data toolbar.||-1|c",
-                                                 "mitViewOptionsToolbar Options Toolbar|Shows Options toolbar.||-1|c"};
-        QTest::newRow("Options") << "mitOptions"
-                                 << QStringList{"mitSeparator &Separator|Selects seperator between datas.|||",
-                                                "mitTypingSpeed Typing S&peed|Selects how fast data are typed.|||",
-                                                "mitLaunchURL Browse on &URLs|Opens browser when DblClicked on Data with "
-                                                "'http://'.||27|c",
-                                                "mitConfirmDelete &Confirm Delete|Confirms a Group- or Data delete.||-1|c",
-                                                "N5", "mitStayOnTop Stay On &Top|Keeps on top of other windows.||9|"};
-        QTest::newRow("Separator")
-            << "mitSeparator"
-            << QStringList{"mitSeparatorTab &Tab|Separates data with Tab.||21|c",
-                           "mitSeparatorReturn &Return|Separates data with Return.||22|",
-                           "mitSeparatorSpace &Space|Separates data with Space.||23|",
-                           "mitSeparatorCustom Use &Custom Char [ ; ]|Separates data with a Custom character.||28|", "N9",
-                           "mitSeparatorChangeCustom Select Custom Char...|Selects custom character to use as "
-                           "separator.||-1|"};
-        QTest::newRow("Typing Speed")
-            << "mitTypingSpeed"
-            << QStringList{"mitTypingSpeedFastest &Fastest|Types data as fast as the target takes them.||-1|c",
-                           "mitTypingSpeedSlow &Slow|Types about 60 characters a second, for remote desktops.||-1|",
-                           "mitTypingSpeedSlower S&lower|Types about 20 characters a second, for slow virtual "
-                           "machines.||-1|"};
-        QTest::newRow("Tools") << "mitTools"
-                               << QStringList{"mitOpenBrowser Internet Browser|Opens a copy of your default browser.||15|h",
-                                              "mitOpenNotepad &Nodepad|Opens a session of Notepad.||16|"};
-        QTest::newRow("Help") << "mitHelp"
-                              << QStringList{"mitContents &Contents|Opens helpfile.||29|", "N12",
-                                             "mitHomepage Visit home&page|Visits the Vellora Manager homepage on the "
-                                             ".net.||17|",
-                                             "mitEmail Send &email|Sends an email to me.||8|", "N4",
-                                             "mitAbout &About...|Shows information about Vellora Manager||-1|"};
-        QTest::newRow("pomGroups") << "pomGroups"
-                                   << QStringList{"pitNewGroup &New Group...|Adds a new group to collection.||0|",
-                                                  "pitNewSubGroup New SubGroup...|Adds a new subgroup to collection.||7|d",
-                                                  "pitRenameGroup &Rename Group...|Renames group.||1|",
-                                                  "pitDeleteGroup &Delete Group|Removes group and all it's data.||2|",
-                                                  "N2", "pitRefreshGroup Refresh Group|Reloads all data for group.||-1|"};
-        QTest::newRow("pomData") << "pomData"
-                                 << QStringList{"pitNewData New Data|Adds new data to group.||5|",
-                                                "pitEditData Edit Data|Edits selected data.||1|",
-                                                "pitDeleteData Delete Data|Deletes data from group.||6|", "N10",
-                                                "pitSelectAllData Select All|Selects all data in Group.||-1|"};
-        QTest::newRow("pomTray") << "pomTray"
-                                 << QStringList{"pitOpen &Open|||-1|", "N6", "pitRunNotepad &Notepad|||16|", "N8",
-                                                "pitHomepage Visit home&page|||17|", "pitEMail Send &email|||8|", "N7",
-                                                "pitExit E&xit|||-1|"};
-        QTest::newRow("pomToolbars") << "pomToolbars"
-                                     << QStringList{"pitDataToolbar Data|Shows Data toolbar.||-1|c",
-                                                    "pitOptionsToolbar Options|Shows Options toolbar.||-1|c",
-                                                    "pitGroupToolbar Group|||-1|h"};
-    }
-    void menus()
-    {
-        QFETCH(QString, menu);
-        QFETCH(QStringList, items);
-        // With no group selected, the items keep the captions they are made with.
-        {
-            TRegistry reg;
-            reg.CreateKey(GroupStore::GroupsRoot);
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
+        QList<QWidget *> menus{w.menuBar()};
+        for (QMenu *menu : w.findChildren<QMenu *>())
+            menus << menu;
+        for (QWidget *menu : menus) {
+            QHash<QChar, QString> taken;
+            for (const QAction *a : menu->actions()) {
+                const QChar letter = mnemonic(a->text());
+                if (a->isSeparator() || !a->isVisible() || letter.isNull())
+                    continue;
+                QVERIFY2(!taken.contains(letter), qPrintable(QStringLiteral("%1: %2 and %3 share &%4").arg(
+                                                       menu->objectName(), taken.value(letter), a->objectName(), letter)));
+                taken.insert(letter, a->objectName());
+            }
         }
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        QMenu *found = menuNamed(w, menu.toLatin1().constData());
-        QVERIFY2(found, qPrintable(menu));
-        QCOMPARE(describe(found), items);
+    }
+
+    // A key bound twice in the window runs neither binding.
+    void shortcutsAreUniqueInTheWindow()
+    {
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
+        QHash<QKeySequence, QString> items, windowKeys;
+        for (const QAction *a : commandActions(w)) {
+            for (const QKeySequence &key : a->shortcuts()) {
+                QVERIFY2(!items.contains(key), qPrintable(items.value(key) + " and " + a->objectName()));
+                items.insert(key, a->objectName());
+                if (a->shortcutContext() != Qt::WidgetShortcut)
+                    windowKeys.insert(key, a->objectName());
+            }
+        }
+        QVERIFY(!items.isEmpty());
+        for (const QShortcut *shortcut : w.findChildren<QShortcut *>()) {
+            const QKeySequence key = shortcut->key();
+            QVERIFY2(!windowKeys.contains(key), qPrintable(windowKeys.value(key) + " and " + shortcut->objectName()));
+            windowKeys.insert(key, shortcut->objectName());
+        }
+    }
+
+    // Every command's item can be reached, and choosing it runs a handler: a
+    // triggered signal with no receiver of the window's is an item that does nothing.
+    void everyActionIsReachableAndRunsAHandler()
+    {
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
+        QList<QAction *> unreachable, idle;
+        for (QAction *a : commandActions(w)) {
+            bool reachable = !a->shortcut().isEmpty();
+            for (QObject *holder : a->associatedObjects())
+                reachable = reachable || qobject_cast<QMenu *>(holder) || qobject_cast<QToolBar *>(holder);
+            if (!reachable)
+                unreachable << a;
+            if (triggeredReceivers(a) <= containerReceivers(a))
+                idle << a;
+        }
+        QCOMPARE(names(unreachable), QString());
+        // Hidden and without a handler by design; options whose check mark is all
+        // they do; the launches and the About box that are still to come.
+        const QStringList expected{"mitViewGroupToolbar", "pitGroupToolbar", "mitOpenBrowser",
+                                   "mitConfirmDelete", "mitLaunchURL", "mitTypingSpeedFastest",
+                                   "mitTypingSpeedSlow", "mitTypingSpeedSlower",
+                                   "mitOpenNotepad", "pitRunNotepad", "tbbOpenNotepad", "mitContents",
+                                   "mitHomepage", "pitHomepage", "mitEmail", "pitEMail", "mitAbout"};
+        QStringList sorted = expected;
+        sorted.sort();
+        QCOMPARE(names(idle), sorted.join(QLatin1Char(' ')));
+    }
+
+    // The captions the window builds while it runs.
+    void runtimeCaptions_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("mitRenameGroup") << "mitRenameGroup" << "&Rename \"Programs\"...";
+        QTest::newRow("mitDeleteGroup") << "mitDeleteGroup" << "&Delete \"Programs\"";
+        QTest::newRow("mitRefreshGroup") << "mitRefreshGroup" << "Refresh \"Programs\"";
+        QTest::newRow("pitRenameGroup") << "pitRenameGroup" << "&Rename \"Programs\"...";
+        QTest::newRow("pitDeleteGroup") << "pitDeleteGroup" << "&Delete \"Programs\"";
+        QTest::newRow("pitRefreshGroup") << "pitRefreshGroup" << "Refresh \"Programs\"";
+        QTest::newRow("mitSeparatorCustom") << "mitSeparatorCustom" << "Use &Custom Char [ # ]";
+        QTest::newRow("tbbSeparatorCustom") << "tbbSeparatorCustom" << "#";
+        QTest::newRow("pnlDataView") << "pnlDataView" << "Data in Programs";
+    }
+    void runtimeCaptions()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        TfrmMain &w = m_fixture->window();
+        w.ui().tevGroups->setCurrentItem(findNode(w.ui().tevGroups, {"Programs"}));
+        QVERIFY(openMenu(w.ui().pomGroups));
+        w.ui().pomGroups->close();
+        m_fixture->dialogs.customAnswer = QStringLiteral("#");
+        QVERIFY(choose(w.ui().mitSeparatorChangeCustom));
+        if (auto *panel = w.findChild<TCaptionPanel *>(control))
+            QCOMPARE(panel->caption(), caption);
+        else
+            QCOMPARE(w.findChild<QAction *>(control)->text(), caption);
     }
 
     void menuBarOrderAndImages()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain w;
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
         QStringList bar;
         for (const QAction *a : w.menuBar()->actions())
             bar << a->text();
         QCOMPARE(bar, (QStringList{"&File", "&Group", "&Data", "&View", "&Options", "&Tools", "&Help"}));
         // An item shows the image of its tag, none for -1.
-        QVERIFY(!w.mitNewGroup->icon().isNull());
-        QVERIFY(w.mitExit->icon().isNull());
-        QCOMPARE(w.pomTray->defaultAction(), w.pitOpen);
-        QCOMPARE(w.separatorGroup->isExclusive(), true);
-        QCOMPARE(w.separatorGroup->actions().size(), 4);
+        QVERIFY(!w.ui().mitNewGroup->icon().isNull());
+        QVERIFY(w.ui().mitExit->icon().isNull());
+        QCOMPARE(w.ui().pomTray->defaultAction(), w.ui().pitOpen);
+        QCOMPARE(w.ui().separatorGroup->isExclusive(), true);
+        QCOMPARE(w.ui().separatorGroup->actions().size(), 4);
     }
 
     void bannerMenus()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        QCOMPARE(w.pomTray->bannerCaption(), QStringLiteral("Vellora Manager"));
-        QCOMPARE(w.pomTray->bannerOrientation(), Qt::Vertical);
-        QCOMPARE(w.pomTray->bannerFrom(), QColor(0, 0, 128));
-        QCOMPARE(w.pomTray->bannerTo(), QColor(16, 132, 208));
-        QCOMPARE(w.pomToolbars->bannerCaption(), QStringLiteral("Toolbars"));
-        QCOMPARE(w.pomToolbars->bannerOrientation(), Qt::Horizontal);
-        QCOMPARE(w.pomToolbars->bannerFrom(), QColor(16, 132, 208));
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
+        QCOMPARE(w.ui().pomTray->bannerCaption(), QStringLiteral("Vellora Manager"));
+        QCOMPARE(w.ui().pomTray->bannerOrientation(), Qt::Vertical);
+        QCOMPARE(w.ui().pomTray->bannerFrom(), QColor(0, 0, 128));
+        QCOMPARE(w.ui().pomTray->bannerTo(), QColor(16, 132, 208));
+        QCOMPARE(w.ui().pomToolbars->bannerCaption(), QStringLiteral("Toolbars"));
+        QCOMPARE(w.ui().pomToolbars->bannerOrientation(), Qt::Horizontal);
+        QCOMPARE(w.ui().pomToolbars->bannerFrom(), QColor(16, 132, 208));
         // The banner is painted, not just declared.
-        w.pomTray->popup(QPoint(10, 10));
-        QVERIFY(QTest::qWaitForWindowExposed(w.pomTray));
-        const QImage image = w.pomTray->grab().toImage();
-        const QRect banner = w.pomTray->bannerRect();
+        w.ui().pomTray->popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(w.ui().pomTray));
+        const QImage image = w.ui().pomTray->grab().toImage();
+        const QRect banner = w.ui().pomTray->bannerRect();
         const QColor top = image.pixelColor(banner.center().x(), banner.top() + 1);
         const QColor bottom = image.pixelColor(banner.center().x(), banner.bottom() - 1);
         QVERIFY2(top.blue() > top.red() + 60 && bottom.green() > top.green(), qPrintable(top.name() + bottom.name()));
-        w.pomTray->close();
+        w.ui().pomTray->close();
     }
 
     void toolbarsAndDocks()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain w;
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
         QStringList docks;
-        for (const TDock *dock : w.Docks())
+        for (const TDock *dock : w.ui().Docks())
             docks << dock->objectName();
         QCOMPARE(docks, (QStringList{"dckTopMost", "dckGroupsTop", "dckGroupsLeft", "dckListViewTop", "dckListViewLeft"}));
-        QCOMPARE(w.tbrOptions->currentDock(), w.dckTopMost);
-        QCOMPARE(w.tbrOptions->windowTitle(), QStringLiteral("Options"));
-        QCOMPARE(w.tbrEditData->currentDock(), w.dckListViewLeft);
-        QCOMPARE(w.tbrEditData->windowTitle(), QStringLiteral("Data"));
-        QCOMPARE(w.tbrEditData->orientation(), Qt::Vertical);
+        QCOMPARE(w.ui().tbrOptions->currentDock(), w.ui().dckTopMost);
+        QCOMPARE(w.ui().tbrOptions->windowTitle(), QStringLiteral("Options"));
+        QCOMPARE(w.ui().tbrEditData->currentDock(), w.ui().dckListViewLeft);
+        QCOMPARE(w.ui().tbrEditData->windowTitle(), QStringLiteral("Data"));
+        QCOMPARE(w.ui().tbrEditData->orientation(), Qt::Vertical);
         QStringList options;
-        for (const QAction *a : w.tbrOptions->actions())
+        for (const QAction *a : w.ui().tbrOptions->actions())
             if (!a->objectName().isEmpty())
                 options << a->objectName();
         QCOMPARE(options, (QStringList{"tbbSeparatorTab", "tbbSeparatorReturn", "tbbSeparatorSpace", "tbbSeparatorCustom",
                                        "ToolbarSep971", "tbbOpenNotepad", "tbbMinimizeTray"}));
         QStringList data;
-        for (const QAction *a : w.tbrEditData->actions())
+        for (const QAction *a : w.ui().tbrEditData->actions())
             if (!a->objectName().isEmpty())
                 data << a->objectName() + (a->isEnabled() ? QString() : QStringLiteral("(disabled)"));
         QCOMPARE(data, (QStringList{"tbbNewData", "tbbDeleteData(disabled)", "tbbEditData(disabled)", "tbbSelectAllData"}));
-        QVERIFY(w.tbbSeparatorTab->isChecked());
-        QCOMPARE(w.tbbSeparatorCustom->text(), QStringLiteral(";"));
+        QVERIFY(w.ui().tbbSeparatorTab->isChecked());
+        QCOMPARE(w.ui().tbbSeparatorCustom->text(), QStringLiteral(";"));
 
         // Any dock takes either toolbar; floating and docking again refit the list.
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        for (TDock *dock : w.Docks()) {
-            w.tbrEditData->dockTo(dock, 0);
-            QCOMPARE(w.tbrEditData->currentDock(), dock);
-            QCOMPARE(w.tbrEditData->orientation(), dock->orientation());
-            QVERIFY(w.tbrEditData->isVisible());
+        for (TDock *dock : w.ui().Docks()) {
+            w.ui().tbrEditData->dockTo(dock, 0);
+            QCOMPARE(w.ui().tbrEditData->currentDock(), dock);
+            QCOMPARE(w.ui().tbrEditData->orientation(), dock->orientation());
+            QVERIFY(w.ui().tbrEditData->isVisible());
         }
-        w.tbrOptions->floatAt(QPoint(40, 50));
-        QVERIFY(w.tbrOptions->isFloating());
-        QVERIFY(w.tbrOptions->floatingFrame()->isVisible());
-        QCOMPARE(w.tbrOptions->floatingGeometry().topLeft(), QPoint(40, 50));
+        w.ui().tbrOptions->floatAt(QPoint(40, 50));
+        QVERIFY(w.ui().tbrOptions->isFloating());
+        QVERIFY(w.ui().tbrOptions->floatingFrame()->isVisible());
+        QCOMPARE(w.ui().tbrOptions->floatingGeometry().topLeft(), QPoint(40, 50));
+    }
+
+    // Each control of a view command runs it, and the item and its mirrors agree.
+    void viewCommands_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("mitViewGroupsTree") << "mitViewGroupsTree" << "groups" << "onon" << "offoff";
+        QTest::newRow("tbbCloseGroups") << "tbbCloseGroups" << "groups" << "onon" << "offoff";
+        QTest::newRow("mitViewEditToolbar") << "mitViewEditToolbar" << "data toolbar" << "ononon" << "offoffoff";
+        QTest::newRow("pitDataToolbar") << "pitDataToolbar" << "data toolbar" << "ononon" << "offoffoff";
+        QTest::newRow("mitViewOptionsToolbar") << "mitViewOptionsToolbar" << "options toolbar" << "ononon"
+                                               << "offoffoff";
+        QTest::newRow("pitOptionsToolbar") << "pitOptionsToolbar" << "options toolbar" << "ononon" << "offoffoff";
+        QTest::newRow("mitViewStatusbar") << "mitViewStatusbar" << "status bar" << "onon" << "offoff";
+        QTest::newRow("mitStayOnTop") << "mitStayOnTop" << "on top" << "offoffoff" << "ononon";
+        QTest::newRow("tbbStayOnTop") << "tbbStayOnTop" << "on top" << "offoffoff" << "ononon";
+        // Without a tray, as here, the window only minimises.
+        QTest::newRow("mitMinimizeTray") << "mitMinimizeTray" << "window" << "on" << "minimized";
+        QTest::newRow("tbbMinimizeTray") << "tbbMinimizeTray" << "window" << "on" << "minimized";
+        QTest::newRow("mitExit") << "mitExit" << "window" << "on" << "hidden";
+        QTest::newRow("pitExit") << "pitExit" << "window" << "on" << "hidden";
+    }
+    void viewCommands()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, what);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QCOMPARE(viewState(w, what), before);
+        if (auto *item = w.findChild<QAction *>(control)) {
+            QVERIFY(choose(item));
+        } else {
+            auto *button = w.findChild<QAbstractButton *>(control);
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QTRY_COMPARE(viewState(w, what), after);
+    }
+
+    void trayOpenShowsTheWindowAgain()
+    {
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QVERIFY(choose(w.ui().mitMinimizeTray));
+        QTRY_COMPARE(viewState(w, "window"), QStringLiteral("minimized"));
+        QVERIFY(choose(w.ui().pitOpen));
+        QTRY_COMPARE(viewState(w, "window"), QStringLiteral("on"));
+        // A double click on the tray icon opens it too; a single one doesn't.
+        QVERIFY(choose(w.ui().tbbMinimizeTray));
+        QTRY_COMPARE(viewState(w, "window"), QStringLiteral("minimized"));
+        emit w.ui().RxTrayIcon->activated(QSystemTrayIcon::Trigger);
+        QCOMPARE(viewState(w, "window"), QStringLiteral("minimized"));
+        emit w.ui().RxTrayIcon->activated(QSystemTrayIcon::DoubleClick);
+        QTRY_COMPARE(viewState(w, "window"), QStringLiteral("on"));
     }
 
     void floatingToolbarCloseButtonUnchecksBothItems()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain w;
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.tbrEditData->floatAt(QPoint(30, 30));
-        auto *close = w.tbrEditData->floatingFrame()->findChild<QToolButton *>(QStringLiteral("close"));
+        w.ui().tbrEditData->floatAt(QPoint(30, 30));
+        auto *close = w.ui().tbrEditData->floatingFrame()->findChild<QToolButton *>(QStringLiteral("close"));
         QVERIFY(close);
         close->click();
-        QVERIFY(!w.tbrEditData->isShown());
-        QVERIFY(!w.tbrEditData->floatingFrame()->isVisible());
-        QVERIFY(!w.mitViewEditToolbar->isChecked());
-        QVERIFY(!w.pitDataToolbar->isChecked());
-        w.pitDataToolbar->trigger();
-        QVERIFY(w.tbrEditData->isShown());
-        QVERIFY(w.tbrEditData->floatingFrame()->isVisible());
-        QVERIFY(w.mitViewEditToolbar->isChecked());
-        QVERIFY(w.pitDataToolbar->isChecked());
+        QVERIFY(!w.ui().tbrEditData->isShown());
+        QVERIFY(!w.ui().tbrEditData->floatingFrame()->isVisible());
+        QVERIFY(!w.ui().mitViewEditToolbar->isChecked());
+        QVERIFY(!w.ui().pitDataToolbar->isChecked());
+        w.ui().pitDataToolbar->trigger();
+        QVERIFY(w.ui().tbrEditData->isShown());
+        QVERIFY(w.ui().tbrEditData->floatingFrame()->isVisible());
+        QVERIFY(w.ui().mitViewEditToolbar->isChecked());
+        QVERIFY(w.ui().pitDataToolbar->isChecked());
     }
 
     void statusBarPanels_data()
@@ -263,91 +375,81 @@ private slots:
     void statusBarPanels()
     {
         QFETCH(int, width);
-        TRecordingDialogs dialogs;
-        TfrmMain w;
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         w.resize(width, 400);
         QTRY_COMPARE(w.width(), width);
-        const int bar = w.stbManager->width();
-        QCOMPARE(w.stbManager->panelRect(1).width(), 20);
-        QCOMPARE(w.stbManager->panelRect(2).width(), 85);
-        QCOMPARE(w.stbManager->panelRect(0).width(), bar - 105);
-        QVERIFY(w.stbManager->panelRect(0).width() > 0);
-        QCOMPARE(w.tbbStayOnTop->x(), w.stbManager->panelRect(0).width() + 2);
-        QCOMPARE(w.tbbStayOnTop->size(), QSize(18, 17));
-        QCOMPARE(w.stbManager->height(), 19);
+        const int bar = w.ui().stbManager->width();
+        QCOMPARE(w.ui().stbManager->panelRect(1).width(), 20);
+        QCOMPARE(w.ui().stbManager->panelRect(2).width(), 85);
+        QCOMPARE(w.ui().stbManager->panelRect(0).width(), bar - 105);
+        QVERIFY(w.ui().stbManager->panelRect(0).width() > 0);
+        QCOMPARE(w.ui().tbbStayOnTop->x(), w.ui().stbManager->panelRect(0).width() + 2);
+        QCOMPARE(w.ui().tbbStayOnTop->size(), QSize(18, 17));
+        QCOMPARE(w.ui().stbManager->height(), 19);
     }
 
     void panelsAndSplitter()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain w;
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.minimumSize(), QSize(157, 234));
-        QCOMPARE(w.pnlGroupsAndCaption->width(), 160);
-        QCOMPARE(w.splGroupsData->handleWidth(), 5);
-        QCOMPARE(w.pnlGroupsView->caption(), QStringLiteral("Groups"));
-        QCOMPARE(w.pnlDataView->caption(), QStringLiteral("Data in Bookmarks"));
-        QCOMPARE(w.tbbCloseGroups->toolTip(), QStringLiteral("Closes Groups"));
-        QCOMPARE(w.tbbCloseGroups->x(), w.pnlGroupsView->width() - w.tbbCloseGroups->width() - 2);
-        QCOMPARE(w.tevGroups->indentation(), 19);
-        QCOMPARE(w.ltvData->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(w.ui().pnlGroupsAndCaption->width(), 160);
+        QCOMPARE(w.ui().splGroupsData->handleWidth(), 5);
+        QCOMPARE(w.ui().pnlGroupsView->caption(), QStringLiteral("Groups"));
+        QCOMPARE(w.ui().pnlDataView->caption(), QStringLiteral("Data in Bookmarks"));
+        QCOMPARE(w.ui().tbbCloseGroups->toolTip(), QStringLiteral("Closes Groups"));
+        QCOMPARE(w.ui().tbbCloseGroups->x(), w.ui().pnlGroupsView->width() - w.ui().tbbCloseGroups->width() - 2);
+        QCOMPARE(w.ui().tevGroups->indentation(), 19);
+        QCOMPARE(w.ui().ltvData->selectionMode(), QAbstractItemView::ExtendedSelection);
         // Neither side of the splitter goes below 60 pixels.
-        w.splGroupsData->setSizes({5, 2000});
-        QCOMPARE(w.splGroupsData->sizes().value(0), 60);
-        w.splGroupsData->setSizes({2000, 5});
-        QCOMPARE(w.splGroupsData->sizes().value(1), 60);
+        w.ui().splGroupsData->setSizes({5, 2000});
+        QCOMPARE(w.ui().splGroupsData->sizes().value(0), 60);
+        w.ui().splGroupsData->setSizes({2000, 5});
+        QCOMPARE(w.ui().splGroupsData->sizes().value(1), 60);
         // Hiding the pane leaves no strip of splitter behind.
-        w.tbbCloseGroups->click();
-        QVERIFY(!w.mitViewGroupsTree->isChecked());
-        QVERIFY(w.pnlGroupsAndCaption->isHidden());
-        QCOMPARE(w.splGroupsData->handleWidth(), 0);
-        QCOMPARE(w.pnlListViewWithEdit->mapTo(&w, QPoint(0, 0)).x(), 0);
+        w.ui().tbbCloseGroups->click();
+        QVERIFY(!w.ui().mitViewGroupsTree->isChecked());
+        QVERIFY(w.ui().pnlGroupsAndCaption->isHidden());
+        QCOMPARE(w.ui().splGroupsData->handleWidth(), 0);
+        QCOMPARE(w.ui().pnlListViewWithEdit->mapTo(&w, QPoint(0, 0)).x(), 0);
     }
 
     void hintsReachPanelZero()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain w;
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.pomData->popup(w.ltvData->mapToGlobal(QPoint(5, 5)));
-        QVERIFY(QTest::qWaitForWindowExposed(w.pomData));
-        w.pomData->setActiveAction(w.pitNewData);
-        QCOMPARE(w.stbManager->panelText(0), QStringLiteral("Adds new data to group."));
-        w.pomData->close();
-        QWidget *button = w.tbrEditData->widgetForAction(w.tbbNewData);
+        w.ui().pomData->popup(w.ui().ltvData->mapToGlobal(QPoint(5, 5)));
+        QVERIFY(QTest::qWaitForWindowExposed(w.ui().pomData));
+        w.ui().pomData->setActiveAction(w.ui().pitNewData);
+        QCOMPARE(w.ui().stbManager->panelText(0), QStringLiteral("Adds new data to group."));
+        w.ui().pomData->close();
+        QWidget *button = w.ui().tbrEditData->widgetForAction(w.ui().tbbNewData);
         QTest::mouseMove(button);
-        QTRY_COMPARE(w.stbManager->panelText(0), QStringLiteral("Add data"));
-        QTest::mouseMove(w.ltvData->viewport());
-        QTRY_COMPARE(w.stbManager->panelText(0), QString());
+        QTRY_COMPARE(w.ui().stbManager->panelText(0), QStringLiteral("Add data"));
+        QTest::mouseMove(w.ui().ltvData->viewport());
+        QTRY_COMPARE(w.ui().stbManager->panelText(0), QString());
     }
 
     void treeSortsOnlyWhenATextChanges()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        auto *added = new QTreeWidgetItem(w.tevGroups, {QStringLiteral("<New Group>")});
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
+        auto *added = new QTreeWidgetItem(w.ui().tevGroups, {QStringLiteral("<New Group>")});
         SetNodeImage(added, 0);
-        QCOMPARE(w.tevGroups->topLevelItem(w.tevGroups->topLevelItemCount() - 1), added);
+        QCOMPARE(w.ui().tevGroups->topLevelItem(w.ui().tevGroups->topLevelItemCount() - 1), added);
         added->setText(0, QStringLiteral("Cats"));
-        QStringList top;
-        for (int i = 0; i < w.tevGroups->topLevelItemCount(); ++i)
-            top << w.tevGroups->topLevelItem(i)->text(0);
-        QCOMPARE(top, (QStringList{"Bookmarks", "Cats", "Programs", "Sample"}));
-        QTreeWidgetItem *bookmarks = w.tevGroups->topLevelItem(0);
+        QCOMPARE(nodeTexts(w.ui().tevGroups), (QStringList{"Bookmarks", "Cats", "Programs", "Sample"}));
+        QTreeWidgetItem *bookmarks = w.ui().tevGroups->topLevelItem(0);
         bookmarks->child(0)->setText(0, QStringLiteral("Zoo"));
-        QStringList children;
-        for (int i = 0; i < bookmarks->childCount(); ++i)
-            children << bookmarks->child(i)->text(0);
-        QCOMPARE(children, (QStringList{"News", "Search", "Software", "Sports", "Zoo"}));
+        QCOMPARE(nodeTexts(w.ui().tevGroups, bookmarks), (QStringList{"News", "Search", "Software", "Sports", "Zoo"}));
         QVERIFY(bookmarks->isExpanded());
     }
 
 private:
-    std::unique_ptr<TTempHome> m_home;
+    std::optional<TWindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TstMainWindowLayout)

@@ -4,15 +4,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "custom_dialog.h"
 #include "main_window.h"
-#include "recording_dialogs.h"
-#include "temp_home.h"
+#include "window_fixture.h"
 
 namespace {
 
-QString choice(TfrmMain &w)
+QString choice(const TfrmMainUi &w)
 {
     QStringList checked;
     for (QAction *a : w.separatorGroup->actions() + w.separatorButtonGroup->actions())
@@ -21,22 +21,43 @@ QString choice(TfrmMain &w)
     return checked.join(QLatin1Char(' '));
 }
 
+// Types text one character (code point) at a time, as a keyboard or an input
+// method hands it over.
+void typeInto(QWidget *widget, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const QString c = FirstCodePoint(text.mid(i));
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, c, Qt::NoModifier);
+        i += c.size();
+    }
+}
+
+// Answers the custom dialog the window opens next: clears the box, types into it
+// and accepts with Return.
+void answerCustomDialog(const QString &typed)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, typed] {
+        auto *dialog = qobject_cast<TfrmCustom *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll->deleteLater();
+        poll->stop();
+        dialog->ediCustomChar->clear();
+        typeInto(dialog->ediCustomChar, typed);
+        QTest::keyClick(dialog->ediCustomChar, Qt::Key_Return);
+    });
+    poll->start(10);
+}
+
 } // namespace
 
 class TstSeparators : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_home = std::make_unique<TTempHome>();
-        m_dialogs = std::make_unique<TRecordingDialogs>();
-    }
-    void cleanup()
-    {
-        m_dialogs.reset();
-        m_home.reset();
-    }
+    void init() { m_fixture.emplace(); }
+    void cleanup() { m_fixture.reset(); }
 
     void menuAndButtonsAgree_data()
     {
@@ -52,8 +73,9 @@ private slots:
     {
         QFETCH(QString, clicked);
         QFETCH(QString, checked);
-        TfrmMain w;
-        QAction *control = w.findChild<QAction *>(clicked);
+        TfrmMain &frm = m_fixture->window(TWindowFixture::TShown::No);
+        const TfrmMainUi &w = frm.ui();
+        QAction *control = frm.findChild<QAction *>(clicked);
         QVERIFY(control);
         control->trigger();
         QCOMPARE(choice(w), checked);
@@ -83,13 +105,14 @@ private slots:
         QFETCH(QString, character);
         QFETCH(int, kind);
         QFETCH(QString, custom);
-        TfrmMain w;
+        TfrmMain &frm = m_fixture->window(TWindowFixture::TShown::No);
+        const TfrmMainUi &w = frm.ui();
         w.tbbSeparatorCustom->setText(character);
         if (item.isEmpty())
             w.mitSeparatorTab->setChecked(false);
         else
-            w.findChild<QAction *>(item)->trigger();
-        const TSeparator separator = w.CurrentSeparator();
+            frm.findChild<QAction *>(item)->trigger();
+        const TSeparator separator = frm.CurrentSeparator();
         QCOMPARE(int(separator.kind), kind);
         QCOMPARE(separator.custom, custom);
     }
@@ -109,14 +132,43 @@ private slots:
         QFETCH(std::optional<QString>, answer);
         QFETCH(QString, menuCaption);
         QFETCH(QString, character);
-        TfrmMain w;
-        m_dialogs->customAnswer = answer;
+        TfrmMain &frm = m_fixture->window(TWindowFixture::TShown::No);
+        const TfrmMainUi &w = frm.ui();
+        m_fixture->dialogs.customAnswer = answer;
         w.mitSeparatorChangeCustom->trigger();
-        QCOMPARE(m_dialogs->customShown, QStringList{";"});
+        QCOMPARE(m_fixture->dialogs.customShown, QStringList{";"});
         QCOMPARE(w.mitSeparatorCustom->text(), menuCaption);
         QCOMPARE(w.tbbSeparatorCustom->text(), character);
         // Choosing a character doesn't choose the custom separator.
         QCOMPARE(choice(w), QStringLiteral("mitSeparatorTab tbbSeparatorTab"));
+    }
+
+    // Through the real dialog: one character is one code point, also outside the BMP.
+    void customCharacterThroughTheDialog_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("character");
+        QTest::newRow("semicolon") << ";" << ";";
+        QTest::newRow("Latin-1") << "é" << "é";
+        QTest::newRow("BMP beyond Latin-1") << "€" << "€";
+        QTest::newRow("outside the BMP") << "😀" << "😀";
+        QTest::newRow("a second character is dropped") << "😀x" << "😀";
+        QTest::newRow("after a plain one too") << "x😀" << "x";
+    }
+    void customCharacterThroughTheDialog()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, character);
+        TfrmMain &frm = m_fixture->window(TWindowFixture::TShown::Exposed);
+        const TfrmMainUi &w = frm.ui();
+        TDialogs::install(nullptr);
+        answerCustomDialog(typed);
+        QVERIFY(choose(w.mitSeparatorChangeCustom));
+        TDialogs::install(&m_fixture->dialogs);
+        QCOMPARE(w.tbbSeparatorCustom->text(), character);
+        QCOMPARE(w.mitSeparatorCustom->text(), QStringLiteral("Use &Custom Char [ %1 ]").arg(character));
+        QVERIFY(choose(w.mitSeparatorCustom));
+        QCOMPARE(frm.CurrentSeparator().custom, character);
     }
 
     void dialogLayout()
@@ -126,7 +178,6 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Custom character"));
         QCOMPARE(dialog.size(), QSize(216, 127));
         QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(dialog.ediCustomChar->maxLength(), 1);
         QCOMPARE(dialog.ediCustomChar->text(), QStringLiteral(";"));
         QCOMPARE(dialog.btnOkay->text(), QStringLiteral("&Accept"));
         QVERIFY(dialog.btnOkay->isDefault());
@@ -162,8 +213,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TTempHome> m_home;
-    std::unique_ptr<TRecordingDialogs> m_dialogs;
+    std::optional<TWindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TstSeparators)

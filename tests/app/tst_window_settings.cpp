@@ -9,13 +9,13 @@
 #include "dock.h"
 #include "dockable_toolbar.h"
 #include "form_storage.h"
+#include "raw_store.h"
 #include "data_list.h"
 #include "groups_tree.h"
 #include "main_window.h"
-#include "recording_dialogs.h"
 #include "registry.h"
 #include "status_bar.h"
-#include "temp_home.h"
+#include "window_fixture.h"
 #include "toolbar_positions.h"
 
 using FormStorage::SettingsKey;
@@ -40,7 +40,7 @@ QString storedValue(const QString &key, const QString &name)
 }
 
 // The state of every listed property, read from the widgets, in the saved text form.
-QString state(TfrmMain &w, const QString &entry)
+QString state(const TfrmMainUi &w, const QString &entry)
 {
     auto b = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
     const QHash<QString, std::function<QString()>> read = {
@@ -99,18 +99,15 @@ class TstWindowSettings : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
+    void init() { m_fixture.emplace(); }
+    void cleanup() { m_fixture.reset(); }
 
     void defaultsWhenNothingIsStored()
     {
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
         for (qsizetype i = 0; i < kEntries.size(); ++i)
-            QCOMPARE(state(w, kEntries.at(i)), kDefaults.at(i));
-        QVERIFY(dialogs.errors.isEmpty());
+            QCOMPARE(state(w.ui(), kEntries.at(i)), kDefaults.at(i));
+        QVERIFY(m_fixture->dialogs.errors.isEmpty());
     }
 
     void propertiesAreRestored_data()
@@ -141,11 +138,8 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, restored);
         writeValues(SettingsKey, {{FormStorage::PropertyValueName(entry), stored}});
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(state(w, entry), restored);
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QCOMPARE(state(w.ui(), entry), restored);
     }
 
     void typingSpeedIsRestored_data()
@@ -162,14 +156,12 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, checked);
         writeValues(SettingsKey, {{QStringLiteral("TypingSpeed"), stored}});
-        TRecordingDialogs dialogs;
         {
-            TfrmMain w;
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            QCOMPARE(w.mitTypingSpeedFastest->actionGroup()->checkedAction()->objectName(), checked);
-            w.mitTypingSpeedSlow->trigger();
+            TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+            QCOMPARE(w.ui().mitTypingSpeedFastest->actionGroup()->checkedAction()->objectName(), checked);
+            w.ui().mitTypingSpeedSlow->trigger();
             QVERIFY(w.close());
+            m_fixture->closeWindow();
         }
         QCOMPARE(storedValue(SettingsKey, QStringLiteral("TypingSpeed")), QStringLiteral("Slow"));
     }
@@ -177,58 +169,47 @@ private slots:
     void radioItemsReleaseEachOther()
     {
         writeValues(SettingsKey, {{"mitSeparatorCustom_Checked", "True"}, {"tbbSeparatorSpace_Down", "True"}});
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QCOMPARE(w.separatorGroup->checkedAction(), w.mitSeparatorCustom);
-        QCOMPARE(w.separatorButtonGroup->checkedAction(), w.tbbSeparatorSpace);
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QCOMPARE(w.ui().separatorGroup->checkedAction(), w.ui().mitSeparatorCustom);
+        QCOMPARE(w.ui().separatorButtonGroup->checkedAction(), w.ui().tbbSeparatorSpace);
     }
 
     void stayOnTopAppliesWhenShown()
     {
         writeValues(SettingsKey, {{"mitStayOnTop_Checked", "True"}});
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
         QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(w.tbbStayOnTop->isChecked());
-        QCOMPARE(w.mitStayOnTop->property("tag").toInt(), 10);
-        w.mitStayOnTopClick();
+        QVERIFY(w.ui().tbbStayOnTop->isChecked());
+        QCOMPARE(w.ui().mitStayOnTop->property("tag").toInt(), 10);
+        w.ui().tbbStayOnTop->click();
         QVERIFY(!(w.windowFlags() & Qt::WindowStaysOnTopHint));
-        QVERIFY(!w.tbbStayOnTop->isChecked());
-        QCOMPARE(w.mitStayOnTop->property("tag").toInt(), 9);
+        QVERIFY(!w.ui().tbbStayOnTop->isChecked());
+        QCOMPARE(w.ui().mitStayOnTop->property("tag").toInt(), 9);
     }
 
     void hiddenPaneComesBackHiddenWithoutSplitter()
     {
         writeValues(SettingsKey, {{"mitViewGroupsTree_Checked", "False"}, {"pnlGroupsAndCaption_Visible", "False"}});
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.pnlGroupsAndCaption->isHidden());
-        QCOMPARE(w.splGroupsData->handleWidth(), 0);
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QVERIFY(w.ui().pnlGroupsAndCaption->isHidden());
+        QCOMPARE(w.ui().splGroupsData->handleWidth(), 0);
     }
 
     void settingsAreSavedAtClose()
     {
         {
-            TRecordingDialogs dialogs;
-            TfrmMain w;
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.mitViewStatusbarClick();
-            w.mitSeparatorReturn->trigger();
-            w.mitConfirmDelete->trigger();
-            w.tbbSeparatorCustom->setText(QStringLiteral(" "));
-            w.mitSeparatorCustom->setText(QStringLiteral("Use &Custom Char [   ]"));
-            w.splGroupsData->setSizes({210, 300});
-            emit w.splGroupsData->splitterMoved(210, 1);
+            TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+            QVERIFY(choose(w.ui().mitViewStatusbar));
+            w.ui().mitSeparatorReturn->trigger();
+            w.ui().mitConfirmDelete->trigger();
+            w.ui().tbbSeparatorCustom->setText(QStringLiteral(" "));
+            w.ui().mitSeparatorCustom->setText(QStringLiteral("Use &Custom Char [   ]"));
+            w.ui().splGroupsData->setSizes({210, 300});
+            emit w.ui().splGroupsData->splitterMoved(210, 1);
             QVERIFY(w.close());
             // The close request saved them: Visible says so.
             QCOMPARE(storedValue(SettingsKey, "Visible"), QStringLiteral("0"));
+            m_fixture->closeWindow();
         }
         QCOMPARE(storedValue(SettingsKey, "mitViewStatusbar_Checked"), QStringLiteral("False"));
         QCOMPARE(storedValue(SettingsKey, "stbManager_Visible"), QStringLiteral("False"));
@@ -240,28 +221,39 @@ private slots:
         QCOMPARE(storedValue(SettingsKey, "tbbSeparatorCustom_Caption"), QString());
         QCOMPARE(storedValue(SettingsKey, "mitSeparatorCustom_Caption"), QStringLiteral("Use &Custom Char [   ]"));
 
-        TRecordingDialogs dialogs;
-        TfrmMain again;
-        again.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&again));
-        QVERIFY(again.stbManager->isHidden());
-        QVERIFY(again.mitSeparatorReturn->isChecked());
-        QCOMPARE(again.pnlGroupsAndCaption->width(), 210);
-        QCOMPARE(again.tbbSeparatorCustom->text(), QString());
-        QCOMPARE(again.mitSeparatorCustom->text(), QStringLiteral("Use &Custom Char [   ]"));
+        TfrmMain &again = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QVERIFY(again.ui().stbManager->isHidden());
+        QVERIFY(again.ui().mitSeparatorReturn->isChecked());
+        QCOMPARE(again.ui().pnlGroupsAndCaption->width(), 210);
+        QCOMPARE(again.ui().tbbSeparatorCustom->text(), QString());
+        QCOMPARE(again.ui().mitSeparatorCustom->text(), QStringLiteral("Use &Custom Char [   ]"));
     }
 
     void settingsAreSavedAtDestructionWithoutClose()
     {
         {
-            TRecordingDialogs dialogs;
-            TfrmMain w;
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.mitStayOnTopClick();
+            TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+            QVERIFY(choose(w.ui().mitStayOnTop));
+            m_fixture->closeWindow();
         }
         QCOMPARE(storedValue(SettingsKey, "Visible"), QStringLiteral("1"));
         QCOMPARE(storedValue(SettingsKey, "mitStayOnTop_Checked"), QStringLiteral("True"));
+    }
+
+    void saveFailureAtDestructionOpensNoBox()
+    {
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QVERIFY(choose(w.ui().mitStayOnTop));
+        {
+            TRawStore raw;
+            QVERIFY(raw.failWritesOf("mitStayOnTop_Checked"));
+        }
+        QTest::ignoreMessage(QtWarningMsg, "Failed to set data for 'mitStayOnTop_Checked'");
+        m_fixture->closeWindow();
+        QVERIFY(m_fixture->dialogs.errors.isEmpty());
+        // The toolbar positions are saved after the failed settings all the same.
+        QCOMPARE(storedValue(ToolbarPositions::ToolbarsKey + "\\tbrEditData", "DockedTo"),
+                 QStringLiteral("dckListViewLeft"));
     }
 
     void placement_data()
@@ -281,10 +273,7 @@ private slots:
         QFETCH(TValues, values);
         QFETCH(QRect, expected);
         writeValues(SettingsKey, values);
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
         if (expected.topLeft() == QPoint(-1, -1)) {
             QCOMPARE(w.size(), expected.size());
             QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().intersects(w.geometry()));
@@ -296,29 +285,21 @@ private slots:
     void placementIgnoredWhenRightIsNotRight()
     {
         writeValues(SettingsKey, {{"NormPos", "400,50,400,450"}});
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
         QCOMPARE(w.size(), QSize(511, 391));
     }
 
     void placementRoundTrip()
     {
         {
-            TRecordingDialogs dialogs;
-            TfrmMain w;
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
             w.setGeometry(70, 80, 350, 300);
             QTRY_COMPARE(w.geometry(), QRect(70, 80, 350, 300));
             QVERIFY(w.close());
+            m_fixture->closeWindow();
         }
         QCOMPARE(storedValue(SettingsKey, resolutionName("NormPos")), QStringLiteral("70,80,420,380"));
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
         QCOMPARE(w.geometry(), QRect(70, 80, 350, 300));
     }
 
@@ -342,15 +323,13 @@ private slots:
         writeValues(ToolbarPositions::ToolbarsKey + "\\tbrEditData",
                     {{"Rev", QString::number(rev)}, {"Visible", "1"}, {"DockedTo", dockedTo}, {"DockRow", "0"},
                      {"DockPos", "0"}, {"FloatLeft", "0x20"}, {"FloatTop", "48"}, {"FloatRightX", "100"}});
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QString dock = w.tbrEditData->isFloating() ? QStringLiteral("+") : w.tbrEditData->currentDock()->objectName();
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        TDockableToolbar *toolbar = w.ui().tbrEditData;
+        const QString dock = toolbar->isFloating() ? QStringLiteral("+") : toolbar->currentDock()->objectName();
         QCOMPARE(dock, expectedDock);
         if (dock == QLatin1String("+")) {
-            QCOMPARE(w.tbrEditData->floatingGeometry().topLeft(), QPoint(32, 48));
-            QVERIFY(w.tbrEditData->floatingFrame()->isVisible());
+            QCOMPARE(w.ui().tbrEditData->floatingGeometry().topLeft(), QPoint(32, 48));
+            QVERIFY(w.ui().tbrEditData->floatingFrame()->isVisible());
         }
         // Saved when the window goes, read back the same.
         w.close();
@@ -359,27 +338,22 @@ private slots:
     void floatingToolbarsComeBack()
     {
         {
-            TRecordingDialogs dialogs;
-            TfrmMain w;
-            w.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&w));
-            w.tbrEditData->floatAt(QPoint(20, 30));
-            w.tbrOptions->floatAt(QPoint(200, 300), 150);
-            w.tbrEditData->dockTo(w.dckGroupsTop, 0);
-            w.tbrEditData->floatAt(QPoint(25, 35));
+            TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+            w.ui().tbrEditData->floatAt(QPoint(20, 30));
+            w.ui().tbrOptions->floatAt(QPoint(200, 300), 150);
+            w.ui().tbrEditData->dockTo(w.ui().dckGroupsTop, 0);
+            w.ui().tbrEditData->floatAt(QPoint(25, 35));
             QVERIFY(w.close());
+            m_fixture->closeWindow();
         }
         QCOMPARE(storedValue(ToolbarPositions::ToolbarsKey + "\\tbrOptions", "DockedTo"), QStringLiteral("+"));
         QCOMPARE(storedValue(ToolbarPositions::ToolbarsKey + "\\tbrOptions", "Rev"), QStringLiteral("2"));
         QCOMPARE(storedValue(ToolbarPositions::ToolbarsKey + "\\tbrOptions", "FloatRightX"), QStringLiteral("350"));
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.tbrEditData->isFloating());
-        QVERIFY(w.tbrOptions->isFloating());
-        QCOMPARE(w.tbrEditData->floatingGeometry().topLeft(), QPoint(25, 35));
-        QCOMPARE(w.tbrOptions->floatingGeometry(), QRect(200, 300, 150, w.tbrOptions->floatingGeometry().height()));
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QVERIFY(w.ui().tbrEditData->isFloating());
+        QVERIFY(w.ui().tbrOptions->isFloating());
+        QCOMPARE(w.ui().tbrEditData->floatingGeometry().topLeft(), QPoint(25, 35));
+        QCOMPARE(w.ui().tbrOptions->floatingGeometry(), QRect(200, 300, 150, w.ui().tbrOptions->floatingGeometry().height()));
     }
 
     void floatingToolbarOffScreenIsBroughtBack()
@@ -387,16 +361,13 @@ private slots:
         writeValues(ToolbarPositions::ToolbarsKey + "\\tbrOptions",
                     {{"Rev", "2"}, {"DockedTo", "+"}, {"FloatLeft", "-5000"}, {"FloatTop", "-5000"},
                      {"FloatRightX", "-4800"}});
-        TRecordingDialogs dialogs;
-        TfrmMain w;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QVERIFY(w.tbrOptions->isFloating());
-        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().intersects(w.tbrOptions->floatingGeometry()));
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QVERIFY(w.ui().tbrOptions->isFloating());
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().intersects(w.ui().tbrOptions->floatingGeometry()));
     }
 
 private:
-    std::unique_ptr<TTempHome> m_home;
+    std::optional<TWindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TstWindowSettings)

@@ -1,14 +1,85 @@
 #pragma once
 
-// Helpers for tests that drive the main window: find nodes, answer in-place editors.
+// Helpers for tests that drive the main window: the window on a store of its own
+// with boxes that only record, finding nodes, answering in-place editors.
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
+
 #include "group_store.h"
 #include "main_window.h"
+#include "recording_backend.h"
+#include "recording_dialogs.h"
+#include "registry.h"
+#include "temp_home.h"
+
+// What the recording backend of a fixture's windows was asked to do.
+struct TRecording {
+    QStringList log;
+    TTargetKind target = TTargetKind::Window;
+};
+
+// One per test function: made in init(), dropped in cleanup(). The store starts
+// empty of everything; the first window writes the sample unless the test made
+// the groups root first (emptyStore()).
+class TWindowFixture {
+public:
+    enum class TShown { No, Exposed, Active };
+
+    TWindowFixture() = default;
+    ~TWindowFixture() { closeWindow(); }
+
+    // A store with the groups root and no groups, so that no sample is written.
+    static void emptyStore()
+    {
+        TRegistry reg;
+        reg.CreateKey(GroupStore::GroupsRoot);
+    }
+
+    // A new window in place of the last one, which goes first (saving as it goes).
+    TfrmMain &window(TShown shown = TShown::Active) { return window(recordingFactory(), shown); }
+    TfrmMain &window(TFillingJob::TBackendFactory factory, TShown shown)
+    {
+        closeWindow();
+        m_window = std::make_unique<TfrmMain>(std::move(factory));
+        if (shown != TShown::No)
+            m_window->show();
+        if (shown == TShown::Exposed && !QTest::qWaitForWindowExposed(m_window.get()))
+            qWarning("the window was not exposed");
+        if (shown == TShown::Active) {
+            m_window->activateWindow();
+            if (!QTest::qWaitForWindowActive(m_window.get()))
+                qWarning("the window did not become active");
+        }
+        return *m_window;
+    }
+    void closeWindow() { m_window.reset(); }
+    // The window last made.
+    TfrmMain &current() const { return *m_window; }
+
+    TFillingJob::TBackendFactory recordingFactory() const
+    {
+        std::shared_ptr<TRecording> shared = recording;
+        return [shared](const TDeliveryRequest &) {
+            auto backend = std::make_unique<TRecordingBackend>(&shared->log);
+            backend->targetKind = shared->target;
+            return backend;
+        };
+    }
+
+    TTempHome home;
+    TRecordingDialogs dialogs;
+    std::shared_ptr<TRecording> recording = std::make_shared<TRecording>();
+
+private:
+    std::unique_ptr<TfrmMain> m_window;
+};
 
 inline QTreeWidgetItem *findNode(QTreeWidget *tree, const TGroupPath &path)
 {
@@ -25,6 +96,7 @@ inline QTreeWidgetItem *findNode(QTreeWidget *tree, const TGroupPath &path)
     return nullptr;
 }
 
+// The texts of a node's children, or of the top-level nodes, in tree order.
 inline QStringList nodeTexts(QTreeWidget *tree, QTreeWidgetItem *parent = nullptr)
 {
     QStringList texts;
@@ -76,4 +148,50 @@ inline QStringList storedGroups(const TGroupPath &parent = {})
 inline void writeGroup(const TGroupPath &node, const QStringList &items)
 {
     GroupStore::SaveGroupData(node, items);
+}
+
+// The first menu that holds an item, if any.
+inline QMenu *menuOf(const QAction *item)
+{
+    for (QObject *holder : item->associatedObjects())
+        if (auto *menu = qobject_cast<QMenu *>(holder))
+            return menu;
+    return nullptr;
+}
+
+// Opens a menu as a click on it does: its enabling runs before it shows.
+inline bool openMenu(QMenu *menu)
+{
+    menu->popup(QPoint(0, 0));
+    return QTest::qWaitForWindowExposed(menu);
+}
+
+// Chooses an item as a user does: a menu's item with the keyboard in its opened
+// menu, a toolbar button with a click. False when the item could not be chosen.
+inline bool choose(QAction *item)
+{
+    if (QMenu *menu = menuOf(item)) {
+        if (!openMenu(menu))
+            return false;
+        menu->setActiveAction(item);
+        const bool active = menu->activeAction() == item;
+        QTest::keyClick(menu, Qt::Key_Return);
+        menu->close();
+        return active;
+    }
+    for (QObject *holder : item->associatedObjects())
+        if (auto *button = qobject_cast<QAbstractButton *>(holder); button && button->isVisible()) {
+            const bool enabled = button->isEnabled();
+            QTest::mouseClick(button, Qt::LeftButton);
+            return enabled;
+        }
+    return false;
+}
+
+// A row of a table over the controls of commands: named after the control
+// (kind "mit", "pit" or "tbb" and the command), whose name is the first column.
+inline QTestData &controlRow(const char *kind, const char *command)
+{
+    const QString name = QLatin1String(kind) + QLatin1String(command);
+    return QTest::newRow(qPrintable(name)) << name;
 }

@@ -1,0 +1,103 @@
+// The command table: which controls run which handler. Every handler runs inside
+// the one boundary that shows a store error in a box and ends only the command.
+// A new command is one row here and one handler in the file of its subject.
+
+#include "main_window.h"
+
+#include "dialogs.h"
+#include "dockable_toolbar.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QShortcut>
+#include <QSystemTrayIcon>
+#include <QToolButton>
+
+QList<TfrmMain::TCommand> TfrmMain::Commands() const
+{
+    const TfrmMainUi &u = m_ui;
+    return {
+        // Opening a menu computes its enabling.
+        {&TfrmMain::mitGroupsClick, {u.mitGroups, u.pomGroups}},
+        {&TfrmMain::mitDataClick, {u.mitData, u.pomData}},
+
+        {&TfrmMain::mitExitClick, {u.mitExit, u.pitExit}},
+
+        {&TfrmMain::mitNewGroupClick, {u.mitNewGroup, u.pitNewGroup}},
+        {&TfrmMain::mitNewSubGroupClick, {u.mitNewSubGroup, u.pitNewSubGroup}},
+        {&TfrmMain::mitRenameGroupClick, {u.mitRenameGroup, u.pitRenameGroup}},
+        {&TfrmMain::mitDeleteGroupClick, {u.mitDeleteGroup, u.pitDeleteGroup}},
+        {&TfrmMain::mitRefreshGroupClick, {u.mitRefreshGroup, u.pitRefreshGroup}},
+
+        {&TfrmMain::mitNewDataClick, {u.mitNewData, u.pitNewData, u.tbbNewData}},
+        {&TfrmMain::mitEditDataClick, {u.mitEditData, u.pitEditData, u.tbbEditData}},
+        {&TfrmMain::mitDeleteDataClick, {u.mitDeleteData, u.pitDeleteData, u.tbbDeleteData}},
+        {&TfrmMain::mitSelectAllDataClick, {u.mitSelectAllData, u.pitSelectAllData, u.tbbSelectAllData}},
+
+        {&TfrmMain::mitViewGroupsTreeClick, {u.mitViewGroupsTree, u.tbbCloseGroups}},
+        {&TfrmMain::mitMinimizeTrayClick, {u.mitMinimizeTray, u.tbbMinimizeTray}},
+        {&TfrmMain::mitViewEditToolbarClick, {u.mitViewEditToolbar, u.pitDataToolbar, u.tbrEditData}},
+        {&TfrmMain::mitViewOptionsToolbarClick, {u.mitViewOptionsToolbar, u.pitOptionsToolbar, u.tbrOptions}},
+        {&TfrmMain::mitViewStatusbarClick, {u.mitViewStatusbar}},
+        {&TfrmMain::mitStayOnTopClick, {u.mitStayOnTop, u.tbbStayOnTop}},
+        {&TfrmMain::pitOpenClick, {u.pitOpen, u.RxTrayIcon}},
+
+        {&TfrmMain::mitSeparatorTabClick,
+         {u.mitSeparatorTab, u.mitSeparatorReturn, u.mitSeparatorSpace, u.mitSeparatorCustom, u.tbbSeparatorTab,
+          u.tbbSeparatorReturn, u.tbbSeparatorSpace, u.tbbSeparatorCustom}},
+        {&TfrmMain::mitSeparatorChangeCustomClick, {u.mitSeparatorChangeCustom}},
+    };
+}
+
+void TfrmMain::BindCommands()
+{
+    for (const TCommand &command : Commands())
+        for (QObject *control : command.controls)
+            Bind(command, control);
+}
+
+void TfrmMain::Bind(const TCommand &command, QObject *control)
+{
+    auto run = [this, command, control] { RunCommand(command, control); };
+    if (auto *action = qobject_cast<QAction *>(control)) {
+        connect(action, &QAction::triggered, this, run);
+        // An item whose own shortcut is held back acts through the window's: as
+        // opening its menu and choosing it, so that the menu's enabling runs first
+        // and a disabled item does nothing.
+        if (action->shortcut().isEmpty() || action->shortcutContext() != Qt::WidgetShortcut)
+            return;
+        auto *shortcut = new QShortcut(action->shortcut(), this);
+        shortcut->setObjectName(action->objectName() + QStringLiteral("Shortcut"));
+        connect(shortcut, &QShortcut::activated, this, [action] {
+            for (QObject *holder : action->associatedObjects())
+                if (auto *menu = qobject_cast<QMenu *>(holder))
+                    emit menu->aboutToShow();
+            if (action->isEnabled())
+                action->trigger();
+        });
+    } else if (auto *menu = qobject_cast<QMenu *>(control)) {
+        connect(menu, &QMenu::aboutToShow, this, run);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        connect(button, &QAbstractButton::clicked, this, run);
+    } else if (auto *toolbar = qobject_cast<TDockableToolbar *>(control)) {
+        connect(toolbar, &TDockableToolbar::closeClicked, this, run);
+    } else if (auto *tray = qobject_cast<QSystemTrayIcon *>(control)) {
+        connect(tray, &QSystemTrayIcon::activated, this, [run](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::DoubleClick)
+                run();
+        });
+    } else {
+        qFatal("no way to run a command from %s", qPrintable(control->objectName()));
+    }
+}
+
+void TfrmMain::RunCommand(const TCommand &command, QObject *sender)
+{
+    RunReportingErrors(this, [&] {
+        if (const auto *plain = std::get_if<void (TfrmMain::*)()>(&command.handler))
+            (this->*(*plain))();
+        else
+            (this->*std::get<void (TfrmMain::*)(QObject *)>(command.handler))(sender);
+    });
+}
