@@ -168,6 +168,7 @@ void WriteProperties(const QList<TProperty> &properties)
     TRegistry reg;
     openSettings(reg);
     writeProperties(reg, properties);
+    reg.Commit();
 }
 
 QHash<QString, QString> ReadProperties(const QStringList &entries)
@@ -192,6 +193,7 @@ void WritePlacement(const TPlacement &placement, const QSize &screen)
     TRegistry reg;
     openSettings(reg);
     writePlacement(reg, placement, screen);
+    reg.Commit();
 }
 
 std::optional<TPlacement> ReadPlacement(const QSize &screen, const TPlacement &current)
@@ -226,6 +228,7 @@ void WriteSettings(const TPlacement &placement, const QSize &screen, const QList
     openSettings(reg);
     writePlacement(reg, placement, screen);
     writeProperties(reg, properties);
+    reg.Commit();
 }
 
 } // namespace FormStorage

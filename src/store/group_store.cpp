@@ -37,13 +37,12 @@ QString GroupStore::GroupKeyPath(const TGroupPath &node)
     return GroupsRoot + node.value(0);
 }
 
-QList<TGroupTreeNode> GroupStore::LoadGroupTree()
+namespace {
+
+QList<TGroupTreeNode> readGroupTree(TRegistry &reg)
 {
     QList<TGroupTreeNode> tree;
-    TRegistry reg;
-    if (!reg.OpenKey(GroupsRoot, false))
-        SampleContent::Write(reg);
-    if (!reg.OpenKey(GroupsRoot, false))
+    if (!reg.OpenKey(GroupStore::GroupsRoot, false))
         return tree;
     QStringList groups;
     reg.GetKeyNames(groups);
@@ -51,11 +50,24 @@ QList<TGroupTreeNode> GroupStore::LoadGroupTree()
         TGroupTreeNode node;
         node.name = name;
         // Only the first special group has an image of its own.
-        node.imageIndex = name == QLatin1String(SpecialGroups[0].Name) ? SpecialGroups[0].ImageIndex : GroupImage;
-        if (reg.OpenKey(GroupsRoot + name, false))
+        node.imageIndex =
+            name == QLatin1String(SpecialGroups[0].Name) ? SpecialGroups[0].ImageIndex : GroupStore::GroupImage;
+        if (reg.OpenKey(GroupStore::GroupsRoot + name, false))
             reg.GetKeyNames(node.subgroups);
         tree.append(std::move(node));
     }
+    return tree;
+}
+
+} // namespace
+
+QList<TGroupTreeNode> GroupStore::LoadGroupTree()
+{
+    TRegistry reg;
+    if (!reg.OpenKey(GroupsRoot, false))
+        SampleContent::Write(reg);
+    QList<TGroupTreeNode> tree = readGroupTree(reg);
+    reg.Commit();
     return tree;
 }
 
@@ -97,7 +109,7 @@ void GroupStore::SaveGroupData(const TGroupPath &node, const QStringList &items)
     }
     for (qsizetype i = 0; i < items.size(); ++i)
         reg.WriteString(DataValueName(i), items.at(i));
-    reg.CloseKey();
+    reg.Commit();
 }
 
 bool GroupStore::AppendDataToGroup(const TGroupPath &node, const QString &item)
@@ -108,6 +120,7 @@ bool GroupStore::AppendDataToGroup(const TGroupPath &node, const QString &item)
     if (!reg.GetKeyInfo(info))
         return false;
     reg.WriteString(DataValueName(info.NumValues), item);
+    reg.Commit();
     return true;
 }
 
@@ -115,6 +128,7 @@ void GroupStore::DeleteGroupKey(const TGroupPath &node)
 {
     TRegistry reg;
     reg.DeleteKey(GroupKeyPath(node));
+    reg.Commit();
 }
 
 void GroupStore::RenameGroupKey(const TGroupPath &node, const QString &newName)
@@ -126,4 +140,5 @@ void GroupStore::RenameGroupKey(const TGroupPath &node, const QString &newName)
     if (!reg.OpenKey(parent, false))
         return;
     reg.MoveKey(node.last(), newName, true);
+    reg.Commit();
 }

@@ -639,6 +639,7 @@ void Import(const QByteArray &file)
             break;
         }
     }
+    reg.Commit();
 }
 
 } // namespace RegFile

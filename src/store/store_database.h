@@ -31,9 +31,13 @@ public:
 
     // Outermost level: BEGIN IMMEDIATE, so concurrent writers queue behind the busy
     // timeout instead of failing on a lock upgrade; inner levels are savepoints.
-    void begin();
+    // Returns the level begun, counted from 1.
+    int begin();
+    // Ends the innermost level, keeping its writes. When the store refuses, the level
+    // is rolled back and ERegistryException says why.
     void commit();
     void rollback() noexcept;
+    int depth() const { return m_depth; }
 
     static constexpr std::int64_t RootId = 1;
 

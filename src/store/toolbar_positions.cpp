@@ -98,6 +98,7 @@ void Save(const QList<std::pair<QString, TToolbarPosition>> &toolbars)
         reg.WriteString(FloatTopName, QString::number(position.floatTop));
         reg.WriteString(FloatRightXName, QString::number(position.floatRightX));
     }
+    reg.Commit();
 }
 
 std::optional<TSavedToolbarPosition> Load(const QString &toolbarName)

@@ -3,39 +3,17 @@
 #include "form_storage.h"
 #include "raw_store.h"
 #include "registry.h"
+#include "store_fixture.h"
 #include "temp_home.h"
 #include "toolbar_positions.h"
 
 using namespace FormStorage;
+using namespace StoreFixture;
 
 namespace {
 
 const QSize kScreen(1280, 1024);
 const QSize kOtherScreen(1920, 1080);
-
-// Writes a key with the given values; an entry "name=text" makes a string value,
-// "name#" a DWORD.
-void writeKey(const QString &path, const QStringList &values)
-{
-    TRegistry reg;
-    QVERIFY(reg.OpenKey(path, true));
-    for (const QString &entry : values) {
-        if (entry.endsWith(QLatin1Char('#')))
-            reg.WriteValue(entry.chopped(1), RegType::DWord, QByteArray(4, '\x05'));
-        else
-            reg.WriteString(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-    }
-}
-
-QString rawValue(const QString &key, const QString &name)
-{
-    TRegistry reg;
-    if (!reg.OpenKey(key, false))
-        return QStringLiteral("<no key>");
-    if (!reg.ValueExists(name))
-        return QStringLiteral("<no value>");
-    return reg.ReadString(name);
-}
 
 QString describe(const std::optional<TPlacement> &p)
 {
@@ -174,7 +152,7 @@ private slots:
         QCOMPARE(read.value(entry), stored);
         QCOMPARE(read.value(other), QStringLiteral("True"));
         // The trimmed text is what is stored, not only what is read.
-        QCOMPARE(rawValue(SettingsKey, PropertyValueName(entry)), stored);
+        QCOMPARE(storedString(SettingsKey, PropertyValueName(entry)), stored);
     }
 
     void typedValuesRoundTrip()
@@ -200,10 +178,10 @@ private slots:
         QFETCH(QString, valueName);
         QCOMPARE(PropertyValueName(entry), valueName);
         WriteProperties({{entry, BoolText(true)}});
-        QCOMPARE(rawValue(SettingsKey, valueName), QStringLiteral("True"));
+        QCOMPARE(storedString(SettingsKey, valueName), QStringLiteral("True"));
         // Nothing is written under the dotted name.
         if (entry != valueName)
-            QCOMPARE(rawValue(SettingsKey, entry), QStringLiteral("<no value>"));
+            QCOMPARE(storedString(SettingsKey, entry), QStringLiteral("<no value>"));
         // And a value written by someone else under that name is read.
         writeKey(SettingsKey, {valueName + QStringLiteral("=False")});
         QCOMPARE(ReadProperties({entry}).value(entry, QStringLiteral("<absent>")), QStringLiteral("False"));
@@ -213,7 +191,7 @@ private slots:
     {
         // No settings key at all: nothing to read, and reading makes no key.
         QVERIFY(ReadProperties({"mitStayOnTop.Checked"}).isEmpty());
-        QCOMPARE(rawValue(SettingsKey, "x"), QStringLiteral("<no key>"));
+        QCOMPARE(storedString(SettingsKey, "x"), QStringLiteral("<no key>"));
 
         writeKey(SettingsKey, {"mitStayOnTop_Checked=True", "pnlGroups_Width#"});
         const QHash<QString, QString> read =
@@ -277,11 +255,11 @@ private slots:
                                    "NormPos(1280x1024)=100,50,900,650",
                                    "Visible=1"};
         for (const QString &entry : expected)
-            QCOMPARE(entry.section('=', 0, 0) + '=' + rawValue(SettingsKey, entry.section('=', 0, 0)), entry);
+            QCOMPARE(entry.section('=', 0, 0) + '=' + storedString(SettingsKey, entry.section('=', 0, 0)), entry);
 
         WritePlacement(placementB(), kScreen);
-        QCOMPARE(rawValue(SettingsKey, "Visible"), QStringLiteral("0"));
-        QCOMPARE(rawValue(SettingsKey, "ShowCmd"), QStringLiteral("1"));
+        QCOMPARE(storedString(SettingsKey, "Visible"), QStringLiteral("0"));
+        QCOMPARE(storedString(SettingsKey, "ShowCmd"), QStringLiteral("1"));
     }
 
     void placementRoundTrip()
@@ -420,8 +398,8 @@ private slots:
 
         QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(placementA(), currentWindow())));
         // Values written before the failing one are rolled back as well.
-        QCOMPARE(rawValue(SettingsKey, "Flags"), QStringLiteral("2"));
-        QCOMPARE(rawValue(SettingsKey, "MinMaxPos"), QStringLiteral("-32000,-32000,-4,-4"));
+        QCOMPARE(storedString(SettingsKey, "Flags"), QStringLiteral("2"));
+        QCOMPARE(storedString(SettingsKey, "MinMaxPos"), QStringLiteral("-32000,-32000,-4,-4"));
         const QHash<QString, QString> read = ReadProperties(entries);
         QCOMPARE(read.value("mitStayOnTop.Checked"), QStringLiteral("True"));
         QCOMPARE(read.value("edtSeparator.Text"), QStringLiteral(";"));
@@ -440,8 +418,8 @@ private slots:
     {
         WriteSettings(placementA(), kScreen, {{"mitStayOnTop.Checked", BoolText(true)}});
         QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(placementA(), currentWindow())));
-        QCOMPARE(rawValue(SettingsKey, "mitStayOnTop_Checked"), QStringLiteral("True"));
-        QCOMPARE(rawValue(SettingsKey, "NormPos(1280x1024)"), QStringLiteral("100,50,900,650"));
+        QCOMPARE(storedString(SettingsKey, "mitStayOnTop_Checked"), QStringLiteral("True"));
+        QCOMPARE(storedString(SettingsKey, "NormPos(1280x1024)"), QStringLiteral("100,50,900,650"));
     }
 
     // --- Toolbar positions ---
@@ -520,7 +498,7 @@ private slots:
         ToolbarPositions::Save({{name, position}, {otherName, other}});
         QCOMPARE(describe(ToolbarPositions::Load(name)), describe(position));
         QCOMPARE(describe(ToolbarPositions::Load(otherName)), describe(other));
-        QCOMPARE(rawValue(kToolbarsKey + '\\' + name, "Rev"), QStringLiteral("2"));
+        QCOMPARE(storedString(kToolbarsKey + '\\' + name, "Rev"), QStringLiteral("2"));
     }
 
     void toolbarValuesInTheStore()
@@ -529,7 +507,7 @@ private slots:
         const QString key = kToolbarsKey + QStringLiteral("\\tbrOptions");
         QStringList found;
         for (const char *name : {"Rev", "Visible", "DockedTo", "DockRow", "DockPos", "FloatLeft", "FloatTop", "FloatRightX"})
-            found << QLatin1String(name) + '=' + rawValue(key, QLatin1String(name));
+            found << QLatin1String(name) + '=' + storedString(key, QLatin1String(name));
         QCOMPARE(found, (QStringList{"Rev=2", "Visible=0", "DockedTo=+", "DockRow=0", "DockPos=3", "FloatLeft=-20",
                                      "FloatTop=31", "FloatRightX=150"}));
         TRegistry reg;

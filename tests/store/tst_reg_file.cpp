@@ -7,9 +7,13 @@
 
 #include <memory>
 
+#include "raw_store.h"
 #include "reg_file.h"
 #include "registry.h"
+#include "store_fixture.h"
 #include "temp_home.h"
+
+using namespace StoreFixture;
 
 namespace {
 
@@ -43,37 +47,6 @@ QByteArray reg5(const QString &body)
     return (Header + crlf(body)).toUtf8();
 }
 
-QString describe(const TRegValue &v)
-{
-    const QString name = v.name.isEmpty() ? QStringLiteral("@") : v.name;
-    if (v.type == RegType::String)
-        return QStringLiteral("%1=\"%2\"").arg(name, QString::fromUtf8(v.data));
-    return QStringLiteral("%1=%2:%3").arg(name).arg(v.type).arg(QString::fromLatin1(v.data.toHex()));
-}
-
-void dumpKey(TRegistry &reg, const QString &path, QStringList &lines)
-{
-    if (!reg.OpenKey(QLatin1Char('\\') + path, false))
-        return;
-    if (!path.isEmpty())
-        lines << QLatin1Char('[') + path + QLatin1Char(']');
-    for (const TRegValue &v : reg.GetValues())
-        lines << (path.isEmpty() ? QString() : path + QLatin1Char('|')) + describe(v);
-    QStringList children;
-    reg.GetKeyNames(children);
-    for (const QString &child : children)
-        dumpKey(reg, path.isEmpty() ? child : path + QLatin1Char('\\') + child, lines);
-}
-
-// The whole store, one line per key and per value, in enumeration order.
-QStringList dumpStore()
-{
-    TRegistry reg;
-    QStringList lines;
-    dumpKey(reg, QString(), lines);
-    return lines;
-}
-
 // Content that a failed import must leave as it is.
 void writeSeed()
 {
@@ -82,6 +55,7 @@ void writeSeed()
     reg.WriteString(QStringLiteral("keep"), QStringLiteral("me"));
     reg.OpenKey(QStringLiteral("\\Seed"), true);
     reg.WriteValue(QStringLiteral("n"), RegType::DWord, QByteArray("\x01\x00\x00\x00", 4));
+    reg.Commit();
 }
 
 // Names and data that need escaping, hex forms or careful case handling.
@@ -114,6 +88,7 @@ void writeOddStore()
     reg.OpenKey(QStringLiteral("\\Zeta\\- dash"), true);
     reg.WriteString(QStringLiteral("v"), QStringLiteral("[not a key]"));
     reg.OpenKey(QStringLiteral("\\alpha"), true);
+    reg.Commit();
 }
 
 QString regPath()
@@ -265,7 +240,7 @@ private slots:
         if (!before.isEmpty())
             RegFile::Import(before);
         RegFile::Import(file);
-        QCOMPARE(dumpStore(), expected);
+        QCOMPARE(dumpTree(), expected);
     }
 
     void hostileInput_data()
@@ -364,7 +339,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, reason);
         writeSeed();
-        const QStringList before = dumpStore();
+        const QStringList before = dumpTree();
         QVERIFY(before.contains(QStringLiteral("[Seed]")));
         try {
             RegFile::Import(file);
@@ -375,7 +350,24 @@ private slots:
             QVERIFY2(e.reason().contains(reason), qPrintable(e.message()));
             QVERIFY2(e.message().size() < 200 && !e.message().contains(QLatin1Char('\n')), qPrintable(e.message()));
         }
-        QCOMPARE(dumpStore(), before);
+        QCOMPARE(dumpTree(), before);
+    }
+
+    void refusedCommitFailsTheImport()
+    {
+        writeSeed();
+        const QStringList before = dumpTree();
+        const TRefusedCommits refused;
+        try {
+            RegFile::Import(reg5(QStringLiteral("[HKCU\\New]\n\"v\"=\"1\"\n[-HKCU\\Seed]\n")));
+            QFAIL("the import went through");
+        } catch (const ERegFileError &e) {
+            QFAIL(qPrintable(e.message()));
+        } catch (const ERegistryException &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store: ")),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(dumpTree(), before);
     }
 
     void exportFormat()
@@ -395,6 +387,7 @@ private slots:
             reg.WriteValue(QStringLiteral("e"), RegType::ExpandString, QByteArray("%\0\0\0", 4));
             reg.OpenKey(QStringLiteral("\\Software\\App\\Alpha"), true);
             reg.OpenKey(QStringLiteral("\\Software\\app2"), true);
+            reg.Commit();
         }
         const QString expected = crlf(QStringLiteral(
             "Windows Registry Editor Version 5.00\n"
@@ -445,6 +438,7 @@ private slots:
             reg.OpenKey(QStringLiteral("\\Software\\My App\\Sub"), true);
             reg.WriteString(QStringLiteral("v"), QStringLiteral("1"));
             reg.OpenKey(QStringLiteral("\\Software\\Other"), true);
+            reg.Commit();
         }
         QCOMPARE(QString::fromUtf8(RegFile::Export(key)),
                  crlf(QStringLiteral("Windows Registry Editor Version 5.00\n\n"
@@ -458,6 +452,7 @@ private slots:
             TRegistry reg;
             reg.OpenKey(QStringLiteral("\\Bad"), true);
             reg.WriteString(QStringLiteral("two\nlines"), QStringLiteral("x"));
+            reg.Commit();
         }
         QVERIFY_THROWS_EXCEPTION(ERegistryException, RegFile::Export(QStringLiteral("Software\\Missing")));
         try {
@@ -482,15 +477,15 @@ private slots:
         QFETCH(bool, utf16);
         const RegFile::Encoding encoding = utf16 ? RegFile::Encoding::Utf16 : RegFile::Encoding::Utf8;
         writeOddStore();
-        const QStringList original = dumpStore();
+        const QStringList original = dumpTree();
         const QByteArray first = RegFile::Export(QString(), encoding);
         QCOMPARE(first.startsWith("\xFF\xFE"), encoding == RegFile::Encoding::Utf16);
 
         m_home.reset();
         m_home = std::make_unique<TTempHome>();
-        QCOMPARE(dumpStore(), QStringList());
+        QCOMPARE(dumpTree(), QStringList());
         RegFile::Import(first);
-        QCOMPARE(dumpStore(), original);
+        QCOMPARE(dumpTree(), original);
         const QByteArray second = RegFile::Export(QString(), encoding);
         QCOMPARE(second, first);
     }
@@ -533,19 +528,19 @@ private slots:
         QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("all.reg")});
 
         // Into an empty store, from the file and from standard input.
-        const QStringList original = dumpStore();
+        const QStringList original = dumpTree();
         m_home.reset();
         m_home = std::make_unique<TTempHome>();
         run = runTool({QStringLiteral("import"), file});
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QVERIFY(run.err.isEmpty());
-        QCOMPARE(dumpStore(), original);
+        QCOMPARE(dumpTree(), original);
 
         run = runTool({QStringLiteral("import"), QStringLiteral("-")},
                       reg5(QStringLiteral("[HKCU\\FromStdin]\n\"v\"=\"1\"\n")));
         QCOMPARE(run.exitCode, 0);
         const QStringList added{QStringLiteral("[FromStdin]"), QStringLiteral("FromStdin|v=\"1\"")};
-        QStringList now = dumpStore();
+        QStringList now = dumpTree();
         QStringList expected = original + added;
         now.sort();
         expected.sort();
@@ -585,14 +580,14 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(QString, error);
         writeSeed();
-        const QStringList before = dumpStore();
+        const QStringList before = dumpTree();
         const TRun run = runTool(args, input);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.err.startsWith("vellora-reg: ") && run.err.endsWith('\n') && run.err.count('\n') == 1,
                  run.err.constData());
         QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
         QVERIFY(run.out.isEmpty());
-        QCOMPARE(dumpStore(), before);
+        QCOMPARE(dumpTree(), before);
     }
 
 private:
