@@ -3,8 +3,7 @@
 #include "registry.h"
 #include "sample_content.h"
 #include "special_groups.h"
-
-const QString GroupStore::GroupsRoot = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager\\Groups\\");
+#include "store_text.h"
 
 QString GroupStore::DataValueName(qsizetype index)
 {
@@ -19,15 +18,9 @@ qsizetype GroupStore::DataValueIndex(QStringView name)
     const QStringView digits = name.mid(4);
     if (digits.size() > 1 && digits.front() == QLatin1Char('0'))
         return -1;
-    qsizetype index = 0;
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        index = index * 10 + (c.unicode() - '0');
-        if (index > (qsizetype(1) << 40))
-            return -1;
-    }
-    return index;
+    qsizetype pos = 0;
+    const std::optional<quint64> index = StoreText::ScanDigits(digits, pos, 10, quint64(1) << 40);
+    return index && pos == digits.size() ? qsizetype(*index) : -1;
 }
 
 QString GroupStore::GroupKeyPath(const TGroupPath &node)

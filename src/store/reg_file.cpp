@@ -1,5 +1,7 @@
 #include "reg_file.h"
 
+#include "store_text.h"
+
 #include <QByteArrayView>
 #include <QList>
 #include <QtEndian>
@@ -108,33 +110,6 @@ QStringView trimmedRight(QStringView s)
 QStringView trimmed(QStringView s)
 {
     return trimmedRight(trimmedLeft(s));
-}
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
-// 1 to 8 hex digits.
-std::optional<quint32> parseHex32(QStringView digits)
-{
-    if (digits.isEmpty() || digits.size() > 8)
-        return std::nullopt;
-    quint32 value = 0;
-    for (const QChar c : digits) {
-        const int d = hexDigit(c);
-        if (d < 0)
-            return std::nullopt;
-        value = value << 4 | quint32(d);
-    }
-    return value;
 }
 
 // ---------------------------------------------------------------------------
@@ -354,7 +329,7 @@ void TParser::parseValue(QStringView text)
     }
     if (rest.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
         const QStringView digits = trimmed(rest.mid(6));
-        const std::optional<quint32> value = parseHex32(digits);
+        const std::optional<quint32> value = StoreText::ParseHex32(digits);
         if (!value)
             error(QStringLiteral("bad dword value \"%1\"").arg(excerpt(digits)));
         QByteArray data(4, Qt::Uninitialized);
@@ -368,7 +343,7 @@ void TParser::parseValue(QStringView text)
         if (after.startsWith(QLatin1Char('('))) {
             const qsizetype close = after.indexOf(QLatin1Char(')'));
             const std::optional<quint32> number =
-                close < 0 ? std::nullopt : parseHex32(after.mid(1, close - 1));
+                close < 0 ? std::nullopt : StoreText::ParseHex32(after.mid(1, close - 1));
             if (!number)
                 error(QStringLiteral("bad value type \"%1\"").arg(excerpt(rest)));
             type = *number;
@@ -411,7 +386,7 @@ QByteArray TParser::parseHexList(QStringView first)
             // Nothing after the last comma of a line is fine: "01,02,\".
             const bool last = comma >= segment.size();
             if (!(last && token.isEmpty() && (start > 0 || segment.isEmpty()))) {
-                const std::optional<quint32> byte = token.size() <= 2 ? parseHex32(token) : std::nullopt;
+                const std::optional<quint32> byte = token.size() <= 2 ? StoreText::ParseHex32(token) : std::nullopt;
                 if (!byte)
                     error(QStringLiteral("bad hex byte \"%1\"").arg(excerpt(token)));
                 data.append(char(*byte));

@@ -91,7 +91,8 @@ public:
     QString CurrentPath();
     bool HasCurrentKey() const { return m_current.has_value(); }
 
-    // The string value's text; nullopt when it is missing or of another type.
+    // The string value's text; nullopt when it is missing or of another type, for
+    // readers that take a value of another type (say, imported) as missing.
     std::optional<QString> ReadText(const QString &name);
 
     // Keeps everything written; throws ERegistryException with the store's reason when

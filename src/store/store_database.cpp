@@ -1,6 +1,7 @@
 #include "store_database.h"
 
 #include "registry.h"
+#include "store_paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,7 +75,7 @@ bool makePrivateFolders(const QString &folder)
 QString TStoreDatabase::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Halvernsoft/Vellora Manager/store.sqlite");
+        + QLatin1Char('/') + StorePaths::StoreFolder + QStringLiteral("/store.sqlite");
 }
 
 TStoreDatabase &TStoreDatabase::forCurrentUser()

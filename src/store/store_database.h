@@ -17,7 +17,7 @@ public:
     // The connection for the store file of the current user, opened (and the file
     // and its folder made) when needed. Throws ERegistryException when it can't be.
     static TStoreDatabase &forCurrentUser();
-    // "$XDG_CONFIG_HOME/Halvernsoft/Vellora Manager/store.sqlite"
+    // "$XDG_CONFIG_HOME/" StorePaths::StoreFolder "/store.sqlite"
     static QString defaultPath();
     // Closes the process's connection; the next use opens the file anew.
     static void closeAll();
