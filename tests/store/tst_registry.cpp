@@ -36,6 +36,18 @@ private:
     TRegistry::ForgottenCommitHandler m_previous;
 };
 
+// Ends an accessor as a row of a table says: "commit", "rollback", "throw" (an error
+// with the text `interruption` ends its scope) or anything else (left to its destructor).
+void endAs(TRegistry &reg, const QString &how, const QString &interruption)
+{
+    if (how == "commit")
+        reg.Commit();
+    else if (how == "rollback")
+        reg.Rollback();
+    else if (how == "throw")
+        throw ERegistryException(interruption);
+}
+
 } // namespace
 
 class TstRegistry : public QObject {
@@ -370,13 +382,9 @@ private slots:
             QVERIFY(reg.OpenKey(QStringLiteral("\\K"), false));
             if (ending != "read")
                 reg.WriteString(QStringLiteral("v"), QStringLiteral("new"));
-            if (ending == "commit")
-                reg.Commit();
-            else if (ending == "rollback")
-                reg.Rollback();
-            else if (ending == "throw")
-                throw ERegistryException(QStringLiteral("interrupted"));
-        } catch (const ERegistryException &) {
+            endAs(reg, ending, QStringLiteral("interrupted"));
+        } catch (const ERegistryException &e) {
+            QCOMPARE(e.message(), QStringLiteral("interrupted"));
         }
         QCOMPARE(storedString(QStringLiteral("\\K"), QStringLiteral("v")),
                  kept ? QStringLiteral("new") : QStringLiteral("<no value>"));
@@ -458,21 +466,11 @@ private slots:
                 innerReg.WriteString(QStringLiteral("inner"), QStringLiteral("2"));
                 // The outer one can't end while the inner one is open.
                 QVERIFY_THROWS_EXCEPTION(ERegistryException, outerReg.Commit());
-                if (inner == "commit")
-                    innerReg.Commit();
-                else if (inner == "rollback")
-                    innerReg.Rollback();
-                else if (inner == "throw")
-                    throw ERegistryException(QStringLiteral("inner interrupted"));
+                endAs(innerReg, inner, QStringLiteral("inner interrupted"));
             } catch (const ERegistryException &e) {
                 QCOMPARE(e.message(), QStringLiteral("inner interrupted"));
             }
-            if (outer == "commit")
-                outerReg.Commit();
-            else if (outer == "rollback")
-                outerReg.Rollback();
-            else
-                throw ERegistryException(QStringLiteral("outer interrupted"));
+            endAs(outerReg, outer, QStringLiteral("outer interrupted"));
         } catch (const ERegistryException &e) {
             QCOMPARE(e.message(), QStringLiteral("outer interrupted"));
         }
