@@ -4,7 +4,7 @@
 #include "raw_store.h"
 #include "registry.h"
 #include "store_fixture.h"
-#include "temp_home.h"
+#include "store_test_case.h"
 
 using namespace FormStorage;
 using namespace StoreFixture;
@@ -90,13 +90,10 @@ TPlacement restored(const TPlacement &stored, const TPlacement &current)
 
 } // namespace
 
-class TstFormStorage : public QObject {
+class TstFormStorage : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
-
     // --- Listed properties ---
 
     void propertiesRoundTrip_data()
@@ -401,8 +398,6 @@ private slots:
         QCOMPARE(storedString(SettingsKey, "NormPos(1280x1024)"), QStringLiteral("100,50,900,650"));
     }
 
-private:
-    std::unique_ptr<TTempHome> m_home;
 };
 
 QTEST_GUILESS_MAIN(TstFormStorage)

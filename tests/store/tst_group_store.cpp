@@ -5,7 +5,7 @@
 #include "raw_store.h"
 #include "registry.h"
 #include "store_fixture.h"
-#include "temp_home.h"
+#include "store_test_case.h"
 
 using namespace GroupStore;
 using namespace StoreFixture;
@@ -34,13 +34,10 @@ QStringList treeOutline(const QList<TGroupTreeNode> &tree)
 
 } // namespace
 
-class TstGroupStore : public QObject {
+class TstGroupStore : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
-
     void groupKeyPath_data()
     {
         QTest::addColumn<TGroupPath>("node");
@@ -398,8 +395,6 @@ private slots:
         QCOMPARE(load({"Other"}), QStringList{"other"});
     }
 
-private:
-    std::unique_ptr<TTempHome> m_home;
 };
 
 QTEST_GUILESS_MAIN(TstGroupStore)

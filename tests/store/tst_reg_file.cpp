@@ -7,19 +7,16 @@
 #include "reg_file_samples.h"
 #include "registry.h"
 #include "store_fixture.h"
-#include "temp_home.h"
+#include "store_test_case.h"
 
 using namespace StoreFixture;
 using namespace RegFileSamples;
 
 
-class TstRegFile : public QObject {
+class TstRegFile : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
-
     void importShapes_data()
     {
         QTest::addColumn<QByteArray>("before");
@@ -364,8 +361,7 @@ private slots:
         const QByteArray first = RegFile::Export(QString(), encoding);
         QCOMPARE(first.startsWith("\xFF\xFE"), encoding == RegFile::Encoding::Utf16);
 
-        m_home.reset();
-        m_home = std::make_unique<TTempHome>();
+        freshStore();
         QCOMPARE(dumpTree(), QStringList());
         RegFile::Import(first);
         QCOMPARE(dumpTree(), original);
@@ -373,8 +369,6 @@ private slots:
         QCOMPARE(second, first);
     }
 
-private:
-    std::unique_ptr<TTempHome> m_home;
 };
 
 QTEST_GUILESS_MAIN(TstRegFile)

@@ -9,7 +9,7 @@
 #include "reg_file.h"
 #include "reg_file_samples.h"
 #include "store_fixture.h"
-#include "temp_home.h"
+#include "store_test_case.h"
 
 using namespace RegFileSamples;
 using namespace StoreFixture;
@@ -56,13 +56,10 @@ QByteArray readFile(const QString &path)
 } // namespace
 
 // The vellora-reg tool, run as a user runs it.
-class TstRegFileCli : public QObject {
+class TstRegFileCli : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
-
     void cliHelp()
     {
         for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
@@ -102,8 +99,7 @@ private slots:
 
         // Into an empty store, from the file and from standard input.
         const QStringList original = dumpTree();
-        m_home.reset();
-        m_home = std::make_unique<TTempHome>();
+        freshStore();
         run = runTool({QStringLiteral("import"), file});
         QVERIFY2(run.exitCode == 0, run.err.constData());
         QVERIFY(run.err.isEmpty());
@@ -163,8 +159,6 @@ private slots:
         QCOMPARE(dumpTree(), before);
     }
 
-private:
-    std::unique_ptr<TTempHome> m_home;
 };
 
 QTEST_GUILESS_MAIN(TstRegFileCli)

@@ -9,7 +9,7 @@
 #include "registry.h"
 #include "store_database.h"
 #include "store_fixture.h"
-#include "temp_home.h"
+#include "store_test_case.h"
 
 using namespace StoreFixture;
 
@@ -50,19 +50,16 @@ void endAs(TRegistry &reg, const QString &how, const QString &interruption)
 
 } // namespace
 
-class TstRegistry : public QObject {
+class TstRegistry : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
-
     void storeFileIsPrivate()
     {
         makeKeys({QStringLiteral("\\A")});
         const QFileInfo file(TStoreDatabase::defaultPath());
         QVERIFY(file.exists());
-        QCOMPARE(file.path(), m_home->path() + QStringLiteral("/config/Halvernsoft/Vellora Manager"));
+        QCOMPARE(file.path(), home().path() + QStringLiteral("/config/Halvernsoft/Vellora Manager"));
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(file.filePath()).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, 0600u);
@@ -554,8 +551,6 @@ private slots:
         QCOMPARE(file.readAll(), junk);
     }
 
-private:
-    std::unique_ptr<TTempHome> m_home;
 };
 
 QTEST_GUILESS_MAIN(TstRegistry)

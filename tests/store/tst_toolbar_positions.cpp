@@ -3,7 +3,7 @@
 #include "raw_store.h"
 #include "registry.h"
 #include "store_fixture.h"
-#include "temp_home.h"
+#include "store_test_case.h"
 #include "toolbar_positions.h"
 
 using namespace StoreFixture;
@@ -32,13 +32,10 @@ const QString kToolbarsKey = QStringLiteral("\\Software\\Halvernsoft\\Vellora Ma
 
 } // namespace
 
-class TstToolbarPositions : public QObject {
+class TstToolbarPositions : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
-
     void parseInteger_data()
     {
         QTest::addColumn<QString>("text");
@@ -217,8 +214,6 @@ private slots:
         QVERIFY(keys.isEmpty());
     }
 
-private:
-    std::unique_ptr<TTempHome> m_home;
 };
 
 QTEST_GUILESS_MAIN(TstToolbarPositions)
