@@ -331,9 +331,7 @@ private slots:
         QFETCH(QStringList, loaded);
         writeKey(GroupsRoot + "G", before);
         QVERIFY(AppendDataToGroup({"G"}, QStringLiteral("new")));
-        TRegistry reg;
-        QVERIFY(reg.OpenKey(GroupsRoot + "G", false));
-        QCOMPARE(reg.ReadString(written), QStringLiteral("new"));
+        QCOMPARE(storedString(GroupsRoot + "G", written), QStringLiteral("new"));
         QCOMPARE(load({"G"}), loaded);
     }
 

@@ -122,11 +122,7 @@ private slots:
             found << QLatin1String(name) + '=' + storedString(key, QLatin1String(name));
         QCOMPARE(found, (QStringList{"Rev=2", "Visible=0", "DockedTo=+", "DockRow=0", "DockPos=3", "FloatLeft=-20",
                                      "FloatTop=31", "FloatRightX=150"}));
-        TRegistry reg;
-        QVERIFY(reg.OpenKey(kToolbarsKey, false));
-        QStringList keys;
-        reg.GetKeyNames(keys);
-        QCOMPARE(keys, QStringList{"tbrOptions"});
+        QCOMPARE(keyNames(kToolbarsKey), QStringList{"tbrOptions"});
     }
 
     // Values of a toolbar's key as found in the store, against what Load makes of them.
@@ -204,14 +200,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ERegistryException,
                                  ToolbarPositions::Save({{"tbrEditData", after}, {secondName, after}}));
         QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), describe(before));
-        TRegistry reg;
-        QVERIFY(reg.OpenKey(kToolbarsKey, false));
-        QStringList keys;
-        reg.GetKeyNames(keys);
-        QCOMPARE(keys, QStringList{"tbrEditData"});
-        QVERIFY(reg.OpenKey("tbrEditData", false));
-        reg.GetKeyNames(keys);
-        QVERIFY(keys.isEmpty());
+        QCOMPARE(keyNames(kToolbarsKey), QStringList{"tbrEditData"});
+        QCOMPARE(keyNames(kToolbarsKey + QStringLiteral("\\tbrEditData")), QStringList());
     }
 
 };
