@@ -180,7 +180,7 @@ TRegistry::TRegistry()
 {
 }
 
-TRegistry::~TRegistry()
+TRegistry::~TRegistry() noexcept
 {
     if (!m_active)
         return;
@@ -218,7 +218,7 @@ void TRegistry::Rollback()
 void TRegistry::requireOpen() const
 {
     if (!m_active)
-        throw ERegistryException(QStringLiteral("The store accessor was already rolled back"));
+        throw ERegistryException(QStringLiteral("The store accessor has already been committed or rolled back"));
 }
 
 std::int64_t TRegistry::baseFor(const QString &path) const

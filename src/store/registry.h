@@ -64,7 +64,7 @@ struct TRegKeyInfo {
 class TRegistry {
 public:
     TRegistry();
-    ~TRegistry();
+    ~TRegistry() noexcept;
     TRegistry(const TRegistry &) = delete;
     TRegistry &operator=(const TRegistry &) = delete;
 
@@ -95,14 +95,16 @@ public:
     // readers that take a value of another type (say, imported) as missing.
     std::optional<QString> ReadText(const QString &name);
 
-    // Keeps everything written; throws ERegistryException with the store's reason when
-    // the store refuses, and then nothing is kept. Either way the accessor has ended.
+    // Keeps everything written (for a nested accessor: hands it to the outer one);
+    // throws ERegistryException with the store's reason when the store refuses, and
+    // then nothing is kept. Either way the accessor has ended. An accessor with one
+    // nested in it still open can't commit.
     void Commit();
     // Abandons everything written so far; the accessor can't be used afterwards.
     void Rollback();
 
     using ForgottenCommitHandler = void (*)(const QString &currentPath);
-    // Returns the handler it replaces.
+    // Returns the handler it replaces; a null handler puts the default back.
     static ForgottenCommitHandler SetForgottenCommitHandler(ForgottenCommitHandler handler);
 
 private:
