@@ -23,6 +23,7 @@ inline const QString &SettingsKey = StorePaths::ProductKey;
 
 // "mitStayOnTop.Checked" -> "mitStayOnTop_Checked"
 QString PropertyValueName(const QString &entry);
+// Removes characters with codes 0..32 from both ends.
 using StoreText::TrimBlanks;
 // "True" / "False"
 QString BoolText(bool value);
