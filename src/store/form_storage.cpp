@@ -3,11 +3,8 @@
 #include "registry.h"
 
 #include <array>
-#include <limits>
 
 namespace FormStorage {
-
-const QString SettingsKey = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager");
 
 namespace {
 
@@ -16,36 +13,6 @@ const QString ShowCmdName = QStringLiteral("ShowCmd");
 const QString MinMaxPosName = QStringLiteral("MinMaxPos");
 const QString NormPosName = QStringLiteral("NormPos");
 const QString VisibleName = QStringLiteral("Visible");
-
-bool isBlank(QChar c)
-{
-    return c.unicode() <= 32;
-}
-
-// An optional sign and ASCII digits from `pos`, which ends up after them. Out of
-// the range of int counts as unreadable.
-bool scanDecimal(QStringView text, qsizetype &pos, int &value)
-{
-    qsizetype at = pos;
-    bool negative = false;
-    if (at < text.size() && (text[at] == QLatin1Char('-') || text[at] == QLatin1Char('+')))
-        negative = text[at++] == QLatin1Char('-');
-    const qsizetype digitsStart = at;
-    qint64 magnitude = 0;
-    for (; at < text.size() && text[at] >= QLatin1Char('0') && text[at] <= QLatin1Char('9'); ++at) {
-        magnitude = magnitude * 10 + (text[at].unicode() - '0');
-        if (magnitude > qint64(std::numeric_limits<int>::max()) + 1)
-            return false;
-    }
-    if (at == digitsStart)
-        return false;
-    const qint64 result = negative ? -magnitude : magnitude;
-    if (result > std::numeric_limits<int>::max())
-        return false;
-    value = int(result);
-    pos = at;
-    return true;
-}
 
 // Reads "%d,%d,..." the way scanf would: leading white space before each number is
 // skipped, and the first number that can't be read leaves it and all after it at
@@ -62,8 +29,10 @@ std::array<int, N> scanNumbers(const QString &text, std::array<int, N> numbers)
         }
         while (pos < text.size() && (text[pos] == QLatin1Char(' ') || (text[pos] >= QLatin1Char('\t') && text[pos] <= QLatin1Char('\r'))))
             ++pos;
-        if (!scanDecimal(text, pos, numbers[i]))
+        const std::optional<int> number = StoreText::ScanInt(text, pos);
+        if (!number)
             break;
+        numbers[i] = *number;
     }
     return numbers;
 }
@@ -76,22 +45,12 @@ QString joinNumbers(std::initializer_list<int> numbers)
     return texts.join(QLatin1Char(','));
 }
 
-// Values of another type (say, from an imported .reg file) count as missing rather
-// than failing the whole load.
-std::optional<QString> readText(TRegistry &reg, const QString &name)
-{
-    const std::optional<TRegValue> value = reg.ReadValue(name);
-    if (!value || value->type != RegType::String)
-        return std::nullopt;
-    return QString::fromUtf8(value->data);
-}
-
 // The value for this resolution, else the plain one.
 std::optional<QString> readForResolution(TRegistry &reg, const QString &name, const QSize &screen)
 {
-    if (std::optional<QString> text = readText(reg, ResolutionValueName(name, screen)))
+    if (std::optional<QString> text = reg.ReadText(ResolutionValueName(name, screen)))
         return text;
-    return readText(reg, name);
+    return reg.ReadText(name);
 }
 
 void openSettings(TRegistry &reg)
@@ -127,17 +86,6 @@ QString PropertyValueName(const QString &entry)
     return name.replace(QLatin1Char('.'), QLatin1Char('_'));
 }
 
-QString TrimBlanks(const QString &text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
 QString BoolText(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
@@ -155,12 +103,7 @@ std::optional<bool> ParseBool(const QString &text)
 
 int ParseInt(const QString &text)
 {
-    const QString number = TrimBlanks(text);
-    qsizetype pos = 0;
-    int value = 0;
-    if (!scanDecimal(number, pos, value) || pos != number.size())
-        return 0;
-    return value;
+    return StoreText::ParseInt(text).value_or(0);
 }
 
 void WriteProperties(const QList<TProperty> &properties)
@@ -168,6 +111,7 @@ void WriteProperties(const QList<TProperty> &properties)
     TRegistry reg;
     openSettings(reg);
     writeProperties(reg, properties);
+    reg.Commit();
 }
 
 QHash<QString, QString> ReadProperties(const QStringList &entries)
@@ -177,7 +121,7 @@ QHash<QString, QString> ReadProperties(const QStringList &entries)
     if (!reg.OpenKey(SettingsKey, false))
         return texts;
     for (const QString &entry : entries)
-        if (const std::optional<QString> text = readText(reg, PropertyValueName(entry)))
+        if (const std::optional<QString> text = reg.ReadText(PropertyValueName(entry)))
             texts.insert(entry, TrimBlanks(*text));
     return texts;
 }
@@ -192,6 +136,7 @@ void WritePlacement(const TPlacement &placement, const QSize &screen)
     TRegistry reg;
     openSettings(reg);
     writePlacement(reg, placement, screen);
+    reg.Commit();
 }
 
 std::optional<TPlacement> ReadPlacement(const QSize &screen, const TPlacement &current)
@@ -205,7 +150,7 @@ std::optional<TPlacement> ReadPlacement(const QSize &screen, const TPlacement &c
         return std::nullopt;
 
     TPlacement placement = current;
-    if (const std::optional<QString> flags = readText(reg, FlagsName))
+    if (const std::optional<QString> flags = reg.ReadText(FlagsName))
         placement.flags = scanNumbers<1>(*flags, {current.flags})[0];
     const auto mm = scanNumbers<4>(minMax.value_or(QString()), {-1, -1, -1, -1});
     placement.minPosition = QPoint(mm[0], mm[1]);
@@ -226,6 +171,7 @@ void WriteSettings(const TPlacement &placement, const QSize &screen, const QList
     openSettings(reg);
     writePlacement(reg, placement, screen);
     writeProperties(reg, properties);
+    reg.Commit();
 }
 
 } // namespace FormStorage

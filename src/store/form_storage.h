@@ -13,15 +13,18 @@
 
 #include <optional>
 
+#include "store_paths.h"
+#include "store_text.h"
+
 namespace FormStorage {
 
-// "\Software\Halvernsoft\Vellora Manager"
-extern const QString SettingsKey;
+// The key that holds the settings: the product key itself.
+inline const QString &SettingsKey = StorePaths::ProductKey;
 
 // "mitStayOnTop.Checked" -> "mitStayOnTop_Checked"
 QString PropertyValueName(const QString &entry);
 // Removes characters with codes 0..32 from both ends.
-QString TrimBlanks(const QString &text);
+using StoreText::TrimBlanks;
 // "True" / "False"
 QString BoolText(bool value);
 // "true"/"false" in any case, after TrimBlanks; any other word gives nullopt.

@@ -3,8 +3,7 @@
 #include "registry.h"
 #include "sample_content.h"
 #include "special_groups.h"
-
-const QString GroupStore::GroupsRoot = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager\\Groups\\");
+#include "store_text.h"
 
 QString GroupStore::DataValueName(qsizetype index)
 {
@@ -19,15 +18,9 @@ qsizetype GroupStore::DataValueIndex(QStringView name)
     const QStringView digits = name.mid(4);
     if (digits.size() > 1 && digits.front() == QLatin1Char('0'))
         return -1;
-    qsizetype index = 0;
-    for (const QChar c : digits) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        index = index * 10 + (c.unicode() - '0');
-        if (index > (qsizetype(1) << 40))
-            return -1;
-    }
-    return index;
+    qsizetype pos = 0;
+    const std::optional<quint64> index = StoreText::ScanDigits(digits, pos, 10, quint64(1) << 40);
+    return index && pos == digits.size() ? qsizetype(*index) : -1;
 }
 
 QString GroupStore::GroupKeyPath(const TGroupPath &node)
@@ -37,13 +30,12 @@ QString GroupStore::GroupKeyPath(const TGroupPath &node)
     return GroupsRoot + node.value(0);
 }
 
-QList<TGroupTreeNode> GroupStore::LoadGroupTree()
+namespace {
+
+QList<TGroupTreeNode> readGroupTree(TRegistry &reg)
 {
     QList<TGroupTreeNode> tree;
-    TRegistry reg;
-    if (!reg.OpenKey(GroupsRoot, false))
-        SampleContent::Write(reg);
-    if (!reg.OpenKey(GroupsRoot, false))
+    if (!reg.OpenKey(GroupStore::GroupsRoot, false))
         return tree;
     QStringList groups;
     reg.GetKeyNames(groups);
@@ -51,11 +43,24 @@ QList<TGroupTreeNode> GroupStore::LoadGroupTree()
         TGroupTreeNode node;
         node.name = name;
         // Only the first special group has an image of its own.
-        node.imageIndex = name == QLatin1String(SpecialGroups[0].Name) ? SpecialGroups[0].ImageIndex : GroupImage;
-        if (reg.OpenKey(GroupsRoot + name, false))
+        node.imageIndex =
+            name == QLatin1String(SpecialGroups[0].Name) ? SpecialGroups[0].ImageIndex : GroupStore::GroupImage;
+        if (reg.OpenKey(GroupStore::GroupsRoot + name, false))
             reg.GetKeyNames(node.subgroups);
         tree.append(std::move(node));
     }
+    return tree;
+}
+
+} // namespace
+
+QList<TGroupTreeNode> GroupStore::LoadGroupTree()
+{
+    TRegistry reg;
+    if (!reg.OpenKey(GroupsRoot, false))
+        SampleContent::Write(reg);
+    QList<TGroupTreeNode> tree = readGroupTree(reg);
+    reg.Commit();
     return tree;
 }
 
@@ -97,7 +102,7 @@ void GroupStore::SaveGroupData(const TGroupPath &node, const QStringList &items)
     }
     for (qsizetype i = 0; i < items.size(); ++i)
         reg.WriteString(DataValueName(i), items.at(i));
-    reg.CloseKey();
+    reg.Commit();
 }
 
 bool GroupStore::AppendDataToGroup(const TGroupPath &node, const QString &item)
@@ -108,6 +113,7 @@ bool GroupStore::AppendDataToGroup(const TGroupPath &node, const QString &item)
     if (!reg.GetKeyInfo(info))
         return false;
     reg.WriteString(DataValueName(info.NumValues), item);
+    reg.Commit();
     return true;
 }
 
@@ -115,6 +121,7 @@ void GroupStore::DeleteGroupKey(const TGroupPath &node)
 {
     TRegistry reg;
     reg.DeleteKey(GroupKeyPath(node));
+    reg.Commit();
 }
 
 void GroupStore::RenameGroupKey(const TGroupPath &node, const QString &newName)
@@ -126,4 +133,5 @@ void GroupStore::RenameGroupKey(const TGroupPath &node, const QString &newName)
     if (!reg.OpenKey(parent, false))
         return;
     reg.MoveKey(node.last(), newName, true);
+    reg.Commit();
 }

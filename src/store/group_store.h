@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "store_paths.h"
+
 // A node of the groups tree, named by its texts: {group} or {group, subgroup}.
 using TGroupPath = QStringList;
 
@@ -19,8 +21,8 @@ struct TGroupTreeNode {
 
 namespace GroupStore {
 
-// "\Software\Halvernsoft\Vellora Manager\Groups\"
-extern const QString GroupsRoot;
+// The key whose subkeys are the groups, with its trailing "\".
+inline const QString &GroupsRoot = StorePaths::GroupsKey;
 
 constexpr int GroupImage = 0;
 constexpr int SubgroupImage = 1;

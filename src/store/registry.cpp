@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -152,19 +153,58 @@ void copyTree(TStoreDatabase &db, std::int64_t from, std::int64_t to)
 
 ERegistryException::ERegistryException(const QString &message) : std::runtime_error(message.toStdString()) {}
 
-TRegistry::TRegistry() : m_db(TStoreDatabase::forCurrentUser()), m_uncaught(std::uncaught_exceptions())
+namespace {
+
+void reportForgottenCommit(const QString &currentPath)
 {
-    m_db.begin();
+#ifndef QT_NO_DEBUG
+    qFatal("A store accessor that wrote (current key \"%s\") was destroyed without Commit(); "
+           "its writes were rolled back",
+           qPrintable(currentPath));
+#else
+    Q_UNUSED(currentPath);
+#endif
 }
 
-TRegistry::~TRegistry() noexcept(false)
+TRegistry::ForgottenCommitHandler g_forgottenCommit = reportForgottenCommit;
+
+} // namespace
+
+TRegistry::ForgottenCommitHandler TRegistry::SetForgottenCommitHandler(ForgottenCommitHandler handler)
+{
+    return std::exchange(g_forgottenCommit, handler ? handler : reportForgottenCommit);
+}
+
+TRegistry::TRegistry()
+    : m_db(TStoreDatabase::forCurrentUser()), m_uncaught(std::uncaught_exceptions()), m_level(m_db.begin())
+{
+}
+
+TRegistry::~TRegistry() noexcept
 {
     if (!m_active)
         return;
-    if (std::uncaught_exceptions() > m_uncaught)
-        m_db.rollback();
-    else
-        m_db.commit();
+    // Unwinding from an error is the rollback working as meant; anything else lost
+    // writes that somebody wanted.
+    if (m_wrote && std::uncaught_exceptions() <= m_uncaught) {
+        QString path;
+        try {
+            path = CurrentPath();
+        } catch (...) {
+        }
+        g_forgottenCommit(path);
+    }
+    m_db.rollback();
+}
+
+void TRegistry::Commit()
+{
+    requireOpen();
+    if (m_db.depth() != m_level)
+        throw ERegistryException(QStringLiteral("A store accessor was committed while one nested in it was open"));
+    m_active = false;
+    m_current.reset();
+    m_db.commit();
 }
 
 void TRegistry::Rollback()
@@ -178,7 +218,7 @@ void TRegistry::Rollback()
 void TRegistry::requireOpen() const
 {
     if (!m_active)
-        throw ERegistryException(QStringLiteral("The store accessor was already rolled back"));
+        throw ERegistryException(QStringLiteral("The store accessor has already been committed or rolled back"));
 }
 
 std::int64_t TRegistry::baseFor(const QString &path) const
@@ -224,10 +264,12 @@ std::int64_t TRegistry::create(const QString &path)
     std::int64_t key = baseFor(path);
     for (const QString &name : splitPath(path)) {
         std::optional<std::int64_t> child = findChild(m_db, key, name);
-        if (!child)
+        if (!child) {
             child = insertKey(m_db, key, name);
-        if (!child)
-            throw ERegistryException(QStringLiteral("Failed to create key %1").arg(path));
+            if (!child)
+                throw ERegistryException(QStringLiteral("Failed to create key %1").arg(path));
+            wrote();
+        }
         key = *child;
     }
     return key;
@@ -311,6 +353,14 @@ std::optional<TRegValue> TRegistry::ReadValue(const QString &name)
                      columnBlob(scope.get(), 2)};
 }
 
+std::optional<QString> TRegistry::ReadText(const QString &name)
+{
+    const std::optional<TRegValue> value = ReadValue(name);
+    if (!value || value->type != RegType::String)
+        return std::nullopt;
+    return QString::fromUtf8(value->data);
+}
+
 bool TRegistry::ValueExists(const QString &name)
 {
     return ReadValue(name).has_value();
@@ -336,6 +386,7 @@ void TRegistry::WriteValue(const QString &name, quint32 type, const QByteArray &
     requireOpen();
     if (!m_current || !writeValue(m_db, *m_current, name, type, data))
         throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
+    wrote();
 }
 
 std::vector<TRegValue> TRegistry::GetValues()
@@ -352,7 +403,10 @@ bool TRegistry::DeleteValue(const QString &name)
     TStatementScope scope(m_db.statement(TStoreDatabase::DeleteValue));
     sqlite3_bind_int64(scope.get(), 1, *m_current);
     bindText(scope.get(), 2, fold(name));
-    return sqlite3_step(scope.get()) == SQLITE_DONE && sqlite3_changes(m_db.handle()) > 0;
+    if (sqlite3_step(scope.get()) != SQLITE_DONE || sqlite3_changes(m_db.handle()) == 0)
+        return false;
+    wrote();
+    return true;
 }
 
 bool TRegistry::DeleteKey(const QString &path)
@@ -362,6 +416,7 @@ bool TRegistry::DeleteKey(const QString &path)
     if (!key || *key == TStoreDatabase::RootId)
         return false;
     m_db.keyCache().clear();
+    wrote();
     for (const TStoreDatabase::Statement which : {TStoreDatabase::DeleteTreeValues, TStoreDatabase::DeleteTreeKeys}) {
         TStatementScope scope(m_db.statement(which));
         sqlite3_bind_int64(scope.get(), 1, *key);
@@ -394,6 +449,7 @@ void TRegistry::MoveKey(const QString &oldName, const QString &newName, bool del
     const QString parentPath = root + newPath.mid(0, newPath.size() - 1).join(QLatin1Char('\\'));
     const std::int64_t parent = create(parentPath);
     const QString &name = newPath.last();
+    wrote();
     if (deleteOld) {
         m_db.keyCache().clear();
         TStatementScope scope(m_db.statement(TStoreDatabase::MoveKey));

@@ -55,12 +55,16 @@ struct TRegKeyInfo {
 // the root (HKEY_CURRENT_USER), any other from the current key; empty segments, such
 // as a trailing "\", add no level.
 //
-// Everything an accessor writes is committed when it is destroyed normally; when it
-// is destroyed by an exception unwinding the stack, all of it is rolled back.
+// An accessor is one transaction: what it writes is kept only by Commit. Destroying it
+// uncommitted rolls everything back and never throws, so an error that interrupts an
+// operation leaves the store as it was. An accessor made while another is alive nests
+// inside it: its Commit keeps its writes for the outer one to commit or roll back.
+// A writer that is destroyed uncommitted while no exception unwinds has forgotten its
+// Commit: that is reported to the forgotten-commit handler (fatal in debug builds).
 class TRegistry {
 public:
     TRegistry();
-    ~TRegistry() noexcept(false);
+    ~TRegistry() noexcept;
     TRegistry(const TRegistry &) = delete;
     TRegistry &operator=(const TRegistry &) = delete;
 
@@ -87,17 +91,33 @@ public:
     QString CurrentPath();
     bool HasCurrentKey() const { return m_current.has_value(); }
 
+    // The string value's text; nullopt when it is missing or of another type, for
+    // readers that take a value of another type (say, imported) as missing.
+    std::optional<QString> ReadText(const QString &name);
+
+    // Keeps everything written (for a nested accessor: hands it to the outer one);
+    // throws ERegistryException with the store's reason when the store refuses, and
+    // then nothing is kept. Either way the accessor has ended. An accessor with one
+    // nested in it still open can't commit.
+    void Commit();
     // Abandons everything written so far; the accessor can't be used afterwards.
     void Rollback();
+
+    using ForgottenCommitHandler = void (*)(const QString &currentPath);
+    // Returns the handler it replaces; a null handler puts the default back.
+    static ForgottenCommitHandler SetForgottenCommitHandler(ForgottenCommitHandler handler);
 
 private:
     std::optional<std::int64_t> resolve(const QString &path) const;
     std::int64_t create(const QString &path);
     std::int64_t baseFor(const QString &path) const;
     void requireOpen() const;
+    void wrote() { m_wrote = true; }
 
     TStoreDatabase &m_db;
     std::optional<std::int64_t> m_current;
     int m_uncaught;
+    int m_level;
     bool m_active = true;
+    bool m_wrote = false;
 };

@@ -1,6 +1,7 @@
 #include "store_database.h"
 
 #include "registry.h"
+#include "store_paths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,7 +75,7 @@ bool makePrivateFolders(const QString &folder)
 QString TStoreDatabase::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Halvernsoft/Vellora Manager/store.sqlite");
+        + QLatin1Char('/') + StorePaths::StoreFolder + QStringLiteral("/store.sqlite");
 }
 
 TStoreDatabase &TStoreDatabase::forCurrentUser()
@@ -160,33 +161,30 @@ void TStoreDatabase::exec(const char *sql)
         throw ERegistryException(QStringLiteral("Cannot use the store \"%1\": %2").arg(m_path, lastError()));
 }
 
-void TStoreDatabase::begin()
+int TStoreDatabase::begin()
 {
     if (m_depth == 0) {
         // Another process may have changed anything since the last transaction.
         m_keyCache.clear();
         exec("BEGIN IMMEDIATE");
-    }
-    else
+    } else {
         exec(QByteArray("SAVEPOINT level").append(QByteArray::number(m_depth)).constData());
-    ++m_depth;
+    }
+    return ++m_depth;
 }
 
 void TStoreDatabase::commit()
 {
     if (m_depth == 0)
         return;
-    if (m_depth == 1) {
-        if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const QString reason = lastError();
-            rollback();
-            throw ERegistryException(QStringLiteral("Failed to save changes to the store: %1").arg(reason));
-        }
-        m_depth = 0;
-        return;
+    const QByteArray sql = m_depth == 1 ? QByteArray("COMMIT")
+                                        : QByteArray("RELEASE level").append(QByteArray::number(m_depth - 1));
+    if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString reason = lastError();
+        rollback();
+        throw ERegistryException(QStringLiteral("Failed to save changes to the store: %1").arg(reason));
     }
     --m_depth;
-    exec(QByteArray("RELEASE level").append(QByteArray::number(m_depth)).constData());
 }
 
 void TStoreDatabase::rollback() noexcept

@@ -17,7 +17,7 @@ public:
     // The connection for the store file of the current user, opened (and the file
     // and its folder made) when needed. Throws ERegistryException when it can't be.
     static TStoreDatabase &forCurrentUser();
-    // "$XDG_CONFIG_HOME/Halvernsoft/Vellora Manager/store.sqlite"
+    // "$XDG_CONFIG_HOME/" StorePaths::StoreFolder "/store.sqlite"
     static QString defaultPath();
     // Closes the process's connection; the next use opens the file anew.
     static void closeAll();
@@ -31,9 +31,13 @@ public:
 
     // Outermost level: BEGIN IMMEDIATE, so concurrent writers queue behind the busy
     // timeout instead of failing on a lock upgrade; inner levels are savepoints.
-    void begin();
+    // Returns the level begun, counted from 1.
+    int begin();
+    // Ends the innermost level, keeping its writes. When the store refuses, the level
+    // is rolled back and ERegistryException says why.
     void commit();
     void rollback() noexcept;
+    int depth() const { return m_depth; }
 
     static constexpr std::int64_t RootId = 1;
 

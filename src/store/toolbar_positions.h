@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+#include "store_paths.h"
+
 struct TToolbarPosition {
     bool visible = true;
     QString dockedTo;  // dock name, "+" floating, "" on a dock that doesn't allow dragging
@@ -27,8 +29,8 @@ struct TSavedToolbarPosition {
 
 namespace ToolbarPositions {
 
-// "\Software\Halvernsoft\Vellora Manager\Toolbars"
-extern const QString ToolbarsKey;
+// The key whose subkeys are the toolbars.
+inline const QString &ToolbarsKey = StorePaths::ToolbarsKey;
 constexpr int Revision = 2;
 
 // Decimal, or hexadecimal after "0x", either with an optional sign and surrounding

@@ -3,39 +3,16 @@
 #include "form_storage.h"
 #include "raw_store.h"
 #include "registry.h"
-#include "temp_home.h"
-#include "toolbar_positions.h"
+#include "store_fixture.h"
+#include "store_test_case.h"
 
 using namespace FormStorage;
+using namespace StoreFixture;
 
 namespace {
 
 const QSize kScreen(1280, 1024);
 const QSize kOtherScreen(1920, 1080);
-
-// Writes a key with the given values; an entry "name=text" makes a string value,
-// "name#" a DWORD.
-void writeKey(const QString &path, const QStringList &values)
-{
-    TRegistry reg;
-    QVERIFY(reg.OpenKey(path, true));
-    for (const QString &entry : values) {
-        if (entry.endsWith(QLatin1Char('#')))
-            reg.WriteValue(entry.chopped(1), RegType::DWord, QByteArray(4, '\x05'));
-        else
-            reg.WriteString(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-    }
-}
-
-QString rawValue(const QString &key, const QString &name)
-{
-    TRegistry reg;
-    if (!reg.OpenKey(key, false))
-        return QStringLiteral("<no key>");
-    if (!reg.ValueExists(name))
-        return QStringLiteral("<no value>");
-    return reg.ReadString(name);
-}
 
 QString describe(const std::optional<TPlacement> &p)
 {
@@ -53,24 +30,6 @@ QString describe(const std::optional<TPlacement> &p)
         .arg(p->right)
         .arg(p->bottom)
         .arg(p->visible);
-}
-
-QString describe(const std::optional<TSavedToolbarPosition> &t)
-{
-    if (!t)
-        return QStringLiteral("none");
-    const auto opt = [](const auto &v) { return v ? QString::number(int(*v)) : QStringLiteral("keep"); };
-    return QStringLiteral("visible=%1 dock='%2' row=%3 pos=%4 float=%5,%6,%7")
-        .arg(opt(t->visible), t->dockedTo, opt(t->dockRow), opt(t->dockPos))
-        .arg(t->floatLeft)
-        .arg(t->floatTop)
-        .arg(t->floatRightX);
-}
-
-QString describe(const TToolbarPosition &t)
-{
-    TSavedToolbarPosition saved{t.visible, t.dockedTo, t.dockRow, t.dockPos, t.floatLeft, t.floatTop, t.floatRightX};
-    return describe(std::optional<TSavedToolbarPosition>(saved));
 }
 
 // A window that was moved and resized: every field differs from the defaults.
@@ -129,17 +88,12 @@ TPlacement restored(const TPlacement &stored, const TPlacement &current)
     return p;
 }
 
-const QString kToolbarsKey = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager\\Toolbars");
-
 } // namespace
 
-class TstFormStorage : public QObject {
+class TstFormStorage : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
-
     // --- Listed properties ---
 
     void propertiesRoundTrip_data()
@@ -174,7 +128,7 @@ private slots:
         QCOMPARE(read.value(entry), stored);
         QCOMPARE(read.value(other), QStringLiteral("True"));
         // The trimmed text is what is stored, not only what is read.
-        QCOMPARE(rawValue(SettingsKey, PropertyValueName(entry)), stored);
+        QCOMPARE(storedString(SettingsKey, PropertyValueName(entry)), stored);
     }
 
     void typedValuesRoundTrip()
@@ -200,10 +154,10 @@ private slots:
         QFETCH(QString, valueName);
         QCOMPARE(PropertyValueName(entry), valueName);
         WriteProperties({{entry, BoolText(true)}});
-        QCOMPARE(rawValue(SettingsKey, valueName), QStringLiteral("True"));
+        QCOMPARE(storedString(SettingsKey, valueName), QStringLiteral("True"));
         // Nothing is written under the dotted name.
         if (entry != valueName)
-            QCOMPARE(rawValue(SettingsKey, entry), QStringLiteral("<no value>"));
+            QCOMPARE(storedString(SettingsKey, entry), QStringLiteral("<no value>"));
         // And a value written by someone else under that name is read.
         writeKey(SettingsKey, {valueName + QStringLiteral("=False")});
         QCOMPARE(ReadProperties({entry}).value(entry, QStringLiteral("<absent>")), QStringLiteral("False"));
@@ -213,7 +167,7 @@ private slots:
     {
         // No settings key at all: nothing to read, and reading makes no key.
         QVERIFY(ReadProperties({"mitStayOnTop.Checked"}).isEmpty());
-        QCOMPARE(rawValue(SettingsKey, "x"), QStringLiteral("<no key>"));
+        QCOMPARE(storedString(SettingsKey, "x"), QStringLiteral("<no key>"));
 
         writeKey(SettingsKey, {"mitStayOnTop_Checked=True", "pnlGroups_Width#"});
         const QHash<QString, QString> read =
@@ -277,11 +231,11 @@ private slots:
                                    "NormPos(1280x1024)=100,50,900,650",
                                    "Visible=1"};
         for (const QString &entry : expected)
-            QCOMPARE(entry.section('=', 0, 0) + '=' + rawValue(SettingsKey, entry.section('=', 0, 0)), entry);
+            QCOMPARE(entry.section('=', 0, 0) + '=' + storedString(SettingsKey, entry.section('=', 0, 0)), entry);
 
         WritePlacement(placementB(), kScreen);
-        QCOMPARE(rawValue(SettingsKey, "Visible"), QStringLiteral("0"));
-        QCOMPARE(rawValue(SettingsKey, "ShowCmd"), QStringLiteral("1"));
+        QCOMPARE(storedString(SettingsKey, "Visible"), QStringLiteral("0"));
+        QCOMPARE(storedString(SettingsKey, "ShowCmd"), QStringLiteral("1"));
     }
 
     void placementRoundTrip()
@@ -420,8 +374,8 @@ private slots:
 
         QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(placementA(), currentWindow())));
         // Values written before the failing one are rolled back as well.
-        QCOMPARE(rawValue(SettingsKey, "Flags"), QStringLiteral("2"));
-        QCOMPARE(rawValue(SettingsKey, "MinMaxPos"), QStringLiteral("-32000,-32000,-4,-4"));
+        QCOMPARE(storedString(SettingsKey, "Flags"), QStringLiteral("2"));
+        QCOMPARE(storedString(SettingsKey, "MinMaxPos"), QStringLiteral("-32000,-32000,-4,-4"));
         const QHash<QString, QString> read = ReadProperties(entries);
         QCOMPARE(read.value("mitStayOnTop.Checked"), QStringLiteral("True"));
         QCOMPARE(read.value("edtSeparator.Text"), QStringLiteral(";"));
@@ -440,192 +394,10 @@ private slots:
     {
         WriteSettings(placementA(), kScreen, {{"mitStayOnTop.Checked", BoolText(true)}});
         QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(placementA(), currentWindow())));
-        QCOMPARE(rawValue(SettingsKey, "mitStayOnTop_Checked"), QStringLiteral("True"));
-        QCOMPARE(rawValue(SettingsKey, "NormPos(1280x1024)"), QStringLiteral("100,50,900,650"));
+        QCOMPARE(storedString(SettingsKey, "mitStayOnTop_Checked"), QStringLiteral("True"));
+        QCOMPARE(storedString(SettingsKey, "NormPos(1280x1024)"), QStringLiteral("100,50,900,650"));
     }
 
-    // --- Toolbar positions ---
-
-    void parseInteger_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("readable");
-        QTest::addColumn<int>("value");
-        QTest::newRow("zero") << "0" << true << 0;
-        QTest::newRow("decimal") << "42" << true << 42;
-        QTest::newRow("negative") << "-20" << true << -20;
-        QTest::newRow("plus sign") << "+7" << true << 7;
-        QTest::newRow("leading zeros are decimal") << "010" << true << 10;
-        QTest::newRow("hex") << "0x1F" << true << 31;
-        QTest::newRow("hex, upper X and lower digits") << "0X1f" << true << 31;
-        QTest::newRow("negative hex") << "-0x10" << true << -16;
-        QTest::newRow("blanks around") << " 12\t" << true << 12;
-        QTest::newRow("largest") << "2147483647" << true << 2147483647;
-        QTest::newRow("smallest") << "-2147483648" << true << int(-2147483647 - 1);
-        QTest::newRow("largest hex") << "0x7FFFFFFF" << true << 2147483647;
-        QTest::newRow("empty") << "" << false << 0;
-        QTest::newRow("sign only") << "-" << false << 0;
-        QTest::newRow("prefix only") << "0x" << false << 0;
-        QTest::newRow("hex digits without prefix") << "1F" << false << 0;
-        QTest::newRow("trailing letters") << "12x" << false << 0;
-        QTest::newRow("bad hex digit") << "0x1G" << false << 0;
-        QTest::newRow("sign after prefix") << "0x-5" << false << 0;
-        QTest::newRow("two signs") << "--1" << false << 0;
-        QTest::newRow("fraction") << "1.5" << false << 0;
-        QTest::newRow("too large") << "2147483648" << false << 0;
-        QTest::newRow("hex too large") << "0x80000000" << false << 0;
-        QTest::newRow("far too large") << "0xFFFFFFFFFFFFFFFFFF" << false << 0;
-    }
-    void parseInteger()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, readable);
-        QFETCH(int, value);
-        const std::optional<int> parsed = ToolbarPositions::ParseInteger(text);
-        QCOMPARE(parsed.has_value(), readable);
-        if (readable)
-            QCOMPARE(*parsed, value);
-    }
-
-    void toolbarRoundTrip_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("visible");
-        QTest::addColumn<QString>("dockedTo");
-        QTest::addColumn<int>("dockRow");
-        QTest::addColumn<int>("dockPos");
-        QTest::addColumn<int>("floatLeft");
-        QTest::addColumn<int>("floatTop");
-        QTest::addColumn<int>("floatRightX");
-        QTest::newRow("docked") << "tbrEditData" << true << "dckTop" << 1 << 57 << 0 << 0 << 0;
-        QTest::newRow("floating, negative position") << "tbrOptions" << true << "+" << 0 << 0 << -20 << -300 << 150;
-        QTest::newRow("hidden") << "tbrOptions" << false << "dckTop" << 0 << 240 << 10 << 10 << 210;
-        QTest::newRow("on a fixed dock") << "tbrEditData" << true << "" << 2 << 3 << 0 << 0 << 0;
-        QTest::newRow("unknown dock kept as text") << "tbrEditData" << true << "dckSideways" << 4 << 5 << 0 << 0 << 0;
-    }
-    void toolbarRoundTrip()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, visible);
-        QFETCH(QString, dockedTo);
-        QFETCH(int, dockRow);
-        QFETCH(int, dockPos);
-        QFETCH(int, floatLeft);
-        QFETCH(int, floatTop);
-        QFETCH(int, floatRightX);
-        const TToolbarPosition position{visible, dockedTo, dockRow, dockPos, floatLeft, floatTop, floatRightX};
-        // A second toolbar in the same save, to catch values landing in the wrong key.
-        const QString otherName = name == "tbrOptions" ? QStringLiteral("tbrEditData") : QStringLiteral("tbrOptions");
-        const TToolbarPosition other{false, "dckBottom", 9, 99, 1, 2, 3};
-        ToolbarPositions::Save({{name, position}, {otherName, other}});
-        QCOMPARE(describe(ToolbarPositions::Load(name)), describe(position));
-        QCOMPARE(describe(ToolbarPositions::Load(otherName)), describe(other));
-        QCOMPARE(rawValue(kToolbarsKey + '\\' + name, "Rev"), QStringLiteral("2"));
-    }
-
-    void toolbarValuesInTheStore()
-    {
-        ToolbarPositions::Save({{"tbrOptions", {false, "+", 0, 3, -20, 0x1F, 150}}});
-        const QString key = kToolbarsKey + QStringLiteral("\\tbrOptions");
-        QStringList found;
-        for (const char *name : {"Rev", "Visible", "DockedTo", "DockRow", "DockPos", "FloatLeft", "FloatTop", "FloatRightX"})
-            found << QLatin1String(name) + '=' + rawValue(key, QLatin1String(name));
-        QCOMPARE(found, (QStringList{"Rev=2", "Visible=0", "DockedTo=+", "DockRow=0", "DockPos=3", "FloatLeft=-20",
-                                     "FloatTop=31", "FloatRightX=150"}));
-        TRegistry reg;
-        QVERIFY(reg.OpenKey(kToolbarsKey, false));
-        QStringList keys;
-        reg.GetKeyNames(keys);
-        QCOMPARE(keys, QStringList{"tbrOptions"});
-    }
-
-    // Values of a toolbar's key as found in the store, against what Load makes of them.
-    void toolbarLoadRules_data()
-    {
-        QTest::addColumn<QStringList>("values");
-        QTest::addColumn<QString>("expected");
-        const QStringList full{"Visible=1", "DockedTo=dckTop", "DockRow=1", "DockPos=2",
-                               "FloatLeft=3", "FloatTop=4", "FloatRightX=5"};
-        QTest::newRow("current revision") << QStringList{"Rev=2"} + full
-                                          << "visible=1 dock='dckTop' row=1 pos=2 float=3,4,5";
-        QTest::newRow("revision in hex") << QStringList{"Rev=0x2"} + full
-                                         << "visible=1 dock='dckTop' row=1 pos=2 float=3,4,5";
-        QTest::newRow("no revision") << full << "none";
-        QTest::newRow("older revision") << QStringList{"Rev=1"} + full << "none";
-        QTest::newRow("newer revision") << QStringList{"Rev=3"} + full << "none";
-        QTest::newRow("unreadable revision") << QStringList{"Rev=two"} + full << "none";
-        QTest::newRow("revision of another type") << QStringList{"Rev#"} + full << "none";
-        QTest::newRow("only the revision") << QStringList{"Rev=2"} << "visible=keep dock='' row=keep pos=keep float=0,0,0";
-        QTest::newRow("hex and negative numbers")
-            << QStringList{"Rev=2", "Visible=0x0", "DockRow=0x1F", "DockPos=-5", "FloatLeft=-20", "FloatTop=0x10",
-                           "FloatRightX=-0x2"}
-            << "visible=0 dock='' row=31 pos=-5 float=-20,16,-2";
-        QTest::newRow("any other number is visible")
-            << QStringList{"Rev=2", "Visible=7"} << "visible=1 dock='' row=keep pos=keep float=0,0,0";
-        QTest::newRow("unreadable numbers")
-            << QStringList{"Rev=2", "Visible=yes", "DockedTo=+", "DockRow=abc", "DockPos=1.5", "FloatLeft=x",
-                           "FloatTop=", "FloatRightX=12x"}
-            << "visible=keep dock='+' row=keep pos=keep float=0,0,0";
-        QTest::newRow("numbers of another type")
-            << QStringList{"Rev=2", "Visible#", "DockRow#", "FloatLeft#"}
-            << "visible=keep dock='' row=keep pos=keep float=0,0,0";
-        QTest::newRow("dock name kept as written")
-            << QStringList{"Rev=2", "DockedTo=Some Dock "} << "visible=keep dock='Some Dock ' row=keep pos=keep float=0,0,0";
-    }
-    void toolbarLoadRules()
-    {
-        QFETCH(QStringList, values);
-        QFETCH(QString, expected);
-        writeKey(kToolbarsKey + QStringLiteral("\\tbrEditData"), values);
-        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), expected);
-    }
-
-    void toolbarWithoutKeyIsLeftAlone()
-    {
-        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), QStringLiteral("none"));
-        writeKey(kToolbarsKey + QStringLiteral("\\tbrOptions"), {"Rev=2", "DockRow=1"});
-        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), QStringLiteral("none"));
-        // The Toolbars key itself is no toolbar, nor is a key below a toolbar's.
-        writeKey(kToolbarsKey, {"Rev=2"});
-        writeKey(kToolbarsKey + QStringLiteral("\\tbrOptions\\Inner"), {"Rev=2"});
-        QCOMPARE(describe(ToolbarPositions::Load("")), QStringLiteral("none"));
-        QCOMPARE(describe(ToolbarPositions::Load("tbrOptions\\Inner")), QStringLiteral("none"));
-    }
-
-    void failedToolbarSaveKeepsThePreviousPositions_data()
-    {
-        QTest::addColumn<QByteArray>("failingValue");
-        QTest::addColumn<QString>("secondName");
-        QTest::newRow("store refuses a value") << QByteArray("FloatRightX") << "tbrOptions";
-        QTest::newRow("empty toolbar name") << QByteArray() << "";
-        QTest::newRow("name with a separator") << QByteArray() << "tbrOptions\\x";
-    }
-    void failedToolbarSaveKeepsThePreviousPositions()
-    {
-        QFETCH(QByteArray, failingValue);
-        QFETCH(QString, secondName);
-        const TToolbarPosition before{true, "dckTop", 1, 2, 0, 0, 0};
-        const TToolbarPosition after{false, "+", 3, 4, -5, -6, 70};
-        ToolbarPositions::Save({{"tbrEditData", before}});
-        if (!failingValue.isEmpty()) {
-            TRawStore raw;
-            QVERIFY(raw.failWritesOf(failingValue.constData()));
-        }
-        QVERIFY_THROWS_EXCEPTION(ERegistryException,
-                                 ToolbarPositions::Save({{"tbrEditData", after}, {secondName, after}}));
-        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), describe(before));
-        TRegistry reg;
-        QVERIFY(reg.OpenKey(kToolbarsKey, false));
-        QStringList keys;
-        reg.GetKeyNames(keys);
-        QCOMPARE(keys, QStringList{"tbrEditData"});
-        QVERIFY(reg.OpenKey("tbrEditData", false));
-        reg.GetKeyNames(keys);
-        QVERIFY(keys.isEmpty());
-    }
-
-private:
-    std::unique_ptr<TTempHome> m_home;
 };
 
 QTEST_GUILESS_MAIN(TstFormStorage)

@@ -4,54 +4,15 @@
 #include "product_pages.h"
 #include "raw_store.h"
 #include "registry.h"
-#include "temp_home.h"
+#include "store_fixture.h"
+#include "store_test_case.h"
 
 using namespace GroupStore;
+using namespace StoreFixture;
 
 namespace {
 
 const QString kSettingsKey = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager");
-
-// Writes a key with the given values; an entry "name=text" makes a string value,
-// "name#" a DWORD.
-void writeKey(const QString &path, const QStringList &values)
-{
-    TRegistry reg;
-    QVERIFY(reg.OpenKey(path, true));
-    for (const QString &entry : values) {
-        if (entry.endsWith(QLatin1Char('#')))
-            reg.WriteValue(entry.chopped(1), RegType::DWord, QByteArray(4, '\0'));
-        else
-            reg.WriteString(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
-    }
-}
-
-QStringList valueEntries(const QString &path)
-{
-    TRegistry reg;
-    QStringList entries;
-    if (!reg.OpenKey(path, false))
-        return {QStringLiteral("<no key>")};
-    for (const TRegValue &v : reg.GetValues())
-        entries << (v.type == RegType::String ? v.name + QLatin1Char('=') + QString::fromUtf8(v.data)
-                                              : v.name + QLatin1Char('#'));
-    return entries;
-}
-
-QStringList subkeys(const QString &path)
-{
-    TRegistry reg;
-    QStringList names;
-    if (reg.OpenKey(path, false))
-        reg.GetKeyNames(names);
-    return names;
-}
-
-bool keyExists(const QString &path)
-{
-    TRegistry reg;
-    return reg.KeyExists(path);
-}
 
 QStringList load(const TGroupPath &node)
 {
@@ -73,13 +34,10 @@ QStringList treeOutline(const QList<TGroupTreeNode> &tree)
 
 } // namespace
 
-class TstGroupStore : public QObject {
+class TstGroupStore : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
-
     void groupKeyPath_data()
     {
         QTest::addColumn<TGroupPath>("node");
@@ -171,7 +129,7 @@ private slots:
         for (const char *group : {"Bookmarks", "Programs", "Sample"})
             DeleteGroupKey({QLatin1String(group)});
         QCOMPARE(LoadGroupTree().size(), 0);
-        QVERIFY(subkeys(GroupsRoot).isEmpty());
+        QVERIFY(keyNames(GroupsRoot).isEmpty());
     }
 
     void imageIndexes_data()
@@ -279,7 +237,7 @@ private slots:
     {
         writeKey(GroupsRoot, {});
         SaveGroupData({"New", "Child"}, {QStringLiteral("c")});
-        QCOMPARE(subkeys(GroupsRoot), QStringList{"New"});
+        QCOMPARE(keyNames(GroupsRoot), QStringList{"New"});
         QCOMPARE(valueEntries(GroupsRoot + "New"), QStringList());
         QCOMPARE(load({"New", "Child"}), QStringList{"c"});
     }
@@ -315,6 +273,48 @@ private slots:
         QVERIFY(!keyExists(GroupsRoot + "Brand new"));
     }
 
+    // Each operation that writes keeps what it wrote only through its commit: when the
+    // store refuses that, the operation fails and the store is as it was.
+    void refusedCommitFailsTheOperation_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("first start") << "tree";
+        QTest::newRow("save") << "save";
+        QTest::newRow("save of a new group") << "save new";
+        QTest::newRow("append") << "append";
+        QTest::newRow("delete") << "delete";
+        QTest::newRow("rename") << "rename";
+    }
+    void refusedCommitFailsTheOperation()
+    {
+        QFETCH(QString, operation);
+        if (operation != "tree") {
+            writeKey(GroupsRoot + "G", {QStringLiteral("Data0=a")});
+            writeKey(GroupsRoot + "G\\Sub", {QStringLiteral("Data0=s")});
+        }
+        const QStringList before = dumpTree();
+        const TRefusedCommits refused;
+        try {
+            if (operation == "tree")
+                LoadGroupTree();
+            else if (operation == "save")
+                SaveGroupData({"G"}, {QStringLiteral("x"), QStringLiteral("y")});
+            else if (operation == "save new")
+                SaveGroupData({"New"}, {QStringLiteral("x")});
+            else if (operation == "append")
+                AppendDataToGroup({"G"}, QStringLiteral("x"));
+            else if (operation == "delete")
+                DeleteGroupKey({"G"});
+            else
+                RenameGroupKey({"G"}, QStringLiteral("H"));
+            QFAIL("the operation went through");
+        } catch (const ERegistryException &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store: ")),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(dumpTree(), before);
+    }
+
     void appendDataToGroup_data()
     {
         QTest::addColumn<QStringList>("before");
@@ -331,9 +331,7 @@ private slots:
         QFETCH(QStringList, loaded);
         writeKey(GroupsRoot + "G", before);
         QVERIFY(AppendDataToGroup({"G"}, QStringLiteral("new")));
-        TRegistry reg;
-        QVERIFY(reg.OpenKey(GroupsRoot + "G", false));
-        QCOMPARE(reg.ReadString(written), QStringLiteral("new"));
+        QCOMPARE(storedString(GroupsRoot + "G", written), QStringLiteral("new"));
         QCOMPARE(load({"G"}), loaded);
     }
 
@@ -342,8 +340,8 @@ private slots:
         writeKey(GroupsRoot + "G", {});
         QVERIFY(!AppendDataToGroup({"Missing"}, QStringLiteral("x")));
         QVERIFY(!AppendDataToGroup({"G", "Missing"}, QStringLiteral("x")));
-        QCOMPARE(subkeys(GroupsRoot), QStringList{"G"});
-        QCOMPARE(subkeys(GroupsRoot + "G"), QStringList());
+        QCOMPARE(keyNames(GroupsRoot), QStringList{"G"});
+        QCOMPARE(keyNames(GroupsRoot + "G"), QStringList());
     }
 
     void deleteGroupKeyRemovesSubgroups()
@@ -352,7 +350,7 @@ private slots:
             writeKey(GroupsRoot + "G\\" + QLatin1String(sub), {QStringLiteral("Data0=x")});
         writeKey(GroupsRoot + "Gone", {QStringLiteral("Data0=kept")});
         DeleteGroupKey({"G"});
-        QCOMPARE(subkeys(GroupsRoot), QStringList{"Gone"});
+        QCOMPARE(keyNames(GroupsRoot), QStringList{"Gone"});
         QCOMPARE(load({"Gone"}), QStringList{"kept"});
         DeleteGroupKey({"Gone", "Missing"});
         QCOMPARE(load({"Gone"}), QStringList{"kept"});
@@ -395,8 +393,6 @@ private slots:
         QCOMPARE(load({"Other"}), QStringList{"other"});
     }
 
-private:
-    std::unique_ptr<TTempHome> m_home;
 };
 
 QTEST_GUILESS_MAIN(TstGroupStore)

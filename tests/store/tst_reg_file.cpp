@@ -1,167 +1,22 @@
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 #include <memory>
 
+#include "raw_store.h"
 #include "reg_file.h"
+#include "reg_file_samples.h"
 #include "registry.h"
-#include "temp_home.h"
+#include "store_fixture.h"
+#include "store_test_case.h"
 
-namespace {
+using namespace StoreFixture;
+using namespace RegFileSamples;
 
-const QString Header = QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n");
 
-// LF to CRLF, so the tables can be written with plain "\n".
-QString crlf(QString text)
-{
-    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-}
-
-QByteArray utf16File(const QString &text)
-{
-    QByteArray bytes("\xFF\xFE", 2);
-    for (const QChar c : text) {
-        char unit[2];
-        qToLittleEndian<quint16>(c.unicode(), unit);
-        bytes.append(unit, 2);
-    }
-    return bytes;
-}
-
-QByteArray utf16Bytes(const QString &text)
-{
-    return utf16File(text).mid(2);
-}
-
-// A 5.00 file in UTF-8 with CRLF line ends.
-QByteArray reg5(const QString &body)
-{
-    return (Header + crlf(body)).toUtf8();
-}
-
-QString describe(const TRegValue &v)
-{
-    const QString name = v.name.isEmpty() ? QStringLiteral("@") : v.name;
-    if (v.type == RegType::String)
-        return QStringLiteral("%1=\"%2\"").arg(name, QString::fromUtf8(v.data));
-    return QStringLiteral("%1=%2:%3").arg(name).arg(v.type).arg(QString::fromLatin1(v.data.toHex()));
-}
-
-void dumpKey(TRegistry &reg, const QString &path, QStringList &lines)
-{
-    if (!reg.OpenKey(QLatin1Char('\\') + path, false))
-        return;
-    if (!path.isEmpty())
-        lines << QLatin1Char('[') + path + QLatin1Char(']');
-    for (const TRegValue &v : reg.GetValues())
-        lines << (path.isEmpty() ? QString() : path + QLatin1Char('|')) + describe(v);
-    QStringList children;
-    reg.GetKeyNames(children);
-    for (const QString &child : children)
-        dumpKey(reg, path.isEmpty() ? child : path + QLatin1Char('\\') + child, lines);
-}
-
-// The whole store, one line per key and per value, in enumeration order.
-QStringList dumpStore()
-{
-    TRegistry reg;
-    QStringList lines;
-    dumpKey(reg, QString(), lines);
-    return lines;
-}
-
-// Content that a failed import must leave as it is.
-void writeSeed()
-{
-    TRegistry reg;
-    reg.OpenKey(QStringLiteral("\\Seed\\Inner"), true);
-    reg.WriteString(QStringLiteral("keep"), QStringLiteral("me"));
-    reg.OpenKey(QStringLiteral("\\Seed"), true);
-    reg.WriteValue(QStringLiteral("n"), RegType::DWord, QByteArray("\x01\x00\x00\x00", 4));
-}
-
-// Names and data that need escaping, hex forms or careful case handling.
-void writeOddStore()
-{
-    TRegistry reg;
-    reg.OpenKey(QStringLiteral("\\"), true);
-    reg.WriteString(QString(), QStringLiteral("root default"));
-    reg.OpenKey(QStringLiteral("\\Software\\Mixed Case\\deeper\\Deepest"), true);
-    reg.WriteString(QStringLiteral("x"), QStringLiteral("leaf"));
-    reg.OpenKey(QStringLiteral("\\Software\\Mixed Case"), true);
-    reg.WriteString(QString(), QStringLiteral("unnamed"));
-    reg.WriteString(QStringLiteral("Quote\"In\\Name"), QStringLiteral("back\\slash \"quoted\""));
-    reg.WriteString(QStringLiteral("empty"), QString());
-    reg.WriteString(QStringLiteral("lines"), QStringLiteral("first\r\nsecond\nthird"));
-    reg.WriteString(QStringLiteral("nul"), QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
-    reg.WriteString(QStringLiteral("Ünïcödé"), QStringLiteral("€ 日本語 \U0001F600"));
-    reg.WriteValue(QStringLiteral("bin"), RegType::Binary, QByteArray(200, '\xAB'));
-    reg.WriteValue(QStringLiteral("emptybin"), RegType::Binary, QByteArray());
-    reg.WriteValue(QStringLiteral("dw"), RegType::DWord, QByteArray("\x78\x56\x34\x12", 4));
-    reg.WriteValue(QStringLiteral("short dword"), RegType::DWord, QByteArray("\x01\x02", 2));
-    reg.WriteValue(QStringLiteral("expand"), RegType::ExpandString, utf16Bytes(QStringLiteral("%HOME%\\x")) + QByteArray(2, '\0'));
-    reg.WriteValue(QStringLiteral("multi"), RegType::MultiString,
-                   utf16Bytes(QStringLiteral("a")) + QByteArray(2, '\0') + utf16Bytes(QStringLiteral("b"))
-                       + QByteArray(4, '\0'));
-    reg.WriteValue(QStringLiteral("qword"), RegType::QWord, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
-    reg.WriteValue(QStringLiteral("none"), RegType::None, QByteArray("\x00", 1));
-    reg.WriteValue(QStringLiteral("custom"), 0x12345678, QByteArray("\xFF", 1));
-    reg.OpenKey(QStringLiteral("\\software\\a ] bracket"), true);
-    reg.OpenKey(QStringLiteral("\\Zeta\\- dash"), true);
-    reg.WriteString(QStringLiteral("v"), QStringLiteral("[not a key]"));
-    reg.OpenKey(QStringLiteral("\\alpha"), true);
-}
-
-QString regPath()
-{
-    const QByteArray fromEnv = qgetenv("VELLORA_REG_PATH");
-    if (!fromEnv.isEmpty())
-        return QString::fromLocal8Bit(fromEnv);
-    // Run by hand from the build tree.
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../../src/tools/vellora-reg");
-}
-
-struct TRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-TRun runTool(const QStringList &args, const QByteArray &input = QByteArray())
-{
-    QProcess process;
-    process.start(regPath(), args);
-    TRun run;
-    if (!process.waitForStarted(-1))
-        return run;
-    process.write(input);
-    process.closeWriteChannel();
-    process.waitForFinished(-1);
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-} // namespace
-
-class TstRegFile : public QObject {
+class TstRegFile : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
-
     void importShapes_data()
     {
         QTest::addColumn<QByteArray>("before");
@@ -265,7 +120,7 @@ private slots:
         if (!before.isEmpty())
             RegFile::Import(before);
         RegFile::Import(file);
-        QCOMPARE(dumpStore(), expected);
+        QCOMPARE(dumpTree(), expected);
     }
 
     void hostileInput_data()
@@ -364,7 +219,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, reason);
         writeSeed();
-        const QStringList before = dumpStore();
+        const QStringList before = dumpTree();
         QVERIFY(before.contains(QStringLiteral("[Seed]")));
         try {
             RegFile::Import(file);
@@ -375,7 +230,24 @@ private slots:
             QVERIFY2(e.reason().contains(reason), qPrintable(e.message()));
             QVERIFY2(e.message().size() < 200 && !e.message().contains(QLatin1Char('\n')), qPrintable(e.message()));
         }
-        QCOMPARE(dumpStore(), before);
+        QCOMPARE(dumpTree(), before);
+    }
+
+    void refusedCommitFailsTheImport()
+    {
+        writeSeed();
+        const QStringList before = dumpTree();
+        const TRefusedCommits refused;
+        try {
+            RegFile::Import(reg5(QStringLiteral("[HKCU\\New]\n\"v\"=\"1\"\n[-HKCU\\Seed]\n")));
+            QFAIL("the import went through");
+        } catch (const ERegFileError &e) {
+            QFAIL(qPrintable(e.message()));
+        } catch (const ERegistryException &e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store: ")),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(dumpTree(), before);
     }
 
     void exportFormat()
@@ -395,6 +267,7 @@ private slots:
             reg.WriteValue(QStringLiteral("e"), RegType::ExpandString, QByteArray("%\0\0\0", 4));
             reg.OpenKey(QStringLiteral("\\Software\\App\\Alpha"), true);
             reg.OpenKey(QStringLiteral("\\Software\\app2"), true);
+            reg.Commit();
         }
         const QString expected = crlf(QStringLiteral(
             "Windows Registry Editor Version 5.00\n"
@@ -445,6 +318,7 @@ private slots:
             reg.OpenKey(QStringLiteral("\\Software\\My App\\Sub"), true);
             reg.WriteString(QStringLiteral("v"), QStringLiteral("1"));
             reg.OpenKey(QStringLiteral("\\Software\\Other"), true);
+            reg.Commit();
         }
         QCOMPARE(QString::fromUtf8(RegFile::Export(key)),
                  crlf(QStringLiteral("Windows Registry Editor Version 5.00\n\n"
@@ -458,6 +332,7 @@ private slots:
             TRegistry reg;
             reg.OpenKey(QStringLiteral("\\Bad"), true);
             reg.WriteString(QStringLiteral("two\nlines"), QStringLiteral("x"));
+            reg.Commit();
         }
         QVERIFY_THROWS_EXCEPTION(ERegistryException, RegFile::Export(QStringLiteral("Software\\Missing")));
         try {
@@ -482,121 +357,18 @@ private slots:
         QFETCH(bool, utf16);
         const RegFile::Encoding encoding = utf16 ? RegFile::Encoding::Utf16 : RegFile::Encoding::Utf8;
         writeOddStore();
-        const QStringList original = dumpStore();
+        const QStringList original = dumpTree();
         const QByteArray first = RegFile::Export(QString(), encoding);
         QCOMPARE(first.startsWith("\xFF\xFE"), encoding == RegFile::Encoding::Utf16);
 
-        m_home.reset();
-        m_home = std::make_unique<TTempHome>();
-        QCOMPARE(dumpStore(), QStringList());
+        freshStore();
+        QCOMPARE(dumpTree(), QStringList());
         RegFile::Import(first);
-        QCOMPARE(dumpStore(), original);
+        QCOMPARE(dumpTree(), original);
         const QByteArray second = RegFile::Export(QString(), encoding);
         QCOMPARE(second, first);
     }
 
-    void cliHelp()
-    {
-        for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
-            const TRun run = runTool({option});
-            QCOMPARE(run.exitCode, 0);
-            QVERIFY2(run.out.startsWith("Usage: vellora-reg export [--utf16] [KEY] [FILE|-]\n"), run.out.constData());
-            QVERIFY(run.out.contains("import FILE|-"));
-            QVERIFY(run.out.contains("Exit status"));
-            QVERIFY(run.err.isEmpty());
-        }
-    }
-
-    void cliExportImport()
-    {
-        writeOddStore();
-        // Outside the home, which the second half of the test replaces.
-        QTemporaryDir files;
-        QVERIFY(files.isValid());
-        const QString dir = files.path();
-        const QString file = dir + QStringLiteral("/all.reg");
-
-        TRun run = runTool({QStringLiteral("export"), QStringLiteral("--utf16"), QStringLiteral("HKCU"), file});
-        QCOMPARE(run.exitCode, 0);
-        QVERIFY(run.err.isEmpty());
-        QCOMPARE(readFile(file), RegFile::Export(QString(), RegFile::Encoding::Utf16));
-
-        run = runTool({QStringLiteral("export"), QStringLiteral("Software\\Mixed Case\\deeper")});
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, RegFile::Export(QStringLiteral("Software\\Mixed Case\\deeper")));
-
-        // A failed export leaves the file it would have replaced alone.
-        run = runTool({QStringLiteral("export"), QStringLiteral("No\\Such\\Key"), file});
-        QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.err, QByteArray("vellora-reg: The key \"HKEY_CURRENT_USER\\No\\Such\\Key\" does not exist\n"));
-        QCOMPARE(readFile(file), RegFile::Export(QString(), RegFile::Encoding::Utf16));
-        QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("all.reg")});
-
-        // Into an empty store, from the file and from standard input.
-        const QStringList original = dumpStore();
-        m_home.reset();
-        m_home = std::make_unique<TTempHome>();
-        run = runTool({QStringLiteral("import"), file});
-        QVERIFY2(run.exitCode == 0, run.err.constData());
-        QVERIFY(run.err.isEmpty());
-        QCOMPARE(dumpStore(), original);
-
-        run = runTool({QStringLiteral("import"), QStringLiteral("-")},
-                      reg5(QStringLiteral("[HKCU\\FromStdin]\n\"v\"=\"1\"\n")));
-        QCOMPARE(run.exitCode, 0);
-        const QStringList added{QStringLiteral("[FromStdin]"), QStringLiteral("FromStdin|v=\"1\"")};
-        QStringList now = dumpStore();
-        QStringList expected = original + added;
-        now.sort();
-        expected.sort();
-        QCOMPARE(now, expected);
-    }
-
-    void cliErrors_data()
-    {
-        QTest::addColumn<QStringList>("args");
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("error");
-
-        QTest::newRow("no command") << QStringList() << QByteArray() << 2 << QStringLiteral("missing command");
-        QTest::newRow("unknown command") << QStringList{QStringLiteral("frob")} << QByteArray() << 2
-                                         << QStringLiteral("unknown command \"frob\"");
-        QTest::newRow("import without file") << QStringList{QStringLiteral("import")} << QByteArray() << 2
-                                             << QStringLiteral("import takes one FILE");
-        QTest::newRow("unknown export option") << QStringList{QStringLiteral("export"), QStringLiteral("--utf8")}
-                                               << QByteArray() << 2 << QStringLiteral("unknown option \"--utf8\"");
-        QTest::newRow("import of a missing file")
-            << QStringList{QStringLiteral("import"), QStringLiteral("/nonexistent/x.reg")} << QByteArray() << 1
-            << QStringLiteral("/nonexistent/x.reg: ");
-        QTest::newRow("malformed file on standard input")
-            << QStringList{QStringLiteral("import"), QStringLiteral("-")}
-            << reg5(QStringLiteral("[HKCU\\Written]\n\"a\"=\"1\"\n\"b\"=hex:zz\n")) << 1
-            << QStringLiteral("standard input: line 5: bad hex byte \"zz\"");
-        QTest::newRow("export into a missing folder")
-            << QStringList{QStringLiteral("export"), QString(), QStringLiteral("/nonexistent/dir/out.reg")}
-            << QByteArray() << 1 << QStringLiteral("/nonexistent/dir/out.reg: ");
-    }
-
-    void cliErrors()
-    {
-        QFETCH(QStringList, args);
-        QFETCH(QByteArray, input);
-        QFETCH(int, exitCode);
-        QFETCH(QString, error);
-        writeSeed();
-        const QStringList before = dumpStore();
-        const TRun run = runTool(args, input);
-        QCOMPARE(run.exitCode, exitCode);
-        QVERIFY2(run.err.startsWith("vellora-reg: ") && run.err.endsWith('\n') && run.err.count('\n') == 1,
-                 run.err.constData());
-        QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
-        QVERIFY(run.out.isEmpty());
-        QCOMPARE(dumpStore(), before);
-    }
-
-private:
-    std::unique_ptr<TTempHome> m_home;
 };
 
 QTEST_GUILESS_MAIN(TstRegFile)

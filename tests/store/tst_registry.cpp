@@ -8,75 +8,58 @@
 #include "raw_store.h"
 #include "registry.h"
 #include "store_database.h"
-#include "temp_home.h"
+#include "store_fixture.h"
+#include "store_test_case.h"
+
+using namespace StoreFixture;
 
 namespace {
 
-void makeKeys(const QStringList &paths)
+int g_forgotten = 0;
+QString g_forgottenPath;
+
+void countForgotten(const QString &currentPath)
 {
-    TRegistry reg;
-    for (const QString &path : paths)
-        reg.CreateKey(path);
+    ++g_forgotten;
+    g_forgottenPath = currentPath;
 }
 
-QStringList keyNames(const QString &path)
-{
-    TRegistry reg;
-    QStringList names;
-    if (reg.OpenKey(path, false))
-        reg.GetKeyNames(names);
-    return names;
-}
+// Counts forgotten commits instead of failing the run, while it lives.
+class TForgottenCommits {
+public:
+    TForgottenCommits() : m_previous(TRegistry::SetForgottenCommitHandler(countForgotten)) { g_forgotten = 0; }
+    ~TForgottenCommits() { TRegistry::SetForgottenCommitHandler(m_previous); }
+    int count() const { return g_forgotten; }
+    QString path() const { return g_forgottenPath; }
 
-QString readString(const QString &key, const QString &name)
-{
-    TRegistry reg;
-    if (!reg.OpenKey(key, false))
-        return QStringLiteral("<no key>");
-    if (!reg.ValueExists(name))
-        return QStringLiteral("<no value>");
-    return reg.ReadString(name);
-}
+private:
+    TRegistry::ForgottenCommitHandler m_previous;
+};
 
-// Every key below `path` with its values, one line each, for comparing whole trees.
-QStringList dump(TRegistry &reg, const QString &path)
+// Ends an accessor as a row of a table says: "commit", "rollback", "throw" (an error
+// with the text `interruption` ends its scope) or anything else (left to its destructor).
+void endAs(TRegistry &reg, const QString &how, const QString &interruption)
 {
-    QStringList lines;
-    if (!reg.OpenKey(path, false))
-        return lines;
-    for (const TRegValue &v : reg.GetValues())
-        lines << QStringLiteral("%1=%2:%3").arg(v.name).arg(v.type).arg(QString::fromLatin1(v.data.toHex()));
-    QStringList children;
-    reg.GetKeyNames(children);
-    for (const QString &child : children) {
-        lines << QStringLiteral("[%1]").arg(child);
-        for (const QString &line : dump(reg, path + QLatin1Char('\\') + child))
-            lines << child + QLatin1Char('\\') + line;
-    }
-    return lines;
-}
-
-QStringList dump(const QString &path)
-{
-    TRegistry reg;
-    return dump(reg, path);
+    if (how == "commit")
+        reg.Commit();
+    else if (how == "rollback")
+        reg.Rollback();
+    else if (how == "throw")
+        throw ERegistryException(interruption);
 }
 
 } // namespace
 
-class TstRegistry : public QObject {
+class TstRegistry : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void init() { m_home = std::make_unique<TTempHome>(); }
-    void cleanup() { m_home.reset(); }
-
     void storeFileIsPrivate()
     {
         makeKeys({QStringLiteral("\\A")});
         const QFileInfo file(TStoreDatabase::defaultPath());
         QVERIFY(file.exists());
-        QCOMPARE(file.path(), m_home->path() + QStringLiteral("/config/Halvernsoft/Vellora Manager"));
+        QCOMPARE(file.path(), home().path() + QStringLiteral("/config/Halvernsoft/Vellora Manager"));
         struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(file.filePath()).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, 0600u);
@@ -147,6 +130,7 @@ private slots:
         QStringList values;
         reg.GetValueNames(values);
         QCOMPARE(values, (QStringList{"A", "b", "B2", "c"}));
+        reg.Commit();
     }
 
     void valueNamesIgnoreCase()
@@ -162,6 +146,7 @@ private slots:
         QVERIFY(reg.DeleteValue(QStringLiteral("dAtA0")));
         QVERIFY(!reg.ValueExists(QStringLiteral("Data0")));
         QVERIFY(!reg.DeleteValue(QStringLiteral("Data0")));
+        reg.Commit();
     }
 
     void stringsRoundTrip_data()
@@ -183,6 +168,7 @@ private slots:
             QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
             reg.WriteString(QStringLiteral("v"), text);
             reg.WriteString(QStringLiteral("after"), QStringLiteral("x"));
+            reg.Commit();
         }
         TRegistry reg;
         QVERIFY(reg.OpenKey(QStringLiteral("\\K"), false));
@@ -197,6 +183,7 @@ private slots:
         QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
         QCOMPARE(reg.ReadString(QStringLiteral("missing")), QString());
         QVERIFY(!reg.ValueExists(QStringLiteral("missing")));
+        reg.Commit();
     }
 
     void otherTypesAreHeldButNotReadAsStrings_data()
@@ -226,6 +213,7 @@ private slots:
         } catch (const ERegistryException &e) {
             QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Data0'"));
         }
+        reg.Commit();
     }
 
     void writeWithoutCurrentKeyFails()
@@ -256,6 +244,7 @@ private slots:
         QStringList names{QStringLiteral("stale")};
         reg.GetKeyNames(names);
         QVERIFY(names.isEmpty());
+        reg.Commit();
     }
 
     void deleteKeyRemovesTheWholeSubtree()
@@ -273,9 +262,10 @@ private slots:
             // The current key went with it.
             QVERIFY(!reg.HasCurrentKey());
             QVERIFY(!reg.DeleteKey(QStringLiteral("\\G\\Top")));
+            reg.Commit();
         }
         QCOMPARE(keyNames(QStringLiteral("\\G")), (QStringList{"To", "Topper"}));
-        QCOMPARE(readString(QStringLiteral("\\G\\Topper\\Keep"), QStringLiteral("v")), QStringLiteral("kept"));
+        QCOMPARE(storedString(QStringLiteral("\\G\\Topper\\Keep"), QStringLiteral("v")), QStringLiteral("kept"));
         TRawStore raw;
         sqlite3_stmt *s = nullptr;
         QCOMPARE(sqlite3_prepare_v2(raw.handle(), "SELECT count(*) FROM vals", -1, &s, nullptr), SQLITE_OK);
@@ -313,18 +303,20 @@ private slots:
             reg.WriteString(QStringLiteral("Data1"), QString());
             QVERIFY(reg.OpenKey(QStringLiteral("Sub\\Deeper\\Deepest"), false));
             reg.WriteValue(QStringLiteral("bin"), RegType::Binary, QByteArray::fromHex("0001"));
+            reg.Commit();
         }
-        const QStringList before = dump(QStringLiteral("\\P\\Old"));
+        const QStringList before = dumpTree(QStringLiteral("\\P\\Old"));
         {
             TRegistry reg;
             QVERIFY(reg.OpenKey(QStringLiteral("\\P"), false));
             reg.MoveKey(from, to, deleteOld);
+            reg.Commit();
         }
         QCOMPARE(keyNames(QStringLiteral("\\P")), children);
         if (children.contains(QStringLiteral("Old")))
-            QCOMPARE(dump(QStringLiteral("\\P\\Old")), before);
+            QCOMPARE(dumpTree(QStringLiteral("\\P\\Old")), before);
         if (children.contains(QStringLiteral("New")) || to.startsWith(QStringLiteral("Other\\")))
-            QCOMPARE(dump(QStringLiteral("\\P\\") + to), before);
+            QCOMPARE(dumpTree(QStringLiteral("\\P\\") + to), before);
     }
 
     void accessorIsOneTransaction()
@@ -358,9 +350,129 @@ private slots:
                 throw ERegistryException(QStringLiteral("interrupted"));
             } catch (const ERegistryException &) {
             }
+            outer.Commit();
         }
-        QCOMPARE(readString(QStringLiteral("\\K"), QStringLiteral("kept")), QStringLiteral("1"));
-        QCOMPARE(readString(QStringLiteral("\\K"), QStringLiteral("dropped")), QStringLiteral("<no value>"));
+        QCOMPARE(storedString(QStringLiteral("\\K"), QStringLiteral("kept")), QStringLiteral("1"));
+        QCOMPARE(storedString(QStringLiteral("\\K"), QStringLiteral("dropped")), QStringLiteral("<no value>"));
+    }
+
+    void commitEndsTheAccessor_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("kept");
+        QTest::addColumn<int>("forgotten");
+        QTest::newRow("committed") << "commit" << true << 0;
+        QTest::newRow("rolled back") << "rollback" << false << 0;
+        QTest::newRow("interrupted by an error") << "throw" << false << 0;
+        QTest::newRow("destroyed uncommitted") << "forget" << false << 1;
+        QTest::newRow("reader destroyed uncommitted") << "read" << false << 0;
+    }
+    void commitEndsTheAccessor()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, kept);
+        QFETCH(int, forgotten);
+        makeKeys({QStringLiteral("\\K")});
+        const TForgottenCommits forgottenCommits;
+        try {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QStringLiteral("\\K"), false));
+            if (ending != "read")
+                reg.WriteString(QStringLiteral("v"), QStringLiteral("new"));
+            endAs(reg, ending, QStringLiteral("interrupted"));
+        } catch (const ERegistryException &e) {
+            QCOMPARE(e.message(), QStringLiteral("interrupted"));
+        }
+        QCOMPARE(storedString(QStringLiteral("\\K"), QStringLiteral("v")),
+                 kept ? QStringLiteral("new") : QStringLiteral("<no value>"));
+        QCOMPARE(forgottenCommits.count(), forgotten);
+        if (forgotten)
+            QCOMPARE(forgottenCommits.path(), QStringLiteral("K"));
+    }
+
+    void endedAccessorRefusesWork()
+    {
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
+        reg.Commit();
+        QVERIFY(!reg.HasCurrentKey());
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteString(QStringLiteral("v"), QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.Commit());
+        QCOMPARE(keyNames(QStringLiteral("\\")), QStringList{QStringLiteral("K")});
+    }
+
+    void refusedCommitIsThrownByCommit()
+    {
+        makeKeys({QStringLiteral("\\K")});
+        {
+            const TRefusedCommits refused;
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QStringLiteral("\\K"), false));
+            reg.WriteString(QStringLiteral("v"), QStringLiteral("lost"));
+            reg.CreateKey(QStringLiteral("\\K\\New"));
+            try {
+                reg.Commit();
+                QFAIL("the commit went through");
+            } catch (const ERegistryException &e) {
+                QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store: ")),
+                         qPrintable(e.message()));
+            }
+            QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteString(QStringLiteral("v"), QStringLiteral("x")));
+        }
+        QCOMPARE(dumpTree(QStringLiteral("\\K")), QStringList());
+        // The store takes the next commit.
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QStringLiteral("\\K"), false));
+            reg.WriteString(QStringLiteral("v"), QStringLiteral("kept"));
+            reg.Commit();
+        }
+        QCOMPARE(storedString(QStringLiteral("\\K"), QStringLiteral("v")), QStringLiteral("kept"));
+    }
+
+    // An inner accessor is a savepoint: its Commit keeps its writes for the outer one,
+    // which alone decides whether they reach the store.
+    void nestedAccessors_data()
+    {
+        QTest::addColumn<QString>("inner");
+        QTest::addColumn<QString>("outer");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("forgotten");
+        QTest::newRow("both commit") << "commit" << "commit" << QStringList{"inner=\"2\"", "outer=\"1\""} << 0;
+        QTest::newRow("inner interrupted") << "throw" << "commit" << QStringList{"outer=\"1\""} << 0;
+        QTest::newRow("inner rolled back") << "rollback" << "commit" << QStringList{"outer=\"1\""} << 0;
+        QTest::newRow("inner forgot its commit") << "forget" << "commit" << QStringList{"outer=\"1\""} << 1;
+        QTest::newRow("outer interrupted after the inner commit") << "commit" << "throw" << QStringList() << 0;
+        QTest::newRow("outer rolled back") << "commit" << "rollback" << QStringList() << 0;
+    }
+    void nestedAccessors()
+    {
+        QFETCH(QString, inner);
+        QFETCH(QString, outer);
+        QFETCH(QStringList, stored);
+        QFETCH(int, forgotten);
+        makeKeys({QStringLiteral("\\K")});
+        const TForgottenCommits forgottenCommits;
+        try {
+            TRegistry outerReg;
+            QVERIFY(outerReg.OpenKey(QStringLiteral("\\K"), false));
+            outerReg.WriteString(QStringLiteral("outer"), QStringLiteral("1"));
+            try {
+                TRegistry innerReg;
+                QVERIFY(innerReg.OpenKey(QStringLiteral("\\K"), false));
+                innerReg.WriteString(QStringLiteral("inner"), QStringLiteral("2"));
+                // The outer one can't end while the inner one is open.
+                QVERIFY_THROWS_EXCEPTION(ERegistryException, outerReg.Commit());
+                endAs(innerReg, inner, QStringLiteral("inner interrupted"));
+            } catch (const ERegistryException &e) {
+                QCOMPARE(e.message(), QStringLiteral("inner interrupted"));
+            }
+            endAs(outerReg, outer, QStringLiteral("outer interrupted"));
+        } catch (const ERegistryException &e) {
+            QCOMPARE(e.message(), QStringLiteral("outer interrupted"));
+        }
+        QCOMPARE(dumpTree(QStringLiteral("\\K")), stored);
+        QCOMPARE(forgottenCommits.count(), forgotten);
     }
 
     void otherProcessesSeeOnlyCommittedWrites()
@@ -380,6 +492,7 @@ private slots:
             TRegistry reg;
             reg.CreateKey(QStringLiteral("\\K\\New"));
             QCOMPARE(countKeys(), before);
+            reg.Commit();
         }
         QCOMPARE(countKeys(), before + 1);
     }
@@ -397,6 +510,7 @@ private slots:
         {
             TRegistry reg;
             reg.CreateKey(QStringLiteral("\\Mine"));
+            reg.Commit();
         }
         release.join();
         QCOMPARE(keyNames(QStringLiteral("\\")), (QStringList{"K", "Mine", "Theirs"}));
@@ -411,6 +525,7 @@ private slots:
         {
             TRegistry reg;
             reg.CreateKey(QStringLiteral("\\Written"));
+            reg.Commit();
         }
         QVERIFY(other.exec("COMMIT"));
         QCOMPARE(keyNames(QStringLiteral("\\")), (QStringList{"K", "Written"}));
@@ -436,8 +551,6 @@ private slots:
         QCOMPARE(file.readAll(), junk);
     }
 
-private:
-    std::unique_ptr<TTempHome> m_home;
 };
 
 QTEST_GUILESS_MAIN(TstRegistry)

@@ -44,3 +44,16 @@ public:
 private:
     sqlite3 *m_db = nullptr;
 };
+
+// While it lives, the program's own connection fails every commit, as a store whose
+// journal can't be written would; the transaction is rolled back by SQLite itself.
+class TRefusedCommits {
+public:
+    TRefusedCommits() { sqlite3_commit_hook(TStoreDatabase::forCurrentUser().handle(), refuse, nullptr); }
+    ~TRefusedCommits() { sqlite3_commit_hook(TStoreDatabase::forCurrentUser().handle(), nullptr, nullptr); }
+    TRefusedCommits(const TRefusedCommits &) = delete;
+    TRefusedCommits &operator=(const TRefusedCommits &) = delete;
+
+private:
+    static int refuse(void *) { return 1; }
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+// How the store's texts are read back: the blanks around them, and the numbers that
+// settings, toolbar positions and .reg files write as text.
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace StoreText {
+
+// Removes characters with codes 0..32 from both ends.
+QString TrimBlanks(QStringView text);
+
+// The value of `c` as a digit of `base` (2 to 16, either letter case); -1 if it is none.
+int DigitValue(QChar c, int base);
+
+// The digits of `base` from `pos`, at least one, while their value stays within
+// `limit`; `pos` ends after them. Left alone on failure.
+std::optional<quint64> ScanDigits(QStringView text, qsizetype &pos, int base, quint64 limit);
+
+enum class Radix {
+    Decimal,
+    DecimalOrHex  // hexadecimal after "0x" or "0X", which follows the sign
+};
+
+// An optional sign and digits from `pos`, within the range of int; `pos` ends after
+// them. Left alone on failure.
+std::optional<int> ScanInt(QStringView text, qsizetype &pos, Radix radix = Radix::Decimal);
+
+// The whole text, blanks around it trimmed, as one ScanInt.
+std::optional<int> ParseInt(QStringView text, Radix radix = Radix::Decimal);
+
+// 1 to 8 hexadecimal digits and nothing else, as .reg files write DWORDs and bytes.
+std::optional<quint32> ParseHex32(QStringView digits);
+
+} // namespace StoreText
