@@ -26,6 +26,7 @@ int main(int argc, char **argv)
     {
         TRegistry reg;
         reg.CreateKey(GroupStore::GroupsRoot);
+        reg.Commit();
     }
     QStringList items;
     for (int i = 0; i < 10000; ++i)

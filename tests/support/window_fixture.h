@@ -17,6 +17,7 @@
 #include "recording_backend.h"
 #include "recording_dialogs.h"
 #include "registry.h"
+#include "store_fixture.h"
 #include "temp_home.h"
 
 // What the recording backend of a fixture's windows was asked to do.
@@ -36,11 +37,7 @@ public:
     ~TWindowFixture() { closeWindow(); }
 
     // A store with the groups root and no groups, so that no sample is written.
-    static void emptyStore()
-    {
-        TRegistry reg;
-        reg.CreateKey(GroupStore::GroupsRoot);
-    }
+    static void emptyStore() { StoreFixture::makeKeys({GroupStore::GroupsRoot}); }
 
     // A new window in place of the last one, which goes first (saving as it goes).
     TfrmMain &window(TShown shown = TShown::Active) { return window(recordingFactory(), shown); }
@@ -138,11 +135,7 @@ inline QStringList storedItems(const TGroupPath &node)
 
 inline QStringList storedGroups(const TGroupPath &parent = {})
 {
-    QStringList names;
-    TRegistry reg;
-    if (reg.OpenKey(GroupStore::GroupsRoot + parent.join(QLatin1Char('\\')), false))
-        reg.GetKeyNames(names);
-    return names;
+    return StoreFixture::keyNames(GroupStore::GroupsRoot + parent.join(QLatin1Char('\\')));
 }
 
 inline void writeGroup(const TGroupPath &node, const QStringList &items)
