@@ -3,6 +3,8 @@
 //   filling_bench [runs]             the speed table
 //   filling_bench --gtk-settle [runs] how long GTK needs after a keymap change
 //                                    before it takes Tab (zenity form)
+//   filling_bench --form [runs]      drop to last key into a three-field zenity
+//                                    form, ASCII against characters the layout lacks
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -156,8 +158,8 @@ int gtkSettle(TXSession &session, int runs)
             const QRect dialog = session.waitForWindow(title, 30000);
             TX11Backend::TOptions options;
             options.display = session.display();
-            options.controlSettleMs = settle;
-            options.bindSettleMs = bindSettle;
+            options.settle.controlMs = settle;
+            options.settle.bindMs = bindSettle;
             options.roundTripPerKey = perKey;
             TDeliveryRequest request;
             request.texts = texts;
@@ -181,6 +183,89 @@ int gtkSettle(TXSession &session, int runs)
     return 0;
 }
 
+// Passes everything on and notes when the last key went out.
+class TTimedBackend : public TInputBackend {
+public:
+    TTimedBackend(std::unique_ptr<TInputBackend> inner, QElapsedTimer &clock, qint64 &lastKeyNs)
+        : m_inner(std::move(inner)), m_clock(clock), m_lastKeyNs(lastKeyNs)
+    {
+    }
+    TTarget findTarget(QPoint p) override { return m_inner->findTarget(p); }
+    bool waitUntilInputIdle() override { return m_inner->waitUntilInputIdle(); }
+    void click(QPoint p) override { m_inner->click(p); }
+    bool waitForFocus(const TTarget &t) override { return m_inner->waitForFocus(t); }
+    bool prepare(const QString &allText) override { return m_inner->prepare(allText); }
+    bool typeText(const QString &text) override { return noted(m_inner->typeText(text)); }
+    bool pressKey(TKey key) override { return noted(m_inner->pressKey(key)); }
+    void finish() override { m_inner->finish(); }
+    QString errorString() const override { return m_inner->errorString(); }
+
+private:
+    bool noted(bool ok)
+    {
+        m_lastKeyNs = m_clock.nsecsElapsed();
+        return ok;
+    }
+    std::unique_ptr<TInputBackend> m_inner;
+    QElapsedTimer &m_clock;
+    qint64 &m_lastKeyNs;
+};
+
+struct TFormRun {
+    double ms = 0;
+    bool exact = false;
+};
+
+TFormRun fillFormOnce(TXSession &session, const QStringList &texts)
+{
+    TFormRun run;
+    TZenityForm form(session, QStringLiteral("vellora-bench-form"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    if (!form.isReady())
+        return run;
+    TX11Backend::TOptions options;
+    options.display = session.display();
+    TDeliveryRequest request;
+    request.texts = texts;
+    request.separator = TSeparator::tab();
+    request.dropPoint = form.firstEntry();
+    QElapsedTimer clock;
+    qint64 lastKey = 0;
+    clock.start();
+    {
+        TTimedBackend backend(std::make_unique<TX11Backend>(options), clock, lastKey);
+        runDelivery(backend, request, {});
+    }
+    run.ms = lastKey / 1e6;
+    focusByClick(session, form.okButton());
+    run.exact = form.result() == texts.join(QLatin1Char('|'));
+    return run;
+}
+
+int formTable(TXSession &session, int runs)
+{
+    const QList<std::pair<QString, QStringList>> forms{
+        {QStringLiteral("ASCII"), {QStringLiteral("Jane Doe"), QStringLiteral("Acme Ltd"), QStringLiteral("jane@example.org")}},
+        {QStringLiteral("Unicode"), {QStringLiteral("Zoë Müller"), QStringLiteral("東京 天地玄黄"), QStringLiteral("Привет 😀")}},
+    };
+    out << "form    | exact | drop to last key, ms: median (min-max) | all runs\n";
+    for (const auto &[name, texts] : forms) {
+        std::vector<double> ms;
+        int exact = 0;
+        QStringList all;
+        for (int i = 0; i < runs; ++i) {
+            const TFormRun r = fillFormOnce(session, texts);
+            ms.push_back(r.ms);
+            exact += r.exact;
+            all << QString::number(r.ms, 'f', 0);
+        }
+        const auto [lo, hi] = std::minmax_element(ms.begin(), ms.end());
+        out << QStringLiteral("%1 | %2/%3 | %4 (%5-%6) | %7\n").arg(name, -7).arg(exact).arg(runs)
+                   .arg(median(ms), 0, 'f', 0).arg(*lo, 0, 'f', 0).arg(*hi, 0, 'f', 0).arg(all.join(QLatin1Char(' ')))
+            << Qt::flush;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -188,6 +273,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool settle = args.removeAll(QStringLiteral("--gtk-settle")) > 0;
+    const bool form = args.removeAll(QStringLiteral("--form")) > 0;
     const int runs = args.isEmpty() ? 3 : std::max(1, args.first().toInt());
     TXSession session;
     if (!session.isRunning()) {
@@ -195,5 +281,7 @@ int main(int argc, char **argv)
         return 1;
     }
     qputenv("XDG_RUNTIME_DIR", session.tempPath().toLocal8Bit());
+    if (form)
+        return formTable(session, runs);
     return settle ? gtkSettle(session, runs) : speedTable(session, runs);
 }

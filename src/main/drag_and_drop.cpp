@@ -94,6 +94,12 @@ void TfrmMain::ltvDataStartDrag(QWidget *sender)
     Dragging = true;
     AppEventMessage();
     m_pointerReadout->start();
+    // The keys the texts need are bound while the pointer moves, to be settled by the drop.
+    QStringList texts;
+    for (int i = 0; i < ltvData->count(); ++i)
+        if (ltvData->item(i)->isSelected())
+            texts.append(ltvData->item(i)->text());
+    m_filling->prepare(texts, CurrentSeparator(), CurrentTypingSpeed());
 
     // Only a type of the program's own: no other program inserts the text itself,
     // the program types it.
@@ -112,8 +118,10 @@ void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at)
     m_pointerReadout->stop();
     stbManager->setPanelText(2, QString());
     const QWidget *under = QApplication::widgetAt(at);
-    if (isWithin(under, tevGroups) || isWithin(under, ltvData))
+    if (isWithin(under, tevGroups) || isWithin(under, ltvData)) {
+        m_filling->abandon();
         return;
+    }
     QStringList texts;
     for (int i = 0; i < ltvData->count(); ++i)
         if (sender == tevGroups || ltvData->item(i)->isSelected())

@@ -138,7 +138,7 @@ public:
     void tevGroupsDragDrop(QTreeWidgetItem *target);
     void AppEventMessage();
     TFillingJob *FillingJob() const { return m_filling; }
-    // The input backend of later windows' deliveries; none means X11.
+    // The input backend of later windows' deliveries, chosen by the program's entry.
     static void SetInputBackendFactory(TFillingJob::TBackendFactory factory);
 
     // Chrome (view states and their mirrors).

@@ -21,6 +21,7 @@
 #include "status_bar.h"
 #include "temp_home.h"
 #include "window_fixture.h"
+#include "x11_backend.h"
 #include "x_session.h"
 
 using namespace GroupStore;
@@ -77,6 +78,7 @@ void TstDragToPrograms::init()
     QVERIFY(session->setLayout(QStringLiteral("us")));
     m_home = std::make_unique<TTempHome>();
     m_dialogs = std::make_unique<TRecordingDialogs>();
+    TfrmMain::SetInputBackendFactory(x11BackendFactory());
     {
         TRegistry reg;
         reg.CreateKey(GroupsRoot);

@@ -352,7 +352,7 @@ void TstX11Typing::cancelMidTextReleasesAndRestores()
     TXtermCapture xterm(*m_session, text.toUtf8().size());
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
 
-    TFillingJob job; // the X11 backend on $DISPLAY, on a worker thread
+    TFillingJob job(x11BackendFactory()); // on $DISPLAY, on a worker thread
     QSignalSpy finished(&job, &TFillingJob::finished);
     connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) {
         if (s.startsWith(QLatin1String("Sending")))
@@ -383,7 +383,7 @@ void TstX11Typing::stopsWhenFocusLeavesTarget()
     QVERIFY2(other.isReady(), qPrintable(other.error()));
     QVERIFY(m_session->topLevelAt(target.center()) != m_session->topLevelAt(other.center()));
 
-    TFillingJob job;
+    TFillingJob job(x11BackendFactory());
     QSignalSpy finished(&job, &TFillingJob::finished);
     TDeliveryRequest request;
     request.texts = {text};

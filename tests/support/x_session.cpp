@@ -1,6 +1,8 @@
 #include "x_session.h"
 
 #include "x11_backend.h"
+#include "x11_layout.h"
+#include "x11_queries.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -28,37 +30,16 @@ struct TXSession::TConnection {
         if (conn)
             xcb_disconnect(conn);
     }
-    xcb_atom_t atom(const char *name) const
-    {
-        auto *r = xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : 0;
-        free(r);
-        return a;
-    }
+    xcb_atom_t atom(const char *name) const { return internAtom(conn, name); }
     QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type) const
     {
-        auto *r = xcb_get_property_reply(conn, xcb_get_property(conn, 0, w, prop, type, 0, 4096), nullptr);
-        QByteArray out;
-        if (r) {
-            out = QByteArray(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
-            free(r);
-        }
-        return out;
+        const TXReply<xcb_get_property_reply_t> r(
+            xcb_get_property_reply(conn, xcb_get_property(conn, 0, w, prop, type, 0, 4096), nullptr));
+        if (!r)
+            return {};
+        return QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
     }
-    xcb_window_t topLevelOf(xcb_window_t w) const
-    {
-        for (int depth = 0; depth < 64 && w && w != root; ++depth) {
-            auto *tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, w), nullptr);
-            if (!tree)
-                return 0;
-            const xcb_window_t parent = tree->parent;
-            free(tree);
-            if (parent == root)
-                return w;
-            w = parent;
-        }
-        return 0;
-    }
+    xcb_window_t topLevelOf(xcb_window_t w) const { return ::topLevelOf(conn, root, w); }
 };
 
 namespace {
@@ -251,16 +232,15 @@ QRect TXSession::waitForWindow(const QString &title, int timeoutMs) const
                 name = m_x->property(w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
             if (QString::fromUtf8(name) != title)
                 continue;
-            auto *attr = xcb_get_window_attributes_reply(m_x->conn, xcb_get_window_attributes(m_x->conn, w), nullptr);
+            const TXReply<xcb_get_window_attributes_reply_t> attr(
+                xcb_get_window_attributes_reply(m_x->conn, xcb_get_window_attributes(m_x->conn, w), nullptr));
             const bool viewable = attr && attr->map_state == XCB_MAP_STATE_VIEWABLE;
-            free(attr);
-            auto *geo = xcb_get_geometry_reply(m_x->conn, xcb_get_geometry(m_x->conn, w), nullptr);
-            auto *pos = xcb_translate_coordinates_reply(m_x->conn, xcb_translate_coordinates(m_x->conn, w, m_x->root, 0, 0), nullptr);
+            const TXReply<xcb_get_geometry_reply_t> geo(xcb_get_geometry_reply(m_x->conn, xcb_get_geometry(m_x->conn, w), nullptr));
+            const TXReply<xcb_translate_coordinates_reply_t> pos(xcb_translate_coordinates_reply(
+                m_x->conn, xcb_translate_coordinates(m_x->conn, w, m_x->root, 0, 0), nullptr));
             QRect rect;
             if (geo && pos)
                 rect = QRect(pos->dst_x, pos->dst_y, geo->width, geo->height);
-            free(geo);
-            free(pos);
             if (viewable && !rect.isEmpty())
                 return rect;
         }
@@ -271,33 +251,29 @@ QRect TXSession::waitForWindow(const QString &title, int timeoutMs) const
 
 quint32 TXSession::focusedTopLevel() const
 {
-    auto *r = xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr);
+    const TXReply<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
     const xcb_window_t focus = r ? r->focus : 0;
-    free(r);
     return focus > 1 ? m_x->topLevelOf(focus) : focus;
 }
 
 quint32 TXSession::topLevelAt(QPoint p) const
 {
-    auto *r = xcb_translate_coordinates_reply(
-        m_x->conn, xcb_translate_coordinates(m_x->conn, m_x->root, m_x->root, int16_t(p.x()), int16_t(p.y())), nullptr);
-    const xcb_window_t child = r ? r->child : 0;
-    free(r);
-    return child;
+    const TXReply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
+        m_x->conn, xcb_translate_coordinates(m_x->conn, m_x->root, m_x->root, int16_t(p.x()), int16_t(p.y())), nullptr));
+    return r ? r->child : 0;
 }
 
 std::vector<quint32> TXSession::coreKeymap() const
 {
     const xcb_setup_t *setup = xcb_get_setup(m_x->conn);
-    auto *r = xcb_get_keyboard_mapping_reply(
+    const TXReply<xcb_get_keyboard_mapping_reply_t> r(xcb_get_keyboard_mapping_reply(
         m_x->conn, xcb_get_keyboard_mapping(m_x->conn, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1),
-        nullptr);
+        nullptr));
     std::vector<quint32> out;
     if (r) {
-        const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(r);
-        out.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(r));
+        const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(r.get());
+        out.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(r.get()));
         out.push_back(r->keysyms_per_keycode);
-        free(r);
     }
     return out;
 }
@@ -307,26 +283,19 @@ QString TXSession::keymapText() const
     if (!xkb_x11_setup_xkb_extension(m_x->conn, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
                                      XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
         return {};
-    xkb_context *ctx = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-    xkb_keymap *km = xkb_x11_keymap_new_from_device(ctx, m_x->conn, xkb_x11_get_core_keyboard_device_id(m_x->conn),
-                                                    XKB_KEYMAP_COMPILE_NO_FLAGS);
-    QString text;
-    if (km) {
-        char *s = xkb_keymap_get_as_string(km, XKB_KEYMAP_FORMAT_TEXT_V1);
-        text = QString::fromUtf8(s);
-        free(s);
-        xkb_keymap_unref(km);
-    }
-    xkb_context_unref(ctx);
-    return text;
+    const TXkbContext ctx(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    const TXkbKeymap km(xkb_x11_keymap_new_from_device(ctx.get(), m_x->conn, xkb_x11_get_core_keyboard_device_id(m_x->conn),
+                                                       XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (!km)
+        return {};
+    const std::unique_ptr<char, TFreeDeleter> text(xkb_keymap_get_as_string(km.get(), XKB_KEYMAP_FORMAT_TEXT_V1));
+    return QString::fromUtf8(text.get());
 }
 
 quint16 TXSession::pointerMask() const
 {
-    auto *r = xcb_query_pointer_reply(m_x->conn, xcb_query_pointer(m_x->conn, m_x->root), nullptr);
-    const quint16 mask = r ? r->mask : 0;
-    free(r);
-    return mask;
+    const TXReply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(m_x->conn, xcb_query_pointer(m_x->conn, m_x->root), nullptr));
+    return r ? r->mask : 0;
 }
 
 TXtermCapture::TXtermCapture(TXSession &session, qsizetype expectedBytes, const QString &title, QPoint position)
@@ -372,43 +341,40 @@ QByteArray TXtermCapture::read(int timeoutMs)
 }
 
 namespace {
-xcb_xkb_get_state_reply_t *xkbState(xcb_connection_t *c)
+TKeyboardState xkbState(xcb_connection_t *c, bool &ok)
 {
-    xcb_xkb_use_extension_reply_t *use = xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, 1, 0), nullptr);
-    free(use);
-    return xcb_xkb_get_state_reply(c, xcb_xkb_get_state(c, XCB_XKB_ID_USE_CORE_KBD), nullptr);
+    TKeyboardState state;
+    ok = useXkb(c) && readKeyboardState(c, state);
+    return state;
 }
 } // namespace
 
 quint8 TXSession::baseMods() const
 {
-    auto *r = xkbState(m_x->conn);
-    const quint8 v = r ? r->baseMods : 0xff;
-    free(r);
-    return v;
+    bool ok = false;
+    const TKeyboardState st = xkbState(m_x->conn, ok);
+    return ok ? st.baseMods : 0xff;
 }
 
 quint8 TXSession::lockedMods() const
 {
-    auto *r = xkbState(m_x->conn);
-    const quint8 v = r ? r->lockedMods : 0xff;
-    free(r);
-    return v;
+    bool ok = false;
+    const TKeyboardState st = xkbState(m_x->conn, ok);
+    return ok ? st.lockedMods : 0xff;
 }
 
 int TXSession::group() const
 {
-    auto *r = xkbState(m_x->conn);
-    const int v = r ? r->group : -1;
-    free(r);
-    return v;
+    bool ok = false;
+    const TKeyboardState st = xkbState(m_x->conn, ok);
+    return ok ? st.group : -1;
 }
 
 bool TXSession::lockGroup(int group)
 {
-    free(xcb_xkb_use_extension_reply(m_x->conn, xcb_xkb_use_extension(m_x->conn, 1, 0), nullptr));
+    useXkb(m_x->conn);
     xcb_xkb_latch_lock_state(m_x->conn, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 1, uint8_t(group), 0, 0, 0);
-    free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+    roundTrip(m_x->conn);
     return this->group() == group;
 }
 
@@ -423,7 +389,7 @@ bool TXSession::fakeKey(quint32 keysym, bool press)
         if (map[i] == keysym) {
             xcb_test_fake_input(m_x->conn, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, uint8_t(min + i / per),
                                 XCB_CURRENT_TIME, m_x->root, 0, 0, 0);
-            free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+            roundTrip(m_x->conn);
             return true;
         }
     }
@@ -439,7 +405,7 @@ quint32 TXSession::createUnmanagedWindow(const QRect &rect)
                       uint16_t(rect.width()), uint16_t(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
     xcb_map_window(m_x->conn, w);
-    free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+    roundTrip(m_x->conn);
     return w;
 }
 
@@ -471,7 +437,7 @@ bool TXSession::focusWindow(const QString &title)
     if (!w)
         return false;
     xcb_set_input_focus(m_x->conn, XCB_INPUT_FOCUS_PARENT, w, XCB_CURRENT_TIME);
-    free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+    roundTrip(m_x->conn);
     return focusedTopLevel() == m_x->topLevelOf(w);
 }
 
@@ -509,7 +475,7 @@ TXPointer::~TXPointer()
 
 void TXPointer::sync()
 {
-    free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
+    roundTrip(m_conn);
 }
 
 void TXPointer::moveTo(QPoint p)
