@@ -4,13 +4,16 @@
 //   filling_bench --gtk-settle [runs] how long GTK needs after a keymap change
 //                                    before it takes Tab (zenity form)
 //   filling_bench --form [runs]      drop to last key into a three-field zenity
-//                                    form, ASCII against characters the layout lacks
+//                                    form, ASCII against characters the layout lacks:
+//                                    keys bound at the drop, and bound at the drag's
+//                                    start 300 ms (a quick drag) and 600 ms before it
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <tuple>
@@ -194,6 +197,8 @@ public:
     bool waitUntilInputIdle() override { return m_inner->waitUntilInputIdle(); }
     void click(QPoint p) override { m_inner->click(p); }
     bool waitForFocus(const TTarget &t) override { return m_inner->waitForFocus(t); }
+    bool bindAhead(const QString &allText) override { return m_inner->bindAhead(allText); }
+    void setStopFlag(const std::atomic_bool *flag) override { m_inner->setStopFlag(flag); }
     bool prepare(const QString &allText) override { return m_inner->prepare(allText); }
     bool typeText(const QString &text) override { return noted(m_inner->typeText(text)); }
     bool pressKey(TKey key) override { return noted(m_inner->pressKey(key)); }
@@ -216,7 +221,9 @@ struct TFormRun {
     bool exact = false;
 };
 
-TFormRun fillFormOnce(TXSession &session, const QStringList &texts)
+// leadMs < 0: keys bound at the drop (a delivery on its own); else bound when the
+// drag starts, leadMs before the drop.
+TFormRun fillFormOnce(TXSession &session, const QStringList &texts, int leadMs)
 {
     TFormRun run;
     TZenityForm form(session, QStringLiteral("vellora-bench-form"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
@@ -230,15 +237,44 @@ TFormRun fillFormOnce(TXSession &session, const QStringList &texts)
     request.dropPoint = form.firstEntry();
     QElapsedTimer clock;
     qint64 lastKey = 0;
-    clock.start();
-    {
+    if (leadMs < 0) {
+        clock.start();
         TTimedBackend backend(std::make_unique<TX11Backend>(options), clock, lastKey);
         runDelivery(backend, request, {});
+    } else {
+        TFillingJob job([&](const TDeliveryRequest &) {
+            return std::make_unique<TTimedBackend>(std::make_unique<TX11Backend>(options), clock, lastKey);
+        });
+        job.prepare(texts, request.separator, request.speed);
+        QThread::msleep(leadMs);
+        clock.start();
+        job.start(request);
+        while (job.isRunning())
+            QThread::msleep(1);
+        job.join();
     }
     run.ms = lastKey / 1e6;
     focusByClick(session, form.okButton());
     run.exact = form.result() == texts.join(QLatin1Char('|'));
     return run;
+}
+
+void formRow(TXSession &session, const QString &name, const QStringList &texts, int leadMs, int runs)
+{
+    std::vector<double> ms;
+    int exact = 0;
+    QStringList all;
+    for (int i = 0; i < runs; ++i) {
+        const TFormRun r = fillFormOnce(session, texts, leadMs);
+        ms.push_back(r.ms);
+        exact += r.exact;
+        all << QString::number(r.ms, 'f', 0);
+    }
+    const auto [lo, hi] = std::minmax_element(ms.begin(), ms.end());
+    const QString bound = leadMs < 0 ? QStringLiteral("at the drop") : QStringLiteral("%1 ms before it").arg(leadMs);
+    out << QStringLiteral("%1 | %2 | %3/%4 | %5 (%6-%7) | %8\n").arg(name, -7).arg(bound, -19).arg(exact).arg(runs)
+               .arg(median(ms), 0, 'f', 0).arg(*lo, 0, 'f', 0).arg(*hi, 0, 'f', 0).arg(all.join(QLatin1Char(' ')))
+        << Qt::flush;
 }
 
 int formTable(TXSession &session, int runs)
@@ -247,22 +283,10 @@ int formTable(TXSession &session, int runs)
         {QStringLiteral("ASCII"), {QStringLiteral("Jane Doe"), QStringLiteral("Acme Ltd"), QStringLiteral("jane@example.org")}},
         {QStringLiteral("Unicode"), {QStringLiteral("Zoë Müller"), QStringLiteral("東京 天地玄黄"), QStringLiteral("Привет 😀")}},
     };
-    out << "form    | exact | drop to last key, ms: median (min-max) | all runs\n";
-    for (const auto &[name, texts] : forms) {
-        std::vector<double> ms;
-        int exact = 0;
-        QStringList all;
-        for (int i = 0; i < runs; ++i) {
-            const TFormRun r = fillFormOnce(session, texts);
-            ms.push_back(r.ms);
-            exact += r.exact;
-            all << QString::number(r.ms, 'f', 0);
-        }
-        const auto [lo, hi] = std::minmax_element(ms.begin(), ms.end());
-        out << QStringLiteral("%1 | %2/%3 | %4 (%5-%6) | %7\n").arg(name, -7).arg(exact).arg(runs)
-                   .arg(median(ms), 0, 'f', 0).arg(*lo, 0, 'f', 0).arg(*hi, 0, 'f', 0).arg(all.join(QLatin1Char(' ')))
-            << Qt::flush;
-    }
+    out << "form    | keys bound          | exact | drop to last key, ms: median (min-max) | all runs\n";
+    for (const int lead : {-1, 300, 600})
+        for (const auto &[name, texts] : forms)
+            formRow(session, name, texts, lead, runs);
     return 0;
 }
 

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <xcb/xtest.h>
+
 #include <algorithm>
 #include <set>
 
@@ -181,8 +183,13 @@ int TKeyBinder::restoreLeftovers(const QByteArray &display)
     TCoreMap map;
     if (!readCoreMap(c.get(), map))
         return 0;
+    const TXReply<xcb_query_keymap_reply_t> down(xcb_query_keymap_reply(c.get(), xcb_query_keymap(c.get()), nullptr));
+    const xcb_window_t root = rootWindow(c.get());
     int restored = 0;
     for (const TJournalEntry &e : readKeymapJournal(path)) {
+        // XTest keys of a dead client stay down (and repeat once the key is bound again).
+        if (down && (down->keys[e.keycode / 8] >> (e.keycode % 8) & 1))
+            xcb_test_fake_input(c.get(), XCB_KEY_RELEASE, e.keycode, XCB_CURRENT_TIME, root, 0, 0, 0);
         if (e.keycode < map.minKeycode || e.keycode > map.maxKeycode)
             continue;
         // The server reports a bound key with its symbol repeated per group: compare

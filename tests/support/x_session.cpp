@@ -59,6 +59,19 @@ std::unique_ptr<QProcess> sessionProcess()
     return p;
 }
 
+// The first line a starting program prints (an address, a display number), trimmed;
+// empty when it ended or the time ran out first.
+QByteArray firstLine(QProcess &p, int timeoutMs)
+{
+    QByteArray out;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (p.state() != QProcess::NotRunning && !deadline.hasExpired() && !out.contains('\n')) {
+        p.waitForReadyRead(100);
+        out += p.readAllStandardOutput();
+    }
+    return out.contains('\n') ? out.trimmed() : QByteArray();
+}
+
 void endProcess(QProcess *p)
 {
     if (!p || p->state() == QProcess::NotRunning)
@@ -105,19 +118,12 @@ TXSession::TXSession()
     m_dbus->setProcessEnvironment(m_env);
     m_dbus->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                   QStringLiteral("--print-address")});
-    QByteArray address;
-    const QDeadlineTimer dbusDeadline(10000);
-    while (m_dbus->state() != QProcess::NotRunning && !dbusDeadline.hasExpired()) {
-        m_dbus->waitForReadyRead(100);
-        address += m_dbus->readAllStandardOutput();
-        if (address.contains('\n'))
-            break;
-    }
-    if (!address.contains('\n')) {
+    const QByteArray address = firstLine(*m_dbus, 10000);
+    if (address.isEmpty()) {
         m_error = QStringLiteral("dbus-daemon gave no address");
         return;
     }
-    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(address.trimmed()));
+    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(address));
 
     // This process and the backends it creates use the session too.
     qputenv("DISPLAY", m_display);
@@ -144,19 +150,12 @@ bool TXSession::startXvfb()
     m_xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                                            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    QByteArray number;
-    const QDeadlineTimer deadline(15000);
-    while (m_xvfb->state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        m_xvfb->waitForReadyRead(100);
-        number += m_xvfb->readAllStandardOutput();
-        if (number.contains('\n'))
-            break;
-    }
-    if (!number.contains('\n')) {
+    const QByteArray number = firstLine(*m_xvfb, 15000);
+    if (number.isEmpty()) {
         m_error = QStringLiteral("Xvfb did not report a display: %1").arg(QString::fromLocal8Bit(m_xvfb->readAllStandardError()));
         return false;
     }
-    m_display = ':' + number.trimmed();
+    m_display = ':' + number;
     return true;
 }
 
@@ -376,6 +375,22 @@ bool TXSession::lockGroup(int group)
     xcb_xkb_latch_lock_state(m_x->conn, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 1, uint8_t(group), 0, 0, 0);
     roundTrip(m_x->conn);
     return this->group() == group;
+}
+
+std::vector<quint8> TXSession::keysDown() const
+{
+    const TXReply<xcb_query_keymap_reply_t> r(xcb_query_keymap_reply(m_x->conn, xcb_query_keymap(m_x->conn), nullptr));
+    std::vector<quint8> out;
+    for (int kc = 8; r && kc < 256; ++kc)
+        if (r->keys[kc / 8] >> (kc % 8) & 1)
+            out.push_back(quint8(kc));
+    return out;
+}
+
+void TXSession::releaseKeycode(quint8 keycode)
+{
+    xcb_test_fake_input(m_x->conn, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, m_x->root, 0, 0, 0);
+    roundTrip(m_x->conn);
 }
 
 bool TXSession::fakeKey(quint32 keysym, bool press)
