@@ -7,6 +7,7 @@
 //                                    form, ASCII against characters the layout lacks:
 //                                    keys bound at the drop, and bound at the drag's
 //                                    start 300 ms (a quick drag) and 600 ms before it
+//   filling_bench --form --lead MS [runs]  only the rows bound MS ahead (-1: at the drop)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -255,7 +256,10 @@ TFormRun fillFormOnce(TXSession &session, const QStringList &texts, int leadMs)
     }
     run.ms = lastKey / 1e6;
     focusByClick(session, form.okButton());
-    run.exact = form.result() == texts.join(QLatin1Char('|'));
+    const QString got = form.result();
+    run.exact = got == texts.join(QLatin1Char('|'));
+    if (!run.exact)
+        out << "\n  not exact: \"" << got << "\"\n" << Qt::flush;
     return run;
 }
 
@@ -277,7 +281,7 @@ void formRow(TXSession &session, const QString &name, const QStringList &texts, 
         << Qt::flush;
 }
 
-int formTable(TXSession &session, int runs)
+int formTable(TXSession &session, int runs, int onlyLead)
 {
     const QList<std::pair<QString, QStringList>> forms{
         {QStringLiteral("ASCII"), {QStringLiteral("Jane Doe"), QStringLiteral("Acme Ltd"), QStringLiteral("jane@example.org")}},
@@ -286,7 +290,8 @@ int formTable(TXSession &session, int runs)
     out << "form    | keys bound          | exact | drop to last key, ms: median (min-max) | all runs\n";
     for (const int lead : {-1, 300, 600})
         for (const auto &[name, texts] : forms)
-            formRow(session, name, texts, lead, runs);
+            if (onlyLead == -2 || onlyLead == lead)
+                formRow(session, name, texts, lead, runs);
     return 0;
 }
 
@@ -298,6 +303,11 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     const bool settle = args.removeAll(QStringLiteral("--gtk-settle")) > 0;
     const bool form = args.removeAll(QStringLiteral("--form")) > 0;
+    // Only the rows with keys bound this many ms ahead.
+    const int leadAt = args.indexOf(QStringLiteral("--lead"));
+    const int onlyLead = leadAt >= 0 && leadAt + 1 < args.size() ? args.takeAt(leadAt + 1).toInt() : -2;
+    if (leadAt >= 0)
+        args.removeAt(leadAt);
     const int runs = args.isEmpty() ? 3 : std::max(1, args.first().toInt());
     TXSession session;
     if (!session.isRunning()) {
@@ -306,6 +316,6 @@ int main(int argc, char **argv)
     }
     qputenv("XDG_RUNTIME_DIR", session.tempPath().toLocal8Bit());
     if (form)
-        return formTable(session, runs);
+        return formTable(session, runs, onlyLead);
     return settle ? gtkSettle(session, runs) : speedTable(session, runs);
 }
