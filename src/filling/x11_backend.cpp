@@ -224,6 +224,8 @@ bool TX11Backend::prepare(const QString &allText)
 {
     if (!isConnected())
         return d->fail(d->error.isEmpty() ? QStringLiteral("No X display.") : d->error);
+    // A binding ahead that failed is tried again here and speaks for itself.
+    d->error.clear();
     if (stopped(d->stop))
         return d->fail(FillingTexts::cancelled());
     d->finished = false;
