@@ -3,12 +3,18 @@
 //   filling_bench [runs]             the speed table
 //   filling_bench --gtk-settle [runs] how long GTK needs after a keymap change
 //                                    before it takes Tab (zenity form)
+//   filling_bench --form [runs]      drop to last key into a three-field zenity
+//                                    form, ASCII against characters the layout lacks:
+//                                    keys bound at the drop, and bound at the drag's
+//                                    start 300 ms (a quick drag) and 600 ms before it
+//   filling_bench --form --lead MS [runs]  only the rows bound MS ahead (-1: at the drop)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <tuple>
@@ -156,8 +162,8 @@ int gtkSettle(TXSession &session, int runs)
             const QRect dialog = session.waitForWindow(title, 30000);
             TX11Backend::TOptions options;
             options.display = session.display();
-            options.controlSettleMs = settle;
-            options.bindSettleMs = bindSettle;
+            options.settle.controlMs = settle;
+            options.settle.bindMs = bindSettle;
             options.roundTripPerKey = perKey;
             TDeliveryRequest request;
             request.texts = texts;
@@ -181,6 +187,114 @@ int gtkSettle(TXSession &session, int runs)
     return 0;
 }
 
+// Passes everything on and notes when the last key went out.
+class TTimedBackend : public TInputBackend {
+public:
+    TTimedBackend(std::unique_ptr<TInputBackend> inner, QElapsedTimer &clock, qint64 &lastKeyNs)
+        : m_inner(std::move(inner)), m_clock(clock), m_lastKeyNs(lastKeyNs)
+    {
+    }
+    TTarget findTarget(QPoint p) override { return m_inner->findTarget(p); }
+    bool waitUntilInputIdle() override { return m_inner->waitUntilInputIdle(); }
+    void click(QPoint p) override { m_inner->click(p); }
+    bool waitForFocus(const TTarget &t) override { return m_inner->waitForFocus(t); }
+    bool bindAhead(const QString &allText) override { return m_inner->bindAhead(allText); }
+    void setStopFlag(const std::atomic_bool *flag) override { m_inner->setStopFlag(flag); }
+    bool prepare(const QString &allText) override { return m_inner->prepare(allText); }
+    bool typeText(const QString &text) override { return noted(m_inner->typeText(text)); }
+    bool pressKey(TKey key) override { return noted(m_inner->pressKey(key)); }
+    void finish() override { m_inner->finish(); }
+    QString errorString() const override { return m_inner->errorString(); }
+
+private:
+    bool noted(bool ok)
+    {
+        m_lastKeyNs = m_clock.nsecsElapsed();
+        return ok;
+    }
+    std::unique_ptr<TInputBackend> m_inner;
+    QElapsedTimer &m_clock;
+    qint64 &m_lastKeyNs;
+};
+
+struct TFormRun {
+    double ms = 0;
+    bool exact = false;
+};
+
+// leadMs < 0: keys bound at the drop (a delivery on its own); else bound when the
+// drag starts, leadMs before the drop.
+TFormRun fillFormOnce(TXSession &session, const QStringList &texts, int leadMs)
+{
+    TFormRun run;
+    TZenityForm form(session, QStringLiteral("vellora-bench-form"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    if (!form.isReady())
+        return run;
+    TX11Backend::TOptions options;
+    options.display = session.display();
+    TDeliveryRequest request;
+    request.texts = texts;
+    request.separator = TSeparator::tab();
+    request.dropPoint = form.firstEntry();
+    QElapsedTimer clock;
+    qint64 lastKey = 0;
+    if (leadMs < 0) {
+        clock.start();
+        TTimedBackend backend(std::make_unique<TX11Backend>(options), clock, lastKey);
+        runDelivery(backend, request, {});
+    } else {
+        TFillingJob job([&](const TDeliveryRequest &) {
+            return std::make_unique<TTimedBackend>(std::make_unique<TX11Backend>(options), clock, lastKey);
+        });
+        job.prepare(texts, request.separator, request.speed);
+        QThread::msleep(leadMs);
+        clock.start();
+        job.start(request);
+        while (job.isRunning())
+            QThread::msleep(1);
+        job.join();
+    }
+    run.ms = lastKey / 1e6;
+    focusByClick(session, form.okButton());
+    const QString got = form.result();
+    run.exact = got == texts.join(QLatin1Char('|'));
+    if (!run.exact)
+        out << "\n  not exact: \"" << got << "\"\n" << Qt::flush;
+    return run;
+}
+
+void formRow(TXSession &session, const QString &name, const QStringList &texts, int leadMs, int runs)
+{
+    std::vector<double> ms;
+    int exact = 0;
+    QStringList all;
+    for (int i = 0; i < runs; ++i) {
+        const TFormRun r = fillFormOnce(session, texts, leadMs);
+        ms.push_back(r.ms);
+        exact += r.exact;
+        all << QString::number(r.ms, 'f', 0);
+    }
+    const auto [lo, hi] = std::minmax_element(ms.begin(), ms.end());
+    const QString bound = leadMs < 0 ? QStringLiteral("at the drop") : QStringLiteral("%1 ms before it").arg(leadMs);
+    out << QStringLiteral("%1 | %2 | %3/%4 | %5 (%6-%7) | %8\n").arg(name, -7).arg(bound, -19).arg(exact).arg(runs)
+               .arg(median(ms), 0, 'f', 0).arg(*lo, 0, 'f', 0).arg(*hi, 0, 'f', 0).arg(all.join(QLatin1Char(' ')))
+        << Qt::flush;
+}
+
+int formTable(TXSession &session, int runs, int onlyLead)
+{
+    const QList<std::pair<QString, QStringList>> forms{
+        {QStringLiteral("ASCII"), {QStringLiteral("Jane Doe"), QStringLiteral("Acme Ltd"), QStringLiteral("jane@example.org")}},
+        {QStringLiteral("Unicode"), {QStringLiteral("Zoë Müller"), QStringLiteral("東京 天地玄黄"), QStringLiteral("Привет 😀")}},
+    };
+    out << "form    | keys bound          | exact | drop to last key, ms: median (min-max) | all runs\n";
+    for (const int lead : {-1, 300, 600})
+        for (const auto &[name, texts] : forms)
+            if (onlyLead == -2 || onlyLead == lead)
+                formRow(session, name, texts, lead, runs);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -188,6 +302,12 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool settle = args.removeAll(QStringLiteral("--gtk-settle")) > 0;
+    const bool form = args.removeAll(QStringLiteral("--form")) > 0;
+    // Only the rows with keys bound this many ms ahead.
+    const int leadAt = args.indexOf(QStringLiteral("--lead"));
+    const int onlyLead = leadAt >= 0 && leadAt + 1 < args.size() ? args.takeAt(leadAt + 1).toInt() : -2;
+    if (leadAt >= 0)
+        args.removeAt(leadAt);
     const int runs = args.isEmpty() ? 3 : std::max(1, args.first().toInt());
     TXSession session;
     if (!session.isRunning()) {
@@ -195,5 +315,7 @@ int main(int argc, char **argv)
         return 1;
     }
     qputenv("XDG_RUNTIME_DIR", session.tempPath().toLocal8Bit());
+    if (form)
+        return formTable(session, runs, onlyLead);
     return settle ? gtkSettle(session, runs) : speedTable(session, runs);
 }

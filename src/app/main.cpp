@@ -36,7 +36,8 @@ int main(int argc, char **argv)
     // Before the window, so that a signal that comes while it is being made waits
     // for the close request instead of ending the program on the spot.
     TTerminationSignals terminationSignals;
-    TfrmMain frmMain({});
+    // The one place that knows the platform's input backend; Wayland ones join it here.
+    TfrmMain frmMain(x11BackendFactory());
     QObject::connect(&terminationSignals, &TTerminationSignals::terminationRequested, &frmMain, &QWidget::close);
     // The end of the desktop session asks the same question as the close box.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain, [&](QSessionManager &) {

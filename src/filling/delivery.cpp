@@ -1,7 +1,5 @@
 #include "delivery.h"
 
-#include "x11_backend.h"
-
 namespace {
 
 TDeliveryResult fail(TDeliveryOutcome outcome, const QString &message)
@@ -13,6 +11,21 @@ TDeliveryResult fail(TDeliveryOutcome outcome, const QString &message)
 QString customSeparatorText(const TSeparator &separator)
 {
     return FirstCodePoint(separator.custom);
+}
+
+bool typeSeparator(TInputBackend &backend, const TSeparator &separator)
+{
+    switch (separator.kind) {
+    case TSeparator::TKind::Tab: return backend.pressKey(TKey::Tab);
+    case TSeparator::TKind::Return: return backend.pressKey(TKey::Return);
+    case TSeparator::TKind::Space: return backend.pressKey(TKey::Space);
+    case TSeparator::TKind::Custom: {
+        const QString c = customSeparatorText(separator);
+        return c.isEmpty() || backend.typeText(c);
+    }
+    case TSeparator::TKind::None: return true;
+    }
+    return true;
 }
 
 } // namespace
@@ -40,29 +53,8 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
     const auto stopped = [&] { return stop && stop->load(); };
     backend.setStopFlag(stop);
 
-    const TTarget target = backend.findTarget(request.dropPoint);
-    if (target.kind == TTargetKind::None)
-        return fail(TDeliveryOutcome::NoWindow, FillingTexts::noWindow());
-    if (target.kind == TTargetKind::NativeWayland) {
-        say(FillingTexts::nativeWayland());
-        return fail(TDeliveryOutcome::NativeWayland, FillingTexts::nativeWayland());
-    }
-
-    // A held Ctrl or button would turn the click and every key into something else.
-    if (!backend.waitUntilInputIdle()) {
-        say(FillingTexts::inputBusy());
-        return fail(TDeliveryOutcome::InputBusy, FillingTexts::inputBusy());
-    }
-
-    backend.click(request.dropPoint);
-    say(FillingTexts::initializing());
-
-    if (!backend.waitForFocus(target)) {
-        backend.finish();
-        say(FillingTexts::noFocus());
-        return fail(TDeliveryOutcome::NoFocus, FillingTexts::noFocus());
-    }
-
+    // Whatever the step, a backend that did not see the stop in time still gets
+    // no further step: only finish(), which lets keys go and puts the keymap back.
     const auto abort = [&](const QString &why) {
         backend.finish();
         const bool cancelled = stopped();
@@ -71,7 +63,40 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
         return fail(cancelled ? TDeliveryOutcome::Cancelled : TDeliveryOutcome::BackendError, text);
     };
 
-    if (!backend.prepare(plannedText(request)))
+    const TTarget target = backend.findTarget(request.dropPoint);
+    if (stopped())
+        return abort({});
+    if (target.kind == TTargetKind::None)
+        return fail(TDeliveryOutcome::NoWindow, FillingTexts::noWindow());
+    if (target.kind == TTargetKind::NativeWayland) {
+        say(FillingTexts::nativeWayland());
+        return fail(TDeliveryOutcome::NativeWayland, FillingTexts::nativeWayland());
+    }
+
+    // A held Ctrl or button would turn the click and every key into something else.
+    const bool idle = backend.waitUntilInputIdle();
+    if (stopped())
+        return abort({});
+    if (!idle) {
+        say(FillingTexts::inputBusy());
+        return fail(TDeliveryOutcome::InputBusy, FillingTexts::inputBusy());
+    }
+
+    backend.click(request.dropPoint);
+    if (stopped())
+        return abort({});
+    say(FillingTexts::initializing());
+
+    const bool focused = backend.waitForFocus(target);
+    if (stopped())
+        return abort({});
+    if (!focused) {
+        backend.finish();
+        say(FillingTexts::noFocus());
+        return fail(TDeliveryOutcome::NoFocus, FillingTexts::noFocus());
+    }
+
+    if (!backend.prepare(plannedText(request)) || stopped())
         return abort(backend.errorString());
 
     qsizetype remaining = request.texts.size();
@@ -79,25 +104,10 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
         if (stopped())
             return abort({});
         say(FillingTexts::sending(text));
-        if (!backend.typeText(text))
+        if (!backend.typeText(text) || stopped())
             return abort(backend.errorString());
-        if (remaining > 1) {
-            bool ok = true;
-            switch (request.separator.kind) {
-            case TSeparator::TKind::Tab: ok = backend.pressKey(TKey::Tab); break;
-            case TSeparator::TKind::Return: ok = backend.pressKey(TKey::Return); break;
-            case TSeparator::TKind::Space: ok = backend.pressKey(TKey::Space); break;
-            case TSeparator::TKind::Custom: {
-                const QString c = customSeparatorText(request.separator);
-                if (!c.isEmpty())
-                    ok = backend.typeText(c);
-                break;
-            }
-            case TSeparator::TKind::None: break;
-            }
-            if (!ok)
-                return abort(backend.errorString());
-        }
+        if (remaining > 1 && (!typeSeparator(backend, request.separator) || stopped()))
+            return abort(backend.errorString());
         --remaining;
     }
 
@@ -110,13 +120,6 @@ TFillingJob::TFillingJob(TBackendFactory factory, QObject *parent)
     : QObject(parent), m_factory(std::move(factory))
 {
     qRegisterMetaType<TDeliveryResult>();
-    if (!m_factory) {
-        m_factory = [](const TDeliveryRequest &request) -> std::unique_ptr<TInputBackend> {
-            TX11Backend::TOptions options;
-            options.speed = request.speed;
-            return std::make_unique<TX11Backend>(options);
-        };
-    }
 }
 
 TFillingJob::~TFillingJob()
@@ -125,37 +128,106 @@ TFillingJob::~TFillingJob()
     join();
 }
 
-bool TFillingJob::start(const TDeliveryRequest &request)
+bool TFillingJob::prepare(const QStringList &texts, const TSeparator &separator, TTypingSpeed speed)
 {
     if (m_running.load())
         return false;
-    join();
-    m_stop = false;
-    m_running = true;
-    m_thread = std::thread([this, request] {
-        TDeliveryResult result;
-        // The backend lives and dies on this thread: its X connection is its own.
-        std::unique_ptr<TInputBackend> backend = m_factory(request);
-        if (!backend) {
-            result = {TDeliveryOutcome::BackendError, QStringLiteral("No input backend.")};
-        } else {
-            result = runDelivery(*backend, request,
-                                 [this](const QString &text) { emit statusChanged(text); }, &m_stop);
-            backend.reset();
-        }
-        m_running = false;
-        emit finished(result);
-    });
+    TDeliveryRequest plan;
+    plan.texts = texts;
+    plan.separator = separator;
+    plan.speed = speed;
+    launch(plan, std::nullopt);
     return true;
+}
+
+bool TFillingJob::start(const TDeliveryRequest &request)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_armed) {
+            m_armed = false;
+            m_drop = request;
+            m_wake.notify_all();
+            return true;
+        }
+    }
+    if (m_running.load())
+        return false;
+    launch(request, request);
+    return true;
+}
+
+void TFillingJob::abandon()
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_armed)
+        return;
+    m_armed = false;
+    m_abandoned = true;
+    m_wake.notify_all();
 }
 
 void TFillingJob::cancel()
 {
+    const std::lock_guard lock(m_mutex);
     m_stop = true;
+    m_wake.notify_all();
 }
 
 void TFillingJob::join()
 {
     if (m_thread.joinable())
         m_thread.join();
+}
+
+void TFillingJob::launch(const TDeliveryRequest &plan, std::optional<TDeliveryRequest> drop)
+{
+    join();
+    m_stop = false;
+    m_running = true;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_armed = !drop;
+        m_abandoned = false;
+        m_drop = std::move(drop);
+    }
+    m_thread = std::thread([this, plan] { work(plan); });
+}
+
+std::optional<TDeliveryRequest> TFillingJob::waitForDrop()
+{
+    std::unique_lock lock(m_mutex);
+    m_wake.wait(lock, [this] { return m_drop || m_abandoned || m_stop.load(); });
+    m_armed = false;
+    if (m_stop.load() || m_abandoned)
+        return std::nullopt;
+    return m_drop;
+}
+
+void TFillingJob::work(const TDeliveryRequest &plan)
+{
+    // The backend lives and dies on this thread: its X connection is its own.
+    std::unique_ptr<TInputBackend> backend = m_factory ? m_factory(plan) : nullptr;
+    bool boundAhead = false;
+    {
+        std::unique_lock lock(m_mutex);
+        boundAhead = !m_drop;
+    }
+    if (backend && boundAhead) {
+        backend->setStopFlag(&m_stop);
+        backend->bindAhead(plannedText(plan));
+    }
+    const std::optional<TDeliveryRequest> drop = waitForDrop();
+    std::optional<TDeliveryResult> result;
+    if (drop && !backend)
+        result = TDeliveryResult{TDeliveryOutcome::BackendError, QStringLiteral("No input backend.")};
+    else if (drop)
+        result = runDelivery(*backend, *drop, [this](const QString &text) { emit statusChanged(text); }, &m_stop);
+    // What was bound ahead goes back also when the delivery stopped before its first step.
+    if (backend && boundAhead)
+        backend->finish();
+    backend.reset();
+    m_running = false;
+    if (result)
+        emit finished(*result);
 }

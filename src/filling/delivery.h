@@ -4,8 +4,11 @@
 
 #include <QObject>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 #include "filling_types.h"
@@ -14,6 +17,7 @@
 using TStatusSink = std::function<void(const QString &)>;
 
 // Runs one delivery on the calling thread. Status texts go to status as they happen.
+// Once stop is raised nothing more is clicked, bound or typed.
 TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &request,
                             const TStatusSink &status, const std::atomic_bool *stop = nullptr);
 
@@ -21,18 +25,31 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
 QString plannedText(const TDeliveryRequest &request);
 
 // Runs deliveries on a worker thread with a backend of its own, so the GUI stays responsive.
+//
+// A drag knows its texts when it starts: prepare() starts the worker then, and it
+// binds the characters the layout lacks while the pointer still moves, so that
+// they have settled by the drop. start() then delivers at the drop point, and
+// abandon() ends a drag that types nothing. start() alone does both at once.
 class TFillingJob : public QObject {
     Q_OBJECT
 public:
+    // Called on the worker thread; the request has no drop point when called by prepare().
     using TBackendFactory = std::function<std::unique_ptr<TInputBackend>(const TDeliveryRequest &)>;
 
-    // Without a factory the X11 backend on $DISPLAY is used.
-    explicit TFillingJob(TBackendFactory factory = {}, QObject *parent = nullptr);
+    explicit TFillingJob(TBackendFactory factory, QObject *parent = nullptr);
     ~TFillingJob() override;
 
-    // False while a delivery is still running.
+    // At the start of a drag. False (and nothing done) while a delivery is still running.
+    bool prepare(const QStringList &texts, const TSeparator &separator, TTypingSpeed speed);
+    // At the drop: hands the request to the prepared worker, or starts one. False
+    // while a delivery is still running.
     bool start(const TDeliveryRequest &request);
+    // The drag ended where nothing is typed: the keymap is put back, the worker
+    // ends, and neither status nor finished is signalled.
+    void abandon();
+    // Stops whatever runs, prepared or typing.
     void cancel();
+    // True from prepare() or start() until the worker has put everything back.
     bool isRunning() const { return m_running.load(); }
     // Blocks until the worker ended; for tests and shutdown.
     void join();
@@ -42,8 +59,18 @@ signals:
     void finished(const TDeliveryResult &result);
 
 private:
+    void launch(const TDeliveryRequest &plan, std::optional<TDeliveryRequest> drop);
+    void work(const TDeliveryRequest &plan);
+    // Waits for the drop; empty when the drag was abandoned or stopped.
+    std::optional<TDeliveryRequest> waitForDrop();
+
     TBackendFactory m_factory;
     std::thread m_thread;
     std::atomic_bool m_stop{false};
     std::atomic_bool m_running{false};
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_armed = false; // prepared, no drop yet
+    bool m_abandoned = false;
+    std::optional<TDeliveryRequest> m_drop;
 };

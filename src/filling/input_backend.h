@@ -29,6 +29,10 @@ public:
     virtual void click(QPoint screenPoint) = 0;
     // Bounded wait until the keyboard focus is inside the target's top level.
     virtual bool waitForFocus(const TTarget &target) = 0;
+    // Before the target is known (while the pointer still moves): may bind what
+    // allText needs, so that prepare() finds it in place and settled. finish()
+    // undoes it.
+    virtual bool bindAhead(const QString &) { return true; }
     // Everything the delivery is going to type, in order, before the first key.
     virtual bool prepare(const QString &allText) = 0;
     virtual bool typeText(const QString &text) = 0;
@@ -37,7 +41,8 @@ public:
     virtual void finish() = 0;
     virtual QString errorString() const { return {}; }
 
-    void setStopFlag(const std::atomic_bool *flag) { m_stop = flag; }
+    // Every step and every wait ends early once the flag is raised.
+    virtual void setStopFlag(const std::atomic_bool *flag) { m_stop = flag; }
 
 protected:
     bool stopRequested() const { return m_stop && m_stop->load(); }

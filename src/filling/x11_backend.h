@@ -7,8 +7,10 @@
 #include <QByteArray>
 #include <memory>
 
+#include "delivery.h"
 #include "input_backend.h"
 #include "keymap_journal.h"
+#include "settle.h"
 
 class TX11Backend : public TInputBackend {
 public:
@@ -17,9 +19,9 @@ public:
         QByteArray display;          // empty: $DISPLAY
         int focusTimeoutMs = 1500;   // clicked window must take the focus within this
         int idleTimeoutMs = 3000;    // user's modifiers and buttons must be up within this
-        int bindSettleMs = 120;      // after a keymap change, before the next key
-        int controlSettleMs = 300;   // after a keymap change, before Tab or Return (a margin:
-                                     // zenity took Tab at 0 ms in every measured run)
+        // After a keymap change, before the next key and before Tab or Return (a
+        // margin: zenity took Tab at 0 ms in every measured run).
+        TSettleTimes settle;
         // A round trip after every key; off only to measure what it cures.
         bool roundTripPerKey = true;
         int readDelayMs = 150;       // after the last rebound key, before changing it again,
@@ -32,10 +34,12 @@ public:
 
     bool isConnected() const;
 
+    void setStopFlag(const std::atomic_bool *flag) override;
     TTarget findTarget(QPoint screenPoint) override;
     bool waitUntilInputIdle() override;
     void click(QPoint screenPoint) override;
     bool waitForFocus(const TTarget &target) override;
+    bool bindAhead(const QString &allText) override;
     bool prepare(const QString &allText) override;
     bool typeText(const QString &text) override;
     bool pressKey(TKey key) override;
@@ -50,6 +54,9 @@ private:
     struct TImpl;
     std::unique_ptr<TImpl> d;
 };
+
+// Deliveries through X11 (also XWayland), each with a backend of its own.
+TFillingJob::TBackendFactory x11BackendFactory();
 
 // The XKB device id of the keyboard that XTest keys come from, or -1.
 int xtestKeyboardId(const QByteArray &display = {});

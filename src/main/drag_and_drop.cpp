@@ -83,6 +83,8 @@ void TfrmMain::ltvDataStartDrag(QWidget *sender)
     Dragging = true;
     AppEventMessage();
     m_pointerReadout->start();
+    // The keys the texts need are bound while the pointer moves, to be settled by the drop.
+    m_filling->prepare(DraggedTexts(sender), CurrentSeparator(), CurrentTypingSpeed());
 
     // Only a type of the program's own: no other program inserts the text itself,
     // the program types it.
@@ -95,19 +97,27 @@ void TfrmMain::ltvDataStartDrag(QWidget *sender)
     ltvDataEndDrag(sender, QCursor::pos());
 }
 
+QStringList TfrmMain::DraggedTexts(const QWidget *sender) const
+{
+    // A group dragged from the tree sends all of its data, whatever the selection.
+    QStringList texts;
+    for (int i = 0; i < m_ui.ltvData->count(); ++i)
+        if (sender == m_ui.tevGroups || m_ui.ltvData->item(i)->isSelected())
+            texts.append(m_ui.ltvData->item(i)->text());
+    return texts;
+}
+
 void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at)
 {
     Dragging = false;
     m_pointerReadout->stop();
     m_ui.stbManager->setPanelText(2, QString());
     const QWidget *under = QApplication::widgetAt(at);
-    if (isWithin(under, m_ui.tevGroups) || isWithin(under, m_ui.ltvData))
+    if (isWithin(under, m_ui.tevGroups) || isWithin(under, m_ui.ltvData)) {
+        m_filling->abandon();
         return;
-    QStringList texts;
-    for (int i = 0; i < m_ui.ltvData->count(); ++i)
-        if (sender == m_ui.tevGroups || m_ui.ltvData->item(i)->isSelected())
-            texts.append(m_ui.ltvData->item(i)->text());
-    const TDeliveryRequest request{texts, CurrentSeparator(), at, CurrentTypingSpeed()};
+    }
+    const TDeliveryRequest request{DraggedTexts(sender), CurrentSeparator(), at, CurrentTypingSpeed()};
     if (!m_filling->start(request))
         m_ui.stbManager->setPanelText(0, tr("Still typing the last drop; nothing more was typed."));
 }

@@ -104,6 +104,7 @@ private:
     // Drags out of the list and the tree (drag_and_drop.cpp).
     void ConnectDragAndDrop(TFillingJob::TBackendFactory factory);
     void ltvDataStartDrag(QWidget *sender);
+    QStringList DraggedTexts(const QWidget *sender) const;
     void AppEventMessage();
 
     // View states and their mirrors (main_window_chrome.cpp).

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "signal_wait.h"
 #include "data_list.h"
 #include "groups_tree.h"
 #include "main_window.h"
@@ -166,7 +167,7 @@ private slots:
         QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
         QSignalSpy status(frm.FillingJob(), &TFillingJob::statusChanged);
         frm.ltvDataEndDrag(fromTree ? static_cast<QWidget *>(w.tevGroups) : w.ltvData, QPoint(900, 700));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->recording->log, typed);
         QCOMPARE(status.first().first().toString(), QStringLiteral("Initializing..."));
         QCOMPARE(status.at(1).first().toString(), QStringLiteral("Sending \"%1\" to window.").arg(typed.at(1).mid(5)));
@@ -181,7 +182,7 @@ private slots:
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Recycle Bin"}));
         QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
         frm.ltvDataEndDrag(w.tevGroups, QPoint(900, 700));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->recording->log, (QStringList{"click 900,700", "finish"}));
     }
 
@@ -204,7 +205,7 @@ private slots:
         // The status bar is another window of the program's: it gets the data.
         const QPoint bar = w.stbManager->mapToGlobal(QPoint(30, 5));
         frm.ltvDataEndDrag(w.ltvData, bar);
-        QVERIFY(finished.wait(10000));
+        QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->recording->log.value(1), QStringLiteral("text A"));
     }
 
@@ -216,7 +217,7 @@ private slots:
         selectRows(w.ltvData, {0});
         QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
         frm.ltvDataEndDrag(w.ltvData, QPoint(900, 700));
-        QVERIFY(finished.wait(10000));
+        QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->dialogs.messages, QStringList{"Failed to get handle of window."});
         QVERIFY(m_fixture->recording->log.isEmpty());
     }

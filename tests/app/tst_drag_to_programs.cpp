@@ -19,6 +19,7 @@
 #include "registry.h"
 #include "status_bar.h"
 #include "window_fixture.h"
+#include "x11_backend.h"
 #include "x_session.h"
 
 using namespace GroupStore;
@@ -83,7 +84,7 @@ void TstDragToPrograms::init()
 bool TstDragToPrograms::openWindow()
 {
     // The X11 backend: real typing into real programs.
-    TfrmMain &window = m_fixture->window({}, TWindowFixture::TShown::No);
+    TfrmMain &window = m_fixture->window(x11BackendFactory(), TWindowFixture::TShown::No);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;

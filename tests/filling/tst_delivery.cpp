@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "signal_wait.h"
 #include "delivery.h"
 #include "recording_backend.h"
 
@@ -94,8 +95,14 @@ private slots:
     void heldKeysTypeNothing();
     void noFocusTypesNothing();
     void backendFailureStopsAndCleansUp();
+    void cancelDuringEachStep_data();
+    void cancelDuringEachStep();
     void jobRunsOffTheGuiThread();
     void jobCancelStopsBeforeNextItem();
+    void preparedDragEnds_data();
+    void preparedDragEnds();
+    void oneDeliveryAtATime();
+    void jobWithoutBackendSaysSo();
 };
 
 void TstDelivery::orderAndSeparators_data()
@@ -213,6 +220,62 @@ void TstDelivery::backendFailureStopsAndCleansUp()
     QCOMPARE(r.log, log);
 }
 
+void TstDelivery::cancelDuringEachStep_data()
+{
+    QTest::addColumn<TSeparator>("separator");
+    QTest::addColumn<QString>("step");    // the step during which the stop comes
+    QTest::addColumn<QStringList>("log"); // everything done, up to and with finish
+
+    const QString click = QStringLiteral("click 412,305");
+    const QString init = status(FillingTexts::initializing());
+    const QString sendingA = status(FillingTexts::sending(QStringLiteral("A")));
+    const QString sendingB = status(FillingTexts::sending(QStringLiteral("B")));
+    const QString finish = QStringLiteral("finish");
+    const QString textA = QStringLiteral("text A");
+    const QString textB = QStringLiteral("text B");
+    QTest::newRow("find target: no click") << TSeparator::tab() << "findTarget" << QStringList{finish};
+    QTest::newRow("input-idle wait: no click") << TSeparator::tab() << "waitUntilInputIdle" << QStringList{finish};
+    QTest::newRow("click: no status, no text") << TSeparator::tab() << "click" << QStringList{click, finish};
+    QTest::newRow("focus wait: nothing prepared") << TSeparator::tab() << "waitForFocus" << QStringList{click, init, finish};
+    QTest::newRow("prepare: no text") << TSeparator::tab() << "prepare" << QStringList{click, init, finish};
+    QTest::newRow("first text: no separator")
+        << TSeparator::tab() << "text A" << QStringList{click, init, sendingA, textA, finish};
+    QTest::newRow("separator key: no next text")
+        << TSeparator::tab() << "key Tab" << QStringList{click, init, sendingA, textA, QStringLiteral("key Tab"), finish};
+    QTest::newRow("custom separator: no next text")
+        << TSeparator::customChar(QStringLiteral(";")) << "text ;"
+        << QStringList{click, init, sendingA, textA, QStringLiteral("text ;"), finish};
+    QTest::newRow("second text: no key after it")
+        << TSeparator::returnKey() << "text B"
+        << QStringList{click, init, sendingA, textA, QStringLiteral("key Return"), sendingB, textB, finish};
+}
+
+void TstDelivery::cancelDuringEachStep()
+{
+    QFETCH(TSeparator, separator);
+    QFETCH(QString, step);
+    QFETCH(QStringList, log);
+    QStringList got;
+    std::atomic_bool stop{false};
+    QStringList stepsAfterStop;
+    TRecordingBackend backend(&got);
+    backend.onStep = [&](const QString &name) {
+        if (stop)
+            stepsAfterStop << name;
+        if (name == step)
+            stop = true;
+    };
+    TDeliveryRequest request;
+    request.texts = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    request.separator = separator;
+    request.dropPoint = kDrop;
+    const TDeliveryResult result = runDelivery(backend, request, [&](const QString &s) { got << status(s); }, &stop);
+    QCOMPARE(result.outcome, TDeliveryOutcome::Cancelled);
+    QCOMPARE(result.message, FillingTexts::cancelled());
+    QCOMPARE(got, log << status(FillingTexts::cancelled()));
+    QCOMPARE(stepsAfterStop, QStringList{QStringLiteral("finish")}); // no wait, no binding either
+}
+
 void TstDelivery::jobRunsOffTheGuiThread()
 {
     QStringList log;
@@ -234,7 +297,7 @@ void TstDelivery::jobRunsOffTheGuiThread()
     request.dropPoint = kDrop;
     QVERIFY(job.start(request));
     QVERIFY(!job.start(request)); // one at a time
-    QVERIFY(finished.wait(5000));
+    QVERIFY(waitForSignals(finished, 1, 5000));
     QVERIFY(finished.first().first().value<TDeliveryResult>().ok());
     QVERIFY(typingThread.load());
     QVERIFY(typingThread.load() != thread());
@@ -257,11 +320,125 @@ void TstDelivery::jobCancelStopsBeforeNextItem()
     TDeliveryRequest request;
     request.texts = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     QVERIFY(job.start(request));
-    QVERIFY(finished.wait(5000));
+    QVERIFY(waitForSignals(finished, 1, 5000));
     QCOMPARE(finished.first().first().value<TDeliveryResult>().outcome, TDeliveryOutcome::Cancelled);
     QVERIFY(!log.contains(QStringLiteral("text D")));
     QCOMPARE(log.last(), QStringLiteral("finish"));
 }
 
+void TstDelivery::preparedDragEnds_data()
+{
+    QTest::addColumn<QString>("end");     // how the drag ends: "drop", "no window", "abandon", "cancel"
+    QTest::addColumn<QStringList>("log"); // all the backend did after binding ahead
+    QTest::addColumn<int>("outcome");     // of the finished signal; -1: none comes
+    QTest::addColumn<QStringList>("statuses");
+    const QStringList typed{QStringLiteral("click 412,305"), QStringLiteral("text Zoë"), QStringLiteral("key Tab"),
+                            QStringLiteral("text 東京"), QStringLiteral("finish")};
+    QTest::newRow("dropped on a window") << "drop" << typed << int(TDeliveryOutcome::Done)
+                                         << QStringList{FillingTexts::initializing(), FillingTexts::sending(QStringLiteral("Zoë")),
+                                                        FillingTexts::sending(QStringLiteral("東京")), QString()};
+    // The keys bound ahead go back also when the delivery ends before its first step.
+    QTest::newRow("dropped on no window") << "no window" << QStringList{QStringLiteral("finish")}
+                                          << int(TDeliveryOutcome::NoWindow) << QStringList{};
+    QTest::newRow("dropped on the program's own views") << "abandon" << QStringList{QStringLiteral("finish")} << -1
+                                                        << QStringList{};
+    QTest::newRow("window closed while dragging") << "cancel" << QStringList{QStringLiteral("finish")} << -1
+                                                  << QStringList{};
+}
+
+void TstDelivery::preparedDragEnds()
+{
+    QFETCH(QString, end);
+    QFETCH(QStringList, log);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, statuses);
+    QStringList got;
+    std::atomic<int> made{0};
+    QString boundAhead, prepared;
+    std::atomic_bool bound{false};
+    TFillingJob job([&](const TDeliveryRequest &) {
+        ++made;
+        auto backend = std::make_unique<TRecordingBackend>(&got);
+        backend->targetKind = end == QLatin1String("no window") ? TTargetKind::None : TTargetKind::Window;
+        backend->onStep = [&, b = backend.get()](const QString &step) {
+            if (step == QLatin1String("finish")) {
+                boundAhead = b->boundAhead;
+                prepared = b->prepared;
+            }
+            if (step == QLatin1String("bindAhead"))
+                bound = true;
+        };
+        return backend;
+    });
+    QStringList seen;
+    connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) { seen << s; });
+    QSignalSpy finished(&job, &TFillingJob::finished);
+
+    const QStringList texts{QStringLiteral("Zoë"), QStringLiteral("東京")};
+    QVERIFY(job.prepare(texts, TSeparator::customChar(QStringLiteral("€")), TTypingSpeed::Fastest));
+    QVERIFY(job.isRunning());
+    QTRY_VERIFY(bound.load());
+    QVERIFY(got.isEmpty()); // nothing clicked or typed while the pointer moves
+    if (end == QLatin1String("abandon")) {
+        job.abandon();
+    } else if (end == QLatin1String("cancel")) {
+        job.cancel();
+    } else {
+        TDeliveryRequest request;
+        request.texts = texts;
+        request.separator = TSeparator::tab(); // as chosen at the drop
+        request.dropPoint = kDrop;
+        QVERIFY(job.start(request));
+    }
+    QTRY_VERIFY(!job.isRunning());
+    job.join();
+    QCoreApplication::processEvents();
+    QCOMPARE(made.load(), 1); // one backend from drag start to the end
+    QCOMPARE(got, log);
+    QCOMPARE(boundAhead, QStringLiteral("Zoë€東京"));
+    QCOMPARE(prepared, end == QLatin1String("drop") ? QStringLiteral("Zoë東京") : QString());
+    QCOMPARE(finished.count(), outcome < 0 ? 0 : 1);
+    if (outcome >= 0)
+        QCOMPARE(int(finished.first().first().value<TDeliveryResult>().outcome), outcome);
+    QCOMPARE(seen, statuses);
+}
+
+void TstDelivery::oneDeliveryAtATime()
+{
+    QStringList log;
+    TFillingJob job([&](const TDeliveryRequest &) { return std::make_unique<TSlowBackend>(&log); });
+    QSignalSpy finished(&job, &TFillingJob::finished);
+    TDeliveryRequest request;
+    request.texts = {QStringLiteral("A"), QStringLiteral("B")};
+    request.dropPoint = kDrop;
+    QVERIFY(job.start(request));
+    // A second drag while the first is typed binds nothing and is not typed.
+    QVERIFY(!job.prepare({QStringLiteral("X")}, TSeparator::tab(), TTypingSpeed::Fastest));
+    job.abandon();
+    request.texts = {QStringLiteral("X")};
+    QVERIFY(!job.start(request));
+    QVERIFY(waitForSignals(finished, 1, 5000));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!log.contains(QStringLiteral("text X")));
+    // Once it is done, the next drag goes ahead.
+    QTRY_VERIFY(!job.isRunning());
+    QVERIFY(job.prepare({QStringLiteral("X")}, TSeparator::tab(), TTypingSpeed::Fastest));
+    QVERIFY(job.start(request));
+    QVERIFY(waitForSignals(finished, 2, 5000));
+    QVERIFY(log.contains(QStringLiteral("text X")));
+}
+
+void TstDelivery::jobWithoutBackendSaysSo()
+{
+    TFillingJob job({});
+    QSignalSpy finished(&job, &TFillingJob::finished);
+    TDeliveryRequest request;
+    request.texts = {QStringLiteral("A")};
+    QVERIFY(job.start(request));
+    QVERIFY(waitForSignals(finished, 1, 5000));
+    QCOMPARE(finished.first().first().value<TDeliveryResult>().outcome, TDeliveryOutcome::BackendError);
+}
+
 QTEST_GUILESS_MAIN(TstDelivery)
 #include "tst_delivery.moc"
+

@@ -1,36 +1,26 @@
 // One delivery fills a GTK form (zenity --forms, three entries) with Tab
 // between the items; zenity prints what its fields hold.
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
-#include "delivery.h"
-#include "x11_backend.h"
-#include "x_session.h"
+#include "signal_wait.h"
+#include "x11_test_case.h"
 
 namespace {
 const QString kTitle = QStringLiteral("vellora-form");
 } // namespace
 
-class TstX11Forms : public QObject {
+class TstX11Forms : public TX11TestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void fillForm_data();
     void fillForm();
-
-private:
-    std::unique_ptr<TXSession> m_session;
+    void fillFormBoundWhileDragging_data();
+    void fillFormBoundWhileDragging();
 };
-
-void TstX11Forms::initTestCase()
-{
-    if (!TXSession::xvfbInstalled())
-        QSKIP("Xvfb is not installed");
-    m_session = std::make_unique<TXSession>();
-    QVERIFY2(m_session->isRunning(), qPrintable(m_session->error()));
-    qputenv("XDG_RUNTIME_DIR", m_session->tempPath().toLocal8Bit());
-}
 
 void TstX11Forms::fillForm_data()
 {
@@ -57,25 +47,48 @@ void TstX11Forms::fillForm()
     TZenityForm form(*m_session, kTitle, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
     QVERIFY2(form.isReady(), "zenity did not show its form");
 
-    TX11Backend::TOptions options;
-    options.display = m_session->display();
+    const TDeliveryResult filled = deliver(form.firstEntry(), texts, TSeparator::tab());
+    QVERIFY2(filled.ok(), qPrintable(filled.message));
+    QVERIFY(m_session->coreKeymap() == keymapBefore);
+
+    // An empty delivery is just the click.
+    QVERIFY(deliver(form.okButton(), {}, TSeparator::tab()).ok());
+
+    QCOMPARE(form.result(), texts.join(QLatin1Char('|')));
+}
+
+void TstX11Forms::fillFormBoundWhileDragging_data()
+{
+    QTest::addColumn<int>("leadMs"); // from the drag's start to the drop
+    // A drop right after the start still waits out what GTK needs before Tab.
+    QTest::newRow("drag too short to settle") << 0;
+    QTest::newRow("drag long enough") << 500;
+}
+
+void TstX11Forms::fillFormBoundWhileDragging()
+{
+    QFETCH(int, leadMs);
+    QVERIFY(m_session->setLayout(QStringLiteral("us")));
+    const std::vector<quint32> keymapBefore = m_session->coreKeymap();
+    const QStringList texts{QStringLiteral("Zoë Müller"), QStringLiteral("東京 天地玄黄"), QStringLiteral("Привет 😀")};
+    TZenityForm form(*m_session, kTitle, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
+    QVERIFY2(form.isReady(), "zenity did not show its form");
+
+    TFillingJob job(x11BackendFactory());
+    QSignalSpy finished(&job, &TFillingJob::finished);
+    QVERIFY(job.prepare(texts, TSeparator::tab(), TTypingSpeed::Fastest));
+    QThread::msleep(leadMs);
     TDeliveryRequest request;
     request.texts = texts;
     request.separator = TSeparator::tab();
     request.dropPoint = form.firstEntry();
-    {
-        TX11Backend backend(options);
-        const TDeliveryResult filled = runDelivery(backend, request, {});
-        QVERIFY2(filled.ok(), qPrintable(filled.message));
-    }
+    QVERIFY(job.start(request));
+    QVERIFY(waitForSignals(finished, 1, 20000));
+    QVERIFY(finished.first().first().value<TDeliveryResult>().ok());
+    QTRY_VERIFY(!job.isRunning());
     QVERIFY(m_session->coreKeymap() == keymapBefore);
 
-    // An empty delivery is just the click.
-    request.texts.clear();
-    request.dropPoint = form.okButton();
-    TX11Backend clicker(options);
-    QVERIFY(runDelivery(clicker, request, {}).ok());
-
+    QVERIFY(deliver(form.okButton(), {}, TSeparator::tab()).ok());
     QCOMPARE(form.result(), texts.join(QLatin1Char('|')));
 }
 

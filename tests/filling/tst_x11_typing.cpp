@@ -9,9 +9,8 @@
 
 #include <thread>
 
-#include "delivery.h"
-#include "x11_backend.h"
-#include "x_session.h"
+#include "signal_wait.h"
+#include "x11_test_case.h"
 
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
@@ -70,12 +69,10 @@ QString longMixed()
 
 } // namespace
 
-class TstX11Typing : public QObject {
+class TstX11Typing : public TX11TestCase {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
 
     void exactText_data();
@@ -90,45 +87,15 @@ private slots:
     void xtestKeyboardWithOwnLayout();
     void cancelMidTextReleasesAndRestores();
     void stopsWhenFocusLeavesTarget();
-
-private:
-    TDeliveryResult deliver(QPoint point, const QStringList &texts, const TSeparator &separator,
-                            TX11Backend::TOptions options = {});
-
-    std::unique_ptr<TXSession> m_session;
+    void cancelDuringWaitReturnsAndRestores_data();
+    void cancelDuringWaitReturnsAndRestores();
+    void keysBoundWhileDragging_data();
+    void keysBoundWhileDragging();
 };
-
-void TstX11Typing::initTestCase()
-{
-    if (!TXSession::xvfbInstalled())
-        QSKIP("Xvfb is not installed");
-    m_session = std::make_unique<TXSession>();
-    QVERIFY2(m_session->isRunning(), qPrintable(m_session->error()));
-    // The journal of rebound keys goes to the session's folder, not the user's.
-    qputenv("XDG_RUNTIME_DIR", m_session->tempPath().toLocal8Bit());
-}
-
-void TstX11Typing::cleanupTestCase()
-{
-    m_session.reset();
-}
 
 void TstX11Typing::init()
 {
     QVERIFY(m_session->setLayout(QStringLiteral("us")));
-}
-
-TDeliveryResult TstX11Typing::deliver(QPoint point, const QStringList &texts, const TSeparator &separator,
-                                      TX11Backend::TOptions options)
-{
-    options.display = m_session->display();
-    TX11Backend backend(options);
-    TDeliveryRequest request;
-    request.texts = texts;
-    request.separator = separator;
-    request.dropPoint = point;
-    request.speed = options.speed;
-    return runDelivery(backend, request, {});
 }
 
 void TstX11Typing::exactText_data()
@@ -192,6 +159,7 @@ void TstX11Typing::exactText()
     QCOMPARE(got, expected);
 
     QCOMPARE(m_session->group(), group);
+    QCOMPARE(m_session->keysDown(), std::vector<quint8>{}); // every key let go
     QVERIFY(m_session->coreKeymap() == coreBefore);
     QCOMPARE(m_session->keymapText(), xkbBefore);
     QVERIFY(!QFileInfo::exists(keymapJournalPath(m_session->display())));
@@ -323,11 +291,19 @@ void TstX11Typing::keymapRestoredAfterCrash()
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     QVERIFY(m_session->coreKeymap() != coreBefore); // left rebound by the dead process
+    const std::vector<TJournalEntry> rebound = readKeymapJournal(journal);
     QVERIFY(restoreLeftoverKeymap(m_session->display()) > 0);
+    // A rebound key it held down is let go, or it would repeat when next bound.
+    for (quint8 kc : m_session->keysDown())
+        QVERIFY2(std::none_of(rebound.begin(), rebound.end(), [&](const TJournalEntry &e) { return e.keycode == kc; }),
+                 qPrintable(QString::number(kc)));
     QVERIFY(m_session->coreKeymap() == coreBefore);
     QCOMPARE(m_session->keymapText(), xkbBefore);
     QVERIFY(!QFileInfo::exists(journal));
     QCOMPARE(restoreLeftoverKeymap(m_session->display()), 0);
+    // A key of the layout (Space) may still be down: the later tests need it up.
+    for (quint8 kc : m_session->keysDown())
+        m_session->releaseKeycode(kc);
 }
 
 void TstX11Typing::xtestKeyboardWithOwnLayout()
@@ -352,7 +328,7 @@ void TstX11Typing::cancelMidTextReleasesAndRestores()
     TXtermCapture xterm(*m_session, text.toUtf8().size());
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
 
-    TFillingJob job; // the X11 backend on $DISPLAY, on a worker thread
+    TFillingJob job(x11BackendFactory()); // on $DISPLAY, on a worker thread
     QSignalSpy finished(&job, &TFillingJob::finished);
     connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) {
         if (s.startsWith(QLatin1String("Sending")))
@@ -363,7 +339,7 @@ void TstX11Typing::cancelMidTextReleasesAndRestores()
     request.dropPoint = xterm.center();
     request.speed = TTypingSpeed::Slow;
     QVERIFY(job.start(request));
-    QVERIFY(finished.wait(20000));
+    QVERIFY(waitForSignals(finished, 1, 20000));
     QCOMPARE(finished.first().first().value<TDeliveryResult>().outcome, TDeliveryOutcome::Cancelled);
 
     const QByteArray got = xterm.read(1000);
@@ -383,7 +359,7 @@ void TstX11Typing::stopsWhenFocusLeavesTarget()
     QVERIFY2(other.isReady(), qPrintable(other.error()));
     QVERIFY(m_session->topLevelAt(target.center()) != m_session->topLevelAt(other.center()));
 
-    TFillingJob job;
+    TFillingJob job(x11BackendFactory());
     QSignalSpy finished(&job, &TFillingJob::finished);
     TDeliveryRequest request;
     request.texts = {text};
@@ -406,6 +382,103 @@ void TstX11Typing::stopsWhenFocusLeavesTarget()
     const QByteArray got = target.read(1000);
     QVERIFY(!got.isEmpty() && text.toUtf8().startsWith(got) && got.size() < text.toUtf8().size());
     QCOMPARE(other.read(1000), QByteArray()); // not one key went to the other window
+}
+
+void TstX11Typing::cancelDuringWaitReturnsAndRestores_data()
+{
+    QTest::addColumn<QString>("wait");
+    QTest::newRow("input-idle wait") << "idle";
+    QTest::newRow("focus wait") << "focus";
+}
+
+void TstX11Typing::cancelDuringWaitReturnsAndRestores()
+{
+    QFETCH(QString, wait);
+    const std::vector<quint32> coreBefore = m_session->coreKeymap();
+    TXtermCapture xterm(*m_session, 1);
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+    QVERIFY(deliver(xterm.center(), {}, TSeparator::tab()).ok()); // xterm has the focus
+    const bool idle = wait == QLatin1String("idle");
+    const QRect unfocusable(700, 600, 200, 200);
+    if (idle)
+        QVERIFY(m_session->fakeKey(XKB_KEY_Control_L, true));
+    else
+        m_session->createUnmanagedWindow(unfocusable);
+
+    // Waits far longer than the test waits for the end: only the cancel can end them.
+    TFillingJob job([this](const TDeliveryRequest &) {
+        TX11Backend::TOptions options;
+        options.display = m_session->display();
+        options.idleTimeoutMs = 60000;
+        options.focusTimeoutMs = 60000;
+        return std::make_unique<TX11Backend>(options);
+    });
+    QSignalSpy finished(&job, &TFillingJob::finished);
+    connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) {
+        if (s == FillingTexts::initializing())
+            QTimer::singleShot(300, &job, &TFillingJob::cancel);
+    });
+    const QStringList texts{QStringLiteral("Zoë 東京")};
+    QVERIFY(job.prepare(texts, TSeparator::tab(), TTypingSpeed::Fastest));
+    QTRY_VERIFY(m_session->coreKeymap() != coreBefore); // bound while the pointer moves
+    TDeliveryRequest request;
+    request.texts = texts;
+    request.dropPoint = idle ? xterm.center() : unfocusable.center();
+    QVERIFY(job.start(request));
+    if (idle)
+        QTimer::singleShot(300, &job, &TFillingJob::cancel);
+    QVERIFY(waitForSignals(finished, 1, 10000));
+    QCOMPARE(finished.first().first().value<TDeliveryResult>().outcome, TDeliveryOutcome::Cancelled);
+    QTRY_VERIFY(!job.isRunning());
+    QVERIFY(m_session->coreKeymap() == coreBefore);
+    QVERIFY(!QFileInfo::exists(keymapJournalPath(m_session->display())));
+    if (idle)
+        QVERIFY(m_session->fakeKey(XKB_KEY_Control_L, false));
+    // Whatever arrives first shows whether the cancelled delivery typed anything.
+    QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, TSeparator::tab()).ok());
+    QCOMPARE(xterm.read(), QByteArray("x"));
+}
+
+void TstX11Typing::keysBoundWhileDragging_data()
+{
+    QTest::addColumn<bool>("dropped"); // else the drag ends on the program's own views
+    QTest::newRow("dropped on the terminal") << true;
+    QTest::newRow("abandoned") << false;
+}
+
+void TstX11Typing::keysBoundWhileDragging()
+{
+    QFETCH(bool, dropped);
+    const std::vector<quint32> coreBefore = m_session->coreKeymap();
+    const QStringList texts{QStringLiteral("Zoë Müller"), QStringLiteral("東京 天地玄黄"), QStringLiteral("Привет 😀")};
+    const QByteArray expected = terminalBytes(texts.join(QLatin1Char('\t')));
+    TXtermCapture xterm(*m_session, dropped ? expected.size() : 1);
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+
+    TFillingJob job(x11BackendFactory());
+    QSignalSpy finished(&job, &TFillingJob::finished);
+    QVERIFY(job.prepare(texts, TSeparator::tab(), TTypingSpeed::Fastest));
+    QTRY_VERIFY(m_session->coreKeymap() != coreBefore);
+    QVERIFY(QFileInfo::exists(keymapJournalPath(m_session->display())));
+    if (dropped) {
+        TDeliveryRequest request;
+        request.texts = texts;
+        request.dropPoint = xterm.center();
+        QVERIFY(job.start(request));
+        QVERIFY(waitForSignals(finished, 1, 20000));
+        QVERIFY(finished.first().first().value<TDeliveryResult>().ok());
+        QCOMPARE(QString::fromUtf8(xterm.read()), QString::fromUtf8(expected));
+    } else {
+        job.abandon();
+    }
+    QTRY_VERIFY(!job.isRunning());
+    QVERIFY(m_session->coreKeymap() == coreBefore);
+    QVERIFY(!QFileInfo::exists(keymapJournalPath(m_session->display())));
+    if (!dropped) {
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, TSeparator::tab()).ok());
+        QCOMPARE(xterm.read(), QByteArray("x"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstX11Typing)

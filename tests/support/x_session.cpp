@@ -1,6 +1,8 @@
 #include "x_session.h"
 
 #include "x11_backend.h"
+#include "x11_layout.h"
+#include "x11_queries.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -28,37 +30,16 @@ struct TXSession::TConnection {
         if (conn)
             xcb_disconnect(conn);
     }
-    xcb_atom_t atom(const char *name) const
-    {
-        auto *r = xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : 0;
-        free(r);
-        return a;
-    }
+    xcb_atom_t atom(const char *name) const { return internAtom(conn, name); }
     QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type) const
     {
-        auto *r = xcb_get_property_reply(conn, xcb_get_property(conn, 0, w, prop, type, 0, 4096), nullptr);
-        QByteArray out;
-        if (r) {
-            out = QByteArray(static_cast<const char *>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
-            free(r);
-        }
-        return out;
+        const TXReply<xcb_get_property_reply_t> r(
+            xcb_get_property_reply(conn, xcb_get_property(conn, 0, w, prop, type, 0, 4096), nullptr));
+        if (!r)
+            return {};
+        return QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
     }
-    xcb_window_t topLevelOf(xcb_window_t w) const
-    {
-        for (int depth = 0; depth < 64 && w && w != root; ++depth) {
-            auto *tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, w), nullptr);
-            if (!tree)
-                return 0;
-            const xcb_window_t parent = tree->parent;
-            free(tree);
-            if (parent == root)
-                return w;
-            w = parent;
-        }
-        return 0;
-    }
+    xcb_window_t topLevelOf(xcb_window_t w) const { return ::topLevelOf(conn, root, w); }
 };
 
 namespace {
@@ -76,6 +57,19 @@ std::unique_ptr<QProcess> sessionProcess()
     auto p = std::make_unique<QProcess>();
     p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     return p;
+}
+
+// The first line a starting program prints (an address, a display number), trimmed;
+// empty when it ended or the time ran out first.
+QByteArray firstLine(QProcess &p, int timeoutMs)
+{
+    QByteArray out;
+    const QDeadlineTimer deadline(timeoutMs);
+    while (p.state() != QProcess::NotRunning && !deadline.hasExpired() && !out.contains('\n')) {
+        p.waitForReadyRead(100);
+        out += p.readAllStandardOutput();
+    }
+    return out.contains('\n') ? out.trimmed() : QByteArray();
 }
 
 void endProcess(QProcess *p)
@@ -124,19 +118,12 @@ TXSession::TXSession()
     m_dbus->setProcessEnvironment(m_env);
     m_dbus->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                   QStringLiteral("--print-address")});
-    QByteArray address;
-    const QDeadlineTimer dbusDeadline(10000);
-    while (m_dbus->state() != QProcess::NotRunning && !dbusDeadline.hasExpired()) {
-        m_dbus->waitForReadyRead(100);
-        address += m_dbus->readAllStandardOutput();
-        if (address.contains('\n'))
-            break;
-    }
-    if (!address.contains('\n')) {
+    const QByteArray address = firstLine(*m_dbus, 10000);
+    if (address.isEmpty()) {
         m_error = QStringLiteral("dbus-daemon gave no address");
         return;
     }
-    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(address.trimmed()));
+    m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(address));
 
     // This process and the backends it creates use the session too.
     qputenv("DISPLAY", m_display);
@@ -163,19 +150,12 @@ bool TXSession::startXvfb()
     m_xvfb->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                            QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x1024x24"),
                                            QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    QByteArray number;
-    const QDeadlineTimer deadline(15000);
-    while (m_xvfb->state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        m_xvfb->waitForReadyRead(100);
-        number += m_xvfb->readAllStandardOutput();
-        if (number.contains('\n'))
-            break;
-    }
-    if (!number.contains('\n')) {
+    const QByteArray number = firstLine(*m_xvfb, 15000);
+    if (number.isEmpty()) {
         m_error = QStringLiteral("Xvfb did not report a display: %1").arg(QString::fromLocal8Bit(m_xvfb->readAllStandardError()));
         return false;
     }
-    m_display = ':' + number.trimmed();
+    m_display = ':' + number;
     return true;
 }
 
@@ -251,16 +231,15 @@ QRect TXSession::waitForWindow(const QString &title, int timeoutMs) const
                 name = m_x->property(w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
             if (QString::fromUtf8(name) != title)
                 continue;
-            auto *attr = xcb_get_window_attributes_reply(m_x->conn, xcb_get_window_attributes(m_x->conn, w), nullptr);
+            const TXReply<xcb_get_window_attributes_reply_t> attr(
+                xcb_get_window_attributes_reply(m_x->conn, xcb_get_window_attributes(m_x->conn, w), nullptr));
             const bool viewable = attr && attr->map_state == XCB_MAP_STATE_VIEWABLE;
-            free(attr);
-            auto *geo = xcb_get_geometry_reply(m_x->conn, xcb_get_geometry(m_x->conn, w), nullptr);
-            auto *pos = xcb_translate_coordinates_reply(m_x->conn, xcb_translate_coordinates(m_x->conn, w, m_x->root, 0, 0), nullptr);
+            const TXReply<xcb_get_geometry_reply_t> geo(xcb_get_geometry_reply(m_x->conn, xcb_get_geometry(m_x->conn, w), nullptr));
+            const TXReply<xcb_translate_coordinates_reply_t> pos(xcb_translate_coordinates_reply(
+                m_x->conn, xcb_translate_coordinates(m_x->conn, w, m_x->root, 0, 0), nullptr));
             QRect rect;
             if (geo && pos)
                 rect = QRect(pos->dst_x, pos->dst_y, geo->width, geo->height);
-            free(geo);
-            free(pos);
             if (viewable && !rect.isEmpty())
                 return rect;
         }
@@ -271,33 +250,29 @@ QRect TXSession::waitForWindow(const QString &title, int timeoutMs) const
 
 quint32 TXSession::focusedTopLevel() const
 {
-    auto *r = xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr);
+    const TXReply<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
     const xcb_window_t focus = r ? r->focus : 0;
-    free(r);
     return focus > 1 ? m_x->topLevelOf(focus) : focus;
 }
 
 quint32 TXSession::topLevelAt(QPoint p) const
 {
-    auto *r = xcb_translate_coordinates_reply(
-        m_x->conn, xcb_translate_coordinates(m_x->conn, m_x->root, m_x->root, int16_t(p.x()), int16_t(p.y())), nullptr);
-    const xcb_window_t child = r ? r->child : 0;
-    free(r);
-    return child;
+    const TXReply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
+        m_x->conn, xcb_translate_coordinates(m_x->conn, m_x->root, m_x->root, int16_t(p.x()), int16_t(p.y())), nullptr));
+    return r ? r->child : 0;
 }
 
 std::vector<quint32> TXSession::coreKeymap() const
 {
     const xcb_setup_t *setup = xcb_get_setup(m_x->conn);
-    auto *r = xcb_get_keyboard_mapping_reply(
+    const TXReply<xcb_get_keyboard_mapping_reply_t> r(xcb_get_keyboard_mapping_reply(
         m_x->conn, xcb_get_keyboard_mapping(m_x->conn, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1),
-        nullptr);
+        nullptr));
     std::vector<quint32> out;
     if (r) {
-        const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(r);
-        out.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(r));
+        const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(r.get());
+        out.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(r.get()));
         out.push_back(r->keysyms_per_keycode);
-        free(r);
     }
     return out;
 }
@@ -307,26 +282,19 @@ QString TXSession::keymapText() const
     if (!xkb_x11_setup_xkb_extension(m_x->conn, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
                                      XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
         return {};
-    xkb_context *ctx = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-    xkb_keymap *km = xkb_x11_keymap_new_from_device(ctx, m_x->conn, xkb_x11_get_core_keyboard_device_id(m_x->conn),
-                                                    XKB_KEYMAP_COMPILE_NO_FLAGS);
-    QString text;
-    if (km) {
-        char *s = xkb_keymap_get_as_string(km, XKB_KEYMAP_FORMAT_TEXT_V1);
-        text = QString::fromUtf8(s);
-        free(s);
-        xkb_keymap_unref(km);
-    }
-    xkb_context_unref(ctx);
-    return text;
+    const TXkbContext ctx(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    const TXkbKeymap km(xkb_x11_keymap_new_from_device(ctx.get(), m_x->conn, xkb_x11_get_core_keyboard_device_id(m_x->conn),
+                                                       XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (!km)
+        return {};
+    const std::unique_ptr<char, TFreeDeleter> text(xkb_keymap_get_as_string(km.get(), XKB_KEYMAP_FORMAT_TEXT_V1));
+    return QString::fromUtf8(text.get());
 }
 
 quint16 TXSession::pointerMask() const
 {
-    auto *r = xcb_query_pointer_reply(m_x->conn, xcb_query_pointer(m_x->conn, m_x->root), nullptr);
-    const quint16 mask = r ? r->mask : 0;
-    free(r);
-    return mask;
+    const TXReply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(m_x->conn, xcb_query_pointer(m_x->conn, m_x->root), nullptr));
+    return r ? r->mask : 0;
 }
 
 TXtermCapture::TXtermCapture(TXSession &session, qsizetype expectedBytes, const QString &title, QPoint position)
@@ -372,44 +340,57 @@ QByteArray TXtermCapture::read(int timeoutMs)
 }
 
 namespace {
-xcb_xkb_get_state_reply_t *xkbState(xcb_connection_t *c)
+TKeyboardState xkbState(xcb_connection_t *c, bool &ok)
 {
-    xcb_xkb_use_extension_reply_t *use = xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, 1, 0), nullptr);
-    free(use);
-    return xcb_xkb_get_state_reply(c, xcb_xkb_get_state(c, XCB_XKB_ID_USE_CORE_KBD), nullptr);
+    TKeyboardState state;
+    ok = useXkb(c) && readKeyboardState(c, state);
+    return state;
 }
 } // namespace
 
 quint8 TXSession::baseMods() const
 {
-    auto *r = xkbState(m_x->conn);
-    const quint8 v = r ? r->baseMods : 0xff;
-    free(r);
-    return v;
+    bool ok = false;
+    const TKeyboardState st = xkbState(m_x->conn, ok);
+    return ok ? st.baseMods : 0xff;
 }
 
 quint8 TXSession::lockedMods() const
 {
-    auto *r = xkbState(m_x->conn);
-    const quint8 v = r ? r->lockedMods : 0xff;
-    free(r);
-    return v;
+    bool ok = false;
+    const TKeyboardState st = xkbState(m_x->conn, ok);
+    return ok ? st.lockedMods : 0xff;
 }
 
 int TXSession::group() const
 {
-    auto *r = xkbState(m_x->conn);
-    const int v = r ? r->group : -1;
-    free(r);
-    return v;
+    bool ok = false;
+    const TKeyboardState st = xkbState(m_x->conn, ok);
+    return ok ? st.group : -1;
 }
 
 bool TXSession::lockGroup(int group)
 {
-    free(xcb_xkb_use_extension_reply(m_x->conn, xcb_xkb_use_extension(m_x->conn, 1, 0), nullptr));
+    useXkb(m_x->conn);
     xcb_xkb_latch_lock_state(m_x->conn, XCB_XKB_ID_USE_CORE_KBD, 0, 0, 1, uint8_t(group), 0, 0, 0);
-    free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+    roundTrip(m_x->conn);
     return this->group() == group;
+}
+
+std::vector<quint8> TXSession::keysDown() const
+{
+    const TXReply<xcb_query_keymap_reply_t> r(xcb_query_keymap_reply(m_x->conn, xcb_query_keymap(m_x->conn), nullptr));
+    std::vector<quint8> out;
+    for (int kc = 8; r && kc < 256; ++kc)
+        if (r->keys[kc / 8] >> (kc % 8) & 1)
+            out.push_back(quint8(kc));
+    return out;
+}
+
+void TXSession::releaseKeycode(quint8 keycode)
+{
+    xcb_test_fake_input(m_x->conn, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, m_x->root, 0, 0, 0);
+    roundTrip(m_x->conn);
 }
 
 bool TXSession::fakeKey(quint32 keysym, bool press)
@@ -423,7 +404,7 @@ bool TXSession::fakeKey(quint32 keysym, bool press)
         if (map[i] == keysym) {
             xcb_test_fake_input(m_x->conn, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, uint8_t(min + i / per),
                                 XCB_CURRENT_TIME, m_x->root, 0, 0, 0);
-            free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+            roundTrip(m_x->conn);
             return true;
         }
     }
@@ -439,7 +420,7 @@ quint32 TXSession::createUnmanagedWindow(const QRect &rect)
                       uint16_t(rect.width()), uint16_t(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
     xcb_map_window(m_x->conn, w);
-    free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+    roundTrip(m_x->conn);
     return w;
 }
 
@@ -471,7 +452,7 @@ bool TXSession::focusWindow(const QString &title)
     if (!w)
         return false;
     xcb_set_input_focus(m_x->conn, XCB_INPUT_FOCUS_PARENT, w, XCB_CURRENT_TIME);
-    free(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+    roundTrip(m_x->conn);
     return focusedTopLevel() == m_x->topLevelOf(w);
 }
 
@@ -509,7 +490,7 @@ TXPointer::~TXPointer()
 
 void TXPointer::sync()
 {
-    free(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
+    roundTrip(m_conn);
 }
 
 void TXPointer::moveTo(QPoint p)

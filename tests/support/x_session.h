@@ -62,6 +62,9 @@ public:
     int group() const;
     bool lockGroup(int group);
 
+    // Keycodes the server holds down.
+    std::vector<quint8> keysDown() const;
+    void releaseKeycode(quint8 keycode);
     // A key of the session's keyboard pressed or released, as a user would.
     bool fakeKey(quint32 keysym, bool press);
     // A plain window that the window manager leaves alone and that never takes the focus.

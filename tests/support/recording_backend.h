@@ -3,6 +3,7 @@
 // Backend that types nothing and writes down what it was asked to do, in order.
 
 #include <QStringList>
+#include <functional>
 
 #include "input_backend.h"
 
@@ -16,19 +17,28 @@ public:
     bool takesFocus = true;
     int failTextAt = -1; // typeText call (0-based) that fails; -1 never
     QString prepared;
+    QString boundAhead;
+    // Called as each step begins: "findTarget", "waitUntilInputIdle", "click",
+    // "waitForFocus", "bindAhead", "prepare", "text <text>", "key <name>", "finish".
+    // The step then runs on as a backend that does not watch the stop flag would.
+    std::function<void(const QString &)> onStep;
 
     explicit TRecordingBackend(QStringList *sharedLog) : log(sharedLog) {}
 
     TTarget findTarget(QPoint) override;
-    bool waitUntilInputIdle() override { return inputIdle; }
+    bool waitUntilInputIdle() override;
     void click(QPoint p) override;
-    bool waitForFocus(const TTarget &) override { return takesFocus; }
+    bool waitForFocus(const TTarget &) override;
+    bool bindAhead(const QString &allText) override;
     bool prepare(const QString &allText) override;
     bool typeText(const QString &text) override;
     bool pressKey(TKey key) override;
+    // Like a real backend, a second call with nothing done in between does nothing.
     void finish() override;
     QString errorString() const override { return QStringLiteral("recording backend failed"); }
 
 private:
+    void step(const QString &name);
     int m_texts = 0;
+    bool m_finished = false;
 };

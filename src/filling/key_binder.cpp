@@ -1,0 +1,207 @@
+#include "key_binder.h"
+
+#include "x11_layout.h"
+#include "x11_queries.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <xcb/xtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+struct TCoreMap {
+    xcb_keycode_t minKeycode = 8;
+    xcb_keycode_t maxKeycode = 255;
+    int perKeycode = 0;
+    std::vector<xcb_keysym_t> syms;
+
+    std::vector<xcb_keysym_t> row(xcb_keycode_t kc) const
+    {
+        const auto begin = syms.begin() + (kc - minKeycode) * perKeycode;
+        return {begin, begin + perKeycode};
+    }
+    bool empty(xcb_keycode_t kc) const
+    {
+        const auto r = row(kc);
+        return std::all_of(r.begin(), r.end(), [](xcb_keysym_t s) { return s == 0; });
+    }
+};
+
+bool readCoreMap(xcb_connection_t *c, TCoreMap &map)
+{
+    const xcb_setup_t *setup = xcb_get_setup(c);
+    map.minKeycode = setup->min_keycode;
+    map.maxKeycode = setup->max_keycode;
+    const TXReply<xcb_get_keyboard_mapping_reply_t> reply(xcb_get_keyboard_mapping_reply(
+        c, xcb_get_keyboard_mapping(c, map.minKeycode, map.maxKeycode - map.minKeycode + 1), nullptr));
+    if (!reply)
+        return false;
+    map.perKeycode = reply->keysyms_per_keycode;
+    const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(reply.get());
+    map.syms.assign(syms, syms + xcb_get_keyboard_mapping_keysyms_length(reply.get()));
+    return map.perKeycode > 0;
+}
+
+// Rows shorter than the server's width are padded with NoSymbol.
+void setRow(xcb_connection_t *c, xcb_keycode_t kc, int perKeycode, std::vector<xcb_keysym_t> row)
+{
+    row.resize(perKeycode, 0);
+    xcb_change_keyboard_mapping(c, 1, kc, uint8_t(perKeycode), row.data());
+}
+
+std::set<xcb_keysym_t> symbols(const std::vector<xcb_keysym_t> &row)
+{
+    std::set<xcb_keysym_t> out(row.begin(), row.end());
+    out.erase(0);
+    return out;
+}
+
+} // namespace
+
+bool TKeyBinder::fail(const QString &why)
+{
+    if (m_error.isEmpty())
+        m_error = why;
+    return false;
+}
+
+bool TKeyBinder::findSpareKeys(const TX11Layout &layout)
+{
+    m_spare.clear();
+    m_originalRows.clear();
+    TCoreMap core;
+    if (!readCoreMap(m_conn, core))
+        return fail(QStringLiteral("The keymap could not be read."));
+    m_perKeycode = core.perKeycode;
+    for (unsigned kc = core.minKeycode; kc <= core.maxKeycode; ++kc) {
+        if (core.empty(xcb_keycode_t(kc)) && !layout.hasKey(xcb_keycode_t(kc))) {
+            m_spare.push_back(xcb_keycode_t(kc));
+            m_originalRows.push_back(core.row(xcb_keycode_t(kc)));
+        }
+    }
+    return true;
+}
+
+bool TKeyBinder::bindBatch(const std::vector<char32_t> &text, std::size_t from, const TX11Layout &layout)
+{
+    std::vector<xcb_keysym_t> wanted;
+    for (std::size_t i = from; i < text.size() && wanted.size() < m_spare.size(); ++i) {
+        if (layout.strokes().find(text[i]))
+            continue;
+        const xkb_keysym_t sym = keysymFor(text[i]);
+        if (sym != XKB_KEY_NoSymbol && std::find(wanted.begin(), wanted.end(), sym) == wanted.end())
+            wanted.push_back(sym);
+    }
+    if (std::all_of(wanted.begin(), wanted.end(), [&](xcb_keysym_t s) { return m_bound.count(s); }))
+        return true;
+    if (m_spare.empty())
+        return fail(QStringLiteral("The keyboard has no free key to type \"%1\".").arg(QString::fromUcs4(&text[from], 1)));
+    if (stopped(m_stop))
+        return fail(QStringLiteral("Typing was stopped."));
+
+    // The target may still be decoding the keys of the batch before.
+    if (!m_bound.empty())
+        waitUntilTargetRead();
+
+    std::vector<TJournalEntry> next;
+    m_bound.clear();
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        next.push_back({m_spare[i], m_originalRows[i], {wanted[i], wanted[i]}});
+        m_bound[wanted[i]] = m_spare[i];
+    }
+    // Keys bound by an earlier batch and not rebound now go back at the end too.
+    for (const TJournalEntry &old : m_journal)
+        if (std::none_of(next.begin(), next.end(), [&](const TJournalEntry &e) { return e.keycode == old.keycode; }))
+            next.push_back({old.keycode, old.original, old.original});
+    // Written first, so a crash after the change still leaves a way back.
+    const QString journalPath = keymapJournalPath(m_display);
+    if (!writeKeymapJournal(journalPath, next))
+        return fail(QStringLiteral("Could not record the keys to be rebound in %1.").arg(journalPath));
+    m_journal = next;
+    for (const TJournalEntry &e : m_journal)
+        setRow(m_conn, e.keycode, m_perKeycode, e.bound);
+    roundTrip(m_conn);
+    m_typedSinceChange = 0;
+    ++m_changes;
+    noteKeymapChange();
+    return !xcb_connection_has_error(m_conn) || fail(QStringLiteral("The connection to the X server was lost."));
+}
+
+std::optional<xcb_keycode_t> TKeyBinder::keyFor(std::uint32_t keysym) const
+{
+    const auto it = m_bound.find(keysym);
+    return it == m_bound.end() ? std::nullopt : std::optional(it->second);
+}
+
+void TKeyBinder::noteTyped()
+{
+    m_lastTyped = TClock::now();
+    ++m_typedSinceChange;
+}
+
+// Rebinding a key while the program has not decoded it yet changes what it reads.
+void TKeyBinder::waitUntilTargetRead()
+{
+    if (m_typedSinceChange == 0)
+        return;
+    roundTrip(m_conn);
+    const bool answered = targetCaughtUp && targetCaughtUp();
+    // Without an answer, a time that grows with the keys it has to work through.
+    const int ms = answered ? 30 : std::min(readDelayMs + m_typedSinceChange, 600);
+    // Cut short by a stop: a key decoded after the restore types nothing.
+    sleepUntil(m_lastTyped + TMs(ms), m_stop);
+    m_typedSinceChange = 0;
+}
+
+void TKeyBinder::restore()
+{
+    if (m_journal.empty())
+        return;
+    waitUntilTargetRead();
+    for (const TJournalEntry &e : m_journal)
+        setRow(m_conn, e.keycode, m_perKeycode, e.original);
+    roundTrip(m_conn);
+    noteKeymapChange();
+    if (!xcb_connection_has_error(m_conn))
+        QFile::remove(keymapJournalPath(m_display));
+    m_journal.clear();
+    m_bound.clear();
+}
+
+int TKeyBinder::restoreLeftovers(const QByteArray &display)
+{
+    const QString path = keymapJournalPath(display);
+    if (!QFileInfo::exists(path))
+        return 0;
+    const TXConnection c = connectDisplay(display);
+    if (xcb_connection_has_error(c.get()))
+        return -1;
+    TCoreMap map;
+    if (!readCoreMap(c.get(), map))
+        return 0;
+    const TXReply<xcb_query_keymap_reply_t> down(xcb_query_keymap_reply(c.get(), xcb_query_keymap(c.get()), nullptr));
+    const xcb_window_t root = rootWindow(c.get());
+    int restored = 0;
+    for (const TJournalEntry &e : readKeymapJournal(path)) {
+        // XTest keys of a dead client stay down (and repeat once the key is bound again).
+        if (down && (down->keys[e.keycode / 8] >> (e.keycode % 8) & 1))
+            xcb_test_fake_input(c.get(), XCB_KEY_RELEASE, e.keycode, XCB_CURRENT_TIME, root, 0, 0, 0);
+        if (e.keycode < map.minKeycode || e.keycode > map.maxKeycode)
+            continue;
+        // The server reports a bound key with its symbol repeated per group: compare
+        // the symbols it holds. Someone else has changed the key since: leave it to them.
+        if (symbols(map.row(e.keycode)) != symbols(e.bound) || symbols(e.bound) == symbols(e.original))
+            continue;
+        setRow(c.get(), e.keycode, map.perKeycode, e.original);
+        ++restored;
+    }
+    roundTrip(c.get());
+    if (restored > 0)
+        noteKeymapChange();
+    QFile::remove(path);
+    return restored;
+}

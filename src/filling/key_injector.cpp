@@ -1,0 +1,81 @@
+#include "key_injector.h"
+
+#include "settle.h"
+#include "x11_queries.h"
+
+#include <xcb/xtest.h>
+
+void TKeyInjector::fake(uint8_t type, uint8_t detail, int16_t x, int16_t y)
+{
+    xcb_test_fake_input(m_conn, type, detail, XCB_CURRENT_TIME, m_root, x, y, 0);
+}
+
+void TKeyInjector::keyDown(xcb_keycode_t kc)
+{
+    fake(XCB_KEY_PRESS, kc);
+    m_down.insert(kc);
+}
+
+void TKeyInjector::keyUp(xcb_keycode_t kc)
+{
+    fake(XCB_KEY_RELEASE, kc);
+    m_down.erase(kc);
+}
+
+// Per key: press to release and release to next press.
+void TKeyInjector::pause()
+{
+    int ms = 0;
+    switch (speed) {
+    case TTypingSpeed::Fastest: return;
+    case TTypingSpeed::Slow: ms = 8; break;
+    case TTypingSpeed::Slower: ms = 25; break;
+    }
+    xcb_flush(m_conn);
+    sleepFor(TMs(ms), m_stop);
+}
+
+void TKeyInjector::click(QPoint p)
+{
+    // A small move first: a window only takes a press once it has seen the pointer.
+    fake(XCB_MOTION_NOTIFY, 0, int16_t(p.x() + 1), int16_t(p.y()));
+    fake(XCB_MOTION_NOTIFY, 0, int16_t(p.x()), int16_t(p.y()));
+    roundTrip(m_conn);
+    fake(XCB_BUTTON_PRESS, 1, int16_t(p.x()), int16_t(p.y()));
+    fake(XCB_BUTTON_RELEASE, 1, int16_t(p.x()), int16_t(p.y()));
+    roundTrip(m_conn);
+}
+
+void TKeyInjector::tap(const TStroke &stroke, const TLayoutStrokes &strokes)
+{
+    for (uint8_t bit = 1; bit; bit <<= 1)
+        if (stroke.mods & bit)
+            keyDown(strokes.modifierKey(bit));
+    keyDown(stroke.keycode);
+    pause();
+    keyUp(stroke.keycode);
+    for (uint8_t bit = 0x80; bit; bit >>= 1)
+        if (stroke.mods & bit)
+            keyUp(strokes.modifierKey(bit));
+    pause();
+    // Xvfb handles queued fake keys only when a later request comes in; a
+    // round trip per key keeps them from being decoded after a keymap change.
+    if (roundTripPerKey || speed != TTypingSpeed::Fastest)
+        roundTrip(m_conn);
+    else
+        xcb_flush(m_conn);
+}
+
+void TKeyInjector::tapPlain(xcb_keycode_t kc)
+{
+    fake(XCB_KEY_PRESS, kc);
+    fake(XCB_KEY_RELEASE, kc);
+    roundTrip(m_conn);
+}
+
+void TKeyInjector::releaseAll()
+{
+    for (xcb_keycode_t kc : std::set<xcb_keycode_t>(m_down))
+        keyUp(kc);
+    roundTrip(m_conn);
+}

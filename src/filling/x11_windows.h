@@ -1,0 +1,44 @@
+#pragma once
+
+// What the backend asks the X server about windows: the one under the pointer,
+// whether the keyboard focus is inside it, and whether its program has caught up.
+
+#include <QPoint>
+
+#include <xcb/xcb.h>
+
+#include <atomic>
+
+#include "input_backend.h"
+
+class TX11Windows {
+public:
+    TX11Windows(xcb_connection_t *c, xcb_window_t root) : m_conn(c), m_root(root) {}
+    void setStopFlag(const std::atomic_bool *stop) { m_stop = stop; }
+
+    TTarget findTarget(QPoint p);
+    // Until no modifier and no button is held; false on time-out or stop.
+    bool waitUntilInputIdle(int timeoutMs);
+    // Until the focus is inside the target's top level; false on time-out or stop.
+    bool waitForFocus(const TTarget &target, int timeoutMs);
+    // Before every key (one round trip while the focus stays put). True when no
+    // target was set.
+    bool focusStillInTarget();
+    // The target's program answered a ping sent now: it has handled everything before.
+    bool pingTarget(int timeoutMs);
+
+private:
+    bool focusInTarget();
+    bool answersPing(xcb_window_t w);
+    void findPingWindow(xcb_window_t w);
+
+    xcb_connection_t *m_conn;
+    xcb_window_t m_root;
+    const std::atomic_bool *m_stop = nullptr;
+    xcb_window_t m_targetTopLevel = 0;
+    xcb_window_t m_verifiedFocus = 0; // last focus window found inside the target
+    xcb_window_t m_pingWindow = 0;    // target's client, when it answers _NET_WM_PING
+    xcb_atom_t m_atomProtocols = 0;
+    xcb_atom_t m_atomPing = 0;
+    uint32_t m_pingSerial = 0;
+};

@@ -1,0 +1,31 @@
+#include "x11_test_case.h"
+
+#include <QTest>
+
+void TX11TestCase::initTestCase()
+{
+    if (!TXSession::xvfbInstalled())
+        QSKIP("Xvfb is not installed");
+    m_session = std::make_unique<TXSession>();
+    QVERIFY2(m_session->isRunning(), qPrintable(m_session->error()));
+    // The journal of rebound keys goes to the session's folder, not the user's.
+    qputenv("XDG_RUNTIME_DIR", m_session->tempPath().toLocal8Bit());
+}
+
+void TX11TestCase::cleanupTestCase()
+{
+    m_session.reset();
+}
+
+TDeliveryResult TX11TestCase::deliver(QPoint point, const QStringList &texts, const TSeparator &separator,
+                                      TX11Backend::TOptions options)
+{
+    options.display = m_session->display();
+    TX11Backend backend(options);
+    TDeliveryRequest request;
+    request.texts = texts;
+    request.separator = separator;
+    request.dropPoint = point;
+    request.speed = options.speed;
+    return runDelivery(backend, request, {});
+}

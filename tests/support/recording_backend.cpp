@@ -1,0 +1,79 @@
+#include "recording_backend.h"
+
+void TRecordingBackend::step(const QString &name)
+{
+    if (onStep)
+        onStep(name);
+}
+
+TTarget TRecordingBackend::findTarget(QPoint)
+{
+    step(QStringLiteral("findTarget"));
+    TTarget t;
+    t.kind = targetKind;
+    if (targetKind == TTargetKind::Window)
+        t.window = t.topLevel = 1;
+    return t;
+}
+
+bool TRecordingBackend::waitUntilInputIdle()
+{
+    step(QStringLiteral("waitUntilInputIdle"));
+    return inputIdle;
+}
+
+void TRecordingBackend::click(QPoint p)
+{
+    step(QStringLiteral("click"));
+    m_finished = false;
+    *log << QStringLiteral("click %1,%2").arg(p.x()).arg(p.y());
+}
+
+bool TRecordingBackend::waitForFocus(const TTarget &)
+{
+    step(QStringLiteral("waitForFocus"));
+    return takesFocus;
+}
+
+bool TRecordingBackend::bindAhead(const QString &allText)
+{
+    step(QStringLiteral("bindAhead"));
+    m_finished = false;
+    boundAhead = allText;
+    return true;
+}
+
+bool TRecordingBackend::prepare(const QString &allText)
+{
+    step(QStringLiteral("prepare"));
+    m_finished = false;
+    prepared = allText;
+    return true;
+}
+
+bool TRecordingBackend::typeText(const QString &text)
+{
+    step(QStringLiteral("text ") + text);
+    if (m_texts++ == failTextAt)
+        return false;
+    *log << QStringLiteral("text ") + text;
+    return !stopRequested();
+}
+
+bool TRecordingBackend::pressKey(TKey key)
+{
+    const QString name = key == TKey::Tab ? QStringLiteral("Tab") : key == TKey::Return ? QStringLiteral("Return")
+                                                                                        : QStringLiteral("Space");
+    step(QStringLiteral("key ") + name);
+    *log << QStringLiteral("key ") + name;
+    return true;
+}
+
+void TRecordingBackend::finish()
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    step(QStringLiteral("finish"));
+    *log << QStringLiteral("finish");
+}
