@@ -23,7 +23,7 @@ class TfrmMain : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The factory makes the input backend of every delivery; an empty one means X11.
+    // The factory makes the input backend of every delivery, chosen by the program's entry.
     explicit TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
