@@ -143,6 +143,8 @@ void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at, bool cancelled)
     const QWidget *under = QApplication::widgetAt(at);
     if (cancelled || isWithin(under, m_ui.tevGroups) || isWithin(under, m_ui.ltvData)) {
         m_filling->abandon();
+        if (cancelled)
+            m_ui.stbManager->setPanelText(0, FillingTexts::dragCancelled());
         return;
     }
     const TDeliveryRequest request{DraggedTexts(sender), CurrentSeparator(), at, CurrentTypingSpeed()};

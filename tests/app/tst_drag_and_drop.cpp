@@ -204,6 +204,7 @@ private slots:
         QCOMPARE(finished.count(), 0);
         QVERIFY(m_fixture->recording->log.isEmpty());
         QVERIFY(!frm.Dragging);
+        QCOMPARE(w.stbManager->panelText(0), FillingTexts::dragCancelled());
         QCOMPARE(w.stbManager->panelText(2), QString());
         // The status bar is another window of the program's: it gets the data.
         frm.ltvDataEndDrag(w.ltvData, bar);

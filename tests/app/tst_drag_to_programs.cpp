@@ -388,7 +388,9 @@ void TstDragToPrograms::escapeCancelsTheDrag()
     QCOMPARE(typing.count(), 0);
     QCOMPARE(finished.count(), 0);
     QVERIFY(!m_fixture->current().Dragging);
-    QCOMPARE(ui().stbManager->panelText(0), QString());
+    // Over the program's own views the pointer's hints take panel 0 back at once.
+    if (over == QLatin1String("terminal"))
+        QCOMPARE(ui().stbManager->panelText(0), FillingTexts::dragCancelled());
     QCOMPARE(ui().stbManager->panelText(2), QString());
     QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Letters"));
     QCOMPARE(m_fixture->current().DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
