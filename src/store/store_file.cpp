@@ -41,7 +41,8 @@ void makeFolders(const QString &folder)
             unavailable(QStringLiteral("Cannot create the folder \"%1\" for the store: %2").arg(folder, reason(ENOTDIR)));
         return;
     }
-    if (errno != ENOENT)
+    // ENOTDIR: the file in the way is on the path above, and named there.
+    if (errno != ENOENT && errno != ENOTDIR)
         unavailable(QStringLiteral("Cannot create the folder \"%1\" for the store: %2").arg(folder, reason(errno)));
     const QString parent = QFileInfo(folder).path();
     if (parent != folder)

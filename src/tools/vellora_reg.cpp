@@ -89,16 +89,21 @@ QString systemError(int error)
 
 void writeOutput(const QString &name, const QByteArray &data)
 {
-    if (name == QLatin1String("-")) {
+    struct stat st;
+    struct stat out;
+    const QByteArray path = QFile::encodeName(name);
+    const bool exists = ::stat(path.constData(), &st) == 0;
+    // /dev/stdout on a file opened by the shell (">>" too) is that descriptor.
+    const bool isStdout = exists && ::fstat(STDOUT_FILENO, &out) == 0 && st.st_dev == out.st_dev
+        && st.st_ino == out.st_ino;
+    if (name == QLatin1String("-") || isStdout) {
         if (!writeAll(STDOUT_FILENO, data))
             failWith(QStringLiteral("standard output: %1").arg(systemError(errno)));
         return;
     }
     // A FIFO, a device or /dev/stdout is written into: replacing it would leave its
     // reader waiting and put a plain file where the device was.
-    struct stat st;
-    const QByteArray path = QFile::encodeName(name);
-    if (::stat(path.constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+    if (exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
         const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (fd < 0)
             failWith(QStringLiteral("%1: %2").arg(name, systemError(errno)));

@@ -299,6 +299,25 @@ private slots:
                  QStringList{target});
     }
 
+    // Replaced aside and renamed, the shell's file lost what ">>" was to keep.
+    void exportToStdoutAppendedToAFile()
+    {
+        writeOddStore();
+        QTemporaryDir files;
+        const QString path = files.path() + QStringLiteral("/log.reg");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept\n");
+        }
+        QProcess process;
+        process.setStandardOutputFile(path, QIODevice::Append);
+        process.start(regPath(), {QStringLiteral("export"), QStringLiteral("Software"), QStringLiteral("/dev/stdout")});
+        QVERIFY(process.waitForFinished(-1));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(readFile(path), QByteArray("kept\n") + RegFile::Export(QStringLiteral("Software")));
+    }
+
     void unusableStoreIsNamed_data()
     {
         QTest::addColumn<QString>("setup");

@@ -1,7 +1,4 @@
-#include <QFileInfo>
 #include <QTest>
-
-#include <sys/stat.h>
 
 #include <thread>
 
@@ -54,21 +51,6 @@ class TstRegistry : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void storeFileIsPrivate()
-    {
-        makeKeys({QStringLiteral("\\A")});
-        const QFileInfo file(TStoreDatabase::defaultPath());
-        QVERIFY(file.exists());
-        QCOMPARE(file.path(), home().path() + QStringLiteral("/config/Halvernsoft/Vellora Manager"));
-        struct stat st {};
-        QCOMPARE(::stat(QFile::encodeName(file.filePath()).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 0777, 0600u);
-        QCOMPARE(::stat(QFile::encodeName(file.path()).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 0777, 0700u);
-        QCOMPARE(::stat(QFile::encodeName(QFileInfo(file.path()).path()).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 0777, 0700u);
-    }
-
     void openKeyResolvesPaths_data()
     {
         QTest::addColumn<QString>("path");
@@ -581,26 +563,6 @@ private slots:
         }
         QVERIFY(other.exec("COMMIT"));
         QCOMPARE(keyNames(QStringLiteral("\\")), (QStringList{"K", "Written"}));
-    }
-
-    void damagedStoreIsReportedAndKept()
-    {
-        TStoreDatabase::closeAll();
-        const QString path = TStoreDatabase::defaultPath();
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray junk(4096, 'J');
-        file.write(junk);
-        file.close();
-        try {
-            TRegistry reg;
-            QFAIL("opened a damaged store");
-        } catch (const ERegistryException &e) {
-            QVERIFY2(e.message().contains(path), qPrintable(e.message()));
-        }
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), junk);
     }
 
 };

@@ -163,6 +163,43 @@ private slots:
                                          "\"\\\", which no key path can carry"));
     }
 
+    void storeFileIsPrivate()
+    {
+        makeKeys({QStringLiteral("\\A")});
+        const QFileInfo file(TStoreDatabase::defaultPath());
+        QVERIFY(file.exists());
+        QCOMPARE(file.path(), home().path() + QStringLiteral("/config/Halvernsoft/Vellora Manager"));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(file.filePath()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+        QCOMPARE(::stat(QFile::encodeName(file.path()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0700u);
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(file.path()).path()).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0700u);
+    }
+
+    void damagedStoreIsReportedAndKept()
+    {
+        TStoreDatabase::closeAll();
+        const QString path = TStoreDatabase::defaultPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray junk(4096, 'J');
+        file.write(junk);
+        file.close();
+        try {
+            TRegistry reg;
+            QFAIL("opened a damaged store");
+        } catch (const ERegistryException &e) {
+            QCOMPARE(e.message(), QStringLiteral("Cannot use the store \"%1\": the file is damaged (file is not a "
+                                                 "database); it was left as it is")
+                                      .arg(path));
+        }
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), junk);
+    }
+
     void existingStoreIsMadePrivate()
     {
         const QString path = TStoreDatabase::defaultPath();
