@@ -82,7 +82,7 @@ void GroupStore::LoadGroupData(const TGroupPath &node, QStringList &items)
             items.append(QString());
             throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(DataValueName(qsizetype(i))));
         }
-        items.append(QString::fromUtf8(byIndex[i]->data));
+        items.append(StoreText::FromUtf8(byIndex[i]->data));
     }
 }
 

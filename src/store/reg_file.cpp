@@ -56,8 +56,16 @@ QByteArray Export(const QString &key, Encoding encoding)
             RegWriter::AppendKey(out, header, reg.GetValues());
             QStringList children;
             reg.GetKeyNames(children);
-            for (qsizetype i = children.size() - 1; i >= 0; --i)
+            for (qsizetype i = children.size() - 1; i >= 0; --i) {
+                // Such a name (left by another writer) makes the path name another key,
+                // and the walk would come back to this one for ever.
+                if (children[i].isEmpty() || children[i].contains(QLatin1Char('\\')))
+                    throw ERegistryException(
+                        QStringLiteral("A key below \"%1\" has a name that is empty or holds \"\\\", which no "
+                                       "key path can carry")
+                            .arg(RegText::Excerpt(header)));
                 pending.push_back(path.isEmpty() ? children[i] : path + QLatin1Char('\\') + children[i]);
+            }
         }
     }
     if (encoding == Encoding::Utf8)
@@ -71,6 +79,8 @@ void Import(const QByteArray &file)
     const std::vector<TRegOperation> operations = RegReader::Parse(file);
 
     TRegistry reg;
+    // Readers refuse a damaged file; a writer must not go on filling it.
+    reg.CheckIntegrity();
     for (const TRegOperation &op : operations) {
         switch (op.kind) {
         case TRegOperation::OpenKey:

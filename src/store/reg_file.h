@@ -23,8 +23,6 @@ private:
 
 namespace RegFile {
 
-// Longest logical line (continuations joined) that Import reads, in UTF-16 code units.
-constexpr qsizetype MaxLineLength = 4 * 1024 * 1024;
 // Deepest key path that Import creates.
 constexpr int MaxKeyDepth = 512;
 
@@ -39,6 +37,9 @@ enum class Encoding {
 // key doesn't exist or holds a name that no .reg line can carry (CR, LF or NUL).
 QByteArray Export(const QString &key = QString(), Encoding encoding = Encoding::Utf8);
 
+// A value's data is limited to what the store takes (TRegistry::MaxValueSize), lines
+// to nothing but the file: whatever Export writes, Import reads back.
+//
 // Merges a .reg file (version 5.00 in UTF-16LE or UTF-8, or REGEDIT4 in Windows-1252)
 // into the store. The whole file is read before anything is written, and everything
 // is written in one transaction: a file with an error changes nothing. Throws

@@ -41,18 +41,19 @@ enum class Version { Regedit4, V5 };
     throw ERegFileError(int(line), reason);
 }
 
+QString tooLong()
+{
+    return QStringLiteral("value longer than the store's limit of %1 bytes").arg(TRegistry::MaxValueSize);
+}
+
 // Splits the file into its physical lines, decoded, without their line ends.
 QStringList decodeLines(const QByteArray &file, bool &cp1252)
 {
     QStringList lines;
     cp1252 = false;
     const auto checkLine = [&lines](const QString &line) {
-        const qsizetype number = lines.size() + 1;
-        if (line.size() > RegFile::MaxLineLength)
-            fail(number, QStringLiteral("line longer than %1 characters (the limit is 4 MiB)")
-                             .arg(RegFile::MaxLineLength));
         if (line.contains(QChar(0)))
-            fail(number, QStringLiteral("NUL character in the text"));
+            fail(lines.size() + 1, QStringLiteral("NUL character in the text"));
     };
     const auto add = [&](QString line) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -99,7 +100,7 @@ QStringList decodeLines(const QByteArray &file, bool &cp1252)
         } else {
             if (!line.isValidUtf8())
                 fail(lines.size() + 1, QStringLiteral("invalid UTF-8 text"));
-            add(QString::fromUtf8(line));
+            add(StoreText::FromUtf8(line));
         }
         if (end < 0)
             break;
@@ -172,6 +173,9 @@ void TParser::parseKey(QStringView text)
                   .arg(RegText::Excerpt(hive)));
     const QStringList names =
         slash < 0 ? QStringList() : inner.mid(slash + 1).toString().split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    // Imported, such a name would make every later export fail.
+    if (inner.contains(QLatin1Char('\r')))
+        error(QStringLiteral("key name with a carriage return, which a .reg file can't carry"));
     if (names.size() > RegFile::MaxKeyDepth)
         error(QStringLiteral("key path deeper than %1 levels").arg(RegFile::MaxKeyDepth));
     const QString path = names.join(QLatin1Char('\\'));
@@ -222,6 +226,8 @@ void TParser::parseValue(QStringView text)
         pos = 1;
     else
         name = parseQuoted(text, pos, QStringLiteral("value name"));
+    if (name.contains(QLatin1Char('\r')))
+        error(QStringLiteral("value name with a carriage return, which a .reg file can't carry"));
     QStringView rest = trimmedLeft(text.mid(pos));
     if (!rest.startsWith(QLatin1Char('=')))
         error(QStringLiteral("missing \"=\" after the value name"));
@@ -233,7 +239,10 @@ void TParser::parseValue(QStringView text)
         if (!trimmed(rest.mid(at)).isEmpty())
             error(QStringLiteral("text after the closing quote: \"%1\"")
                       .arg(RegText::Excerpt(trimmed(rest.mid(at)))));
-        add({TRegOperation::SetValue, name, RegType::String, data.toUtf8()});
+        QByteArray utf8 = data.toUtf8();
+        if (utf8.size() > TRegistry::MaxValueSize)
+            error(tooLong());
+        add({TRegOperation::SetValue, name, RegType::String, std::move(utf8)});
         return;
     }
     if (rest.startsWith(QLatin1Char('-'))) {
@@ -286,7 +295,6 @@ QByteArray TParser::parseHexList(QStringView first)
     QByteArray data;
     QStringView segment = first;
     const qsizetype startLine = m_line;
-    qsizetype logicalLength = m_lines[m_line].size();
     for (;;) {
         segment = trimmed(segment);
         const bool continues = segment.endsWith(QLatin1Char('\\'));
@@ -312,13 +320,11 @@ QByteArray TParser::parseHexList(QStringView first)
             return data;
         if (m_line + 1 >= m_lines.size())
             error(QStringLiteral("\"\\\" continues the value past the end of the file"));
+        // A text is written as UTF-16, up to twice its stored size and its end mark.
+        if (data.size() > 2 * TRegistry::MaxValueSize + 2)
+            fail(startLine + 1, tooLong());
         ++m_line;
         segment = m_lines[m_line];
-        logicalLength += segment.size();
-        if (logicalLength > RegFile::MaxLineLength)
-            fail(startLine + 1, QStringLiteral("value longer than %1 characters (the limit for a line with "
-                                               "its continuations is 4 MiB)")
-                                    .arg(RegFile::MaxLineLength));
     }
 }
 
@@ -337,11 +343,13 @@ TRegOperation TParser::convertHex(QString name, quint32 type, QByteArray data)
         }
         if (text.endsWith(QChar(0)))
             text.chop(1);
-        return {TRegOperation::SetValue, std::move(name), type, text.toUtf8()};
-    }
-    // The store keeps these as UTF-16LE, the form 5.00 files carry.
-    if (m_version == Version::Regedit4 && (type == RegType::ExpandString || type == RegType::MultiString))
+        data = text.toUtf8();
+    } else if (m_version == Version::Regedit4 && (type == RegType::ExpandString || type == RegType::MultiString)) {
+        // The store keeps these as UTF-16LE, the form 5.00 files carry.
         data = RegText::ToUtf16Le(RegText::FromCp1252(data));
+    }
+    if (data.size() > TRegistry::MaxValueSize)
+        error(tooLong());
     return {TRegOperation::SetValue, std::move(name), type, std::move(data)};
 }
 

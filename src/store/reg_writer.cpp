@@ -1,6 +1,7 @@
 #include "reg_writer.h"
 
 #include "reg_text.h"
+#include "store_text.h"
 
 #include <QtEndian>
 
@@ -55,7 +56,7 @@ void appendValue(QString &out, const TRegValue &value, const QString &keyPath)
     QByteArray bytes = value.data;
     switch (value.type) {
     case RegType::String: {
-        const QString text = QString::fromUtf8(value.data);
+        const QString text = StoreText::FromUtf8(value.data);
         if (RegWriter::FitsOnOneLine(text)) {
             out += quoted(text);
             return;

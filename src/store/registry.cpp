@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include "store_database.h"
+#include "store_text.h"
 
 #include <sqlite3.h>
 
@@ -34,8 +35,8 @@ void bindBlob(sqlite3_stmt *s, int index, const QByteArray &data)
 
 QString columnText(sqlite3_stmt *s, int column)
 {
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, column)),
-                             sqlite3_column_bytes(s, column));
+    return StoreText::FromUtf8(QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(s, column)),
+                                              sqlite3_column_bytes(s, column)));
 }
 
 QByteArray columnBlob(sqlite3_stmt *s, int column)
@@ -46,7 +47,15 @@ QByteArray columnBlob(sqlite3_stmt *s, int column)
 
 [[noreturn]] void storeError(TStoreDatabase &db)
 {
-    throw ERegistryException(QStringLiteral("Store error: %1").arg(db.lastError()));
+    throw ERegistryException(QStringLiteral("Cannot use the store \"%1\": %2").arg(db.file(), db.failureReason()));
+}
+
+// The accessor's message, and where the file is to blame, the file and the cause.
+[[noreturn]] void writeError(TStoreDatabase &db, const QString &message)
+{
+    if (!db.fileFailed())
+        throw ERegistryException(message);
+    throw ERegistryException(QStringLiteral("%1 in the store \"%2\": %3").arg(message, db.file(), db.failureReason()));
 }
 
 // Steps a statement that yields rows; false at the end.
@@ -207,6 +216,12 @@ void TRegistry::Commit()
     m_db.commit();
 }
 
+void TRegistry::CheckIntegrity()
+{
+    requireOpen();
+    m_db.checkIntegrity();
+}
+
 void TRegistry::Rollback()
 {
     if (m_active)
@@ -267,7 +282,7 @@ std::int64_t TRegistry::create(const QString &path)
         if (!child) {
             child = insertKey(m_db, key, name);
             if (!child)
-                throw ERegistryException(QStringLiteral("Failed to create key %1").arg(path));
+                writeError(m_db, QStringLiteral("Failed to create key %1").arg(path));
             wrote();
         }
         key = *child;
@@ -358,7 +373,7 @@ std::optional<QString> TRegistry::ReadText(const QString &name)
     const std::optional<TRegValue> value = ReadValue(name);
     if (!value || value->type != RegType::String)
         return std::nullopt;
-    return QString::fromUtf8(value->data);
+    return StoreText::FromUtf8(value->data);
 }
 
 bool TRegistry::ValueExists(const QString &name)
@@ -373,7 +388,7 @@ QString TRegistry::ReadString(const QString &name)
         return QString();
     if (value->type != RegType::String)
         throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
-    return QString::fromUtf8(value->data);
+    return StoreText::FromUtf8(value->data);
 }
 
 void TRegistry::WriteString(const QString &name, const QString &text)
@@ -384,8 +399,16 @@ void TRegistry::WriteString(const QString &name, const QString &text)
 void TRegistry::WriteValue(const QString &name, quint32 type, const QByteArray &data)
 {
     requireOpen();
-    if (!m_current || !writeValue(m_db, *m_current, name, type, data))
-        throw ERegistryException(QStringLiteral("Failed to set data for '%1'").arg(name));
+    const QString failed = QStringLiteral("Failed to set data for '%1'").arg(name);
+    if (!m_current)
+        throw ERegistryException(failed);
+    if (data.size() > MaxValueSize)
+        throw ERegistryException(QStringLiteral("%1: %2 bytes are more than the store takes (%3)")
+                                     .arg(failed)
+                                     .arg(data.size())
+                                     .arg(MaxValueSize));
+    if (!writeValue(m_db, *m_current, name, type, data))
+        writeError(m_db, failed);
     wrote();
 }
 
@@ -463,7 +486,7 @@ void TRegistry::MoveKey(const QString &oldName, const QString &newName, bool del
     }
     const std::optional<std::int64_t> target = insertKey(m_db, parent, name);
     if (!target)
-        throw ERegistryException(QStringLiteral("Failed to create key %1").arg(newName));
+        writeError(m_db, QStringLiteral("Failed to create key %1").arg(newName));
     copyTree(m_db, *source, *target);
 }
 

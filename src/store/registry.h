@@ -63,6 +63,10 @@ struct TRegKeyInfo {
 // Commit: that is reported to the forgotten-commit handler (fatal in debug builds).
 class TRegistry {
 public:
+    // The longest data of one value that the store takes, in bytes (a string's UTF-8).
+    // Export and import of .reg files go up to it, so every value survives a backup.
+    static constexpr qsizetype MaxValueSize = 16 * 1024 * 1024;
+
     TRegistry();
     ~TRegistry() noexcept;
     TRegistry(const TRegistry &) = delete;
@@ -100,6 +104,8 @@ public:
     // then nothing is kept. Either way the accessor has ended. An accessor with one
     // nested in it still open can't commit.
     void Commit();
+    // Throws EStoreUnavailable, naming the file, when the store's pages are damaged.
+    void CheckIntegrity();
     // Abandons everything written so far; the accessor can't be used afterwards.
     void Rollback();
 

@@ -1,18 +1,16 @@
 #include "store_database.h"
 
 #include "registry.h"
+#include "store_file.h"
 #include "store_paths.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <QStringList>
 #include <QStandardPaths>
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -59,17 +57,6 @@ const char *const kStatements[TStoreDatabase::StatementCount] = {
     "SELECT 1 FROM keys WHERE id = ?1",
 };
 
-// Makes each missing folder of the path with mode 0700: the store is private.
-bool makePrivateFolders(const QString &folder)
-{
-    if (QFileInfo(folder).isDir())
-        return true;
-    const QString parent = QFileInfo(folder).path();
-    if (parent != folder && !makePrivateFolders(parent))
-        return false;
-    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || QFileInfo(folder).isDir();
-}
-
 } // namespace
 
 QString TStoreDatabase::defaultPath()
@@ -95,24 +82,17 @@ void TStoreDatabase::closeAll()
 
 TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path)
 {
-    const QString folder = QFileInfo(path).path();
-    if (!makePrivateFolders(folder))
-        throw EStoreUnavailable(QStringLiteral("Cannot create the folder \"%1\" for the store: %2")
-                                     .arg(folder, QString::fromLocal8Bit(strerror(errno))));
-    // Made here rather than by SQLite so that the file is private from its first byte.
-    const QByteArray file = QFile::encodeName(path);
-    const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        throw EStoreUnavailable(QStringLiteral("Cannot open the store \"%1\": %2")
-                                     .arg(path, QString::fromLocal8Bit(strerror(errno))));
-    ::close(fd);
-
-    if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+    // Made and checked here rather than by SQLite, so that the file is private from
+    // its first byte and SQLite never creates a file of its own choosing.
+    m_file = StoreFile::Prepare(path);
+    const QByteArray file = QFile::encodeName(m_file);
+    if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
+                        nullptr)
         != SQLITE_OK) {
-        const QString reason = m_db ? lastError() : QStringLiteral("out of memory");
+        const QString reason = m_db ? failureReason() : QStringLiteral("out of memory");
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw EStoreUnavailable(QStringLiteral("Cannot open the store \"%1\": %2").arg(path, reason));
+        throw EStoreUnavailable(QStringLiteral("Cannot open the store \"%1\": %2").arg(m_file, reason));
     }
     try {
         sqlite3_busy_timeout(m_db, 10000);
@@ -137,7 +117,7 @@ TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path)
             if (sqlite3_prepare_v3(m_db, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &m_statements[i],
                                    nullptr)
                 != SQLITE_OK)
-                throw EStoreUnavailable(QStringLiteral("Cannot read the store \"%1\": %2").arg(path, lastError()));
+                throw EStoreUnavailable(QStringLiteral("Cannot read the store \"%1\": %2").arg(m_file, failureReason()));
         }
     } catch (...) {
         for (sqlite3_stmt *s : m_statements)
@@ -158,7 +138,7 @@ TStoreDatabase::~TStoreDatabase()
 void TStoreDatabase::exec(const char *sql)
 {
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw ERegistryException(QStringLiteral("Cannot use the store \"%1\": %2").arg(m_path, lastError()));
+        throw ERegistryException(QStringLiteral("Cannot use the store \"%1\": %2").arg(m_file, failureReason()));
 }
 
 int TStoreDatabase::begin()
@@ -180,9 +160,9 @@ void TStoreDatabase::commit()
     const QByteArray sql = m_depth == 1 ? QByteArray("COMMIT")
                                         : QByteArray("RELEASE level").append(QByteArray::number(m_depth - 1));
     if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-        const QString reason = lastError();
+        const QString reason = failureReason();
         rollback();
-        throw ERegistryException(QStringLiteral("Failed to save changes to the store: %1").arg(reason));
+        throw ERegistryException(QStringLiteral("Failed to save changes to the store \"%1\": %2").arg(m_file, reason));
     }
     --m_depth;
 }
@@ -213,6 +193,73 @@ sqlite3_stmt *TStoreDatabase::statement(Statement which)
 QString TStoreDatabase::lastError() const
 {
     return QString::fromUtf8(sqlite3_errmsg(m_db));
+}
+
+bool TStoreDatabase::fileFailed() const
+{
+    switch (sqlite3_errcode(m_db) & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FULL:
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString TStoreDatabase::failureReason() const
+{
+    // SQLite's own words ("attempt to write a readonly database") hide the cause;
+    // the system's error says it.
+    const int system = sqlite3_system_errno(m_db);
+    const QString systemReason = system ? QString::fromLocal8Bit(std::strerror(system)) : lastError();
+    switch (sqlite3_errcode(m_db) & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("the file is damaged (%1); it was left as it is").arg(lastError());
+    case SQLITE_FULL:
+        return QStringLiteral("the disk is full");
+    case SQLITE_READONLY:
+        return QStringLiteral("it can't be written (%1)").arg(systemReason);
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return systemReason;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("another program holds it locked");
+    default:
+        return lastError();
+    }
+}
+
+void TStoreDatabase::checkIntegrity()
+{
+    sqlite3_stmt *check = nullptr;
+    QStringList problems;
+    int rc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr);
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        if ((rc = sqlite3_step(check)) != SQLITE_ROW)
+            break;
+        const QString row = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(check, 0)));
+        if (row != QLatin1String("ok"))
+            problems.append(row);
+    }
+    const QString reason = rc == SQLITE_DONE ? QString() : failureReason();
+    sqlite3_finalize(check);
+    if (!reason.isEmpty())
+        throw EStoreUnavailable(QStringLiteral("Cannot use the store \"%1\": %2").arg(m_file, reason));
+    if (!problems.isEmpty())
+        throw EStoreUnavailable(QStringLiteral("Cannot use the store \"%1\": the file is damaged (%2); it was left "
+                                               "as it is")
+                                    .arg(m_file, problems.first()));
 }
 
 TStatementScope::~TStatementScope()

@@ -27,6 +27,8 @@ public:
     TStoreDatabase &operator=(const TStoreDatabase &) = delete;
 
     const QString &path() const { return m_path; }
+    // The file in use: path() itself, or the file it links to.
+    const QString &file() const { return m_file; }
     sqlite3 *handle() const { return m_db; }
 
     // Outermost level: BEGIN IMMEDIATE, so concurrent writers queue behind the busy
@@ -63,6 +65,13 @@ public:
     sqlite3_stmt *statement(Statement which);
 
     QString lastError() const;
+    // Why the last call failed. Where the file is to blame (damaged, read-only, a full
+    // disk, no permission, locked) it says so in words of the cause; else SQLite's.
+    QString failureReason() const;
+    bool fileFailed() const;
+    // Throws EStoreUnavailable, naming the file, when its pages are damaged; a bulk
+    // writer checks before it writes into a file that readers already refuse.
+    void checkIntegrity();
 
     // Keys already looked up in this transaction, by folded path from a base key.
     // Emptied when a transaction begins or rolls back and when keys are removed or
@@ -74,6 +83,7 @@ private:
     void exec(const char *sql);
 
     QString m_path;
+    QString m_file;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statements[StatementCount] = {};
     int m_depth = 0;

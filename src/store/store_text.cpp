@@ -1,8 +1,16 @@
 #include "store_text.h"
 
+#include <QStringDecoder>
+
 #include <limits>
 
 namespace StoreText {
+
+QString FromUtf8(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
 
 QString TrimBlanks(QStringView text)
 {

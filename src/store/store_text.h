@@ -3,12 +3,17 @@
 // How the store's texts are read back: the blanks around them, and the numbers that
 // settings, toolbar positions and .reg files write as text.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
 namespace StoreText {
+
+// UTF-8 to text with a leading U+FEFF kept: stored names and texts are decoded with
+// this, never with QString::fromUtf8, which takes it for a byte order mark and drops it.
+QString FromUtf8(QByteArrayView bytes);
 
 // Removes characters with codes 0..32 from both ends.
 QString TrimBlanks(QStringView text);

@@ -7,7 +7,13 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 namespace {
@@ -21,7 +27,9 @@ const char Usage[] =
     "        Version 5.00\" file to FILE, or to standard output when FILE is \"-\"\n"
     "        or missing. Without KEY, or with KEY \"\" or \"HKCU\", the whole store\n"
     "        is written. KEY may be given as Software\\X, \\Software\\X, HKCU\\Software\\X\n"
-    "        or HKEY_CURRENT_USER\\Software\\X. A single argument is KEY.\n"
+    "        or HKEY_CURRENT_USER\\Software\\X. A single argument is KEY, except\n"
+    "        \"-\", which is standard output. FILE may be a FIFO or a device, which\n"
+    "        is written into; a regular file is replaced whole, with mode 0600.\n"
     "        The file is UTF-8 without byte order mark; with --utf16 it is\n"
     "        UTF-16LE with byte order mark, as Windows writes it.\n"
     "import  merges a .reg file (version 5.00 in UTF-16LE or UTF-8, or REGEDIT4)\n"
@@ -60,17 +68,57 @@ QByteArray readInput(const QString &name)
     return data;
 }
 
+// Writes all of it to a descriptor that may take it in pieces (a pipe, a terminal).
+bool writeAll(int fd, const QByteArray &data)
+{
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
 void writeOutput(const QString &name, const QByteArray &data)
 {
-    if (name == QLatin1String("-")) {
-        QFile out;
-        if (!out.open(stdout, QIODevice::WriteOnly) || out.write(data) != data.size() || !out.flush())
-            failWith(QStringLiteral("standard output: %1").arg(out.errorString()));
+    struct stat st;
+    struct stat out;
+    const QByteArray path = QFile::encodeName(name);
+    const bool exists = ::stat(path.constData(), &st) == 0;
+    // /dev/stdout on a file opened by the shell (">>" too) is that descriptor.
+    const bool isStdout = exists && ::fstat(STDOUT_FILENO, &out) == 0 && st.st_dev == out.st_dev
+        && st.st_ino == out.st_ino;
+    if (name == QLatin1String("-") || isStdout) {
+        if (!writeAll(STDOUT_FILENO, data))
+            failWith(QStringLiteral("standard output: %1").arg(systemError(errno)));
         return;
     }
-    // Written aside and renamed, so a failure never leaves half a file.
+    // A FIFO, a device or /dev/stdout is written into: replacing it would leave its
+    // reader waiting and put a plain file where the device was.
+    if (exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0)
+            failWith(QStringLiteral("%1: %2").arg(name, systemError(errno)));
+        const int writeError = writeAll(fd, data) ? 0 : errno;
+        const int closeError = ::close(fd) == 0 ? 0 : errno;
+        if (writeError || closeError)
+            failWith(QStringLiteral("%1: %2").arg(name, systemError(writeError ? writeError : closeError)));
+        return;
+    }
+    // Written aside and renamed, so a failure never leaves half a file; private, as
+    // it holds the user's texts.
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly)
+        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || file.write(data) != data.size() || !file.commit())
         failWith(QStringLiteral("%1: %2").arg(name, file.errorString()));
 }
 
@@ -88,6 +136,9 @@ int runExport(const QStringList &args)
     }
     if (positional.size() > 2)
         throw EUsage{QStringLiteral("too many arguments for export")};
+    // "-" alone is the file, as every tool reads it; a key of that name is given as "\-".
+    if (positional.size() == 1 && positional[0] == QLatin1String("-"))
+        positional.prepend(QString());
     const QString key = positional.value(0);
     const QString target = positional.size() > 1 ? positional[1] : QStringLiteral("-");
     // Exported in full before the file is touched.

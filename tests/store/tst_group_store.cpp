@@ -149,6 +149,18 @@ private slots:
         QCOMPARE(treeOutline(LoadGroupTree()), outline);
     }
 
+    // Read back as "", the group U+FEFF was GroupsRoot itself: deleting it took all.
+    void groupNamedByteOrderMarkIsItsOwnKey()
+    {
+        const QString bom(QChar(0xFEFF));
+        writeKey(GroupsRoot + bom, {QStringLiteral("Data0=x")});
+        writeKey(GroupsRoot + "Other", {QStringLiteral("Data0=kept")});
+        QCOMPARE(treeOutline(LoadGroupTree()), (QStringList{"Other (0)", bom + " (0)"}));
+        DeleteGroupKey({bom});
+        QCOMPARE(treeOutline(LoadGroupTree()), QStringList{"Other (0)"});
+        QCOMPARE(valueEntries(GroupsRoot + "Other"), QStringList{"Data0=kept"});
+    }
+
     void deepKeysStayHidden()
     {
         writeKey(GroupsRoot + "G\\S\\Deep\\Deeper", {QStringLiteral("x=kept")});
@@ -172,6 +184,9 @@ private slots:
                                              << QStringList{"a"};
         QTest::newRow("names in another case") << QStringList{"DATA0=a", "data1=b"} << QStringList{"a", "b"};
         QTest::newRow("no Data0") << QStringList{"Data1=b"} << QStringList();
+        const QString bom(QChar(0xFEFF));
+        QTest::newRow("items beginning with U+FEFF") << QStringList{"Data0=" + bom, "Data1=" + bom + "Name"}
+                                                    << QStringList{bom, bom + "Name"};
     }
     void loadGroupData()
     {
@@ -309,7 +324,7 @@ private slots:
                 RenameGroupKey({"G"}, QStringLiteral("H"));
             QFAIL("the operation went through");
         } catch (const ERegistryException &e) {
-            QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store: ")),
+            QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store \"%1\": ").arg(TStoreDatabase::defaultPath())),
                      qPrintable(e.message()));
         }
         QCOMPARE(dumpTree(), before);

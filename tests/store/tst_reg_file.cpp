@@ -201,16 +201,23 @@ private slots:
         QTest::newRow("utf-16 without bom")
             << utf16File(Header + crlf(good)).mid(2) << 1 << QStringLiteral("NUL character");
 
-        QTest::newRow("10 MB line")
-            << QByteArray(reg5(good) + "\"s\"=\"" + QByteArray(10 * 1024 * 1024, 'x') + "\"\r\n") << 6
-            << QStringLiteral("limit is 4 MiB");
-        // Short lines, but joined by continuations past the limit.
+        // One byte more than the store takes, on one line and in continuations.
+        QTest::newRow("text longer than the store takes")
+            << QByteArray(reg5(good) + "\"s\"=\"" + QByteArray(TRegistry::MaxValueSize + 1, 'x') + "\"\r\n") << 6
+            << QStringLiteral("longer than the store's limit of 16777216 bytes");
         QByteArray longHex = reg5(good) + "\"b\"=hex:00,\\\r\n";
-        const QByteArray hexLine = QByteArray("  ") + QByteArray("00,").repeated(25) + "\\\r\n";
-        while (longHex.size() < 4500000)
-            longHex += hexLine;
+        const QByteArray hexLine = QByteArray("  ") + QByteArray("00,").repeated(32) + "\\\r\n";
+        longHex += hexLine.repeated(TRegistry::MaxValueSize / 32);
         longHex += "  00\r\n";
-        QTest::newRow("4 MiB of continuations") << longHex << 6 << QStringLiteral("limit for a line with its continuations is 4 MiB");
+        QTest::newRow("binary longer than the store takes")
+            << longHex << 6 << QStringLiteral("longer than the store's limit of 16777216 bytes");
+        QTest::newRow("lone CR in a key name") << bad(QStringLiteral("[HKCU\\A\rB]\n")) << 6
+                                               << QStringLiteral("key name with a carriage return");
+        QTest::newRow("lone CR in a value name") << bad(QStringLiteral("\"a\rb\"=\"x\"\n")) << 6
+                                                 << QStringLiteral("value name with a carriage return");
+        QTest::newRow("lone CR in a key name, utf-16")
+            << utf16File(Header + crlf(good) + QStringLiteral("[HKCU\\Deleted\r]\r\n")) << 6
+            << QStringLiteral("key name with a carriage return");
     }
 
     void hostileInput()
@@ -244,7 +251,7 @@ private slots:
         } catch (const ERegFileError &e) {
             QFAIL(qPrintable(e.message()));
         } catch (const ERegistryException &e) {
-            QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store: ")),
+            QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store \"%1\": ").arg(TStoreDatabase::defaultPath())),
                      qPrintable(e.message()));
         }
         QCOMPARE(dumpTree(), before);
@@ -343,6 +350,57 @@ private slots:
         }
         // No .reg line can carry such a name; writing it would split the value.
         QVERIFY_THROWS_EXCEPTION(ERegistryException, RegFile::Export());
+    }
+
+    void namesAndTextsSurviveTheRoundTrip_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+
+        const QString bom(QChar(0xFEFF));
+        // A text with line breaks is written as hex(1), some 6 characters for each.
+        QString lines;
+        while (lines.size() < 1024 * 1024)
+            lines += QStringLiteral("line %1\r\n").arg(lines.size());
+        QTest::newRow("key named exactly U+FEFF") << QStringLiteral("\\Keys\\") + bom << QStringLiteral("v")
+                                                 << QStringLiteral("x");
+        QTest::newRow("key name beginning with U+FEFF")
+            << QStringLiteral("\\Keys\\") + bom + QStringLiteral("Bookmarks") << QStringLiteral("v")
+            << QStringLiteral("x");
+        QTest::newRow("top-level key beginning with U+FEFF twice") << bom + bom + QStringLiteral("Top")
+                                                                   << QStringLiteral("v") << QStringLiteral("x");
+        QTest::newRow("value name beginning with U+FEFF") << QStringLiteral("\\Keys") << bom + QStringLiteral("Data0")
+                                                         << QStringLiteral("x");
+        QTest::newRow("text beginning with U+FEFF") << QStringLiteral("\\Keys") << QStringLiteral("Data0")
+                                                   << bom + QStringLiteral("text");
+        QTest::newRow("text of U+FEFF alone, with a line break")
+            << QStringLiteral("\\Keys") << QStringLiteral("Data0") << bom + QStringLiteral("\n");
+        QTest::newRow("text of 1 MB with line breaks") << QStringLiteral("\\Keys") << QStringLiteral("Data0") << lines;
+        QTest::newRow("text of the longest the store takes, with line breaks")
+            << QStringLiteral("\\Keys") << QStringLiteral("Data0")
+            << QStringLiteral("\n").repeated(TRegistry::MaxValueSize / 2)
+                   + QStringLiteral("\u00e9").repeated(TRegistry::MaxValueSize / 4);
+    }
+
+    // Export, then import into an empty store, gives back the same names and texts,
+    // to the character.
+    void namesAndTextsSurviveTheRoundTrip()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        writeKey(key, {name + QLatin1Char('=') + text});
+        const QStringList original = dumpTree();
+        for (const RegFile::Encoding encoding : {RegFile::Encoding::Utf8, RegFile::Encoding::Utf16}) {
+            const QByteArray file = RegFile::Export(QString(), encoding);
+            freshStore();
+            RegFile::Import(file);
+            QCOMPARE(storedString(key, name), text);
+            const QString parent = key.section(QLatin1Char('\\'), 0, -2, QString::SectionSkipEmpty);
+            QVERIFY(keyNames(QLatin1Char('\\') + parent).contains(key.section(QLatin1Char('\\'), -1)));
+            QCOMPARE(dumpTree(), original);
+        }
     }
 
     void roundTrip_data()

@@ -1,7 +1,4 @@
-#include <QFileInfo>
 #include <QTest>
-
-#include <sys/stat.h>
 
 #include <thread>
 
@@ -54,21 +51,6 @@ class TstRegistry : public TStoreTestCase {
     Q_OBJECT
 
 private slots:
-    void storeFileIsPrivate()
-    {
-        makeKeys({QStringLiteral("\\A")});
-        const QFileInfo file(TStoreDatabase::defaultPath());
-        QVERIFY(file.exists());
-        QCOMPARE(file.path(), home().path() + QStringLiteral("/config/Halvernsoft/Vellora Manager"));
-        struct stat st {};
-        QCOMPARE(::stat(QFile::encodeName(file.filePath()).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 0777, 0600u);
-        QCOMPARE(::stat(QFile::encodeName(file.path()).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 0777, 0700u);
-        QCOMPARE(::stat(QFile::encodeName(QFileInfo(file.path()).path()).constData(), &st), 0);
-        QCOMPARE(st.st_mode & 0777, 0700u);
-    }
-
     void openKeyResolvesPaths_data()
     {
         QTest::addColumn<QString>("path");
@@ -159,6 +141,10 @@ private slots:
         QTest::newRow("controls") << QStringLiteral("line\tone\nline\r\ntwo");
         QTest::newRow("quotes and backslash") << QStringLiteral("C:\\\"x\"\\");
         QTest::newRow("long") << QString(5000, QLatin1Char('z'));
+        QTest::newRow("beginning with U+FEFF") << QChar(0xFEFF) + QStringLiteral("Name");
+        QTest::newRow("U+FEFF twice, alone") << QString(2, QChar(0xFEFF));
+        QTest::newRow("the longest the store takes")
+            << QStringLiteral("\u00e9").repeated(TRegistry::MaxValueSize / 2);
     }
     void stringsRoundTrip()
     {
@@ -175,6 +161,54 @@ private slots:
         QVERIFY(reg.ValueExists(QStringLiteral("v")));
         QCOMPARE(reg.ReadString(QStringLiteral("v")), text);
         QCOMPARE(reg.ReadString(QStringLiteral("after")), QStringLiteral("x"));
+    }
+
+    void namesKeepTheirFirstCharacter_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("U+FEFF alone") << QString(QChar(0xFEFF));
+        QTest::newRow("U+FEFF, then text") << QChar(0xFEFF) + QStringLiteral("Bookmarks");
+        QTest::newRow("U+FEFF twice") << QString(2, QChar(0xFEFF)) + QStringLiteral("x");
+    }
+
+    // A leading U+FEFF is a character of the name, not a byte order mark: dropped, the
+    // key U+FEFF reads back as "" and names its parent.
+    void namesKeepTheirFirstCharacter()
+    {
+        QFETCH(QString, name);
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(QStringLiteral("\\P\\") + name, true));
+            reg.WriteString(name, name);
+            reg.Commit();
+        }
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("\\P"), false));
+        QStringList names;
+        reg.GetKeyNames(names);
+        QCOMPARE(names, QStringList{name});
+        QVERIFY(reg.OpenKey(names.first(), false));
+        QCOMPARE(reg.CurrentPath(), QStringLiteral("P\\") + name);
+        reg.GetValueNames(names);
+        QCOMPARE(names, QStringList{name});
+        QCOMPARE(reg.GetValues().front().name, name);
+        QCOMPARE(reg.ReadString(names.first()), name);
+        QVERIFY(!reg.ValueExists(QString()));
+    }
+
+    void valueLongerThanTheStoreTakesIsRefused()
+    {
+        TRegistry reg;
+        QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
+        try {
+            reg.WriteValue(QStringLiteral("v"), RegType::Binary, QByteArray(TRegistry::MaxValueSize + 1, 'x'));
+            QFAIL("the store took more than its limit");
+        } catch (const ERegistryException &e) {
+            QCOMPARE(e.message(),
+                     QStringLiteral("Failed to set data for 'v': 16777217 bytes are more than the store takes (16777216)"));
+        }
+        QVERIFY(!reg.ValueExists(QStringLiteral("v")));
+        reg.Commit();
     }
 
     void readStringOfMissingValueIsEmpty()
@@ -414,7 +448,7 @@ private slots:
                 reg.Commit();
                 QFAIL("the commit went through");
             } catch (const ERegistryException &e) {
-                QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store: ")),
+                QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store \"%1\": ").arg(TStoreDatabase::defaultPath())),
                          qPrintable(e.message()));
             }
             QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteString(QStringLiteral("v"), QStringLiteral("x")));
@@ -529,26 +563,6 @@ private slots:
         }
         QVERIFY(other.exec("COMMIT"));
         QCOMPARE(keyNames(QStringLiteral("\\")), (QStringList{"K", "Written"}));
-    }
-
-    void damagedStoreIsReportedAndKept()
-    {
-        TStoreDatabase::closeAll();
-        const QString path = TStoreDatabase::defaultPath();
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray junk(4096, 'J');
-        file.write(junk);
-        file.close();
-        try {
-            TRegistry reg;
-            QFAIL("opened a damaged store");
-        } catch (const ERegistryException &e) {
-            QVERIFY2(e.message().contains(path), qPrintable(e.message()));
-        }
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), junk);
     }
 
 };

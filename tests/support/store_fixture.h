@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "registry.h"
+#include "store_text.h"
 
 namespace StoreFixture {
 
@@ -42,7 +43,7 @@ inline QStringList valueEntries(const QString &path)
     if (!reg.OpenKey(path, false))
         return {QStringLiteral("<no key>")};
     for (const TRegValue &v : reg.GetValues())
-        entries << (v.type == RegType::String ? v.name + QLatin1Char('=') + QString::fromUtf8(v.data)
+        entries << (v.type == RegType::String ? v.name + QLatin1Char('=') + StoreText::FromUtf8(v.data)
                                               : v.name + QLatin1Char('#'));
     return entries;
 }
@@ -77,7 +78,7 @@ inline QString describeValue(const TRegValue &v)
 {
     const QString name = v.name.isEmpty() ? QStringLiteral("@") : v.name;
     if (v.type == RegType::String)
-        return QStringLiteral("%1=\"%2\"").arg(name, QString::fromUtf8(v.data));
+        return QStringLiteral("%1=\"%2\"").arg(name, StoreText::FromUtf8(v.data));
     return QStringLiteral("%1=%2:%3").arg(name).arg(v.type).arg(QString::fromLatin1(v.data.toHex()));
 }
 
