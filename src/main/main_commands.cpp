@@ -52,6 +52,7 @@ QList<TfrmMain::TCommand> TfrmMain::Commands() const
         {&TfrmMain::mitEmailClick, {u.mitEmail, u.pitEMail}},
         {&TfrmMain::mitOpenNotepadClick, {u.mitOpenNotepad, u.pitRunNotepad, u.tbbOpenNotepad}},
         {&TfrmMain::mitContentsClick, {u.mitContents}},
+        {&TfrmMain::mitAboutClick, {u.mitAbout}},
     };
 }
 

@@ -115,6 +115,9 @@ private:
     void mitOpenNotepadClick();
     void mitContentsClick();
 
+    // The About box (about_commands.cpp).
+    void mitAboutClick();
+
     // View states and their mirrors (main_window_chrome.cpp).
     void ConnectChrome();
     void StayOnTop();

@@ -169,11 +169,10 @@ private slots:
         }
         QCOMPARE(names(unreachable), QString());
         // Hidden and without a handler by design; options whose check mark is all
-        // they do; the About box that is still to come.
+        // they do.
         const QStringList expected{"mitViewGroupToolbar", "pitGroupToolbar", "mitOpenBrowser",
                                    "mitConfirmDelete", "mitLaunchURL", "mitTypingSpeedFastest",
-                                   "mitTypingSpeedSlow", "mitTypingSpeedSlower",
-                                   "mitAbout"};
+                                   "mitTypingSpeedSlow", "mitTypingSpeedSlower"};
         QStringList sorted = expected;
         sorted.sort();
         QCOMPARE(names(idle), sorted.join(QLatin1Char(' ')));
