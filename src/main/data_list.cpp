@@ -2,6 +2,7 @@
 
 #include <QDragMoveEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 
 const QString TDataList::MimeType = QStringLiteral("application/x-vellora-manager-data");
 
@@ -66,4 +67,11 @@ void TDataList::endEdit()
         commitData(editor);
         closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
+}
+
+void TDataList::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && onDoubleClick)
+        onDoubleClick();
 }

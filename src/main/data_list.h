@@ -20,6 +20,9 @@ public:
     // The window runs drags out of the list; the list takes every drag of the
     // program's own kind and does nothing with a drop.
     std::function<void()> onStartDrag;
+    // A double click with the left button, on an item or beside the items, after
+    // the list has taken it.
+    std::function<void()> onDoubleClick;
     static const QString MimeType;
 
 protected:
@@ -27,6 +30,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 
 private:

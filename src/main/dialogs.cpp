@@ -15,7 +15,7 @@ class TMessageBoxes : public TDialogs {
 public:
     void showError(QWidget *parent, const QString &text) override
     {
-        QMessageBox::critical(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
+        QMessageBox::critical(parent, QStringLiteral("Error"), text, QMessageBox::Ok);
     }
     void showMessage(QWidget *parent, const QString &text) override
     {

@@ -15,7 +15,7 @@ class QWidget;
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
-    // An error box with OK.
+    // An error box titled "Error", with OK.
     virtual void showError(QWidget *parent, const QString &text) = 0;
     // A note with OK, for input the program can't take.
     virtual void showMessage(QWidget *parent, const QString &text) = 0;

@@ -47,6 +47,12 @@ QList<TfrmMain::TCommand> TfrmMain::Commands() const
          {u.mitSeparatorTab, u.mitSeparatorReturn, u.mitSeparatorSpace, u.mitSeparatorCustom, u.tbbSeparatorTab,
           u.tbbSeparatorReturn, u.tbbSeparatorSpace, u.tbbSeparatorCustom}},
         {&TfrmMain::mitSeparatorChangeCustomClick, {u.mitSeparatorChangeCustom}},
+
+        {&TfrmMain::mitHomepageClick, {u.mitHomepage, u.pitHomepage}},
+        {&TfrmMain::mitEmailClick, {u.mitEmail, u.pitEMail}},
+        {&TfrmMain::mitOpenNotepadClick, {u.mitOpenNotepad, u.pitRunNotepad, u.tbbOpenNotepad}},
+        {&TfrmMain::mitContentsClick, {u.mitContents}},
+        {&TfrmMain::mitAboutClick, {u.mitAbout}},
     };
 }
 

@@ -35,6 +35,7 @@ TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMai
     ConnectGroupsTree();
     ConnectDataList();
     ConnectDragAndDrop(std::move(factory));
+    ConnectLaunches();
 
     connect(m_ui.tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);
     connect(m_ui.splGroupsData, &QSplitter::splitterMoved, this,

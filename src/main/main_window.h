@@ -108,6 +108,17 @@ private:
     QStringList DraggedTexts(const QWidget *sender) const;
     void AppEventMessage();
 
+    // Launches of other programs (launch_commands.cpp).
+    void ConnectLaunches();
+    void ltvDataDblClick();
+    void mitHomepageClick();
+    void mitEmailClick();
+    void mitOpenNotepadClick();
+    void mitContentsClick();
+
+    // The About box (about_commands.cpp).
+    void mitAboutClick();
+
     // View states and their mirrors (main_window_chrome.cpp).
     void ConnectChrome();
     void StayOnTop();

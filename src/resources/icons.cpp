@@ -230,6 +230,28 @@ QPixmap crosshair(qreal devicePixelRatio)
     return pm;
 }
 
+namespace {
+// A picture of `logical` size drawn sharp at the given device pixel ratio.
+QPixmap pictureAt(const QString &path, QSize logical, qreal devicePixelRatio)
+{
+    ensureResources();
+    const qreal dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QPixmap pm = renderSvg(path, logical * dpr);
+    pm.setDevicePixelRatio(dpr);
+    return pm;
+}
+} // namespace
+
+QPixmap aboutArtwork(qreal devicePixelRatio)
+{
+    return pictureAt(QStringLiteral(":/about/about-artwork.svg"), QSize(253, 234), devicePixelRatio);
+}
+
+QPixmap aboutPageCorner(qreal devicePixelRatio)
+{
+    return pictureAt(QStringLiteral(":/about/page-corner.svg"), QSize(40, 40), devicePixelRatio);
+}
+
 QIcon programIcon()
 {
     ensureResources();

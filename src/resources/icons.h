@@ -46,4 +46,9 @@ QIcon programIcon();
 // hot spot (4,1) at the arrow's tip; drawn at the primary screen's device pixel ratio.
 QCursor dragMoveCursor();
 
+// The About box's artwork, 253x234 logical pixels, and the pencil in its page
+// corner, 40x40; both on transparent ground.
+QPixmap aboutArtwork(qreal devicePixelRatio = 1.0);
+QPixmap aboutPageCorner(qreal devicePixelRatio = 1.0);
+
 } // namespace Icons

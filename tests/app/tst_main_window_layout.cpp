@@ -169,12 +169,10 @@ private slots:
         }
         QCOMPARE(names(unreachable), QString());
         // Hidden and without a handler by design; options whose check mark is all
-        // they do; the launches and the About box that are still to come.
+        // they do.
         const QStringList expected{"mitViewGroupToolbar", "pitGroupToolbar", "mitOpenBrowser",
                                    "mitConfirmDelete", "mitLaunchURL", "mitTypingSpeedFastest",
-                                   "mitTypingSpeedSlow", "mitTypingSpeedSlower",
-                                   "mitOpenNotepad", "pitRunNotepad", "tbbOpenNotepad", "mitContents",
-                                   "mitHomepage", "pitHomepage", "mitEmail", "pitEMail", "mitAbout"};
+                                   "mitTypingSpeedSlow", "mitTypingSpeedSlower"};
         QStringList sorted = expected;
         sorted.sort();
         QCOMPARE(names(idle), sorted.join(QLatin1Char(' ')));

@@ -16,6 +16,7 @@
 #include "main_window.h"
 #include "recording_backend.h"
 #include "recording_dialogs.h"
+#include "recording_launcher.h"
 #include "registry.h"
 #include "store_fixture.h"
 #include "temp_home.h"
@@ -72,6 +73,8 @@ public:
 
     TTempHome home;
     TRecordingDialogs dialogs;
+    // No window test starts a real program.
+    TRecordingLauncher launcher;
     std::shared_ptr<TRecording> recording = std::make_shared<TRecording>();
 
 private:

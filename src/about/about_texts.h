@@ -1,0 +1,17 @@
+#pragma once
+
+// What the About box says of the program: its author, its release, and the people
+// it thanks. The home page and the author's address are the product's pages.
+
+#include <QString>
+#include <QStringList>
+
+namespace AboutTexts {
+inline const QString ProgramAuthor = QStringLiteral("Tomas Halvern");
+// "Version " + the version with two decimals + " - " + the release date in English.
+inline const QString ReleaseVersionAndDate = QStringLiteral("Version 0.10 - December 22, 2026");
+inline const QStringList Thanked{QStringLiteral("Mira Ostrand"), QStringLiteral("Jonas Pell"),
+                                 QStringLiteral("Aiko Tanabe")};
+// The subject the About box's mail link fills in.
+inline const QString MailSubject = QStringLiteral("?subject=[VLR] <write subject here>");
+} // namespace AboutTexts
