@@ -194,6 +194,23 @@ private slots:
         TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
         QVERIFY(w.ui().pnlGroupsAndCaption->isHidden());
         QCOMPARE(w.ui().splGroupsData->handleWidth(), 0);
+        QCOMPARE(w.ui().pnlListViewWithEdit->mapTo(&w, QPoint(0, 0)).x(), 0);
+    }
+
+    // Hidden by the caption's button, closed, started again: still no strip.
+    void paneHiddenByItsButtonStaysHiddenAfterARestart()
+    {
+        TfrmMain &first = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QTest::mouseClick(first.ui().tbbCloseGroups, Qt::LeftButton);
+        QVERIFY(first.close());
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QVERIFY(!w.ui().mitViewGroupsTree->isChecked());
+        QVERIFY(w.ui().pnlGroupsAndCaption->isHidden());
+        QCOMPARE(w.ui().splGroupsData->handleWidth(), 0);
+        QCOMPARE(w.ui().pnlListViewWithEdit->mapTo(&w, QPoint(0, 0)).x(), 0);
+        QVERIFY(choose(w.ui().mitViewGroupsTree));
+        QVERIFY(w.ui().pnlGroupsAndCaption->isVisible());
+        QCOMPARE(w.ui().splGroupsData->handleWidth(), 5);
     }
 
     void settingsAreSavedAtClose()

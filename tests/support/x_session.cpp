@@ -446,6 +446,30 @@ quint32 TXSession::clientByTitle(const QString &title) const
     return 0;
 }
 
+QStringList TXSession::netWmState(const QString &title) const
+{
+    QStringList names;
+    const xcb_window_t w = clientByTitle(title);
+    if (!w)
+        return names;
+    const QByteArray state = m_x->property(w, m_x->atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+    const auto *atoms = reinterpret_cast<const xcb_atom_t *>(state.constData());
+    for (qsizetype i = 0; i < state.size() / 4; ++i) {
+        const TXReply<xcb_get_atom_name_reply_t> r(
+            xcb_get_atom_name_reply(m_x->conn, xcb_get_atom_name(m_x->conn, atoms[i]), nullptr));
+        if (r)
+            names << QString::fromLatin1(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
+    }
+    return names;
+}
+
+QPoint TXSession::screenOrigin(quint32 window) const
+{
+    const TXReply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
+        m_x->conn, xcb_translate_coordinates(m_x->conn, window, m_x->root, 0, 0), nullptr));
+    return r ? QPoint(r->dst_x, r->dst_y) : QPoint();
+}
+
 bool TXSession::focusWindow(const QString &title)
 {
     const xcb_window_t w = clientByTitle(title);

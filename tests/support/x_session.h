@@ -11,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -49,6 +50,12 @@ public:
     // The window that has the keyboard focus, walked up to the one below the root.
     quint32 focusedTopLevel() const;
     quint32 topLevelAt(QPoint p) const;
+    // The window manager's view of a client window by its title: whether it lists it
+    // among its clients, and the names of the atoms of its _NET_WM_STATE.
+    bool isClient(const QString &title) const { return clientByTitle(title) != 0; }
+    QStringList netWmState(const QString &title) const;
+    // Where a window's top-left corner is on the screen, whoever its parent is.
+    QPoint screenOrigin(quint32 window) const;
 
     // The keyboard as clients see it: core keysyms of every keycode, and the XKB keymap text.
     std::vector<quint32> coreKeymap() const;

@@ -1,0 +1,195 @@
+// The window's chrome as the desktop sees it: its own window on a private X server
+// with openbox, stay on top as the window manager's "above" state, and the tray
+// under a real XEmbed tray host (trayer) and without one.
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QToolButton>
+
+#include "window_fixture.h"
+#include "x_session.h"
+
+namespace {
+
+TXSession *session = nullptr;
+const QString kTitle = QStringLiteral("Vellora Manager");
+const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
+const QString kHidden = QStringLiteral("_NET_WM_STATE_HIDDEN");
+
+// Qt's window for an XEmbed tray icon, once it is shown in the host.
+QWidget *trayIconWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QSystemTrayIconSys") && widget->isVisible())
+            return widget;
+    return nullptr;
+}
+
+// A shown window that keeps the program running: the program ends when the last
+// one closes (a tray icon's own window does not count).
+bool anyWindowShown()
+{
+    for (const QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->testAttribute(Qt::WA_QuitOnClose))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TstWindowOnDesktop : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY2(session && session->isRunning(), session ? qPrintable(session->error()) : "no X session");
+        m_fixture.emplace();
+    }
+    void cleanup()
+    {
+        m_fixture.reset();
+        if (m_tray) {
+            session->stop(m_tray);
+            m_tray = nullptr;
+        }
+    }
+
+    void stayOnTopIsTheWindowManagersAbove_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("menu twice") << "mitStayOnTop" << "mitStayOnTop";
+        QTest::newRow("button twice") << "tbbStayOnTop" << "tbbStayOnTop";
+        QTest::newRow("menu, then button") << "mitStayOnTop" << "tbbStayOnTop";
+        QTest::newRow("button, then menu") << "tbbStayOnTop" << "mitStayOnTop";
+    }
+    void stayOnTopIsTheWindowManagersAbove()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        TfrmMain &w = openWindow();
+        QVERIFY(!session->netWmState(kTitle).contains(kAbove));
+        QVERIFY(use(w, first));
+        QTRY_VERIFY(session->netWmState(kTitle).contains(kAbove));
+        QVERIFY(w.ui().tbbStayOnTop->isChecked());
+        QCOMPARE(w.ui().mitStayOnTop->property("tag").toInt(), 10);
+        QVERIFY(use(w, second));
+        QTRY_VERIFY(!session->netWmState(kTitle).contains(kAbove));
+        QVERIFY(!w.ui().tbbStayOnTop->isChecked());
+        QCOMPARE(w.ui().mitStayOnTop->property("tag").toInt(), 9);
+        QVERIFY(session->isClient(kTitle));
+    }
+
+    // Without a tray host the window minimises as any window does: the window
+    // manager keeps it among its clients, so it can be brought back.
+    void minimizeWithoutTrayHostKeepsTheWindowReachable()
+    {
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        TfrmMain &w = openWindow();
+        QVERIFY(choose(w.ui().mitMinimizeTray));
+        QTRY_VERIFY(session->netWmState(kTitle).contains(kHidden));
+        QVERIFY(session->isClient(kTitle));
+        QVERIFY(w.isMinimized());
+        QVERIFY(!w.ui().RxTrayIcon->isVisible());
+        w.showNormal();
+        QTRY_VERIFY(!session->netWmState(kTitle).contains(kHidden));
+    }
+
+    // Minimize to Tray, then back by the icon's double click and by Open; then Exit
+    // from the tray's menu, which ends without showing the window again.
+    void trayRoundTrip()
+    {
+        m_tray = session->start(QStringLiteral("trayer"),
+                                {"--edge", "bottom", "--align", "right", "--widthtype", "request", "--height", "24",
+                                 "--SetDockType", "true", "--transparent", "false"});
+        QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 15000);
+        TfrmMain &w = openWindow();
+        QSystemTrayIcon *icon = w.ui().RxTrayIcon;
+        QVERIFY(!icon->isVisible());
+
+        QVERIFY(choose(w.ui().mitMinimizeTray));
+        QTRY_VERIFY(!session->isClient(kTitle));
+        QVERIFY(icon->isVisible());
+        QCOMPARE(icon->toolTip(), kTitle);
+        // The host gives the icon its place; a real double click there restores.
+        QWidget *iconWindow = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((iconWindow = trayIconWindow()) != nullptr, 10000);
+        const QPoint iconCentre = session->screenOrigin(iconWindow->winId()) + iconWindow->rect().center();
+        {
+            TXPointer pointer(session->display());
+            pointer.click(iconCentre);
+            pointer.click(iconCentre);
+        }
+        QTRY_VERIFY(session->isClient(kTitle));
+        QVERIFY(w.isVisible());
+        QVERIFY(!icon->isVisible());
+
+        QVERIFY(choose(w.ui().tbbMinimizeTray));
+        QTRY_VERIFY(!session->isClient(kTitle));
+        QVERIFY(choose(w.ui().pitOpen));
+        QTRY_VERIFY(session->isClient(kTitle));
+        QVERIFY(!icon->isVisible());
+
+        QVERIFY(choose(w.ui().mitMinimizeTray));
+        QTRY_VERIFY(!session->isClient(kTitle));
+        int shows = 0;
+        TShowCounter counter(&w, &shows);
+        QVERIFY(choose(w.ui().pitExit));
+        QTRY_VERIFY(!anyWindowShown());
+        QCOMPARE(shows, 0);
+        QVERIFY(!session->isClient(kTitle));
+    }
+
+private:
+    struct TShowCounter : QObject {
+        TShowCounter(QWidget *watched, int *count) : m_count(count) { watched->installEventFilter(this); }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                ++*m_count;
+            return false;
+        }
+        int *m_count;
+    };
+
+    TfrmMain &openWindow()
+    {
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        if (!QTest::qWaitFor([] { return session->isClient(kTitle); }, 10000))
+            qWarning("the window manager did not take the window");
+        return w;
+    }
+
+    // The menu item is chosen in its opened menu, the status bar's button clicked.
+    static bool use(TfrmMain &w, const QString &control)
+    {
+        if (control == QLatin1String("tbbStayOnTop")) {
+            QTest::mouseClick(w.ui().tbbStayOnTop, Qt::LeftButton);
+            return true;
+        }
+        return choose(w.ui().mitStayOnTop);
+    }
+
+    std::optional<TWindowFixture> m_fixture;
+    QProcess *m_tray = nullptr;
+};
+
+int main(int argc, char *argv[])
+{
+    // The session comes first: the application connects to its display.
+    TXSession x;
+    session = &x;
+    if (x.isRunning()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("XDG_RUNTIME_DIR", x.tempPath().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    TstWindowOnDesktop test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_window_on_desktop.moc"
