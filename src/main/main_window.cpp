@@ -105,13 +105,24 @@ void TfrmMain::FormCreate()
     m_ui.tevGroups->expandAll();
 }
 
+void TfrmMain::setVisible(bool visible)
+{
+    // The settings come back as the window is first shown, before its native
+    // window is made, so that a saved place is the frame's.
+    if (visible && !m_shownOnce) {
+        m_shownOnce = true;
+        RestoreSettings();
+        m_showPending = true;
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_shownOnce)
+    if (!m_showPending)
         return;
-    m_shownOnce = true;
-    RestoreSettings();
+    m_showPending = false;
     FormShow();
 }
 

@@ -46,6 +46,8 @@ public:
     // Raised while data are dragged out of the list or the tree.
     bool Dragging = false;
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -133,6 +135,7 @@ private:
     // The node Delete is removing: it is not saved on the way out.
     QTreeWidgetItem *m_deletingNode = nullptr;
     bool m_shownOnce = false;
+    bool m_showPending = false;
     bool m_settingsSaved = false;
     QTimer *m_pointerReadout = nullptr;
     TFillingJob *m_filling = nullptr;

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 
@@ -155,11 +156,12 @@ void TfrmMain::RestoreSettings()
             return;
         const QRect normal = ontoScreen(QRect(saved->left, saved->top, saved->right - saved->left,
                                               saved->bottom - saved->top));
-        // A Wayland compositor places windows itself: only the size comes back.
-        if (isWayland())
-            resize(normal.size());
-        else
-            setGeometry(normal);
+        // The saved place is the frame's: placed before the window is made, the
+        // window manager puts its frame there. A Wayland compositor places windows
+        // itself, so there only the size comes back.
+        resize(normal.size());
+        if (!isWayland())
+            move(normal.topLeft());
         if (saved->flags & 2)
             setWindowState(windowState() | Qt::WindowMaximized);
     });
@@ -182,7 +184,15 @@ void TfrmMain::RestoreSettings()
 void TfrmMain::SaveSettings(bool destroying)
 {
     FormStorage::TPlacement placement;
-    const QRect normal = (isMaximized() || isMinimized()) && normalGeometry().isValid() ? normalGeometry() : geometry();
+    QRect normal = geometry();
+    if ((isMaximized() || isMinimized()) && normalGeometry().isValid()) {
+        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        normal = normalGeometry();
+        normal.moveTopLeft(normal.topLeft() - QPoint(frame.left(), frame.top()));
+    } else {
+        // The place of the frame, where the title bar begins, and the size inside it.
+        normal.moveTopLeft(frameGeometry().topLeft());
+    }
     placement.flags = isMaximized() ? 2 : 0;
     placement.showCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
     placement.left = normal.left();

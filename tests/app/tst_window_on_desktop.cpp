@@ -5,10 +5,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
 
+#include "form_storage.h"
+#include "registry.h"
 #include "window_fixture.h"
 #include "x_session.h"
 
@@ -30,6 +33,21 @@ QWidget *trayIconWindow()
 
 // A shown window that keeps the program running: the program ends when the last
 // one closes (a tray icon's own window does not count).
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// "NormPos" as saved for the screen's resolution: left, top, right, bottom.
+QStringList savedNormPos()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    TRegistry reg;
+    if (!reg.OpenKey(FormStorage::SettingsKey, false))
+        return {};
+    return reg.ReadString(QStringLiteral("NormPos(%1x%2)").arg(screen.width()).arg(screen.height())).split(QLatin1Char(','));
+}
+
 bool anyWindowShown()
 {
     for (const QWidget *widget : QApplication::topLevelWidgets())
@@ -84,6 +102,34 @@ private slots:
         QVERIFY(session->isClient(kTitle));
     }
 
+    // Stay on top restored with no place saved: the window manager places the
+    // window, its title bar on the screen, and that frame's place is what is saved
+    // and where the next start puts it.
+    void stayOnTopWithoutASavedPlace()
+    {
+        {
+            TRegistry reg;
+            QVERIFY(reg.OpenKey(FormStorage::SettingsKey, true));
+            reg.WriteString(QStringLiteral("mitStayOnTop_Checked"), QStringLiteral("True"));
+            reg.Commit();
+        }
+        TfrmMain &w = openWindow();
+        QTRY_VERIFY(session->netWmState(kTitle).contains(kAbove));
+        QTRY_VERIFY(w.frameGeometry() != w.geometry());
+        const QRect frame = w.frameGeometry();
+        QVERIFY2(frame.top() >= 0 && w.geometry().top() > frame.top(), qPrintable(rectText(frame)));
+        QVERIFY(w.close());
+        const QStringList saved = savedNormPos();
+        QCOMPARE(saved.value(0).toInt(), frame.left());
+        QCOMPARE(saved.value(1).toInt(), frame.top());
+
+        TfrmMain &again = openWindow();
+        QTRY_VERIFY(again.frameGeometry() != again.geometry());
+        QTRY_COMPARE(again.frameGeometry().topLeft(), frame.topLeft());
+        QCOMPARE(again.size(), w.size());
+        QVERIFY(session->netWmState(kTitle).contains(kAbove));
+    }
+
     // Without a tray host the window minimises as any window does: the window
     // manager keeps it among its clients, so it can be brought back.
     void minimizeWithoutTrayHostKeepsTheWindowReachable()
@@ -118,6 +164,10 @@ private slots:
         // The host gives the icon its place; a real double click there restores.
         QWidget *iconWindow = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((iconWindow = trayIconWindow()) != nullptr, 10000);
+        // Embedded in the host along the screen's bottom edge.
+        const int hostTop = QGuiApplication::primaryScreen()->geometry().bottom() - 40;
+        QTRY_VERIFY_WITH_TIMEOUT(session->screenOrigin(iconWindow->winId()).y() > hostTop, 10000);
+        QTest::qWait(200);
         const QPoint iconCentre = session->screenOrigin(iconWindow->winId()) + iconWindow->rect().center();
         {
             TXPointer pointer(session->display());

@@ -296,7 +296,9 @@ private slots:
             QCOMPARE(w.size(), expected.size());
             QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().intersects(w.geometry()));
         } else {
-            QCOMPARE(w.geometry(), expected);
+            // The saved place is the frame's.
+            QCOMPARE(w.frameGeometry().topLeft(), expected.topLeft());
+            QCOMPARE(w.size(), expected.size());
         }
     }
 
@@ -311,14 +313,17 @@ private slots:
     {
         {
             TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
-            w.setGeometry(70, 80, 350, 300);
-            QTRY_COMPARE(w.geometry(), QRect(70, 80, 350, 300));
+            w.move(70, 80);
+            w.resize(350, 300);
+            QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(70, 80));
             QVERIFY(w.close());
             m_fixture->closeWindow();
         }
+        // The frame's place and the size inside it.
         QCOMPARE(storedValue(SettingsKey, resolutionName("NormPos")), QStringLiteral("70,80,420,380"));
         TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
-        QCOMPARE(w.geometry(), QRect(70, 80, 350, 300));
+        QCOMPARE(w.frameGeometry().topLeft(), QPoint(70, 80));
+        QCOMPARE(w.size(), QSize(350, 300));
     }
 
     void toolbarPositions_data()
