@@ -73,6 +73,9 @@ void TfrmMain::mitViewGroupsTreeClick(QObject *sender)
 
 void TfrmMain::SetSplitterShown(bool shown)
 {
+    // The width a hidden panel is saved with is the one it had.
+    if (!shown && !m_ui.pnlGroupsAndCaption->isHidden())
+        m_groupsPanelWidth = m_ui.pnlGroupsAndCaption->width();
     m_ui.pnlGroupsAndCaption->setVisible(shown);
     // No strip of splitter stays at the window's edge while the pane is hidden.
     m_ui.splGroupsData->setHandleWidth(shown ? 5 : 0);

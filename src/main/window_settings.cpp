@@ -102,11 +102,18 @@ static QList<TStoredProperty> storedProperties(TfrmMain *w, int &groupsWidth)
         shownProperty("stbManager.Visible", w->ui().stbManager),
         checkedProperty("mitViewGroupsTree.Checked", w->ui().mitViewGroupsTree),
         shownProperty("pnlGroupsAndCaption.Visible", w->ui().pnlGroupsAndCaption),
-        {"pnlGroupsAndCaption.Width", [&groupsWidth] { return QString::number(groupsWidth); },
+        // The width the panel has, not the text it was restored from: the splitter
+        // keeps it between its limits, and an unreadable text reads as 0.
+        {"pnlGroupsAndCaption.Width",
+         [w, &groupsWidth] {
+             const QWidget *panel = w->ui().pnlGroupsAndCaption;
+             return QString::number(panel->isHidden() ? groupsWidth : panel->width());
+         },
          [w, &groupsWidth](const QString &text) {
-             groupsWidth = FormStorage::ParseInt(text);
+             const int width = FormStorage::ParseInt(text);
              const int total = w->ui().splGroupsData->width();
-             w->ui().splGroupsData->setSizes({groupsWidth, std::max(60, total - groupsWidth)});
+             w->ui().splGroupsData->setSizes({width, std::max(60, total - width)});
+             groupsWidth = std::max(width, w->ui().pnlGroupsAndCaption->minimumWidth());
          }},
         checkedProperty("mitConfirmDelete.Checked", w->ui().mitConfirmDelete),
         checkedProperty("mitLaunchURL.Checked", w->ui().mitLaunchURL),

@@ -213,6 +213,36 @@ private slots:
         QCOMPARE(w.ui().splGroupsData->handleWidth(), 5);
     }
 
+    // A width the splitter can't give, or can't read, comes back as the panel's
+    // real width at close, shown or hidden.
+    void groupsPanelWidthSavedAsItIs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("unreadable") << "abc" << true;
+        QTest::newRow("negative") << "-5" << true;
+        QTest::newRow("wider than the window") << "5000" << true;
+        QTest::newRow("readable") << "200" << true;
+        QTest::newRow("unreadable, pane hidden") << "abc" << false;
+    }
+    void groupsPanelWidthSavedAsItIs()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        writeValues(SettingsKey, {{"pnlGroupsAndCaption_Width", text},
+                                  {"mitViewGroupsTree_Checked", shown ? "True" : "False"},
+                                  {"pnlGroupsAndCaption_Visible", shown ? "True" : "False"}});
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        if (!shown)
+            QVERIFY(choose(w.ui().mitViewGroupsTree));
+        const int width = w.ui().pnlGroupsAndCaption->width();
+        QVERIFY(width >= 60);
+        if (!shown)
+            QVERIFY(choose(w.ui().mitViewGroupsTree));
+        QVERIFY(w.close());
+        QCOMPARE(storedValue(SettingsKey, "pnlGroupsAndCaption_Width"), QString::number(width));
+    }
+
     void settingsAreSavedAtClose()
     {
         {
