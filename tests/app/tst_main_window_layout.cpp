@@ -2,6 +2,7 @@
 #include <QActionGroup>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QSplitter>
 #include <QSystemTrayIcon>
@@ -245,6 +246,35 @@ private slots:
         const QColor bottom = image.pixelColor(banner.center().x(), banner.bottom() - 1);
         QVERIFY2(top.blue() > top.red() + 60 && bottom.green() > top.green(), qPrintable(top.name() + bottom.name()));
         w.ui().pomTray->close();
+    }
+
+    // The whole banner caption is shown, in the desktop's font and in larger ones.
+    void bannerCaptionsFit_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("desktop font") << 0;
+        QTest::newRow("12 points") << 12;
+        QTest::newRow("16 points") << 16;
+    }
+    void bannerCaptionsFit()
+    {
+        QFETCH(int, points);
+        const QFont desktop = QApplication::font();
+        QFont font = desktop;
+        if (points)
+            font.setPointSize(points);
+        QApplication::setFont(font);
+        auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
+        for (TBannerMenu *menu : {w.ui().pomTray, w.ui().pomToolbars}) {
+            menu->popup(QPoint(10, 10));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            const QRect banner = menu->bannerRect();
+            const int length = menu->bannerOrientation() == Qt::Vertical ? banner.height() : banner.width();
+            const int caption = QFontMetrics(menu->bannerFont()).horizontalAdvance(menu->bannerCaption());
+            QVERIFY2(caption + 12 <= length, qPrintable(QStringLiteral("%1: %2 in %3").arg(menu->objectName()).arg(caption).arg(length)));
+            menu->close();
+        }
     }
 
     void toolbarsAndDocks()

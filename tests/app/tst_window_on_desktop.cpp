@@ -5,11 +5,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include "application.h"
+#include "dialogs.h"
 #include "form_storage.h"
 #include "registry.h"
 #include "window_fixture.h"
@@ -194,6 +198,49 @@ private slots:
         QVERIFY(!session->isClient(kTitle));
     }
 
+    // Boxes and dialogs are dialogs to the window manager, with their own titles
+    // only; the custom dialog offers nothing to minimise or maximise.
+    void dialogsAreDialogs_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("confirmation") << "Confirm";
+        QTest::newRow("custom character") << "Custom character";
+    }
+    void dialogsAreDialogs()
+    {
+        QFETCH(QString, title);
+        TfrmMain &w = openWindow();
+        // The program's own boxes, not the fixture's recording ones.
+        TDialogs::install(nullptr);
+        auto reinstall = qScopeGuard([this] { TDialogs::install(&m_fixture->dialogs); });
+        QStringList type, actions;
+        std::vector<quint32> motif;
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            seen = QTest::qWaitFor([&] { return session->isClient(title); }, 10000);
+            type = session->atomNames(title, "_NET_WM_WINDOW_TYPE");
+            actions = session->atomNames(title, "_NET_WM_ALLOWED_ACTIONS");
+            motif = session->cardinals(title, "_MOTIF_WM_HINTS");
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        if (title == QLatin1String("Confirm"))
+            TDialogs::current().confirm(&w, QStringLiteral("Are you sure?"));
+        else if (title == QLatin1String("Custom character"))
+            TDialogs::current().askCustomCharacter(&w, QStringLiteral(";"));
+        QVERIFY2(seen, qPrintable(title));
+        QVERIFY2(type.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")), qPrintable(type.join(' ')));
+        if (title == QLatin1String("Custom character")) {
+            // Motif hints: flags, functions, decorations. The decorations the window
+            // asks for have neither a minimise nor a maximise button.
+            QVERIFY(motif.size() >= 3);
+            QVERIFY(motif[0] & 2);
+            QCOMPARE(motif[2] & (0x20 | 0x40), 0u);
+            QVERIFY2(!actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), qPrintable(actions.join(' ')));
+            QVERIFY2(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE")), qPrintable(actions.join(' ')));
+        }
+    }
+
 private:
     struct TShowCounter : QObject {
         TShowCounter(QWidget *watched, int *count) : m_count(count) { watched->installEventFilter(this); }
@@ -237,7 +284,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
         qputenv("XDG_RUNTIME_DIR", x.tempPath().toLocal8Bit());
     }
-    QApplication app(argc, argv);
+    // The program's own application object: its names are those the window
+    // manager shows.
+    TApplication app(argc, argv);
     TstWindowOnDesktop test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -19,6 +19,7 @@
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -446,13 +447,13 @@ quint32 TXSession::clientByTitle(const QString &title) const
     return 0;
 }
 
-QStringList TXSession::netWmState(const QString &title) const
+QStringList TXSession::atomNames(const QString &title, const char *property) const
 {
     QStringList names;
     const xcb_window_t w = clientByTitle(title);
     if (!w)
         return names;
-    const QByteArray state = m_x->property(w, m_x->atom("_NET_WM_STATE"), XCB_ATOM_ATOM);
+    const QByteArray state = m_x->property(w, m_x->atom(property), XCB_ATOM_ATOM);
     const auto *atoms = reinterpret_cast<const xcb_atom_t *>(state.constData());
     for (qsizetype i = 0; i < state.size() / 4; ++i) {
         const TXReply<xcb_get_atom_name_reply_t> r(
@@ -461,6 +462,17 @@ QStringList TXSession::netWmState(const QString &title) const
             names << QString::fromLatin1(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
     }
     return names;
+}
+
+std::vector<quint32> TXSession::cardinals(const QString &title, const char *property) const
+{
+    const xcb_window_t w = clientByTitle(title);
+    if (!w)
+        return {};
+    const QByteArray data = m_x->property(w, m_x->atom(property), XCB_GET_PROPERTY_TYPE_ANY);
+    std::vector<quint32> items(data.size() / 4);
+    memcpy(items.data(), data.constData(), items.size() * 4);
+    return items;
 }
 
 QPoint TXSession::screenOrigin(quint32 window) const

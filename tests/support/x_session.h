@@ -51,9 +51,13 @@ public:
     quint32 focusedTopLevel() const;
     quint32 topLevelAt(QPoint p) const;
     // The window manager's view of a client window by its title: whether it lists it
-    // among its clients, and the names of the atoms of its _NET_WM_STATE.
+    // among its clients, and the names in one of its atom-list properties
+    // (_NET_WM_STATE, _NET_WM_WINDOW_TYPE, _NET_WM_ALLOWED_ACTIONS).
     bool isClient(const QString &title) const { return clientByTitle(title) != 0; }
-    QStringList netWmState(const QString &title) const;
+    QStringList atomNames(const QString &title, const char *property) const;
+    QStringList netWmState(const QString &title) const { return atomNames(title, "_NET_WM_STATE"); }
+    // A property of 32-bit items of any type (_MOTIF_WM_HINTS).
+    std::vector<quint32> cardinals(const QString &title, const char *property) const;
     // Where a window's top-left corner is on the screen, whoever its parent is.
     QPoint screenOrigin(quint32 window) const;
 
