@@ -51,6 +51,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -139,6 +140,9 @@ private:
     bool m_settingsSaved = false;
     QTimer *m_pointerReadout = nullptr;
     TFillingJob *m_filling = nullptr;
+    // The frame around the window in its normal state, for the place it is saved at
+    // while maximised.
+    QMargins m_normalFrameMargins;
     // The groups panel's width, kept while the panel is hidden.
     int m_groupsPanelWidth = 160;
 };

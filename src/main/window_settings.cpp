@@ -193,7 +193,8 @@ void TfrmMain::SaveSettings(bool destroying)
     FormStorage::TPlacement placement;
     QRect normal = geometry();
     if ((isMaximized() || isMinimized()) && normalGeometry().isValid()) {
-        const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+        // The frame of a maximised window can be another (no side borders).
+        const QMargins frame = m_normalFrameMargins;
         normal = normalGeometry();
         normal.moveTopLeft(normal.topLeft() - QPoint(frame.left(), frame.top()));
     } else {
@@ -213,6 +214,13 @@ void TfrmMain::SaveSettings(bool destroying)
         properties.append({QLatin1String(property.entry), property.get()});
     FormStorage::WriteSettings(placement, screenResolution(), properties);
     m_settingsSaved = true;
+}
+
+void TfrmMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (windowState() == Qt::WindowNoState && windowHandle())
+        m_normalFrameMargins = windowHandle()->frameMargins();
 }
 
 void TfrmMain::LoadToolbarPositions()

@@ -25,6 +25,7 @@ TXSession *session = nullptr;
 const QString kTitle = QStringLiteral("Vellora Manager");
 const QString kAbove = QStringLiteral("_NET_WM_STATE_ABOVE");
 const QString kHidden = QStringLiteral("_NET_WM_STATE_HIDDEN");
+const QString kMaximizedVert = QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT");
 
 // Qt's window for an XEmbed tray icon, once it is shown in the host.
 QWidget *trayIconWindow()
@@ -132,6 +133,30 @@ private slots:
         QTRY_COMPARE(again.frameGeometry().topLeft(), frame.topLeft());
         QCOMPARE(again.size(), w.size());
         QVERIFY(session->netWmState(kTitle).contains(kAbove));
+    }
+
+    // Closed maximised, the window comes back maximised, and its normal place and
+    // size are still those it had before it was maximised.
+    void maximisedWindowComesBackMaximised()
+    {
+        TfrmMain &w = openWindow();
+        w.move(100, 120);
+        w.resize(400, 300);
+        QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(100, 120));
+        const QSize normalSize = w.size();
+        w.showMaximized();
+        QTRY_VERIFY(session->netWmState(kTitle).contains(kMaximizedVert));
+        QTRY_VERIFY(w.width() > normalSize.width());
+        QVERIFY(w.close());
+        QCOMPARE(savedNormPos().mid(0, 2), (QStringList{"100", "120"}));
+
+        TfrmMain &again = openWindow();
+        QTRY_VERIFY(session->netWmState(kTitle).contains(kMaximizedVert));
+        QVERIFY(again.isMaximized());
+        again.showNormal();
+        QTRY_VERIFY(!session->netWmState(kTitle).contains(kMaximizedVert));
+        QTRY_COMPARE(again.frameGeometry().topLeft(), QPoint(100, 120));
+        QCOMPARE(again.size(), normalSize);
     }
 
     // Without a tray host the window minimises as any window does: the window
