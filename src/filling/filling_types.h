@@ -80,4 +80,5 @@ inline QString nativeWayland()
     return QStringLiteral("Typing into native Wayland windows is not supported yet; nothing was typed.");
 }
 inline QString cancelled() { return QStringLiteral("Typing was stopped."); }
+inline QString dragCancelled() { return QStringLiteral("The drag was cancelled; nothing was typed."); }
 } // namespace FillingTexts

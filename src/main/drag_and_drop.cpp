@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QTimer>
@@ -41,6 +42,32 @@ bool isWithin(const QWidget *widget, const QWidget *view)
             return true;
     return false;
 }
+
+// Escape cancels a drag, and QDrag::exec returns the same then as for a drop on
+// another program. Qt's drag installs an application filter that eats the key as
+// its loop starts; this one goes in after it, from the first turn of that loop,
+// so it is asked first. It only takes note and lets the key pass.
+class TEscapeWatcher : public QObject {
+public:
+    TEscapeWatcher()
+    {
+        QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
+    }
+    ~TEscapeWatcher() override { qApp->removeEventFilter(this); }
+
+    bool pressed() const { return m_pressed; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+            m_pressed = true;
+        return false;
+    }
+
+private:
+    bool m_pressed = false;
+};
 
 } // namespace
 
@@ -93,8 +120,9 @@ void TfrmMain::ltvDataStartDrag(QWidget *sender)
     auto *drag = new QDrag(sender);
     drag->setMimeData(mime);
     drag->setDragCursor(dragMovePixmap(), Qt::IgnoreAction);
+    TEscapeWatcher escape;
     drag->exec(Qt::MoveAction);
-    ltvDataEndDrag(sender, QCursor::pos());
+    ltvDataEndDrag(sender, QCursor::pos(), escape.pressed());
 }
 
 QStringList TfrmMain::DraggedTexts(const QWidget *sender) const
@@ -107,14 +135,16 @@ QStringList TfrmMain::DraggedTexts(const QWidget *sender) const
     return texts;
 }
 
-void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at)
+void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at, bool cancelled)
 {
     Dragging = false;
     m_pointerReadout->stop();
     m_ui.stbManager->setPanelText(2, QString());
     const QWidget *under = QApplication::widgetAt(at);
-    if (isWithin(under, m_ui.tevGroups) || isWithin(under, m_ui.ltvData)) {
+    if (cancelled || isWithin(under, m_ui.tevGroups) || isWithin(under, m_ui.ltvData)) {
         m_filling->abandon();
+        if (cancelled)
+            m_ui.stbManager->setPanelText(0, FillingTexts::dragCancelled());
         return;
     }
     const TDeliveryRequest request{DraggedTexts(sender), CurrentSeparator(), at, CurrentTypingSpeed()};

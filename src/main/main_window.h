@@ -41,7 +41,8 @@ public:
 
     // The ends of drags out of the list and the tree. The views run them; they are
     // open so that a drop can be played without a display server that drags.
-    void ltvDataEndDrag(QWidget *sender, const QPoint &at);
+    // A drag cancelled by Escape types nothing, wherever the pointer is.
+    void ltvDataEndDrag(QWidget *sender, const QPoint &at, bool cancelled = false);
     void tevGroupsDragDrop(QTreeWidgetItem *target);
     // Raised while data are dragged out of the list or the tree.
     bool Dragging = false;

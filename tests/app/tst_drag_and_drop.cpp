@@ -197,13 +197,16 @@ private slots:
             QCOMPARE(QApplication::widgetAt(at)->window(), &frm);
             frm.ltvDataEndDrag(w.ltvData, at);
         }
+        // A drag cancelled by Escape types nowhere, not even over a target.
+        const QPoint bar = w.stbManager->mapToGlobal(QPoint(30, 5));
+        frm.ltvDataEndDrag(w.ltvData, bar, true);
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
         QVERIFY(m_fixture->recording->log.isEmpty());
         QVERIFY(!frm.Dragging);
+        QCOMPARE(w.stbManager->panelText(0), FillingTexts::dragCancelled());
         QCOMPARE(w.stbManager->panelText(2), QString());
         // The status bar is another window of the program's: it gets the data.
-        const QPoint bar = w.stbManager->mapToGlobal(QPoint(30, 5));
         frm.ltvDataEndDrag(w.ltvData, bar);
         QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->recording->log.value(1), QStringLiteral("text A"));

@@ -22,6 +22,8 @@
 #include "x11_backend.h"
 #include "x_session.h"
 
+#include <xkbcommon/xkbcommon-keysyms.h>
+
 using namespace GroupStore;
 
 namespace {
@@ -56,6 +58,8 @@ private slots:
     void dragOverGroupHighlightsIt();
     void dropInsideTheViewsDoesNothing_data();
     void dropInsideTheViewsDoesNothing();
+    void escapeCancelsTheDrag_data();
+    void escapeCancelsTheDrag();
 
 private:
     // Drags with the real pointer from a thread of its own while this thread runs
@@ -309,6 +313,95 @@ void TstDragToPrograms::dropInsideTheViewsDoesNothing()
     QCOMPARE(storedItems({"Target"}), QStringList{"x"});
     QVERIFY(m_fixture->dialogs.messages.isEmpty());
     QVERIFY(ui().stbManager->panelText(2).isEmpty());
+}
+
+void TstDragToPrograms::escapeCancelsTheDrag_data()
+{
+    QTest::addColumn<QString>("from"); // a group, or "row" for Zoë in Letters
+    QTest::addColumn<QString>("over"); // where Escape is pressed and the button comes up
+    QTest::newRow("data over the terminal") << "row" << "terminal";
+    QTest::newRow("group over the terminal") << "Letters" << "terminal";
+    QTest::newRow("data over the list") << "row" << "list";
+    QTest::newRow("data over another group") << "row" << "Target";
+}
+
+void TstDragToPrograms::escapeCancelsTheDrag()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, over);
+    QVERIFY(openWindow());
+    // Room for the drag after the cancelled one only: whatever the cancelled one
+    // typed would arrive first.
+    TXtermCapture xterm(*session, 5);
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+    QVERIFY(selectGroup(QStringLiteral("Letters")));
+    TGroupsTree *tree = ui().tevGroups;
+    QListWidget *list = ui().ltvData;
+    list->clearSelection();
+    // The layout lacks ë: a key is bound for it while the pointer moves.
+    list->item(3)->setSelected(true);
+    const QPoint start = from == QLatin1String("row") ? rowCentre(list, 3) : nodeCentre(tree, findNode(tree, {from}));
+    const QWidget *listArea = list->viewport();
+    const QPoint end = over == QLatin1String("terminal") ? xterm.center()
+                       : over == QLatin1String("list")
+                           ? listArea->mapToGlobal(QPoint(listArea->width() / 2, listArea->height() - 10))
+                           : nodeCentre(tree, findNode(tree, {over}));
+    const quint8 escape = session->keycodeOf(XKB_KEY_Escape);
+    QVERIFY(escape);
+    const std::vector<quint32> keymapBefore = session->coreKeymap();
+    const auto *job = m_fixture->current().findChild<TFillingJob *>();
+    QSignalSpy typing(job, &TFillingJob::statusChanged);
+    QSignalSpy finished(job, &TFillingJob::finished);
+
+    std::atomic_bool bound{false}, released{false};
+    std::thread hand([&] {
+        TXPointer pointer(session->display());
+        pointer.moveTo(start);
+        QThread::msleep(100);
+        pointer.button(true);
+        QThread::msleep(100);
+        pointer.glide(start, end);
+        for (int i = 0; i < 500 && !bound; ++i)
+            QThread::msleep(10);
+        pointer.key(escape, true);
+        pointer.key(escape, false);
+        QThread::msleep(200);
+        pointer.button(false);
+        released = true;
+    });
+    // The drag runs its own event loop: only a timer gets to look in the meantime.
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&] {
+        if (session->coreKeymap() == keymapBefore)
+            return;
+        bound = true;
+        look.stop();
+    });
+    look.start(20);
+    const bool ended = QTest::qWaitFor([&] { return released && !job->isRunning(); }, 30000);
+    hand.join();
+    QTest::qWait(100);
+    QVERIFY(ended);
+
+    QVERIFY2(bound, "no key was bound while the pointer moved");
+    QVERIFY(session->coreKeymap() == keymapBefore);
+    QCOMPARE(typing.count(), 0);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!m_fixture->current().Dragging);
+    // Over the program's own views the pointer's hints take panel 0 back at once.
+    if (over == QLatin1String("terminal"))
+        QCOMPARE(ui().stbManager->panelText(0), FillingTexts::dragCancelled());
+    QCOMPARE(ui().stbManager->panelText(2), QString());
+    QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Letters"));
+    QCOMPARE(m_fixture->current().DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
+    QCOMPARE(storedItems({"Target"}), QStringList{"x"});
+    QVERIFY(m_fixture->dialogs.messages.isEmpty());
+
+    // The next drag types again.
+    list->clearSelection();
+    list->item(0)->setSelected(true);
+    QVERIFY(dragAndWait(rowCentre(list, 0), xterm.center()));
+    QCOMPARE(xterm.read(), QByteArray("Alpha"));
 }
 
 int main(int argc, char *argv[])

@@ -394,22 +394,27 @@ void TXSession::releaseKeycode(quint8 keycode)
     roundTrip(m_x->conn);
 }
 
-bool TXSession::fakeKey(quint32 keysym, bool press)
+quint8 TXSession::keycodeOf(quint32 keysym) const
 {
     const std::vector<quint32> map = coreKeymap();
     if (map.empty())
-        return false;
+        return 0;
     const quint32 per = map.back();
     const xcb_keycode_t min = xcb_get_setup(m_x->conn)->min_keycode;
-    for (size_t i = 0; i + 1 < map.size(); i += per) {
-        if (map[i] == keysym) {
-            xcb_test_fake_input(m_x->conn, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, uint8_t(min + i / per),
-                                XCB_CURRENT_TIME, m_x->root, 0, 0, 0);
-            roundTrip(m_x->conn);
-            return true;
-        }
-    }
-    return false;
+    for (size_t i = 0; i + 1 < map.size(); i += per)
+        if (map[i] == keysym)
+            return quint8(min + i / per);
+    return 0;
+}
+
+bool TXSession::fakeKey(quint32 keysym, bool press)
+{
+    const quint8 keycode = keycodeOf(keysym);
+    if (!keycode)
+        return false;
+    xcb_test_fake_input(m_x->conn, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, m_x->root, 0, 0, 0);
+    roundTrip(m_x->conn);
+    return true;
 }
 
 quint32 TXSession::createUnmanagedWindow(const QRect &rect)
@@ -560,6 +565,12 @@ void TXPointer::drag(QPoint from, QPoint to)
     QThread::msleep(100);
     glide(from, to);
     button(false);
+}
+
+void TXPointer::key(quint8 keycode, bool press)
+{
+    xcb_test_fake_input(m_conn, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, m_root, 0, 0, 0);
+    sync();
 }
 
 void TXPointer::click(QPoint p)

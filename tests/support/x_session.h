@@ -76,6 +76,8 @@ public:
     // Keycodes the server holds down.
     std::vector<quint8> keysDown() const;
     void releaseKeycode(quint8 keycode);
+    // The first keycode whose unshifted keysym is keysym; 0 when there is none.
+    quint8 keycodeOf(quint32 keysym) const;
     // A key of the session's keyboard pressed or released, as a user would.
     bool fakeKey(quint32 keysym, bool press);
     // A plain window that the window manager leaves alone and that never takes the focus.
@@ -157,6 +159,9 @@ public:
     // Press at from, glide to to, release there.
     void drag(QPoint from, QPoint to);
     void click(QPoint p);
+    // A key pressed or released in between the pointer's moves, as when Escape is
+    // pressed while the button is held.
+    void key(quint8 keycode, bool press);
 
 private:
     void sync();
