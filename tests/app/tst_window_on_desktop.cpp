@@ -122,6 +122,7 @@ private slots:
         QTRY_VERIFY(session->netWmState(kTitle).contains(kAbove));
         QTRY_VERIFY(w.frameGeometry() != w.geometry());
         const QRect frame = w.frameGeometry();
+        const QSize size = w.size();
         QVERIFY2(frame.top() >= 0 && w.geometry().top() > frame.top(), qPrintable(rectText(frame)));
         QVERIFY(w.close());
         const QStringList saved = savedNormPos();
@@ -131,7 +132,7 @@ private slots:
         TfrmMain &again = openWindow();
         QTRY_VERIFY(again.frameGeometry() != again.geometry());
         QTRY_COMPARE(again.frameGeometry().topLeft(), frame.topLeft());
-        QCOMPARE(again.size(), w.size());
+        QCOMPARE(again.size(), size);
         QVERIFY(session->netWmState(kTitle).contains(kAbove));
     }
 
