@@ -2,7 +2,6 @@
 #include <QActionGroup>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QScopeGuard>
 #include <QShortcut>
 #include <QSplitter>
 #include <QSystemTrayIcon>
@@ -249,22 +248,11 @@ private slots:
     }
 
     // The whole banner caption is shown, in the desktop's font and in larger ones.
-    void bannerCaptionsFit_data()
-    {
-        QTest::addColumn<int>("points");
-        QTest::newRow("desktop font") << 0;
-        QTest::newRow("12 points") << 12;
-        QTest::newRow("16 points") << 16;
-    }
+    void bannerCaptionsFit_data() { TApplicationFont::addRows({0, 12, 16}); }
     void bannerCaptionsFit()
     {
         QFETCH(int, points);
-        const QFont desktop = QApplication::font();
-        QFont font = desktop;
-        if (points)
-            font.setPointSize(points);
-        QApplication::setFont(font);
-        auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+        const TApplicationFont font(points);
         TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
         for (TBannerMenu *menu : {w.ui().pomTray, w.ui().pomToolbars}) {
             menu->popup(QPoint(10, 10));

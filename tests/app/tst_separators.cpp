@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -198,23 +197,11 @@ private slots:
 
     // Every text has the room it needs in the desktop's font, also a large one, and
     // no control covers another.
-    void dialogFitsItsTexts_data()
-    {
-        QTest::addColumn<int>("points");
-        QTest::newRow("desktop font") << 0;
-        QTest::newRow("8 points") << 8;
-        QTest::newRow("12 points") << 12;
-        QTest::newRow("16 points") << 16;
-    }
+    void dialogFitsItsTexts_data() { TApplicationFont::addRows({0, 8, 12, 16}); }
     void dialogFitsItsTexts()
     {
         QFETCH(int, points);
-        const QFont desktop = QApplication::font();
-        QFont font = desktop;
-        if (points)
-            font.setPointSize(points);
-        QApplication::setFont(font);
-        auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
+        const TApplicationFont font(points);
         TfrmCustom dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
