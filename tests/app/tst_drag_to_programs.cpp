@@ -449,10 +449,7 @@ int main(int argc, char *argv[])
     // The session comes first: the application connects to its display.
     TXSession x;
     session = &x;
-    if (x.isRunning()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("XDG_RUNTIME_DIR", x.tempPath().toLocal8Bit());
-    }
+    x.hostThisProcess();
     QApplication app(argc, argv);
     TstDragToPrograms test;
     return QTest::qExec(&test, argc, argv);

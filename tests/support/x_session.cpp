@@ -187,6 +187,14 @@ TXSession::~TXSession()
         qunsetenv("DISPLAY");
 }
 
+void TXSession::hostThisProcess() const
+{
+    if (!isRunning())
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("XDG_RUNTIME_DIR", tempPath().toLocal8Bit());
+}
+
 bool TXSession::setLayout(const QString &layout, const QString &variant, int device)
 {
     QStringList args{QStringLiteral("-layout"), layout};

@@ -28,6 +28,8 @@ public:
     static bool xvfbInstalled();
 
     bool isRunning() const { return m_error.isEmpty(); }
+    // Points this process's own Qt at the session, before its application is made.
+    void hostThisProcess() const;
     QString error() const { return m_error; }
     QByteArray display() const { return m_display; }
     QString tempPath() const { return m_dir.path(); }
