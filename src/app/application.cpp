@@ -6,8 +6,9 @@
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setOrganizationName(QStringLiteral("Halvernsoft"));
+    // The name only, no display name: Qt puts a display name behind every window's
+    // title ("Confirm — Vellora Manager"), and the boxes' titles are their own.
     setApplicationName(QStringLiteral("Vellora Manager"));
-    setApplicationDisplayName(QStringLiteral("Vellora Manager"));
     setDesktopFileName(QStringLiteral("vellora-manager"));
 }
 

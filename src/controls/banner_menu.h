@@ -18,6 +18,9 @@ public:
     QColor bannerFrom() const { return m_from; }
     QColor bannerTo() const { return m_to; }
     QRect bannerRect() const;
+    QFont bannerFont() const;
+    // Long enough along the banner for the whole caption.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -11,6 +11,8 @@
 
 void TfrmMain::ConnectDataList()
 {
+    // New Data always adds, also from inside an open edit.
+    m_ui.ltvData->setWindowKeys({m_ui.mitNewData->shortcut()});
     connect(m_ui.ltvData, &QListWidget::itemSelectionChanged, this, &TfrmMain::ltvDataChange);
     connect(m_ui.ltvData, &QListWidget::itemChanged, this, &TfrmMain::ltvDataChange);
     QAbstractItemModel *model = m_ui.ltvData->model();
@@ -40,6 +42,8 @@ void TfrmMain::mitDataClick(QObject *sender)
 
 void TfrmMain::mitNewDataClick()
 {
+    // An open edit keeps what was typed before the new item takes the editor.
+    m_ui.ltvData->endEdit();
     m_ui.ltvData->setFocus();
     auto *item = new QListWidgetItem(QStringLiteral("<New Data>"));
     item->setFlags(item->flags() | Qt::ItemIsEditable);

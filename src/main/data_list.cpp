@@ -1,6 +1,7 @@
 #include "data_list.h"
 
 #include <QDragMoveEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -54,9 +55,27 @@ void TDataList::editAt(QListWidgetItem *item)
 bool TDataList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     const bool opened = QListWidget::edit(index, trigger, event);
-    if (opened && state() == EditingState)
+    if (opened && state() == EditingState) {
         m_editing = index;
+        if (QWidget *editor = indexWidget(index))
+            editor->installEventFilter(this);
+    }
     return opened;
+}
+
+bool TDataList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QKeySequence &windowKey : m_windowKeys)
+            if (pressed.matches(windowKey) == QKeySequence::ExactMatch) {
+                // Not taken here, so the window's shortcut runs.
+                event->ignore();
+                return true;
+            }
+    }
+    return QListWidget::eventFilter(watched, event);
 }
 
 void TDataList::endEdit()

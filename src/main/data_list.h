@@ -2,6 +2,7 @@
 
 // The data list, with what the commands need of its in-place editor.
 
+#include <QKeySequence>
 #include <QListWidget>
 
 #include <functional>
@@ -16,6 +17,9 @@ public:
     // Ends an open edit so that the typed text becomes the item's caption.
     void endEdit();
     void editAt(QListWidgetItem *item);
+    // Keys the in-place editor leaves to the window's shortcuts, which would
+    // otherwise be taken by the editor's own (Ctrl+Ins is its Copy).
+    void setWindowKeys(const QList<QKeySequence> &keys) { m_windowKeys = keys; }
 
     // The window runs drags out of the list; the list takes every drag of the
     // program's own kind and does nothing with a drop.
@@ -32,7 +36,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPersistentModelIndex m_editing;
+    QList<QKeySequence> m_windowKeys;
 };

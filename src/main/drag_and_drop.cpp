@@ -140,11 +140,15 @@ void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at, bool cancelled)
     Dragging = false;
     m_pointerReadout->stop();
     m_ui.stbManager->setPanelText(2, QString());
+    // Any widget here is one of the program's own windows: typed into, its menus'
+    // letters would run their commands.
     const QWidget *under = QApplication::widgetAt(at);
-    if (cancelled || isWithin(under, m_ui.tevGroups) || isWithin(under, m_ui.ltvData)) {
+    if (cancelled || under) {
         m_filling->abandon();
         if (cancelled)
             m_ui.stbManager->setPanelText(0, FillingTexts::dragCancelled());
+        else if (!isWithin(under, m_ui.tevGroups) && !isWithin(under, m_ui.ltvData))
+            m_ui.stbManager->setPanelText(0, tr("Dropped on the program's own window; nothing was typed."));
         return;
     }
     const TDeliveryRequest request{DraggedTexts(sender), CurrentSeparator(), at, CurrentTypingSpeed()};

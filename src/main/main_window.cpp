@@ -106,13 +106,24 @@ void TfrmMain::FormCreate()
     m_ui.tevGroups->expandAll();
 }
 
+void TfrmMain::setVisible(bool visible)
+{
+    // The settings come back as the window is first shown, before its native
+    // window is made, so that a saved place is the frame's.
+    if (visible && !m_shownOnce) {
+        m_shownOnce = true;
+        RestoreSettings();
+        m_showPending = true;
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void TfrmMain::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (m_shownOnce)
+    if (!m_showPending)
         return;
-    m_shownOnce = true;
-    RestoreSettings();
+    m_showPending = false;
     FormShow();
 }
 
@@ -140,8 +151,11 @@ void TfrmMain::LoadTree(const QList<TGroupTreeNode> &tree)
 void TfrmMain::SortSiblings(QTreeWidgetItem *node)
 {
     // Sorting happens only when a text changes; new nodes stay where they were added.
+    // The order is the one the store lists its keys in (case-folded names, code point
+    // by code point), so that a renamed node stands where the next start shows it;
+    // the locale's order put small letters after all capitals.
     auto byText = [&](QTreeWidgetItem *a, QTreeWidgetItem *b) {
-        return QString::localeAwareCompare(a->text(0), b->text(0)) < 0;
+        return a->text(0).toCaseFolded().toUtf8() < b->text(0).toCaseFolded().toUtf8();
     };
     auto sortChildren = [&](QTreeWidgetItem *parent) {
         QList<QTreeWidgetItem *> children = parent->takeChildren();

@@ -47,9 +47,12 @@ public:
     // Raised while data are dragged out of the list or the tree.
     bool Dragging = false;
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -145,9 +148,13 @@ private:
     // The node Delete is removing: it is not saved on the way out.
     QTreeWidgetItem *m_deletingNode = nullptr;
     bool m_shownOnce = false;
+    bool m_showPending = false;
     bool m_settingsSaved = false;
     QTimer *m_pointerReadout = nullptr;
     TFillingJob *m_filling = nullptr;
+    // The frame around the window in its normal state, for the place it is saved at
+    // while maximised.
+    QMargins m_normalFrameMargins;
     // The groups panel's width, kept while the panel is hidden.
     int m_groupsPanelWidth = 160;
 };

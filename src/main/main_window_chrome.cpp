@@ -15,6 +15,7 @@
 #include <QStatusTipEvent>
 #include <QSystemTrayIcon>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -42,16 +43,15 @@ void TfrmMain::StayOnTop()
     m_ui.tbbStayOnTop->setIcon(Icons::glyph(onTop ? Icons::TGlyph::PinIn : Icons::TGlyph::PinOut));
     m_ui.mitStayOnTop->setProperty("tag", onTop ? 10 : 9);
     m_ui.mitStayOnTop->setIcon(Icons::menuImage(onTop ? 10 : 9));
-    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == onTop)
+    Qt::WindowFlags flags = windowFlags();
+    if (bool(flags & Qt::WindowStaysOnTopHint) == onTop)
         return;
-    // Changing the flag hides a shown window; show it again where it was.
-    const bool wasVisible = isVisible();
-    const QRect place = geometry();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasVisible) {
-        setGeometry(place);
-        show();
-    }
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // Straight to the window manager's "above" state: setWindowFlags would unmap
+    // the window and map it again where the window manager had not put it.
+    overrideWindowFlags(flags);
+    if (QWindow *handle = windowHandle())
+        handle->setFlags(flags);
 }
 
 void TfrmMain::mitStayOnTopClick(QObject *sender)
@@ -73,6 +73,9 @@ void TfrmMain::mitViewGroupsTreeClick(QObject *sender)
 
 void TfrmMain::SetSplitterShown(bool shown)
 {
+    // The width a hidden panel is saved with is the one it had.
+    if (!shown && !m_ui.pnlGroupsAndCaption->isHidden())
+        m_groupsPanelWidth = m_ui.pnlGroupsAndCaption->width();
     m_ui.pnlGroupsAndCaption->setVisible(shown);
     // No strip of splitter stays at the window's edge while the pane is hidden.
     m_ui.splGroupsData->setHandleWidth(shown ? 5 : 0);

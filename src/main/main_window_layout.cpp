@@ -4,6 +4,7 @@
 
 #include "banner_menu.h"
 #include "caption_panel.h"
+#include "checked_menu_style.h"
 #include "data_list.h"
 #include "dock.h"
 #include "dockable_toolbar.h"
@@ -93,6 +94,11 @@ void TfrmMainUi::setupUi(QMainWindow *frmMain)
     createPopupMenus(frmMain);
     createToolbars(frmMain);
     createStatusBar(frmMain);
+    // Made after the menus, so that it outlives them when the window goes.
+    auto *menuStyle = new TCheckedMenuStyle;
+    menuStyle->setParent(frmMain);
+    for (QMenu *menu : frmMain->findChildren<QMenu *>())
+        menu->setStyle(menuStyle);
 }
 
 void TfrmMainUi::createControls(QMainWindow *frmMain)

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 
@@ -101,11 +102,18 @@ static QList<TStoredProperty> storedProperties(TfrmMain *w, int &groupsWidth)
         shownProperty("stbManager.Visible", w->ui().stbManager),
         checkedProperty("mitViewGroupsTree.Checked", w->ui().mitViewGroupsTree),
         shownProperty("pnlGroupsAndCaption.Visible", w->ui().pnlGroupsAndCaption),
-        {"pnlGroupsAndCaption.Width", [&groupsWidth] { return QString::number(groupsWidth); },
+        // The width the panel has, not the text it was restored from: the splitter
+        // keeps it between its limits, and an unreadable text reads as 0.
+        {"pnlGroupsAndCaption.Width",
+         [w, &groupsWidth] {
+             const QWidget *panel = w->ui().pnlGroupsAndCaption;
+             return QString::number(panel->isHidden() ? groupsWidth : panel->width());
+         },
          [w, &groupsWidth](const QString &text) {
-             groupsWidth = FormStorage::ParseInt(text);
+             const int width = FormStorage::ParseInt(text);
              const int total = w->ui().splGroupsData->width();
-             w->ui().splGroupsData->setSizes({groupsWidth, std::max(60, total - groupsWidth)});
+             w->ui().splGroupsData->setSizes({width, std::max(60, total - width)});
+             groupsWidth = std::max(width, w->ui().pnlGroupsAndCaption->minimumWidth());
          }},
         checkedProperty("mitConfirmDelete.Checked", w->ui().mitConfirmDelete),
         checkedProperty("mitLaunchURL.Checked", w->ui().mitLaunchURL),
@@ -155,11 +163,12 @@ void TfrmMain::RestoreSettings()
             return;
         const QRect normal = ontoScreen(QRect(saved->left, saved->top, saved->right - saved->left,
                                               saved->bottom - saved->top));
-        // A Wayland compositor places windows itself: only the size comes back.
-        if (isWayland())
-            resize(normal.size());
-        else
-            setGeometry(normal);
+        // The saved place is the frame's: placed before the window is made, the
+        // window manager puts its frame there. A Wayland compositor places windows
+        // itself, so there only the size comes back.
+        resize(normal.size());
+        if (!isWayland())
+            move(normal.topLeft());
         if (saved->flags & 2)
             setWindowState(windowState() | Qt::WindowMaximized);
     });
@@ -182,7 +191,16 @@ void TfrmMain::RestoreSettings()
 void TfrmMain::SaveSettings(bool destroying)
 {
     FormStorage::TPlacement placement;
-    const QRect normal = (isMaximized() || isMinimized()) && normalGeometry().isValid() ? normalGeometry() : geometry();
+    QRect normal = geometry();
+    if ((isMaximized() || isMinimized()) && normalGeometry().isValid()) {
+        // The frame of a maximised window can be another (no side borders).
+        const QMargins frame = m_normalFrameMargins;
+        normal = normalGeometry();
+        normal.moveTopLeft(normal.topLeft() - QPoint(frame.left(), frame.top()));
+    } else {
+        // The place of the frame, where the title bar begins, and the size inside it.
+        normal.moveTopLeft(frameGeometry().topLeft());
+    }
     placement.flags = isMaximized() ? 2 : 0;
     placement.showCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
     placement.left = normal.left();
@@ -196,6 +214,13 @@ void TfrmMain::SaveSettings(bool destroying)
         properties.append({QLatin1String(property.entry), property.get()});
     FormStorage::WriteSettings(placement, screenResolution(), properties);
     m_settingsSaved = true;
+}
+
+void TfrmMain::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (windowState() == Qt::WindowNoState && windowHandle())
+        m_normalFrameMargins = windowHandle()->frameMargins();
 }
 
 void TfrmMain::LoadToolbarPositions()

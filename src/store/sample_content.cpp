@@ -29,7 +29,7 @@ void SampleContent::Write(TRegistry &reg)
           QStringLiteral("http://www.jetbrains.com/"), QStringLiteral("http://www.intel.com/"),
           QStringLiteral("http://www.amd.com/"), QStringLiteral("http://www.nvidia.com/")}},
         {"Programs\\URLs\\",
-         {ProductPages::HomePage, ProductPages::OtherProgramPage, QStringLiteral("http://www.debian.org/doc/manuals/debian-reference/ch07.en.html"),
+         {ProductPages::HomePage, ProductPages::OtherProgramPage, QStringLiteral("http://wiki.debian.org/WebBrowsers"),
           QStringLiteral("http://www.gimp.org/")}},
         {"Bookmarks\\", {QStringLiteral("<Add your own bookmarks>")}},
         {"Bookmarks\\Search",

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
@@ -262,6 +263,37 @@ private slots:
         QTest::keyClick(&frm, Qt::Key_Insert, Qt::ControlModifier);
         QCOMPARE(w.ltvData->count(), 3);
         QVERIFY(w.ltvData->isEditing());
+    }
+
+    // Ctrl+Ins typed into an open editor: the edit is confirmed, then the new item
+    // is added and edited in its turn.
+    void ctrlInsertWhileEditing_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("an item being edited") << "mitEditData" << QStringList{"A", "typed", "C", "<New Data>"};
+        QTest::newRow("a new item being edited")
+            << "mitNewData" << QStringList{"A", "B", "C", "typed", "<New Data>"};
+    }
+    void ctrlInsertWhileEditing()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QStringList, items);
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
+        select(w.ltvData, {1}, 1);
+        QVERIFY(choose(frm.findChild<QAction *>(edit)));
+        QLineEdit *editor = openEditor(w.ltvData);
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("typed"));
+        QTest::keyClick(editor, Qt::Key_Insert, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QCOMPARE(frm.DataItems(), items);
+        QVERIFY(w.ltvData->isEditing());
+        QCOMPARE(w.ltvData->currentItem(), w.ltvData->item(items.size() - 1));
+        QVERIFY(answerEditor(w.ltvData, "new"));
+        QCOMPARE(w.ltvData->item(items.size() - 1)->text(), QStringLiteral("new"));
     }
 
     void columnSpansTheList()

@@ -4,6 +4,7 @@
 
 #include "signal_wait.h"
 #include "data_list.h"
+#include "dockable_toolbar.h"
 #include "groups_tree.h"
 #include "main_window.h"
 #include "raw_store.h"
@@ -206,8 +207,47 @@ private slots:
         QVERIFY(!frm.Dragging);
         QCOMPARE(w.stbManager->panelText(0), FillingTexts::dragCancelled());
         QCOMPARE(w.stbManager->panelText(2), QString());
-        // The status bar is another window of the program's: it gets the data.
-        frm.ltvDataEndDrag(w.ltvData, bar);
+    }
+
+    // Every other part of the program's own windows takes no typing either: letters
+    // typed into the menu bar would run its commands.
+    void dropOnTheOwnWindowsOtherPartsTypesNothing_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("menu bar") << "mnmMain";
+        QTest::newRow("status bar") << "stbManager";
+        QTest::newRow("pin button in the status bar") << "tbbStayOnTop";
+        QTest::newRow("Options toolbar") << "tbrOptions";
+        QTest::newRow("groups caption") << "pnlGroupsView";
+        QTest::newRow("floating Data toolbar") << "floating";
+    }
+    void dropOnTheOwnWindowsOtherPartsTypesNothing()
+    {
+        QFETCH(QString, part);
+        TfrmMain &frm = m_fixture->current();
+        const TfrmMainUi &w = frm.ui();
+        selectRows(w.ltvData, {0});
+        QWidget *target = nullptr;
+        if (part == QLatin1String("floating")) {
+            w.tbrEditData->floatAt(frm.frameGeometry().topRight() + QPoint(40, 40));
+            target = w.tbrEditData->floatingFrame();
+            QVERIFY(QTest::qWaitForWindowExposed(target));
+        } else {
+            target = frm.findChild<QWidget *>(part);
+        }
+        QVERIFY(target && target->isVisible());
+        const QPoint at = target->mapToGlobal(QPoint(target->width() / 4, target->height() / 2));
+        QVERIFY(QApplication::widgetAt(at));
+        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        frm.ltvDataEndDrag(w.ltvData, at);
+        QTest::qWait(50);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(m_fixture->recording->log.isEmpty());
+        QVERIFY(!frm.Dragging);
+        QCOMPARE(w.stbManager->panelText(0), QStringLiteral("Dropped on the program's own window; nothing was typed."));
+        QCOMPARE(w.stbManager->panelText(2), QString());
+        // Off the program's windows the next drop types again.
+        frm.ltvDataEndDrag(w.ltvData, QPoint(1200, 900));
         QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->recording->log.value(1), QStringLiteral("text A"));
     }

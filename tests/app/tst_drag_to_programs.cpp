@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -58,6 +60,8 @@ private slots:
     void dragOverGroupHighlightsIt();
     void dropInsideTheViewsDoesNothing_data();
     void dropInsideTheViewsDoesNothing();
+    void dropOnTheMenuBarRunsNothing_data();
+    void dropOnTheMenuBarRunsNothing();
     void escapeCancelsTheDrag_data();
     void escapeCancelsTheDrag();
 
@@ -404,15 +408,48 @@ void TstDragToPrograms::escapeCancelsTheDrag()
     QCOMPARE(xterm.read(), QByteArray("Alpha"));
 }
 
+void TstDragToPrograms::dropOnTheMenuBarRunsNothing_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    // Typed into the menu, "d" would run Delete Group and "x" Exit.
+    QTest::newRow("dog on Group") << "mitGroups" << "dog";
+    QTest::newRow("x marks on File") << "mitFile" << "x marks";
+}
+
+void TstDragToPrograms::dropOnTheMenuBarRunsNothing()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    writeGroup({"Words"}, {item});
+    QVERIFY(openWindow());
+    ui().mitConfirmDelete->setChecked(false);
+    QVERIFY(selectGroup(QStringLiteral("Words")));
+    QListWidget *list = ui().ltvData;
+    list->item(0)->setSelected(true);
+    auto *title = m_fixture->current().findChild<QMenu *>(menu);
+    QVERIFY(title);
+    QMenuBar *bar = m_fixture->current().menuBar();
+    const QPoint end = bar->mapToGlobal(bar->actionGeometry(title->menuAction()).center());
+    const QStringList groups = storedGroups();
+    QSignalSpy typing(m_fixture->current().findChild<TFillingJob *>(), &TFillingJob::statusChanged);
+    QVERIFY(dragAndWait(rowCentre(list, 0), end));
+    QTest::qWait(300);
+    QCOMPARE(typing.count(), 0);
+    QVERIFY(m_fixture->current().isVisible());
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(storedGroups(), groups);
+    QCOMPARE(nodeTexts(ui().tevGroups), (QStringList{"Contact", "Letters", "Target", "Words"}));
+    QCOMPARE(m_fixture->current().DataItems(), QStringList{item});
+    QVERIFY(m_fixture->dialogs.messages.isEmpty());
+}
+
 int main(int argc, char *argv[])
 {
     // The session comes first: the application connects to its display.
     TXSession x;
     session = &x;
-    if (x.isRunning()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("XDG_RUNTIME_DIR", x.tempPath().toLocal8Bit());
-    }
+    x.hostThisProcess();
     QApplication app(argc, argv);
     TstDragToPrograms test;
     return QTest::qExec(&test, argc, argv);

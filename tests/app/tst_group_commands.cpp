@@ -192,6 +192,40 @@ private slots:
         QCOMPARE(frm.DataItems(), items);
     }
 
+    // A renamed node stands among its siblings where the next start shows them,
+    // small and capital letters alike.
+    void renamedNodeStandsWhereTheNextStartShowsIt_data()
+    {
+        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("group, small letters") << TGroupPath{"Programs"} << "data";
+        QTest::newRow("group, capital among small") << TGroupPath{"apple"} << "Zoo";
+        QTest::newRow("subgroup, small letters") << TGroupPath{"Bookmarks", "News"} << "mail";
+        QTest::newRow("subgroup, accented") << TGroupPath{"Bookmarks", "News"} << "Éclairs";
+    }
+    void renamedNodeStandsWhereTheNextStartShowsIt()
+    {
+        QFETCH(TGroupPath, node);
+        QFETCH(QString, name);
+        TWindowFixture::emptyStore();
+        for (const char *group : {"apple", "Bookmarks", "Programs", "zebra"})
+            writeGroup({group}, {"x"});
+        for (const char *group : {"Entertainment", "News", "search", "Software", "sports"})
+            writeGroup({"Bookmarks", group}, {"x"});
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, node));
+        QVERIFY(choose(w.mitRenameGroup));
+        QVERIFY(answerEditor(w.tevGroups, name));
+        QCOMPARE(w.tevGroups->currentItem()->text(0), name);
+        const QStringList top = nodeTexts(w.tevGroups);
+        const QStringList sub = nodeTexts(w.tevGroups, findNode(w.tevGroups, {"Bookmarks"}));
+        frm.close();
+        TfrmMain &again = m_fixture->window();
+        QCOMPARE(nodeTexts(again.ui().tevGroups), top);
+        QCOMPARE(nodeTexts(again.ui().tevGroups, findNode(again.ui().tevGroups, {"Bookmarks"})), sub);
+    }
+
     void renamedGroupKeepsItsSubgroups()
     {
         TfrmMain &frm = m_fixture->window();

@@ -245,6 +245,74 @@ private slots:
         w.ui().pomTray->close();
     }
 
+    // The whole banner caption is shown, in the desktop's font and in larger ones.
+    void bannerCaptionsFit_data() { TApplicationFont::addRows({0, 12, 16}); }
+    void bannerCaptionsFit()
+    {
+        QFETCH(int, points);
+        const TApplicationFont font(points);
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
+        for (TBannerMenu *menu : {w.ui().pomTray, w.ui().pomToolbars}) {
+            menu->popup(QPoint(10, 10));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            const QRect banner = menu->bannerRect();
+            const int length = menu->bannerOrientation() == Qt::Vertical ? banner.height() : banner.width();
+            const int caption = QFontMetrics(menu->bannerFont()).horizontalAdvance(menu->bannerCaption());
+            QVERIFY2(caption + 12 <= length, qPrintable(QStringLiteral("%1: %2 in %3").arg(menu->objectName()).arg(caption).arg(length)));
+            menu->close();
+        }
+    }
+
+    // A checked item with an image looks plainly unlike its unchecked self: a mark
+    // in its image's place, not a faint frame around the image.
+    void checkedItemsWithImagesShowTheirCheck_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("other"); // chosen to uncheck it, or empty to toggle
+        QTest::newRow("separator, a radio item") << "mitSeparatorTab" << "mitSeparatorReturn";
+        QTest::newRow("Groups Tree") << "mitViewGroupsTree" << "";
+        QTest::newRow("Browse on URLs") << "mitLaunchURL" << "";
+    }
+    void checkedItemsWithImagesShowTheirCheck()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, other);
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        auto *action = w.findChild<QAction *>(item);
+        QVERIFY(action && action->isChecked() && !action->icon().isNull());
+        QMenu *menu = menuOf(action);
+        auto grabRow = [&] {
+            if (!openMenu(menu))
+                return QImage();
+            const QRect row = menu->actionGeometry(action);
+            // The image's column: from the row's left edge up to the caption.
+            const QImage image = menu->grab(QRect(row.left(), row.top(), row.height() + 8, row.height())).toImage();
+            menu->close();
+            return image;
+        };
+        const QImage checked = grabRow();
+        QVERIFY(choose(other.isEmpty() ? action : w.findChild<QAction *>(other)));
+        QVERIFY(!action->isChecked());
+        const QImage unchecked = grabRow();
+        QCOMPARE(checked.size(), unchecked.size());
+        // Where the two differ strongly; a frame around the image differs only at
+        // the edges of that area, a mark in the image's place inside it too.
+        auto differs = [&](int x, int y) {
+            const QColor a = checked.pixelColor(x, y), b = unchecked.pixelColor(x, y);
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 150;
+        };
+        QRect area;
+        for (int y = 0; y < checked.height(); ++y)
+            for (int x = 0; x < checked.width(); ++x)
+                if (differs(x, y))
+                    area |= QRect(x, y, 1, 1);
+        int inside = 0;
+        for (int y = area.top() + 3; y <= area.bottom() - 3; ++y)
+            for (int x = area.left() + 3; x <= area.right() - 3; ++x)
+                inside += differs(x, y) ? 1 : 0;
+        QVERIFY2(inside >= 10, qPrintable(QStringLiteral("%1 strong differences inside the changed area").arg(inside)));
+    }
+
     void toolbarsAndDocks()
     {
         TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);

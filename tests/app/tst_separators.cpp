@@ -1,9 +1,11 @@
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "custom_dialog.h"
@@ -176,8 +178,12 @@ private slots:
         TfrmCustom dialog;
         QCOMPARE(dialog.objectName(), QStringLiteral("frmCustom"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Custom character"));
-        QCOMPARE(dialog.size(), QSize(216, 127));
+        QVERIFY(dialog.width() >= 216 && dialog.height() >= 127);
         QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+        // A dialog with a title and a close box, nothing to minimise or maximise.
+        QCOMPARE(dialog.windowType(), Qt::Dialog);
+        QVERIFY(dialog.windowFlags() & Qt::CustomizeWindowHint);
+        QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(dialog.ediCustomChar->text(), QStringLiteral(";"));
         QCOMPARE(dialog.btnOkay->text(), QStringLiteral("&Accept"));
         QVERIFY(dialog.btnOkay->isDefault());
@@ -187,6 +193,36 @@ private slots:
                               "when dropping multiple email ", "addresses into a To-field in ", "your email-client."}));
         QVERIFY(dialog.memCustomTip->isReadOnly());
         QVERIFY(!dialog.pnlCustomTip->isEnabled());
+    }
+
+    // Every text has the room it needs in the desktop's font, also a large one, and
+    // no control covers another.
+    void dialogFitsItsTexts_data() { TApplicationFont::addRows({0, 8, 12, 16}); }
+    void dialogFitsItsTexts()
+    {
+        QFETCH(int, points);
+        const TApplicationFont font(points);
+        TfrmCustom dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (QWidget *control : std::initializer_list<QWidget *>{dialog.lblCustomCaption, dialog.btnOkay, dialog.btnCancel}) {
+            QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(control->objectName()));
+            QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(control->objectName()));
+        }
+        QCOMPARE(dialog.btnOkay->size(), dialog.btnCancel->size());
+        const QFontMetrics tip(dialog.memCustomTip->font());
+        const int room = dialog.memCustomTip->viewport()->width() - 2 * int(dialog.memCustomTip->document()->documentMargin());
+        for (const QString &line : dialog.memCustomTip->toPlainText().split(QLatin1Char('\n')))
+            QVERIFY2(tip.horizontalAdvance(line) <= room, qPrintable(QStringLiteral("%1: %2 in %3").arg(line).arg(tip.horizontalAdvance(line)).arg(room)));
+        const QList<QWidget *> controls{dialog.lblCustomCaption, dialog.ediCustomChar, dialog.pnlCustomTip,
+                                        dialog.findChild<QWidget *>(QStringLiteral("Bevel1")), dialog.btnOkay,
+                                        dialog.btnCancel};
+        for (int i = 0; i < controls.size(); ++i) {
+            QVERIFY2(dialog.rect().contains(controls[i]->geometry()), qPrintable(controls[i]->objectName()));
+            for (int j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + " " + controls[j]->objectName()));
+        }
     }
 
     void dialogKeys_data()

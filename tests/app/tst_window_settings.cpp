@@ -194,6 +194,53 @@ private slots:
         TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
         QVERIFY(w.ui().pnlGroupsAndCaption->isHidden());
         QCOMPARE(w.ui().splGroupsData->handleWidth(), 0);
+        QCOMPARE(w.ui().pnlListViewWithEdit->mapTo(&w, QPoint(0, 0)).x(), 0);
+    }
+
+    // Hidden by the caption's button, closed, started again: still no strip.
+    void paneHiddenByItsButtonStaysHiddenAfterARestart()
+    {
+        TfrmMain &first = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QTest::mouseClick(first.ui().tbbCloseGroups, Qt::LeftButton);
+        QVERIFY(first.close());
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QVERIFY(!w.ui().mitViewGroupsTree->isChecked());
+        QVERIFY(w.ui().pnlGroupsAndCaption->isHidden());
+        QCOMPARE(w.ui().splGroupsData->handleWidth(), 0);
+        QCOMPARE(w.ui().pnlListViewWithEdit->mapTo(&w, QPoint(0, 0)).x(), 0);
+        QVERIFY(choose(w.ui().mitViewGroupsTree));
+        QVERIFY(w.ui().pnlGroupsAndCaption->isVisible());
+        QCOMPARE(w.ui().splGroupsData->handleWidth(), 5);
+    }
+
+    // A width the splitter can't give, or can't read, comes back as the panel's
+    // real width at close, shown or hidden.
+    void groupsPanelWidthSavedAsItIs_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("unreadable") << "abc" << true;
+        QTest::newRow("negative") << "-5" << true;
+        QTest::newRow("wider than the window") << "5000" << true;
+        QTest::newRow("readable") << "200" << true;
+        QTest::newRow("unreadable, pane hidden") << "abc" << false;
+    }
+    void groupsPanelWidthSavedAsItIs()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, shown);
+        writeValues(SettingsKey, {{"pnlGroupsAndCaption_Width", text},
+                                  {"mitViewGroupsTree_Checked", shown ? "True" : "False"},
+                                  {"pnlGroupsAndCaption_Visible", shown ? "True" : "False"}});
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        if (!shown)
+            QVERIFY(choose(w.ui().mitViewGroupsTree));
+        const int width = w.ui().pnlGroupsAndCaption->width();
+        QVERIFY(width >= 60);
+        if (!shown)
+            QVERIFY(choose(w.ui().mitViewGroupsTree));
+        QVERIFY(w.close());
+        QCOMPARE(storedValue(SettingsKey, "pnlGroupsAndCaption_Width"), QString::number(width));
     }
 
     void settingsAreSavedAtClose()
@@ -279,7 +326,9 @@ private slots:
             QCOMPARE(w.size(), expected.size());
             QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().intersects(w.geometry()));
         } else {
-            QCOMPARE(w.geometry(), expected);
+            // The saved place is the frame's.
+            QCOMPARE(w.frameGeometry().topLeft(), expected.topLeft());
+            QCOMPARE(w.size(), expected.size());
         }
     }
 
@@ -294,14 +343,17 @@ private slots:
     {
         {
             TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
-            w.setGeometry(70, 80, 350, 300);
-            QTRY_COMPARE(w.geometry(), QRect(70, 80, 350, 300));
+            w.move(70, 80);
+            w.resize(350, 300);
+            QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(70, 80));
             QVERIFY(w.close());
             m_fixture->closeWindow();
         }
+        // The frame's place and the size inside it.
         QCOMPARE(storedValue(SettingsKey, resolutionName("NormPos")), QStringLiteral("70,80,420,380"));
         TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
-        QCOMPARE(w.geometry(), QRect(70, 80, 350, 300));
+        QCOMPARE(w.frameGeometry().topLeft(), QPoint(70, 80));
+        QCOMPARE(w.size(), QSize(350, 300));
     }
 
     void toolbarPositions_data()

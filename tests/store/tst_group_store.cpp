@@ -100,8 +100,14 @@ private slots:
         }
         if (node.last().contains("URL"))
             QCOMPARE(items.first(), ProductPages::HomePage);
-        if (node == TGroupPath{"Programs", "URLs"})
+        if (node == TGroupPath{"Programs", "URLs"}) {
             QCOMPARE(items.at(1), ProductPages::OtherProgramPage);
+            // The web-browser page on the site of the vendor of "Useful URLs".
+            const QUrl browsers(items.at(2));
+            const QStringList vendor = QUrl(load({"Sample", "Useful URLs"}).at(1)).host().split('.').mid(1);
+            QVERIFY2(browsers.host().endsWith(vendor.join('.')), qPrintable(items.at(2)));
+            QVERIFY2(browsers.path().contains(QLatin1String("browser"), Qt::CaseInsensitive), qPrintable(items.at(2)));
+        }
     }
 
     void sampleIsWrittenOnlyWithoutGroupsRoot_data()

@@ -4,6 +4,8 @@
 // with boxes that only record, finding nodes, answering in-place editors.
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -191,3 +193,29 @@ inline QTestData &controlRow(const char *kind, const char *command)
     const QString name = QLatin1String(kind) + QLatin1String(command);
     return QTest::newRow(qPrintable(name)) << name;
 }
+
+// The application's font at a point size while it lives (0 keeps the desktop's),
+// for layouts that must fit their texts; rows of such a table name the sizes.
+class TApplicationFont {
+public:
+    explicit TApplicationFont(int points) : m_desktop(QApplication::font())
+    {
+        QFont font = m_desktop;
+        if (points)
+            font.setPointSize(points);
+        QApplication::setFont(font);
+    }
+    ~TApplicationFont() { QApplication::setFont(m_desktop); }
+    TApplicationFont(const TApplicationFont &) = delete;
+    TApplicationFont &operator=(const TApplicationFont &) = delete;
+
+    static void addRows(std::initializer_list<int> points)
+    {
+        QTest::addColumn<int>("points");
+        for (int size : points)
+            QTest::newRow(size ? qPrintable(QStringLiteral("%1 points").arg(size)) : "desktop font") << size;
+    }
+
+private:
+    QFont m_desktop;
+};

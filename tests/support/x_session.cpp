@@ -19,6 +19,7 @@
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -184,6 +185,14 @@ TXSession::~TXSession()
         qputenv("DISPLAY", m_oldDisplay);
     else
         qunsetenv("DISPLAY");
+}
+
+void TXSession::hostThisProcess() const
+{
+    if (!isRunning())
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("XDG_RUNTIME_DIR", tempPath().toLocal8Bit());
 }
 
 bool TXSession::setLayout(const QString &layout, const QString &variant, int device)
@@ -449,6 +458,41 @@ quint32 TXSession::clientByTitle(const QString &title) const
             return ids[i];
     }
     return 0;
+}
+
+QStringList TXSession::atomNames(const QString &title, const char *property) const
+{
+    QStringList names;
+    const xcb_window_t w = clientByTitle(title);
+    if (!w)
+        return names;
+    const QByteArray state = m_x->property(w, m_x->atom(property), XCB_ATOM_ATOM);
+    const auto *atoms = reinterpret_cast<const xcb_atom_t *>(state.constData());
+    for (qsizetype i = 0; i < state.size() / 4; ++i) {
+        const TXReply<xcb_get_atom_name_reply_t> r(
+            xcb_get_atom_name_reply(m_x->conn, xcb_get_atom_name(m_x->conn, atoms[i]), nullptr));
+        if (r)
+            names << QString::fromLatin1(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
+    }
+    return names;
+}
+
+std::vector<quint32> TXSession::cardinals(const QString &title, const char *property) const
+{
+    const xcb_window_t w = clientByTitle(title);
+    if (!w)
+        return {};
+    const QByteArray data = m_x->property(w, m_x->atom(property), XCB_GET_PROPERTY_TYPE_ANY);
+    std::vector<quint32> items(data.size() / 4);
+    memcpy(items.data(), data.constData(), items.size() * 4);
+    return items;
+}
+
+QPoint TXSession::screenOrigin(quint32 window) const
+{
+    const TXReply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
+        m_x->conn, xcb_translate_coordinates(m_x->conn, window, m_x->root, 0, 0), nullptr));
+    return r ? QPoint(r->dst_x, r->dst_y) : QPoint();
 }
 
 bool TXSession::focusWindow(const QString &title)

@@ -11,6 +11,7 @@
 #include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     static bool xvfbInstalled();
 
     bool isRunning() const { return m_error.isEmpty(); }
+    // Points this process's own Qt at the session, before its application is made.
+    void hostThisProcess() const;
     QString error() const { return m_error; }
     QByteArray display() const { return m_display; }
     QString tempPath() const { return m_dir.path(); }
@@ -49,6 +52,16 @@ public:
     // The window that has the keyboard focus, walked up to the one below the root.
     quint32 focusedTopLevel() const;
     quint32 topLevelAt(QPoint p) const;
+    // The window manager's view of a client window by its title: whether it lists it
+    // among its clients, and the names in one of its atom-list properties
+    // (_NET_WM_STATE, _NET_WM_WINDOW_TYPE, _NET_WM_ALLOWED_ACTIONS).
+    bool isClient(const QString &title) const { return clientByTitle(title) != 0; }
+    QStringList atomNames(const QString &title, const char *property) const;
+    QStringList netWmState(const QString &title) const { return atomNames(title, "_NET_WM_STATE"); }
+    // A property of 32-bit items of any type (_MOTIF_WM_HINTS).
+    std::vector<quint32> cardinals(const QString &title, const char *property) const;
+    // Where a window's top-left corner is on the screen, whoever its parent is.
+    QPoint screenOrigin(quint32 window) const;
 
     // The keyboard as clients see it: core keysyms of every keycode, and the XKB keymap text.
     std::vector<quint32> coreKeymap() const;
