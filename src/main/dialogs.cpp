@@ -17,6 +17,10 @@ public:
     {
         QMessageBox::critical(parent, QStringLiteral("Error"), text, QMessageBox::Ok);
     }
+    void showStoreError(QWidget *parent, const QString &text) override
+    {
+        QMessageBox::critical(parent, QApplication::applicationName(), text, QMessageBox::Ok);
+    }
     void showMessage(QWidget *parent, const QString &text) override
     {
         QMessageBox::information(parent, QApplication::applicationDisplayName(), text, QMessageBox::Ok);
@@ -59,7 +63,7 @@ void TDialogs::install(TDialogs *dialogs)
 
 void ReportError(QWidget *parent, const QString &text)
 {
-    TDialogs::current().showError(parent, text);
+    TDialogs::current().showStoreError(parent, text);
 }
 
 void ReportUnavailableStore(QWidget *parent, const QString &text)

@@ -17,6 +17,8 @@ public:
     virtual ~TDialogs() = default;
     // An error box titled "Error", with OK.
     virtual void showError(QWidget *parent, const QString &text) = 0;
+    // A store error, under the program's own title; by default an error box like the others.
+    virtual void showStoreError(QWidget *parent, const QString &text) { showError(parent, text); }
     // A note with OK, for input the program can't take.
     virtual void showMessage(QWidget *parent, const QString &text) = 0;
     // The confirmation box: title "Confirm", Yes and No, Yes the default, Escape
