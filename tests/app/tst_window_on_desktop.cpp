@@ -225,12 +225,13 @@ private slots:
     }
 
     // Boxes and dialogs are dialogs to the window manager, with their own titles
-    // only; the custom dialog offers nothing to minimise or maximise.
+    // only; the custom dialog and the About box offer nothing to minimise or maximise.
     void dialogsAreDialogs_data()
     {
         QTest::addColumn<QString>("title");
         QTest::newRow("confirmation") << "Confirm";
         QTest::newRow("custom character") << "Custom character";
+        QTest::newRow("about box") << "About Vellora Manager";
     }
     void dialogsAreDialogs()
     {
@@ -254,9 +255,11 @@ private slots:
             TDialogs::current().confirm(&w, QStringLiteral("Are you sure?"));
         else if (title == QLatin1String("Custom character"))
             TDialogs::current().askCustomCharacter(&w, QStringLiteral(";"));
+        else
+            w.ui().mitAbout->trigger();
         QVERIFY2(seen, qPrintable(title));
         QVERIFY2(type.contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")), qPrintable(type.join(' ')));
-        if (title == QLatin1String("Custom character")) {
+        if (title != QLatin1String("Confirm")) {
             // Motif hints: flags, functions, decorations. The decorations the window
             // asks for have neither a minimise nor a maximise button.
             QVERIFY(motif.size() >= 3);
