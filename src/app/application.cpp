@@ -8,7 +8,8 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setOrganizationName(QStringLiteral("Halvernsoft"));
     setApplicationName(QStringLiteral("Vellora Manager"));
     setApplicationDisplayName(QStringLiteral("Vellora Manager"));
-    setDesktopFileName(QStringLiteral("vellora-manager"));
+    // The id of the menu entry, so that docks and task switchers show its icon.
+    setDesktopFileName(QStringLiteral("net.halvernsoft.VelloraManager"));
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
