@@ -2,10 +2,16 @@
 # Sets everything up, builds and starts the program.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
-install_missing_packages
-build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "No display found: to run it without a desktop, use: xvfb-run -a scripts/run.sh" >&2
+# Said before anything is installed or built.
+if ! has_display; then
+    cat >&2 <<'END'
+No display to show the window on: DISPLAY and WAYLAND_DISPLAY are unset.
+On a machine without a desktop, scripts/try-headless.sh starts the program on a
+private X display with a window manager and saves a screenshot of its window.
+From an ssh session, "ssh -X" brings the window to your own desktop.
+END
     exit 1
 fi
+install_missing_packages
+build_main
 exec "$top/build/src/app/vellora-manager" "$@"

@@ -22,6 +22,16 @@ install_missing_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The one build of the program that run.sh, try-headless.sh and test.sh share: the
+# same folder and the same options, so that none of them builds it again.
+build_main() {
+    build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORA_WERROR=ON
+}
+
+has_display() {
+    [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]
+}
+
 # build DIR [CMAKE OPTIONS...]
 build() {
     local dir=$1

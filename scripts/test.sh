@@ -5,7 +5,7 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 install_missing_packages
 
-build "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORA_WERROR=ON
+build_main
 ctest --test-dir "$top/build" --output-on-failure
 
 build "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVELLORA_SANITIZE=ON -DVELLORA_WERROR=ON

@@ -9,7 +9,8 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     // The name only, no display name: Qt puts a display name behind every window's
     // title ("Confirm — Vellora Manager"), and the boxes' titles are their own.
     setApplicationName(QStringLiteral("Vellora Manager"));
-    setDesktopFileName(QStringLiteral("vellora-manager"));
+    // The id of the menu entry, so that docks and task switchers show its icon.
+    setDesktopFileName(QStringLiteral("net.halvernsoft.VelloraManager"));
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -7,8 +7,45 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
+
+const char Usage[] =
+    "Usage: vellora-manager [OPTION]...\n"
+    "Keeps a personal library of short texts in a tree of named groups and types\n"
+    "them into other programs: drag data out of the window onto a field of another\n"
+    "program.\n"
+    "\n"
+    "  -h, --help     print this help and exit\n"
+    "  -V, --version  print the version and exit\n"
+    "Qt's own options, such as -platform NAME or -display DISPLAY, are understood too.\n"
+    "\n"
+    "The window needs a display (DISPLAY or WAYLAND_DISPLAY); without a desktop,\n"
+    "run it under xvfb-run.\n"
+    "\n"
+    "Files:\n"
+    "  $XDG_CONFIG_HOME/Halvernsoft/Vellora Manager/store.sqlite\n"
+    "                 the groups, data and settings (XDG_CONFIG_HOME is ~/.config\n"
+    "                 when unset); vellora-reg exports and imports them\n"
+    "  $XDG_RUNTIME_DIR/vellora-manager/\n"
+    "                 keys rebound while typing, put back at the next start\n";
+
+// Answered before anything needs a display. Qt's options come after; "--" ends ours.
+bool answeredCommandLine(int argc, char **argv)
+{
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
+        if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
+            std::fputs(Usage, stdout);
+            return true;
+        }
+        if (!std::strcmp(argv[i], "--version") || !std::strcmp(argv[i], "-V")) {
+            std::fputs("vellora-manager " VELLORA_VERSION "\n", stdout);
+            return true;
+        }
+    }
+    return false;
+}
 
 bool hasDisplay()
 {
@@ -23,6 +60,8 @@ bool hasDisplay()
 
 int main(int argc, char **argv)
 {
+    if (answeredCommandLine(argc, argv))
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
     if (!hasDisplay()) {
         std::fprintf(stderr, "vellora-manager: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
                              "to run it without a desktop, use: xvfb-run -a vellora-manager\n");

@@ -206,6 +206,51 @@ private slots:
                  qPrintable(message));
     }
 
+    // Answered with no environment at all, so without a display: before Qt starts.
+    void helpAndVersionNeedNoDisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList help{QStringLiteral("Usage: vellora-manager [OPTION]..."), QStringLiteral("--version"),
+                               QStringLiteral("store.sqlite")};
+        const QStringList version{QStringLiteral("vellora-manager " VELLORA_VERSION "\n")};
+        QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << help;
+        QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << help;
+        QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << version;
+        QTest::newRow("-V after a Qt option") << QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"),
+                                                             QStringLiteral("-V")}
+                                              << version;
+    }
+
+    void helpAndVersionNeedNoDisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, expected);
+        QProcess program;
+        program.setProcessEnvironment(QProcessEnvironment());
+        program.start(QStringLiteral(VELLORA_MANAGER_PATH), args);
+        QVERIFY(program.waitForFinished(20000));
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), QString());
+        for (const QString &part : expected)
+            QVERIFY2(out.contains(part), qPrintable(out));
+        if (expected.size() == 1)
+            QCOMPARE(out, expected.first());
+    }
+
+    void argumentsAfterDoubleDashAreNotOurs()
+    {
+        QProcess program;
+        program.setProcessEnvironment(QProcessEnvironment());
+        program.start(QStringLiteral(VELLORA_MANAGER_PATH), {QStringLiteral("--"), QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY(program.readAllStandardOutput().isEmpty());
+        QVERIFY(QString::fromLocal8Bit(program.readAllStandardError()).contains(QStringLiteral("no display")));
+    }
+
 private:
     std::optional<TWindowFixture> m_fixture;
 };
