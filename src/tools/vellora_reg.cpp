@@ -36,6 +36,12 @@ const char Usage[] =
     "        read from FILE, or from standard input when FILE is \"-\". A file with\n"
     "        an error changes nothing.\n"
     "\n"
+    "Examples:\n"
+    "  vellora-reg export > backup.reg           the whole store, to standard output\n"
+    "  vellora-reg export 'Software\\Halvernsoft\\Vellora Manager\\Groups' - | gzip > groups.reg.gz\n"
+    "  vellora-reg import backup.reg\n"
+    "  gunzip -c groups.reg.gz | vellora-reg import -\n"
+    "\n"
     "The store is the one of the current user, found through XDG_CONFIG_HOME.\n"
     "Exit status: 0 on success, 1 on an error, 2 on wrong usage.\n";
 

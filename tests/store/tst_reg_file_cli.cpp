@@ -145,6 +145,9 @@ private slots:
             QCOMPARE(run.exitCode, 0);
             QVERIFY2(run.out.startsWith("Usage: vellora-reg export [--utf16] [KEY] [FILE|-]\n"), run.out.constData());
             QVERIFY(run.out.contains("import FILE|-"));
+            // An example of "-" each way.
+            QVERIFY(run.out.contains("' - | gzip"));
+            QVERIFY(run.out.contains("| vellora-reg import -\n"));
             QVERIFY(run.out.contains("Exit status"));
             QVERIFY(run.err.isEmpty());
         }
