@@ -1,6 +1,9 @@
 // Times what the user waits for in the window with large groups: switching the
-// selection between two groups of 10,000 items (save the one left, load the other).
+// selection between two groups of 10,000 items (save the one left, load the other),
+// and selecting all, deleting all and moving all of a group of 100,000 items (or
+// as many as the first argument says).
 
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -8,7 +11,21 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <vector>
+
+namespace {
+
+double timeMs(const std::function<void()> &action)
+{
+    const auto start = std::chrono::steady_clock::now();
+    action();
+    // Include the repaint of the list the user then sees.
+    QApplication::processEvents();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // namespace
 
 #include "data_list.h"
 #include "group_store.h"
@@ -54,5 +71,36 @@ int main(int argc, char **argv)
     std::sort(times.begin(), times.end());
     std::printf("%-46s %9.2f ms (median of %zu, max %.2f ms)\n", "switch between two 10,000-item groups",
                 times[times.size() / 2], times.size(), times.back());
+
+    const int bigCount = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    QStringList big;
+    for (int i = 0; i < bigCount; ++i)
+        big << QStringLiteral("Item number %1 with a typical length, e.g. a name or address").arg(i);
+    const TfrmMainUi &w = window.ui();
+    w.mitConfirmDelete->setChecked(false);
+    // Leaving a group saves the list, so the big group is written after it is left.
+    auto loadBig = [&] {
+        tree->setCurrentItem(first);
+        QApplication::processEvents();
+        GroupStore::SaveGroupData({"Second"}, big);
+        tree->setCurrentItem(second);
+        QApplication::processEvents();
+        if (w.ltvData->count() != bigCount)
+            std::fprintf(stderr, "the list holds %d items\n", w.ltvData->count());
+    };
+    const QString size = QLocale(QLocale::English).toString(bigCount);
+    loadBig();
+    const double selectAll = timeMs([&] { w.mitSelectAllData->trigger(); });
+    const double deleteAll = timeMs([&] { w.mitDeleteData->trigger(); });
+    if (w.ltvData->count() != 0)
+        std::fprintf(stderr, "%d items left after deleting\n", w.ltvData->count());
+    loadBig();
+    w.mitSelectAllData->trigger();
+    const double moveAll = timeMs([&] { window.tevGroupsDragDrop(first); });
+    if (w.ltvData->count() != 0)
+        std::fprintf(stderr, "%d items left after moving\n", w.ltvData->count());
+    std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("select all of a %1-item group").arg(size)), selectAll);
+    std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("delete all of a %1-item group").arg(size)), deleteAll);
+    std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("move all of a %1-item group to another").arg(size)), moveAll);
     return 0;
 }

@@ -69,9 +69,7 @@ void TfrmMain::mitDeleteDataClick()
     if (m_ui.mitConfirmDelete->isChecked()
         && !TDialogs::current().confirm(this, QStringLiteral("Are you sure you want to delete all selected data?")))
         return;
-    for (int i = m_ui.ltvData->count() - 1; i >= 0; --i)
-        if (m_ui.ltvData->item(i)->isSelected())
-            delete m_ui.ltvData->takeItem(i);
+    m_ui.ltvData->deleteSelected();
 }
 
 void TfrmMain::mitSelectAllDataClick()
@@ -82,7 +80,8 @@ void TfrmMain::mitSelectAllDataClick()
 
 void TfrmMain::ltvDataChange()
 {
-    const bool selected = !m_ui.ltvData->selectedItems().isEmpty();
+    // Runs on every selection change: selectedItems() would copy the whole selection.
+    const bool selected = m_ui.ltvData->selectionModel()->hasSelection();
     m_ui.tbbDeleteData->setEnabled(selected);
     m_ui.tbbEditData->setEnabled(m_ui.tbbDeleteData->isEnabled());
 }

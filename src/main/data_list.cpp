@@ -46,6 +46,34 @@ void TDataList::dropEvent(QDropEvent *event)
         event->ignore();
 }
 
+void TDataList::deleteSelected(qsizetype atMost)
+{
+    const QItemSelectionModel *selection = selectionModel();
+    qsizetype left = atMost < 0 ? count() : atMost;
+    // From the end, so the rows still to visit keep their numbers.
+    for (int end = count(); end > 0 && left > 0;) {
+        if (!selection->isRowSelected(end - 1, rootIndex())) {
+            --end;
+            continue;
+        }
+        int start = end - 1;
+        while (start > 0 && end - start < left && selection->isRowSelected(start - 1, rootIndex()))
+            --start;
+        left -= end - start;
+        model()->removeRows(start, end - start, rootIndex());
+        end = start;
+    }
+}
+
+QStringList TDataList::selectedTextsBackwards() const
+{
+    QStringList texts;
+    for (int i = count() - 1; i >= 0; --i)
+        if (item(i)->isSelected())
+            texts.append(item(i)->text());
+    return texts;
+}
+
 void TDataList::editAt(QListWidgetItem *item)
 {
     if (item)

@@ -160,11 +160,16 @@ void TfrmMain::tevGroupsDragDrop(QTreeWidgetItem *target)
 {
     if (!target || target == m_ui.tevGroups->currentItem())
         return;
-    // From the last item to the first, so the indexes still to visit stay valid; a
-    // store error ends the walk with the items before it still in the list.
+    // The items arrive at the end of the target from the last to the first; a store
+    // error ends the walk with the items before it still in the list.
     RunReportingErrors(this, [&] {
-        for (int i = m_ui.ltvData->count() - 1; i >= 0; --i)
-            if (m_ui.ltvData->item(i)->isSelected() && GroupStore::AppendDataToGroup(GroupPath(target), m_ui.ltvData->item(i)->text()))
-                delete m_ui.ltvData->takeItem(i);
+        qsizetype moved = 0;
+        try {
+            GroupStore::AppendDataToGroup(GroupPath(target), m_ui.ltvData->selectedTextsBackwards(), moved);
+        } catch (const ERegistryException &) {
+            m_ui.ltvData->deleteSelected(moved);
+            throw;
+        }
+        m_ui.ltvData->deleteSelected(moved);
     });
 }

@@ -117,6 +117,32 @@ bool GroupStore::AppendDataToGroup(const TGroupPath &node, const QString &item)
     return true;
 }
 
+bool GroupStore::AppendDataToGroup(const TGroupPath &node, const QStringList &items, qsizetype &appended)
+{
+    appended = 0;
+    TRegistry reg;
+    reg.OpenKey(GroupKeyPath(node), false);
+    TRegKeyInfo info;
+    if (!reg.GetKeyInfo(info))
+        return false;
+    qsizetype written = 0;
+    try {
+        for (; written < items.size(); ++written)
+            reg.WriteString(DataValueName(info.NumValues + written), items.at(written));
+    } catch (const ERegistryException &) {
+        // As with one transaction per item, those before the refused one stay stored.
+        try {
+            reg.Commit();
+            appended = written;
+        } catch (const ERegistryException &) {
+        }
+        throw;
+    }
+    reg.Commit();
+    appended = written;
+    return true;
+}
+
 void GroupStore::DeleteGroupKey(const TGroupPath &node)
 {
     TRegistry reg;

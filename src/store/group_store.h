@@ -47,6 +47,9 @@ void SaveGroupData(const TGroupPath &node, const QStringList &items);
 
 // Writes the item behind the group's values; false when the group has no key.
 bool AppendDataToGroup(const TGroupPath &node, const QString &item);
+// Appends the items in their order in one transaction. A refused item ends the
+// walk: those before it are kept and counted in appended, then the error is thrown.
+bool AppendDataToGroup(const TGroupPath &node, const QStringList &items, qsizetype &appended);
 
 void DeleteGroupKey(const TGroupPath &node);
 

@@ -1,9 +1,12 @@
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
+
+#include <functional>
 
 #include "data_list.h"
 #include "dock.h"
@@ -15,6 +18,49 @@
 using namespace GroupStore;
 
 namespace {
+
+// Few hundred items, so that a selection makes several runs of adjacent rows.
+constexpr int ManyCount = 300;
+
+QStringList manyItems()
+{
+    QStringList items;
+    for (int i = 0; i < ManyCount; ++i)
+        items << QStringLiteral("item %1").arg(i);
+    return items;
+}
+
+// Selections of several shapes, as the rows they hold.
+void addSelectionShapes(const std::function<QTestData &(const char *, const QList<int> &)> &row)
+{
+    QList<int> all, everyOther, runs, first, last, middle;
+    for (int i = 0; i < ManyCount; ++i) {
+        all << i;
+        if (i % 2 == 1)
+            everyOther << i;
+        if (i < 40 || (i >= 100 && i < 170) || i >= 260)
+            runs << i;
+        if (i >= 120 && i < 180)
+            middle << i;
+    }
+    first << 0;
+    last << ManyCount - 1;
+    row("all", all);
+    row("every other", everyOther);
+    row("runs at both ends and between", runs);
+    row("a run in the middle", middle);
+    row("the first", first);
+    row("the last", last);
+}
+
+QStringList withoutRows(const QStringList &items, const QList<int> &rows)
+{
+    QStringList left;
+    for (int i = 0; i < items.size(); ++i)
+        if (!rows.contains(i))
+            left << items.at(i);
+    return left;
+}
 
 void select(QListWidget *list, const QList<int> &rows, int focused)
 {
@@ -145,6 +191,37 @@ private slots:
         if (!answer && confirm)
             QCOMPARE(w.ltvData->selectedItems().size(), 2);
         QCOMPARE(storedItems({"Letters"}), (QStringList{"A", "B", "C"}));
+    }
+
+    void deleteFromManyItems_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        addSelectionShapes([](const char *name, const QList<int> &rows) -> QTestData & {
+            return QTest::newRow(name) << rows;
+        });
+    }
+    void deleteFromManyItems()
+    {
+        QFETCH(QList<int>, selected);
+        writeGroup({"Many"}, manyItems());
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Many"}));
+        w.mitConfirmDelete->setChecked(true);
+        m_fixture->dialogs.answerYes = true;
+        select(w.ltvData, selected, selected.first());
+        QVERIFY(w.tbbDeleteData->isEnabled());
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(choose(w.mitDeleteData));
+        QCOMPARE(m_fixture->dialogs.questions, QStringList{"Are you sure you want to delete all selected data?"});
+        const QStringList left = withoutRows(manyItems(), selected);
+        QCOMPARE(frm.DataItems(), left);
+        QVERIFY(!w.tbbDeleteData->isEnabled());
+        QVERIFY(!w.tbbEditData->isEnabled());
+        QCOMPARE(w.tbbSelectAllData->isEnabled(), !left.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QVERIFY(choose(w.mitRefreshGroup));
+        QCOMPARE(storedItems({"Many"}), left);
     }
 
     void deleteWithoutSelectionAsksNothing()

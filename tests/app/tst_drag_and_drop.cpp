@@ -3,6 +3,9 @@
 #include <QTest>
 
 #include "signal_wait.h"
+#include <algorithm>
+#include <functional>
+
 #include "data_list.h"
 #include "dockable_toolbar.h"
 #include "groups_tree.h"
@@ -15,6 +18,49 @@
 using namespace GroupStore;
 
 namespace {
+
+// Few hundred items, so that a selection makes several runs of adjacent rows.
+constexpr int ManyCount = 300;
+
+QStringList manyItems()
+{
+    QStringList items;
+    for (int i = 0; i < ManyCount; ++i)
+        items << QStringLiteral("item %1").arg(i);
+    return items;
+}
+
+// Selections of several shapes, as the rows they hold.
+void addSelectionShapes(const std::function<QTestData &(const char *, const QList<int> &)> &row)
+{
+    QList<int> all, everyOther, runs, first, last, middle;
+    for (int i = 0; i < ManyCount; ++i) {
+        all << i;
+        if (i % 2 == 1)
+            everyOther << i;
+        if (i < 40 || (i >= 100 && i < 170) || i >= 260)
+            runs << i;
+        if (i >= 120 && i < 180)
+            middle << i;
+    }
+    first << 0;
+    last << ManyCount - 1;
+    row("all", all);
+    row("every other", everyOther);
+    row("runs at both ends and between", runs);
+    row("a run in the middle", middle);
+    row("the first", first);
+    row("the last", last);
+}
+
+QStringList withoutRows(const QStringList &items, const QList<int> &rows)
+{
+    QStringList left;
+    for (int i = 0; i < items.size(); ++i)
+        if (!rows.contains(i))
+            left << items.at(i);
+    return left;
+}
 
 void selectRows(QListWidget *list, const QList<int> &rows)
 {
@@ -81,6 +127,63 @@ private slots:
         // The group shown is written back only when it is next saved.
         QCOMPARE(storedItems({"Letters"}).size(), 4);
         QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("Letters"));
+        QVERIFY(choose(w.mitRefreshGroup));
+        QCOMPARE(storedItems({"Letters"}), left);
+    }
+
+    // A refused item ends the move: those after it in the list went, it and those
+    // before it stay, whatever runs the selection makes.
+    void moveManyItems_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("refused");
+        for (int refused : {-1, 25}) {
+            const QByteArray suffix = refused < 0 ? QByteArray() : QByteArray(", the 26th refused");
+            addSelectionShapes([&](const char *name, const QList<int> &rows) -> QTestData & {
+                return QTest::newRow((QByteArray(name) + suffix).constData()) << rows << refused;
+            });
+        }
+    }
+    void moveManyItems()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(int, refused);
+        const QStringList items = manyItems();
+        TfrmMain &frm = m_fixture->current();
+        const TfrmMainUi &w = frm.ui();
+        // Leaving a group saves it, so Letters is rewritten while another is shown.
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Recycle Bin"}));
+        writeGroup({"Letters"}, items);
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Letters"}));
+        QCOMPARE(frm.DataItems(), items);
+        // Target holds two items, so its 26th arrival is written as Data27.
+        if (refused >= 0) {
+            TRawStore raw;
+            QVERIFY(raw.failWritesOf(QByteArray("Data" + QByteArray::number(refused + 2)).constData()));
+        }
+        selectRows(w.ltvData, selected);
+        frm.tevGroupsDragDrop(findNode(w.tevGroups, {"Target"}));
+        // Moved from the last selected to the first, up to the refused one.
+        QList<int> moved;
+        for (qsizetype i = selected.size() - 1; i >= 0 && (refused < 0 || moved.size() < refused); --i)
+            moved << selected.at(i);
+        QStringList arrived{"Data0=x", "Data1=y"};
+        for (int row : moved)
+            arrived << QStringLiteral("Data%1=%2").arg(arrived.size()).arg(items.at(row));
+        const QStringList left = withoutRows(items, moved);
+        QCOMPARE(frm.DataItems(), left);
+        // The store lists the names in text order (Data10 before Data2).
+        QStringList stored = storedValues({"Target"});
+        std::sort(stored.begin(), stored.end());
+        std::sort(arrived.begin(), arrived.end());
+        QCOMPARE(stored, arrived);
+        QCOMPARE(m_fixture->dialogs.errors.size(), refused >= 0 && selected.size() > refused ? 1 : 0);
+        QCOMPARE(w.tbbSelectAllData->isEnabled(), !left.isEmpty());
+        // Those not moved stay selected.
+        QCOMPARE(w.ltvData->selectedItems().size(), selected.size() - moved.size());
+        QCOMPARE(w.tbbDeleteData->isEnabled(), selected.size() > moved.size());
+        // The refusal would also stop Letters being saved.
+        QVERIFY(TRawStore().exec("DROP TRIGGER IF EXISTS fail_write"));
         QVERIFY(choose(w.mitRefreshGroup));
         QCOMPARE(storedItems({"Letters"}), left);
     }
