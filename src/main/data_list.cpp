@@ -2,10 +2,35 @@
 
 #include <QDragMoveEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <limits>
+
+#include "registry.h"
 
 const QString TDataList::MimeType = QStringLiteral("application/x-vellora-manager-data");
+
+namespace {
+
+// The line editor cuts at 32,767 characters by default; an item may be as long as
+// a stored value, which never has more characters than bytes.
+class TDataDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setMaxLength(int(std::min<qsizetype>(TRegistry::MaxValueSize, std::numeric_limits<int>::max())));
+        return editor;
+    }
+};
+
+} // namespace
 
 TDataList::TDataList(QWidget *parent) : QListWidget(parent)
 {
@@ -14,6 +39,7 @@ TDataList::TDataList(QWidget *parent) : QListWidget(parent)
     setAcceptDrops(true);
     setDragDropMode(QAbstractItemView::DragDrop);
     setDropIndicatorShown(false);
+    setItemDelegate(new TDataDelegate(this));
 }
 
 void TDataList::startDrag(Qt::DropActions)

@@ -165,6 +165,40 @@ private slots:
         QCOMPARE(frm.DataItems(), QStringList{"b2"});
     }
 
+    // The editor keeps any length the store keeps.
+    void editLongItem_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("40,000 characters") << 40000;
+        QTest::newRow("1,000,000 characters") << 1000000;
+    }
+    void editLongItem()
+    {
+        QFETCH(int, length);
+        QString text = QString(QChar(0xFEFF)) + QStringLiteral("\u00e9t\u00e9 \u2014 \u65e5\u672c ");
+        for (int i = 0; text.size() < length; ++i)
+            text += QChar(u'a' + i % 26);
+        writeGroup({"Long"}, {text});
+        TfrmMain &frm = m_fixture->window();
+        const TfrmMainUi &w = frm.ui();
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Long"}));
+        w.ltvData->setCurrentRow(0);
+        QVERIFY(choose(w.mitEditData));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text().size(), text.size());
+        editor->end(false);
+        QTest::keyClick(editor, Qt::Key_Exclam);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The delegate commits on Return through a queued call.
+        QCoreApplication::processEvents();
+        QVERIFY(!w.ltvData->isEditing());
+        const QStringList expected{text + QLatin1Char('!')};
+        QCOMPARE(frm.DataItems(), expected);
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Other"}));
+        QCOMPARE(storedItems({"Long"}), expected);
+    }
+
     void deleteData_data()
     {
         QTest::addColumn<bool>("confirm");
