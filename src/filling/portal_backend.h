@@ -1,0 +1,53 @@
+#pragma once
+
+// Input backend for Wayland desktops that offer the RemoteDesktop portal (GNOME,
+// KDE Plasma): the click where the pointer is, the text as keysyms, Tab and
+// Return as keys, through one session that the user approves once.
+
+#include <QString>
+#include <memory>
+
+#include "delivery.h"
+#include "input_backend.h"
+
+class TPortalSession;
+
+// Whether the session bus has the portal with keyboard and pointer devices.
+// Asked once per bus address, with a short timeout.
+bool remoteDesktopPortalOffered();
+// The same, asked every time, for the bus at busAddress.
+bool probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs);
+
+// Deliveries through the program's one portal session on the session bus; the
+// restore token is kept in the store.
+TFillingJob::TBackendFactory portalBackendFactory();
+// Deliveries through the given session, which must outlive the factory.
+TFillingJob::TBackendFactory portalBackendFactory(TPortalSession &session);
+
+class TPortalBackend : public TInputBackend {
+public:
+    struct TOptions {
+        TTypingSpeed speed = TTypingSpeed::Fastest;
+        // No one can ask the desktop who has the focus: the click is given this long.
+        int focusSettleMs = 50;
+    };
+
+    TPortalBackend(TPortalSession &session, const TOptions &options);
+    ~TPortalBackend() override;
+
+    // The session is asked for here, so that a refusal is known before the click.
+    void setStopFlag(const std::atomic_bool *flag) override;
+    TTarget findTarget(QPoint screenPoint) override;
+    bool waitUntilInputIdle() override;
+    void click(QPoint screenPoint) override;
+    bool waitForFocus(const TTarget &target) override;
+    bool prepare(const QString &allText) override;
+    bool typeText(const QString &text) override;
+    bool pressKey(TKey key) override;
+    void finish() override;
+    QString errorString() const override;
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> d;
+};

@@ -1,0 +1,111 @@
+#pragma once
+
+// One remote input session with the desktop portal: asked for at the first
+// delivery, kept for the program's lifetime, asked for again after the user
+// refused, the desktop closed it or the portal went away.
+//
+// The object lives on the application's thread, where the portal's signals
+// arrive; deliveries on their worker threads call acquire() and the notify
+// calls, which block.
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+class QDBusMessage;
+class QDBusServiceWatcher;
+
+namespace PortalNames {
+inline const QString Service = QStringLiteral("org.freedesktop.portal.Desktop");
+inline const QString Path = QStringLiteral("/org/freedesktop/portal/desktop");
+inline const QString RemoteDesktop = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+inline const QString Request = QStringLiteral("org.freedesktop.portal.Request");
+inline const QString Session = QStringLiteral("org.freedesktop.portal.Session");
+constexpr unsigned DeviceKeyboard = 1;
+constexpr unsigned DevicePointer = 2;
+constexpr unsigned PersistUntilRevoked = 2;
+} // namespace PortalNames
+
+namespace PortalTexts {
+QString refused();
+QString notGranted();
+QString noPortal(const QString &why);
+QString noDevices();
+QString closedByDesktop();
+QString portalGone();
+QString noAnswer();
+} // namespace PortalTexts
+
+// Where the restore token lives between runs; called on the session's thread.
+struct TRestoreTokenStore {
+    std::function<QString()> load;
+    std::function<void(const QString &)> save;
+};
+
+class TPortalSession : public QObject {
+    Q_OBJECT
+public:
+    struct TOptions {
+        int callTimeoutMs = 2000;
+        // The user may take a while in the desktop's dialog.
+        int approvalTimeoutMs = 180000;
+    };
+
+    TPortalSession(const QString &busAddress, TRestoreTokenStore tokens, TOptions options);
+    ~TPortalSession() override;
+
+    // True once the session runs, asking for it when there is none; else *error says why.
+    // From any thread; on the session's own thread it runs its events while it waits.
+    bool acquire(const std::atomic_bool *stop, QString *error);
+    bool isRunning() const;
+
+    // One input event each, from any thread; false with *error once the session is gone.
+    bool notifyKeysym(quint32 keysym, bool pressed, QString *error);
+    bool notifyKeycode(int keycode, bool pressed, QString *error);
+    bool notifyButton(int button, bool pressed, QString *error);
+    bool notifyMotion(double dx, double dy, QString *error);
+
+private slots:
+    void sessionClosed(const QDBusMessage &signal);
+    void portalUnregistered();
+
+private:
+    enum class TState { Idle, Starting, Running, Failed };
+    using TResponse = void (TPortalSession::*)(quint64 generation, uint code, const QVariantMap &results);
+
+    void startSession(quint64 generation);
+    void created(quint64 generation, uint code, const QVariantMap &results);
+    void devicesSelected(quint64 generation, uint code, const QVariantMap &results);
+    void started(quint64 generation, uint code, const QVariantMap &results);
+    // Calls a portal method that answers through a Request object's Response signal.
+    bool request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
+                 TResponse onResponse);
+    void fail(quint64 generation, const QString &why);
+    // handle empty: whatever session there is.
+    void lose(const QString &why, const QString &handle = {});
+    void closeSessionObject(const QString &handle);
+    QString newToken();
+    bool notify(const QString &method, const QVariantList &args, QString *error);
+
+    QString m_connectionName;
+    QDBusConnection m_bus;
+    TRestoreTokenStore m_tokens;
+    TOptions m_options;
+    QDBusServiceWatcher *m_watcher = nullptr;
+    unsigned m_version = 1;
+    quint64 m_tokenCounter = 0;
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    TState m_state = TState::Idle;
+    quint64 m_generation = 0;
+    QString m_handle;     // the session object's path, once created
+    QString m_error;      // why the last start failed
+    QString m_lostReason; // why the running session ended
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+// How a text becomes the desktop portal's keyboard events: each character as
+// its keysym, line breaks and Tab as keys. Characters that have no keysym, and
+// control characters that would act as command keys in the target (Escape,
+// Backspace, Delete), are not typed; they are known before the first key.
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace PortalTyping {
+
+// Linux input event codes, as the portal takes them.
+constexpr int KeyTab = 15;
+constexpr int KeyEnter = 28;
+constexpr int KeySpace = 57;
+constexpr int ButtonLeft = 0x110;
+
+struct TStroke {
+    enum class TKind { Keysym, Keycode };
+    TKind kind = TKind::Keysym;
+    std::uint32_t code = 0;
+    bool operator==(const TStroke &) const = default;
+};
+
+struct TPlannedChar {
+    QString text;      // one code point (a lone surrogate stays alone)
+    bool typeable = false;
+    TStroke stroke;
+};
+
+// The text split into code points, each with its stroke or marked untypeable.
+std::vector<TPlannedChar> plan(const QString &text);
+
+// The distinct characters of text that cannot be typed, in order of first appearance.
+std::vector<QString> untypeable(const QString &text);
+
+// "“\x1b” (U+001B), “�” (U+D800)": for the user, with the code so invisible ones show.
+QString describe(const std::vector<QString> &chars);
+
+} // namespace PortalTyping
