@@ -224,6 +224,8 @@ QString sessionBusAddress()
     return QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS"));
 }
 
+} // namespace
+
 // The store is the application thread's, as is the session object that calls these.
 TRestoreTokenStore storedRestoreToken()
 {
@@ -246,6 +248,8 @@ TRestoreTokenStore storedRestoreToken()
     };
     return tokens;
 }
+
+namespace {
 
 void deleteProcessSessions()
 {

@@ -11,6 +11,7 @@
 #include "input_backend.h"
 
 class TPortalSession;
+struct TRestoreTokenStore;
 
 // Whether the session bus has the portal with keyboard and pointer devices.
 // Asked once per bus address, with a short timeout.
@@ -21,6 +22,8 @@ bool probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs);
 // Deliveries through the program's one portal session on the session bus; the
 // restore token is kept in the store.
 TFillingJob::TBackendFactory portalBackendFactory();
+// The restore token under the settings key; for a session on the application's thread.
+TRestoreTokenStore storedRestoreToken();
 // Deliveries through the given session, which must outlive the factory.
 TFillingJob::TBackendFactory portalBackendFactory(TPortalSession &session);
 

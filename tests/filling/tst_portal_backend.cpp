@@ -1,0 +1,424 @@
+// The portal backend against a stand-in portal on a private session bus: the
+// session's start, its restore token in the store, its end by the desktop, and
+// exactly which events a delivery sends.
+
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QTimer>
+
+#include <xkbcommon/xkbcommon.h>
+
+#include "delivery.h"
+#include "form_storage.h"
+#include "portal_backend.h"
+#include "portal_bus.h"
+#include "portal_session.h"
+#include "store_fixture.h"
+#include "temp_home.h"
+
+namespace {
+
+const QString TokenValue = QStringLiteral("RemoteDesktopRestoreToken");
+
+const QStringList ClickEvents{QStringLiteral("motion 1 0"), QStringLiteral("motion -1 0"),
+                              QStringLiteral("button 0x110 down"), QStringLiteral("button 0x110 up")};
+
+struct TRun {
+    TDeliveryResult result;
+    QString lastStatus;
+};
+
+QJsonObject parseParameters(const QString &json)
+{
+    return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+// The token kept under the settings key, read with the store's own accessor.
+QString storedToken()
+{
+    for (const QString &entry : StoreFixture::valueEntries(FormStorage::SettingsKey))
+        if (entry.startsWith(TokenValue + QLatin1Char('=')))
+            return entry.mid(TokenValue.size() + 1);
+    return {};
+}
+
+// "sym:ssharp" and "key:15" into the portal's journal lines, press and release.
+QStringList expandStrokes(const QStringList &strokes)
+{
+    QStringList out;
+    for (const QString &stroke : strokes) {
+        const QString name = stroke.section(QLatin1Char(':'), 1);
+        QString line;
+        if (stroke.startsWith(QLatin1String("sym:"))) {
+            const xkb_keysym_t sym = xkb_keysym_from_name(name.toLatin1().constData(), XKB_KEYSYM_NO_FLAGS);
+            if (sym == XKB_KEY_NoSymbol)
+                qFatal("unknown keysym name %s", qPrintable(name));
+            line = QStringLiteral("keysym 0x%1").arg(sym, 0, 16);
+        } else {
+            line = QStringLiteral("keycode ") + name;
+        }
+        out << line + QStringLiteral(" down") << line + QStringLiteral(" up");
+    }
+    return out;
+}
+
+QStringList sessionStart(const QString &token)
+{
+    return {QStringLiteral("CreateSession"),
+            QStringLiteral("SelectDevices types=3 persist=2 token=%1").arg(token.isEmpty() ? QStringLiteral("-") : token)};
+}
+
+} // namespace
+
+class TstPortalBackend : public QObject {
+    Q_OBJECT
+
+private:
+    TRun deliver(TPortalSession &session, const QStringList &texts, const TSeparator &separator = TSeparator::tab(),
+                 const std::function<void(TFillingJob &)> &meanwhile = {})
+    {
+        TRun run;
+        TFillingJob job(portalBackendFactory(session));
+        QEventLoop loop;
+        bool done = false;
+        connect(&job, &TFillingJob::statusChanged, &loop, [&](const QString &text) { run.lastStatus = text; });
+        connect(&job, &TFillingJob::finished, &loop, [&](const TDeliveryResult &result) {
+            run.result = result;
+            done = true;
+            loop.quit();
+        });
+        TDeliveryRequest request;
+        request.texts = texts;
+        request.separator = separator;
+        if (!job.start(request))
+            qFatal("the delivery did not start");
+        if (meanwhile)
+            meanwhile(job);
+        QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+        if (!done)
+            loop.exec();
+        job.join();
+        if (!done)
+            run.result = {TDeliveryOutcome::BackendError, QStringLiteral("<the delivery never finished>")};
+        return run;
+    }
+
+    static TPortalSession::TOptions testOptions() { return {2000, 15000}; }
+
+private slots:
+    void probeFindsThePortalOnlyWithKeyboardAndPointer_data()
+    {
+        QTest::addColumn<bool>("haveBus");
+        QTest::addColumn<bool>("havePortal");
+        QTest::addColumn<int>("devices");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("keyboard, pointer and touch") << true << true << 7 << true;
+        QTest::newRow("keyboard and pointer") << true << true << 3 << true;
+        QTest::newRow("keyboard only") << true << true << 1 << false;
+        QTest::newRow("pointer only") << true << true << 2 << false;
+        QTest::newRow("no portal on the bus") << true << false << 0 << false;
+        QTest::newRow("no session bus") << false << false << 0 << false;
+    }
+
+    void probeFindsThePortalOnlyWithKeyboardAndPointer()
+    {
+        QFETCH(bool, haveBus);
+        QFETCH(bool, havePortal);
+        QFETCH(int, devices);
+        QFETCH(bool, offered);
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        if (havePortal)
+            QVERIFY(mock.start({{QStringLiteral("devices"), devices}}));
+        const QString address = haveBus ? bus.address() : QString();
+        QCOMPARE(probeRemoteDesktopPortal(address, 500), offered);
+
+        // The program's probe asks the bus of its environment, once.
+        const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
+        QCOMPARE(remoteDesktopPortalOffered(), offered);
+        mock.kill();
+        QCOMPARE(remoteDesktopPortalOffered(), offered);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
+    }
+
+    void firstDeliveryStartsTheSession_data()
+    {
+        QTest::addColumn<QString>("parameters");
+        QTest::addColumn<QString>("keptBefore");
+        QTest::addColumn<QStringList>("sessionCalls");
+        QTest::addColumn<QString>("message"); // empty: typed
+        QTest::addColumn<QString>("keptAfter");
+
+        const QString asks = QStringLiteral("Start asks the user");
+        const QString close = QStringLiteral("Close");
+        QTest::newRow("nothing kept: the user approves, the token is kept")
+            << "{}" << "" << sessionStart({}) + QStringList{asks} << "" << "restore-1";
+        QTest::newRow("a kept token restores without asking, the next one is kept")
+            << R"({"known_tokens": ["restore-41"]})" << "restore-41"
+            << sessionStart(QStringLiteral("restore-41")) + QStringList{QStringLiteral("Start restored")} << ""
+            << "restore-1";
+        QTest::newRow("a token the desktop forgot: the user is asked")
+            << "{}" << "restore-9" << sessionStart(QStringLiteral("restore-9")) + QStringList{asks} << ""
+            << "restore-1";
+        QTest::newRow("the user refuses")
+            << R"({"approval": "refuse"})" << "" << sessionStart({}) + QStringList{asks, close}
+            << PortalTexts::refused() << "";
+        QTest::newRow("the desktop fails to ask")
+            << R"({"approval": "fail"})" << "restore-5" << sessionStart(QStringLiteral("restore-5")) + QStringList{asks, close}
+            << PortalTexts::notGranted() << "restore-5";
+        // Its token would restore a session without the pointer, and never ask again.
+        QTest::newRow("keyboard granted, pointer not: no token kept")
+            << R"({"granted": 1})" << "" << sessionStart({}) + QStringList{asks, close} << PortalTexts::noDevices()
+            << "";
+        QTest::newRow("a portal without persistence: no token passed or kept")
+            << R"({"version": 1})" << "restore-3"
+            << QStringList{QStringLiteral("CreateSession"), QStringLiteral("SelectDevices types=3 persist=0 token=-"), asks}
+            << "" << "restore-3";
+    }
+
+    void firstDeliveryStartsTheSession()
+    {
+        QFETCH(QString, parameters);
+        QFETCH(QString, keptBefore);
+        QFETCH(QStringList, sessionCalls);
+        QFETCH(QString, message);
+        QFETCH(QString, keptAfter);
+
+        TTempHome home;
+        if (!keptBefore.isEmpty())
+            StoreFixture::writeKey(FormStorage::SettingsKey, {TokenValue + QLatin1Char('=') + keptBefore});
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start(parseParameters(parameters)));
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+
+        const TRun run = deliver(session, {QStringLiteral("ok")});
+        QCOMPARE(run.result.message, message);
+        QCOMPARE(run.lastStatus, message); // panel 0
+        QTRY_COMPARE(mock.sessionCalls(), sessionCalls);
+        if (message.isEmpty()) {
+            QCOMPARE(run.result.outcome, TDeliveryOutcome::Done);
+            QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes({"sym:o", "sym:k"}));
+        } else {
+            QCOMPARE(run.result.outcome, TDeliveryOutcome::BackendError);
+            QCOMPARE(mock.inputEvents(), QStringList());
+        }
+        QCOMPARE(storedToken(), keptAfter);
+    }
+
+    void theSessionIsKeptAndTheNextRunRestoresIt()
+    {
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start());
+        {
+            TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+            QVERIFY(deliver(session, {QStringLiteral("a")}).result.ok());
+            QVERIFY(deliver(session, {QStringLiteral("b")}).result.ok());
+            QCOMPARE(mock.sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
+        }
+        // The program's next run: the user approved once, so no one is asked.
+        QTRY_COMPARE(mock.sessionCalls().size(), 4); // the old session closed on the way out
+        TPortalSession next(bus.address(), storedRestoreToken(), testOptions());
+        QVERIFY(deliver(next, {QStringLiteral("c")}).result.ok());
+        QCOMPARE(mock.sessionCalls().mid(4), sessionStart(QStringLiteral("restore-1")) + QStringList{"Start restored"});
+        QCOMPARE(storedToken(), QStringLiteral("restore-2"));
+        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes({"sym:a"}) + ClickEvents + expandStrokes({"sym:b"})
+                                         + ClickEvents + expandStrokes({"sym:c"}));
+    }
+
+    void aRefusalIsAskedAgainAtTheNextDrop()
+    {
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start({{QStringLiteral("approval"), QStringLiteral("refuse")}}));
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        QCOMPARE(deliver(session, {QStringLiteral("a")}).result.message, PortalTexts::refused());
+        QVERIFY(mock.call(QStringLiteral("SetApproval"), {QStringLiteral("grant")}));
+        QVERIFY(deliver(session, {QStringLiteral("b")}).result.ok());
+        QCOMPARE(mock.sessionCalls().count(QStringLiteral("CreateSession")), 2);
+        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes({"sym:b"}));
+    }
+
+    void theDesktopEndsTheSessionMidway()
+    {
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        // The click and two letters, then the desktop closes the session.
+        QVERIFY(mock.start({{QStringLiteral("close_after"), 8}}));
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        const TRun cut = deliver(session, {QStringLiteral("abcdef"), QStringLiteral("second")});
+        QCOMPARE(cut.result.outcome, TDeliveryOutcome::BackendError);
+        QVERIFY2(cut.result.message.startsWith(PortalTexts::closedByDesktop()), qPrintable(cut.result.message));
+        QVERIFY2(cut.result.message.contains(QStringLiteral("before \u201ccdef\u201d")), qPrintable(cut.result.message));
+        QCOMPARE(cut.lastStatus, cut.result.message);
+        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes({"sym:a", "sym:b"}));
+
+        QVERIFY(mock.call(QStringLiteral("SetApproval"), {QStringLiteral("grant")}));
+        const TRun again = deliver(session, {QStringLiteral("x")});
+        QVERIFY2(again.result.ok(), qPrintable(again.result.message));
+        QCOMPARE(mock.sessionCalls().count(QStringLiteral("CreateSession")), 2);
+        QCOMPARE(mock.inputEvents().mid(8), ClickEvents + expandStrokes({"sym:x"}));
+    }
+
+    void aSessionRevokedBetweenDropsIsAskedForAgain()
+    {
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start());
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        QVERIFY(deliver(session, {QStringLiteral("a")}).result.ok());
+        QVERIFY(mock.call(QStringLiteral("CloseSessions")));
+        QTRY_VERIFY(!session.isRunning());
+        QVERIFY(deliver(session, {QStringLiteral("b")}).result.ok());
+        // Restored with the token of the first start: the user is not asked twice.
+        QCOMPARE(mock.sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")}
+                                          + sessionStart(QStringLiteral("restore-1"))
+                                          + QStringList{QStringLiteral("Start restored")});
+    }
+
+    void thePortalGoesAwayAndComesBack()
+    {
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        auto mock = std::make_unique<TPortalMock>(bus);
+        QVERIFY(mock->start());
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        QVERIFY(deliver(session, {QStringLiteral("a")}).result.ok());
+
+        mock->kill();
+        QTRY_VERIFY(!session.isRunning());
+        const TRun gone = deliver(session, {QStringLiteral("b")});
+        QCOMPARE(gone.result.outcome, TDeliveryOutcome::BackendError);
+        QVERIFY2(gone.result.message.startsWith(QStringLiteral("The desktop offers no remote input portal")),
+                 qPrintable(gone.result.message));
+        QCOMPARE(gone.lastStatus, gone.result.message);
+
+        mock = std::make_unique<TPortalMock>(bus);
+        QVERIFY(mock->start());
+        QVERIFY(deliver(session, {QStringLiteral("c")}).result.ok());
+        QCOMPARE(mock->sessionCalls(), sessionStart(QStringLiteral("restore-1")) + QStringList{"Start asks the user"});
+        QCOMPARE(mock->inputEvents(), ClickEvents + expandStrokes({"sym:c"}));
+    }
+
+    void stoppingWhileTheDesktopAsksTypesNothing()
+    {
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start({{QStringLiteral("approval"), QStringLiteral("wait")}}));
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        const TRun run = deliver(session, {QStringLiteral("a")}, TSeparator::tab(), [&](TFillingJob &job) {
+            QTRY_VERIFY(mock.sessionCalls().contains(QStringLiteral("Start asks the user")));
+            job.cancel();
+        });
+        QCOMPARE(run.result.outcome, TDeliveryOutcome::Cancelled);
+        QCOMPARE(mock.inputEvents(), QStringList());
+    }
+
+    void eachCharacterIsSentAsItsKeysym_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("separator");
+        QTest::addColumn<QStringList>("strokes");
+        const int tab = int(TSeparator::TKind::Tab);
+        const int ret = int(TSeparator::TKind::Return);
+        QTest::newRow("Tab inside a text and between texts")
+            << QStringList{"a\tB", "c"} << tab << QStringList{"sym:a", "key:15", "sym:B", "key:15", "sym:c"};
+        QTest::newRow("line breaks and Return between texts")
+            << QStringList{"x\ny\r", "z"} << ret << QStringList{"sym:x", "key:28", "sym:y", "key:28", "key:28", "sym:z"};
+        QTest::newRow("Space between texts")
+            << QStringList{"a", "b"} << int(TSeparator::TKind::Space) << QStringList{"sym:a", "key:57", "sym:b"};
+        QTest::newRow("no separator") << QStringList{"a", "b"} << int(TSeparator::TKind::None)
+                                      << QStringList{"sym:a", "sym:b"};
+        QTest::newRow("German, Danish, French")
+            << QStringList{QStringLiteral("Spaß äöüß øØ àáâãäç")} << tab
+            << QStringList{"sym:S",          "sym:p",          "sym:a",          "sym:ssharp",     "sym:space",
+                           "sym:adiaeresis", "sym:odiaeresis", "sym:udiaeresis", "sym:ssharp",     "sym:space",
+                           "sym:oslash",     "sym:Oslash",     "sym:space",      "sym:agrave",     "sym:aacute",
+                           "sym:acircumflex", "sym:atilde",    "sym:adiaeresis", "sym:ccedilla"};
+        QTest::newRow("Czech")
+            << QStringList{QStringLiteral("Čecha Řeka")} << tab
+            << QStringList{"sym:Ccaron", "sym:e", "sym:c", "sym:h", "sym:a", "sym:space", "sym:Rcaron", "sym:e", "sym:k", "sym:a"};
+        QTest::newRow("Russian")
+            << QStringList{QStringLiteral("Привет")} << tab
+            << QStringList{"sym:Cyrillic_PE", "sym:Cyrillic_er", "sym:Cyrillic_i", "sym:Cyrillic_ve", "sym:Cyrillic_ie", "sym:Cyrillic_te"};
+        QTest::newRow("Chinese") << QStringList{QStringLiteral("天地玄黄")} << tab
+                                 << QStringList{"sym:U5929", "sym:U5730", "sym:U7384", "sym:U9EC4"};
+        QTest::newRow("an emoji beyond the BMP, then a text after Tab")
+            << QStringList{QStringLiteral("😀"), QStringLiteral("Привет")} << tab
+            << QStringList{"sym:U1F600", "key:15", "sym:Cyrillic_PE", "sym:Cyrillic_er", "sym:Cyrillic_i",
+                           "sym:Cyrillic_ve", "sym:Cyrillic_ie", "sym:Cyrillic_te"};
+    }
+
+    void eachCharacterIsSentAsItsKeysym()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, separator);
+        QFETCH(QStringList, strokes);
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start());
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        TSeparator sep;
+        sep.kind = TSeparator::TKind(separator);
+        const TRun run = deliver(session, texts, sep);
+        QVERIFY2(run.result.ok(), qPrintable(run.result.message));
+        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes(strokes));
+    }
+
+    void charactersThatCannotBeTypedAreNamedBeforeTyping_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("named");
+        const QString mark = QStringLiteral("\u201c\ufffd\u201d");
+        QTest::newRow("Escape and NUL, in order of appearance")
+            << QStringList{QStringLiteral("ab\x1b"), QString(QChar(0)) + QStringLiteral("c")}
+            << mark + QStringLiteral(" (U+001B), ") + mark + QStringLiteral(" (U+0000)");
+        QTest::newRow("Backspace and Delete, each named once")
+            << QStringList{QStringLiteral("a\x08\x7f\x08")} << mark + QStringLiteral(" (U+0008), ") + mark + QStringLiteral(" (U+007F)");
+        QTest::newRow("a lone surrogate") << QStringList{QStringLiteral("ok") + QChar(0xD83D)}
+                                          << mark + QStringLiteral(" (U+D83D)");
+        QTest::newRow("a noncharacter in the second text")
+            << QStringList{QStringLiteral("fine"), QStringLiteral("x\uFDD0")} << QStringLiteral("\u201c\uFDD0\u201d (U+FDD0)");
+    }
+
+    void charactersThatCannotBeTypedAreNamedBeforeTyping()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, named);
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start());
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        const TRun run = deliver(session, texts);
+        QCOMPARE(run.result.outcome, TDeliveryOutcome::BackendError);
+        QCOMPARE(run.result.message,
+                 QStringLiteral("Nothing was typed: these characters cannot be typed on this desktop: %1.").arg(named));
+        QCOMPARE(run.lastStatus, run.result.message);
+        QCOMPARE(mock.inputEvents(), ClickEvents); // the field was clicked, not a key went
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPortalBackend)
+#include "tst_portal_backend.moc"
