@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QHash>
+#include <QStringList>
 #include <QThread>
 
 #include <chrono>
@@ -170,10 +171,21 @@ bool TPortalBackend::prepare(const QString &allText)
         return false;
     if (!d->sessionOk)
         return d->fail(PortalTexts::notGranted());
-    const std::vector<QString> missing = PortalTyping::untypeable(allText);
-    if (!missing.empty())
-        return d->fail(QStringLiteral("Nothing was typed: these characters cannot be typed on this desktop: %1.")
-                           .arg(PortalTyping::describe(missing)));
+    // Said before the first key, all at once, so that the user can mend the texts.
+    QStringList why;
+    const std::vector<QString> untypeable = PortalTyping::untypeable(allText);
+    if (!untypeable.empty())
+        why << QStringLiteral("these characters cannot be typed on this desktop: %1.")
+                   .arg(PortalTyping::describe(untypeable));
+    if (const std::optional<TKeysymSet> layout = d->options.layoutKeysyms ? d->options.layoutKeysyms() : std::nullopt) {
+        const std::vector<QString> missing = PortalTyping::missingFromLayout(allText, *layout);
+        if (!missing.empty())
+            why << QStringLiteral("%1 desktop's keyboard layouts have no key for %2.")
+                       .arg(why.isEmpty() ? QStringLiteral("the") : QStringLiteral("The"),
+                            PortalTyping::describe(missing));
+    }
+    if (!why.isEmpty())
+        return d->fail(QStringLiteral("Nothing was typed: ") + why.join(QLatin1Char(' ')));
     d->prepared = true;
     return true;
 }
@@ -316,10 +328,10 @@ bool remoteDesktopPortalOffered()
     return offered;
 }
 
-TFillingJob::TBackendFactory portalBackendFactory(TPortalSession &session)
+TFillingJob::TBackendFactory portalBackendFactory(TPortalSession &session, const TPortalBackend::TOptions &base)
 {
-    return [&session](const TDeliveryRequest &request) -> std::unique_ptr<TInputBackend> {
-        TPortalBackend::TOptions options;
+    return [&session, base](const TDeliveryRequest &request) -> std::unique_ptr<TInputBackend> {
+        TPortalBackend::TOptions options = base;
         options.speed = request.speed;
         return std::make_unique<TPortalBackend>(session, options);
     };

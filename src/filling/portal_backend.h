@@ -5,10 +5,13 @@
 // Return as keys, through one session that the user approves once.
 
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "delivery.h"
 #include "input_backend.h"
+#include "portal_keymap.h"
 
 class TPortalSession;
 struct TRestoreTokenStore;
@@ -24,15 +27,15 @@ bool probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs);
 TFillingJob::TBackendFactory portalBackendFactory();
 // The restore token under the settings key; for a session on the application's thread.
 TRestoreTokenStore storedRestoreToken();
-// Deliveries through the given session, which must outlive the factory.
-TFillingJob::TBackendFactory portalBackendFactory(TPortalSession &session);
-
 class TPortalBackend : public TInputBackend {
 public:
     struct TOptions {
         TTypingSpeed speed = TTypingSpeed::Fastest;
         // No one can ask the desktop who has the focus: the click is given this long.
         int focusSettleMs = 50;
+        // The keysyms the desktop can type; nullopt when it can't be known. By
+        // default the compositor's keymap on $WAYLAND_DISPLAY.
+        std::function<std::optional<TKeysymSet>()> layoutKeysyms = [] { return desktopLayoutKeysyms(); };
     };
 
     TPortalBackend(TPortalSession &session, const TOptions &options);
@@ -54,3 +57,7 @@ private:
     struct TImpl;
     std::unique_ptr<TImpl> d;
 };
+
+// Deliveries through the given session, which must outlive the factory; the
+// request's speed replaces the one in options.
+TFillingJob::TBackendFactory portalBackendFactory(TPortalSession &session, const TPortalBackend::TOptions &options);

@@ -68,6 +68,16 @@ std::vector<QString> untypeable(const QString &text)
     return out;
 }
 
+std::vector<QString> missingFromLayout(const QString &text, const TKeysymSet &layoutKeysyms)
+{
+    std::vector<QString> out;
+    for (const TPlannedChar &c : plan(text))
+        if (c.typeable && c.stroke.kind == TStroke::TKind::Keysym && !layoutKeysyms.count(c.stroke.code)
+            && std::find(out.begin(), out.end(), c.text) == out.end())
+            out.push_back(c.text);
+    return out;
+}
+
 QString describe(const std::vector<QString> &chars)
 {
     QStringList parts;

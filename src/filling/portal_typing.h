@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "portal_keymap.h"
+
 namespace PortalTyping {
 
 // Linux input event codes, as the portal takes them.
@@ -35,6 +37,9 @@ std::vector<TPlannedChar> plan(const QString &text);
 
 // The distinct characters of text that cannot be typed, in order of first appearance.
 std::vector<QString> untypeable(const QString &text);
+
+// The distinct characters that are typed as keysyms the layouts do not have.
+std::vector<QString> missingFromLayout(const QString &text, const TKeysymSet &layoutKeysyms);
 
 // "“\x1b” (U+001B), “�” (U+D800)": for the user, with the code so invisible ones show.
 QString describe(const std::vector<QString> &chars);

@@ -77,11 +77,16 @@ class TstPortalBackend : public QObject {
     Q_OBJECT
 
 private:
+    // The desktop's layouts, in the backend's place, unknown unless a test sets them.
+    std::optional<TKeysymSet> m_layout;
+
     TRun deliver(TPortalSession &session, const QStringList &texts, const TSeparator &separator = TSeparator::tab(),
                  const std::function<void(TFillingJob &)> &meanwhile = {})
     {
         TRun run;
-        TFillingJob job(portalBackendFactory(session));
+        TPortalBackend::TOptions options;
+        options.layoutKeysyms = [layout = m_layout] { return layout; };
+        TFillingJob job(portalBackendFactory(session, options));
         QEventLoop loop;
         bool done = false;
         connect(&job, &TFillingJob::statusChanged, &loop, [&](const QString &text) { run.lastStatus = text; });
@@ -109,6 +114,8 @@ private:
     static TPortalSession::TOptions testOptions() { return {2000, 15000}; }
 
 private slots:
+    void init() { m_layout.reset(); }
+
     void probeFindsThePortalOnlyWithKeyboardAndPointer_data()
     {
         QTest::addColumn<bool>("haveBus");
@@ -417,6 +424,57 @@ private slots:
                  QStringLiteral("Nothing was typed: these characters cannot be typed on this desktop: %1.").arg(named));
         QCOMPARE(run.lastStatus, run.result.message);
         QCOMPARE(mock.inputEvents(), ClickEvents); // the field was clicked, not a key went
+    }
+
+    void charactersTheDesktopsLayoutsLackAreNamedBeforeTyping_data()
+    {
+        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("message"); // empty: all typed
+        QTest::newRow("US: the Cyrillic letters, each once")
+            << "us" << QStringList{QStringLiteral("Привет"), QStringLiteral("ok\tи")}
+            << QStringLiteral("Nothing was typed: the desktop's keyboard layouts have no key for \u201c\u041f\u201d (U+041F), "
+                              "\u201c\u0440\u201d (U+0440), \u201c\u0438\u201d (U+0438), \u201c\u0432\u201d (U+0432), "
+                              "\u201c\u0435\u201d (U+0435), \u201c\u0442\u201d (U+0442).");
+        QTest::newRow("US and Russian: a second layout counts")
+            << "us,ru" << QStringList{QStringLiteral("Привет"), QStringLiteral("ok")} << QString();
+        QTest::newRow("German: the sharp s is there, the Chinese is not")
+            << "de" << QStringList{QStringLiteral("Spaß"), QStringLiteral("天")}
+            << QStringLiteral("Nothing was typed: the desktop's keyboard layouts have no key for \u201c\u5929\u201d (U+5929).");
+        QTest::newRow("both reasons in one message")
+            << "us" << QStringList{QStringLiteral("\x1b\u00df")}
+            << QStringLiteral("Nothing was typed: these characters cannot be typed on this desktop: \u201c\ufffd\u201d (U+001B). "
+                              "The desktop's keyboard layouts have no key for \u201c\u00df\u201d (U+00DF).");
+    }
+
+    void charactersTheDesktopsLayoutsLackAreNamedBeforeTyping()
+    {
+        QFETCH(QString, layouts);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, message);
+        xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+        QVERIFY(context);
+        const QByteArray names = layouts.toLatin1();
+        const xkb_rule_names rules{"evdev", "pc105", names.constData(), "", ""};
+        xkb_keymap *keymap = xkb_keymap_new_from_names(context, &rules, XKB_KEYMAP_COMPILE_NO_FLAGS);
+        QVERIFY(keymap);
+        m_layout = keymapKeysyms(keymap);
+        xkb_keymap_unref(keymap);
+        xkb_context_unref(context);
+
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start());
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        const TRun run = deliver(session, texts);
+        QCOMPARE(run.result.message, message);
+        if (message.isEmpty())
+            // Every letter and each Tab between the texts, pressed and released.
+            QCOMPARE(mock.inputEvents().size(), ClickEvents.size() + 2 * (texts.join(QString()).size() + texts.size() - 1));
+        else
+            QCOMPARE(mock.inputEvents(), ClickEvents);
     }
 };
 
