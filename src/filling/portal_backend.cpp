@@ -292,13 +292,13 @@ TPortalSession *processSession()
 
 } // namespace
 
-bool probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs)
+TPortalProbe probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs)
 {
     if (busAddress.isEmpty())
-        return false;
+        return TPortalProbe::NotOffered;
     static std::atomic<int> probes{0};
     const QString name = QStringLiteral("vellora-portal-probe-%1").arg(++probes);
-    bool offered = false;
+    TPortalProbe answer = TPortalProbe::NotOffered;
     {
         QDBusConnection bus = QDBusConnection::connectToBus(busAddress, name);
         if (bus.isConnected()) {
@@ -308,12 +308,16 @@ bool probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs)
             get << PortalNames::RemoteDesktop << QStringLiteral("AvailableDeviceTypes");
             const QDBusMessage reply = bus.call(get, QDBus::Block, timeoutMs);
             const uint wanted = PortalNames::DeviceKeyboard | PortalNames::DevicePointer;
-            offered = reply.type() == QDBusMessage::ReplyMessage
-                      && (reply.arguments().value(0).value<QDBusVariant>().variant().toUInt() & wanted) == wanted;
+            if (reply.type() == QDBusMessage::ReplyMessage)
+                answer = (reply.arguments().value(0).value<QDBusVariant>().variant().toUInt() & wanted) == wanted
+                             ? TPortalProbe::Offered : TPortalProbe::NotOffered;
+            else if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+                     || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
+                answer = TPortalProbe::NoAnswer; // the bus may still be starting the portal
         }
     }
     QDBusConnection::disconnectFromBus(name);
-    return offered;
+    return answer;
 }
 
 bool remoteDesktopPortalOffered()
@@ -323,9 +327,10 @@ bool remoteDesktopPortalOffered()
     const std::lock_guard lock(g_offeredMutex);
     if (auto found = known.constFind(address); found != known.constEnd())
         return *found;
-    const bool offered = probeRemoteDesktopPortal(address, 500);
-    known.insert(address, offered);
-    return offered;
+    const TPortalProbe answer = probeRemoteDesktopPortal(address, 500);
+    if (answer != TPortalProbe::NoAnswer)
+        known.insert(address, answer == TPortalProbe::Offered);
+    return answer == TPortalProbe::Offered;
 }
 
 TFillingJob::TBackendFactory portalBackendFactory(TPortalSession &session, const TPortalBackend::TOptions &base)

@@ -17,10 +17,13 @@ class TPortalSession;
 struct TRestoreTokenStore;
 
 // Whether the session bus has the portal with keyboard and pointer devices.
-// Asked once per bus address, with a short timeout.
+// Asked once per bus address, with a short timeout; a portal still starting
+// when the time is up is asked again next time.
 bool remoteDesktopPortalOffered();
+
+enum class TPortalProbe { Offered, NotOffered, NoAnswer };
 // The same, asked every time, for the bus at busAddress.
-bool probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs);
+TPortalProbe probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs);
 
 // Deliveries through the program's one portal session on the session bus; the
 // restore token is kept in the store.

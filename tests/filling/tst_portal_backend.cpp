@@ -19,6 +19,8 @@
 #include "store_fixture.h"
 #include "temp_home.h"
 
+Q_DECLARE_METATYPE(TPortalProbe)
+
 namespace {
 
 const QString TokenValue = QStringLiteral("RemoteDesktopRestoreToken");
@@ -121,13 +123,13 @@ private slots:
         QTest::addColumn<bool>("haveBus");
         QTest::addColumn<bool>("havePortal");
         QTest::addColumn<int>("devices");
-        QTest::addColumn<bool>("offered");
-        QTest::newRow("keyboard, pointer and touch") << true << true << 7 << true;
-        QTest::newRow("keyboard and pointer") << true << true << 3 << true;
-        QTest::newRow("keyboard only") << true << true << 1 << false;
-        QTest::newRow("pointer only") << true << true << 2 << false;
-        QTest::newRow("no portal on the bus") << true << false << 0 << false;
-        QTest::newRow("no session bus") << false << false << 0 << false;
+        QTest::addColumn<TPortalProbe>("probe");
+        QTest::newRow("keyboard, pointer and touch") << true << true << 7 << TPortalProbe::Offered;
+        QTest::newRow("keyboard and pointer") << true << true << 3 << TPortalProbe::Offered;
+        QTest::newRow("keyboard only") << true << true << 1 << TPortalProbe::NotOffered;
+        QTest::newRow("pointer only") << true << true << 2 << TPortalProbe::NotOffered;
+        QTest::newRow("no portal on the bus") << true << false << 0 << TPortalProbe::NotOffered;
+        QTest::newRow("no session bus") << false << false << 0 << TPortalProbe::NotOffered;
     }
 
     void probeFindsThePortalOnlyWithKeyboardAndPointer()
@@ -135,21 +137,38 @@ private slots:
         QFETCH(bool, haveBus);
         QFETCH(bool, havePortal);
         QFETCH(int, devices);
-        QFETCH(bool, offered);
+        QFETCH(TPortalProbe, probe);
         TPrivateBus bus;
         QVERIFY(bus.isRunning());
         TPortalMock mock(bus);
         if (havePortal)
             QVERIFY(mock.start({{QStringLiteral("devices"), devices}}));
         const QString address = haveBus ? bus.address() : QString();
-        QCOMPARE(probeRemoteDesktopPortal(address, 500), offered);
+        QCOMPARE(probeRemoteDesktopPortal(address, 500), probe);
 
         // The program's probe asks the bus of its environment, once.
         const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         qputenv("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
-        QCOMPARE(remoteDesktopPortalOffered(), offered);
+        QCOMPARE(remoteDesktopPortalOffered(), probe == TPortalProbe::Offered);
         mock.kill();
-        QCOMPARE(remoteDesktopPortalOffered(), offered);
+        QCOMPARE(remoteDesktopPortalOffered(), probe == TPortalProbe::Offered);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
+    }
+
+    void aPortalThatDoesNotAnswerInTimeIsAskedAgain()
+    {
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        auto mock = std::make_unique<TPortalMock>(bus);
+        QVERIFY(mock->startUnanswering());
+        QCOMPARE(probeRemoteDesktopPortal(bus.address(), 200), TPortalProbe::NoAnswer);
+
+        const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toLocal8Bit());
+        QVERIFY(!remoteDesktopPortalOffered());
+        mock = std::make_unique<TPortalMock>(bus);
+        QVERIFY(mock->start());
+        QVERIFY(remoteDesktopPortalOffered());
         qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
     }
 

@@ -72,15 +72,27 @@ TPortalMock::~TPortalMock()
 
 bool TPortalMock::start(const QJsonObject &parameters)
 {
+    return launch({QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"), QStringLiteral("-t"),
+                   QStringLiteral(PORTAL_MOCK_TEMPLATE), QStringLiteral("-p"),
+                   QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact))});
+}
+
+bool TPortalMock::startUnanswering()
+{
+    return launch({QStringLiteral("-c"),
+                   QStringLiteral("import dbus, time\n"
+                                  "dbus.SessionBus().request_name('org.freedesktop.portal.Desktop')\n"
+                                  "time.sleep(120)\n")});
+}
+
+bool TPortalMock::launch(const QStringList &arguments)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
     m_process.setProcessEnvironment(env);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // Debian's interpreter, which has the dbusmock module.
-    m_process.start(QStringLiteral(PORTAL_MOCK_PYTHON),
-                    {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"),
-                     QStringLiteral("-t"), QStringLiteral(PORTAL_MOCK_TEMPLATE), QStringLiteral("-p"),
-                     QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact))});
+    m_process.start(QStringLiteral(PORTAL_MOCK_PYTHON), arguments);
     if (!m_process.waitForStarted(5000))
         return false;
     const QString name = QStringLiteral("portal-mock-watch");

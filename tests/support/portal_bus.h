@@ -29,6 +29,8 @@ public:
 
     // Waits until the portal's name is on the bus; false when it never came.
     bool start(const QJsonObject &parameters = {});
+    // Holds the portal's name and answers nothing, as a portal still starting.
+    bool startUnanswering();
     // Gone at once, as a crashed portal would be.
     void kill();
     // Every call the portal took, in order ("CreateSession", "keysym 0x61 down", ...).
@@ -41,6 +43,8 @@ public:
     bool call(const QString &method, const QVariantList &args = {}) const;
 
 private:
+    bool launch(const QStringList &arguments);
+
     const TPrivateBus &m_bus;
     QProcess m_process;
 };
