@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -236,6 +237,35 @@ private slots:
             QCOMPARE(mock.inputEvents(), QStringList());
         }
         QCOMPARE(storedToken(), keptAfter);
+    }
+
+    void theProgramsFactoryUsesTheSessionBusOfItsEnvironment()
+    {
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start());
+        const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const QByteArray savedDisplay = qgetenv("WAYLAND_DISPLAY");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toLocal8Bit());
+        qunsetenv("WAYLAND_DISPLAY"); // no desktop layouts to check against here
+        // The session is made on the first delivery's worker thread and kept past it.
+        for (const QString &text : {QStringLiteral("a"), QStringLiteral("b")}) {
+            TFillingJob job(portalBackendFactory());
+            QSignalSpy finished(&job, &TFillingJob::finished);
+            TDeliveryRequest request;
+            request.texts = {text};
+            QVERIFY(job.start(request));
+            QVERIFY(finished.wait(20000));
+            QVERIFY2(finished.at(0).at(0).value<TDeliveryResult>().ok(),
+                     qPrintable(finished.at(0).at(0).value<TDeliveryResult>().message));
+        }
+        qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
+        if (!savedDisplay.isEmpty())
+            qputenv("WAYLAND_DISPLAY", savedDisplay);
+        QCOMPARE(mock.sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
+        QCOMPARE(storedToken(), QStringLiteral("restore-1"));
     }
 
     void theSessionIsKeptAndTheNextRunRestoresIt()
