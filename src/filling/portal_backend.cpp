@@ -11,7 +11,6 @@
 #include <QDBusVariant>
 #include <QHash>
 #include <QStringList>
-#include <QThread>
 
 #include <chrono>
 #include <map>
@@ -25,7 +24,6 @@ struct THeld {
     TStroke::TKind kind;
     std::uint32_t code;
     bool button;
-    bool operator==(const THeld &) const = default;
 };
 
 int pauseMs(TTypingSpeed speed)
@@ -38,10 +36,22 @@ int pauseMs(TTypingSpeed speed)
     return 0;
 }
 
+// The start of what was not typed, short enough for the status bar.
+QString shortened(const QString &text)
+{
+    constexpr qsizetype Shown = 40;
+    if (text.size() <= Shown)
+        return text;
+    QString head = text.left(Shown);
+    if (head.back().isHighSurrogate())
+        head.chop(1);
+    return head + QStringLiteral("\u2026");
+}
+
 QString notTypedFrom(const QString &why, const QString &rest)
 {
     const QString where = rest.isEmpty() ? QStringLiteral("at a separator")
-                                         : QStringLiteral("before \u201c%1\u201d").arg(rest);
+                                         : QStringLiteral("before \u201c%1\u201d").arg(shortened(rest));
     return QStringLiteral("%1 Typing stopped %2; the next drop asks for the permission again.").arg(why, where);
 }
 

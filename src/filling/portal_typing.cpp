@@ -80,8 +80,14 @@ std::vector<QString> missingFromLayout(const QString &text, const TKeysymSet &la
 
 QString describe(const std::vector<QString> &chars)
 {
+    // A text of a script the layouts lack could name thousands.
+    constexpr std::size_t Named = 20;
     QStringList parts;
     for (const QString &c : chars) {
+        if (std::size_t(parts.size()) == Named) {
+            parts << QStringLiteral("and %1 more").arg(chars.size() - Named);
+            break;
+        }
         const char32_t cp = c.size() == 2 ? QChar::surrogateToUcs4(c.at(0), c.at(1)) : c.at(0).unicode();
         // A control character or a lone surrogate shows as the replacement mark.
         const bool visible = !(isControl(cp) || (c.size() == 1 && c.at(0).isSurrogate()));

@@ -41,7 +41,8 @@ std::vector<QString> untypeable(const QString &text);
 // The distinct characters that are typed as keysyms the layouts do not have.
 std::vector<QString> missingFromLayout(const QString &text, const TKeysymSet &layoutKeysyms);
 
-// "“\x1b” (U+001B), “�” (U+D800)": for the user, with the code so invisible ones show.
+// For the user: “ß” (U+00DF), with the code so that invisible ones show too;
+// the first 20, then how many more.
 QString describe(const std::vector<QString> &chars);
 
 } // namespace PortalTyping

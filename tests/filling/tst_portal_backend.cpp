@@ -116,6 +116,19 @@ private:
 
     static TPortalSession::TOptions testOptions() { return {2000, 15000}; }
 
+    void useLayouts(const QString &layouts)
+    {
+        xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
+        QVERIFY(context);
+        const QByteArray names = layouts.toLatin1();
+        const xkb_rule_names rules{"evdev", "pc105", names.constData(), "", ""};
+        xkb_keymap *keymap = xkb_keymap_new_from_names(context, &rules, XKB_KEYMAP_COMPILE_NO_FLAGS);
+        xkb_context_unref(context);
+        QVERIFY(keymap);
+        m_layout = keymapKeysyms(keymap);
+        xkb_keymap_unref(keymap);
+    }
+
 private slots:
     void init() { m_layout.reset(); }
 
@@ -315,10 +328,13 @@ private slots:
         // The click and two letters, then the desktop closes the session.
         QVERIFY(mock.start({{QStringLiteral("close_after"), 8}}));
         TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-        const TRun cut = deliver(session, {QStringLiteral("abcdef"), QStringLiteral("second")});
+        const QString rest(60, QLatin1Char('c'));
+        const TRun cut = deliver(session, {QStringLiteral("ab") + rest, QStringLiteral("second")});
         QCOMPARE(cut.result.outcome, TDeliveryOutcome::BackendError);
         QVERIFY2(cut.result.message.startsWith(PortalTexts::closedByDesktop()), qPrintable(cut.result.message));
-        QVERIFY2(cut.result.message.contains(QStringLiteral("before \u201ccdef\u201d")), qPrintable(cut.result.message));
+        // Where it stopped, cut short for the status bar.
+        QVERIFY2(cut.result.message.contains(QStringLiteral("before \u201c%1\u2026\u201d").arg(rest.left(40))),
+                 qPrintable(cut.result.message));
         QCOMPARE(cut.lastStatus, cut.result.message);
         QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes({"sym:a", "sym:b"}));
 
@@ -501,15 +517,9 @@ private slots:
         QFETCH(QString, layouts);
         QFETCH(QStringList, texts);
         QFETCH(QString, message);
-        xkb_context *context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-        QVERIFY(context);
-        const QByteArray names = layouts.toLatin1();
-        const xkb_rule_names rules{"evdev", "pc105", names.constData(), "", ""};
-        xkb_keymap *keymap = xkb_keymap_new_from_names(context, &rules, XKB_KEYMAP_COMPILE_NO_FLAGS);
-        QVERIFY(keymap);
-        m_layout = keymapKeysyms(keymap);
-        xkb_keymap_unref(keymap);
-        xkb_context_unref(context);
+        useLayouts(layouts);
+        if (QTest::currentTestFailed())
+            return;
 
         TTempHome home;
         TPrivateBus bus;
@@ -524,6 +534,24 @@ private slots:
             QCOMPARE(mock.inputEvents().size(), ClickEvents.size() + 2 * (texts.join(QString()).size() + texts.size() - 1));
         else
             QCOMPARE(mock.inputEvents(), ClickEvents);
+    }
+
+    void aLongListOfMissingCharactersIsCut()
+    {
+        useLayouts(QStringLiteral("us"));
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start());
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        QString text;
+        for (char16_t c = 0x4E00; c < 0x4E00 + 30; ++c)
+            text += QChar(c);
+        const QString message = deliver(session, {text}).result.message;
+        QVERIFY2(message.contains(QStringLiteral("(U+4E13), and 10 more.")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("U+4E14")), qPrintable(message));
+        QCOMPARE(mock.inputEvents(), ClickEvents);
     }
 };
 
