@@ -336,11 +336,16 @@ bool TPortalSession::notify(const QString &method, const QVariantList &args, QSt
     if (why.isEmpty())
         return true;
     // A portal that refuses one event has ended the session, whether or not its
-    // Closed signal has come yet.
+    // Closed signal (or the bus's word that it left) has come yet.
+    const QString name = reply.errorName();
+    const bool gone = name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+                      || name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")
+                      || name == QLatin1String("org.freedesktop.DBus.Error.NoReply")
+                      || name == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
     const std::lock_guard lock(m_mutex);
     if (m_state == TState::Running && m_handle == handle) {
         m_state = TState::Idle;
-        m_lostReason = PortalTexts::closedByDesktop();
+        m_lostReason = gone ? PortalTexts::portalGone() : PortalTexts::closedByDesktop();
         m_handle.clear();
     }
     *error = m_lostReason.isEmpty() ? PortalTexts::closedByDesktop() : m_lostReason;

@@ -345,6 +345,27 @@ private slots:
         QCOMPARE(mock.inputEvents().mid(8), ClickEvents + expandStrokes({"sym:x"}));
     }
 
+    void thePortalEndsMidway()
+    {
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        auto mock = std::make_unique<TPortalMock>(bus);
+        QVERIFY(mock->start({{QStringLiteral("exit_after"), 6}}));
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        const TRun cut = deliver(session, {QStringLiteral("abc")});
+        QCOMPARE(cut.result.outcome, TDeliveryOutcome::BackendError);
+        QVERIFY2(cut.result.message.startsWith(PortalTexts::portalGone()), qPrintable(cut.result.message));
+        QVERIFY2(cut.result.message.contains(QStringLiteral("before \u201cbc\u201d")), qPrintable(cut.result.message));
+        QCOMPARE(cut.lastStatus, cut.result.message);
+
+        // The desktop starts its portal again: the next drop asks for a session.
+        mock = std::make_unique<TPortalMock>(bus);
+        QVERIFY(mock->start());
+        QVERIFY(deliver(session, {QStringLiteral("d")}).result.ok());
+        QCOMPARE(mock->inputEvents(), ClickEvents + expandStrokes({"sym:d"}));
+    }
+
     void aSessionRevokedBetweenDropsIsAskedForAgain()
     {
         TTempHome home;

@@ -10,8 +10,11 @@ reads with Journal(). Parameters:
                  (the dialog stays open)
   close_after    the session is closed by the desktop after this many input events
                  (once)
+  exit_after     the portal process ends after this many input events
   known_tokens   restore tokens issued by an earlier run, one use each
 '''
+
+import os
 
 import dbus
 from gi.repository import GLib
@@ -32,6 +35,7 @@ def load(mock, parameters):
     mock.approval = str(parameters.get('approval', 'grant'))
     mock.granted = int(parameters.get('granted', 3))
     mock.close_after = int(parameters.get('close_after', -1))
+    mock.exit_after = int(parameters.get('exit_after', -1))
     mock.valid_tokens = set(str(t) for t in parameters.get('known_tokens', []))
     mock.issued = 0
     mock.events = 0
@@ -85,6 +89,9 @@ def _event(self, session, text):
     _check_session(self, session)
     self.journal.append(text)
     self.events += 1
+    if self.exit_after >= 0 and self.events >= self.exit_after:
+        # Once this reply is out, as a portal that crashes.
+        GLib.idle_add(lambda: os._exit(0))
     if self.close_after >= 0 and self.events >= self.close_after:
         self.close_after = -1  # once: the next session lives on
         _close(self, session, True)
