@@ -1,5 +1,6 @@
 #include "portal_session.h"
 
+#include "filling_types.h"
 #include "portal_request.h"
 
 #include <QCoreApplication>
@@ -107,7 +108,7 @@ bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error)
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_options.approvalTimeoutMs);
     while (m_state == TState::Starting) {
         if (stop && stop->load()) {
-            *error = QStringLiteral("Typing was stopped.");
+            *error = FillingTexts::cancelled();
             return false;
         }
         if (std::chrono::steady_clock::now() > deadline) {
@@ -121,6 +122,7 @@ bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error)
             lock.unlock();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             lock.lock();
+            m_changed.wait_for(lock, 2ms);
         } else {
             m_changed.wait_for(lock, 20ms);
         }
