@@ -304,6 +304,22 @@ private slots:
                                          + ClickEvents + expandStrokes({"sym:c"}));
     }
 
+    void theSessionCanBeAskedForOnItsOwnThread()
+    {
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start());
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        // Its answers arrive on this thread, which must go on running while it waits.
+        QString error;
+        QVERIFY2(session.acquire(nullptr, &error), qPrintable(error));
+        QVERIFY(session.isRunning());
+        QVERIFY(session.notifyKeysym(XKB_KEY_a, true, &error));
+        QCOMPARE(mock.inputEvents(), QStringList{QStringLiteral("keysym 0x61 down")});
+    }
+
     void aRefusalIsAskedAgainAtTheNextDrop()
     {
         TTempHome home;
