@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(storedItems({"Bookmarks"}), QStringList{QStringLiteral("before signal %1").arg(signalNumber)});
     }
 
-    void failedSaveAtCloseKeepsTheWindowOpen()
+    void failedSaveAtCloseCanKeepTheWindowOpen()
     {
         TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
         window.show();
@@ -123,9 +123,13 @@ private slots:
             TRawStore raw;
             QVERIFY(raw.failWritesOf("Data1"));
         }
+        // No to "quit without saving?" keeps the window and its list.
+        m_fixture->dialogs.answerYes = false;
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
-        QCOMPARE(m_fixture->dialogs.errors, QStringList{"Failed to set data for 'Data1'"});
+        QCOMPARE(m_fixture->dialogs.questions.size(), 1);
+        QVERIFY(m_fixture->dialogs.questions.first().startsWith("Failed to set data for 'Data1'\n\n"));
+        QVERIFY(m_fixture->dialogs.errors.isEmpty());
         QCOMPARE(window.DataItems(), (QStringList{"a", "b", "c"}));
         QCOMPARE(storedItems({"Bookmarks"}), QStringList{"<Add your own bookmarks>"});
         TRawStore raw;
