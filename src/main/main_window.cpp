@@ -38,6 +38,11 @@ TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMai
     ConnectLaunches();
 
     connect(m_ui.tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);
+    // Choosing the shown group again shows what the store holds now.
+    connect(m_ui.tevGroups, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) {
+        if (node == m_ui.tevGroups->currentItem())
+            FollowStore();
+    });
     connect(m_ui.splGroupsData, &QSplitter::splitterMoved, this,
             [this] { m_groupsPanelWidth = m_ui.splGroupsData->sizes().value(0, m_groupsPanelWidth); });
     connect(m_ui.tevGroups, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *node) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "damaged_store.h"
 #include "group_store.h"
 #include "raw_store.h"
 #include "reg_file.h"
@@ -52,31 +53,6 @@ QString errorOf(const std::function<void()> &action)
     return QString();
 }
 
-// A store of some hundred pages of b-tree (no overflow pages, whose damage reads
-// as data), checkpointed into its file and closed.
-void writeStoreOfManyPages()
-{
-    TRegistry reg;
-    for (int k = 0; k < 80; ++k) {
-        reg.OpenKey(QStringLiteral("\\Groups\\G%1").arg(k), true);
-        for (int i = 0; i < 20; ++i)
-            reg.WriteString(QStringLiteral("Data%1").arg(i), QString(300, QLatin1Char(char('a' + k % 26))));
-    }
-    reg.Commit();
-    TStoreDatabase::closeAll();
-}
-
-// Overwrites a page in the middle of the file, as a failing disk would.
-void damageAPage()
-{
-    QFile file(TStoreDatabase::defaultPath());
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    const qint64 pages = file.size() / 4096;
-    QVERIFY(pages > 20);
-    QVERIFY(file.seek(pages / 2 * 4096));
-    file.write(QByteArray(4096, '\x5A'));
-}
-
 } // namespace
 
 // Stores that can't be used as they are, and what is done with them.
@@ -95,8 +71,8 @@ private slots:
     void damagedStoreIsRefusedAndKept()
     {
         QFETCH(bool, import);
-        writeStoreOfManyPages();
-        damageAPage();
+        DamagedStore::writeManyPages(QStringLiteral("\\Groups\\G"), 80, 20);
+        DamagedStore::damageMiddlePage();
         const QString path = TStoreDatabase::defaultPath();
         const QByteArray damaged = readAll(path);
         const QString message = errorOf([import] {
