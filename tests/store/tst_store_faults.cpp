@@ -89,6 +89,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
     }
 
+    // Once a read met the damage, no write goes into the file: neither a save that
+    // would have fitted nor one of settings elsewhere in it.
+    void damagedStoreTakesNoMoreWrites()
+    {
+        DamagedStore::writeManyPages(QStringLiteral("\\Groups\\G"), 80, 20);
+        DamagedStore::damageMiddlePage();
+        const QByteArray damaged = readAll(TStoreDatabase::defaultPath());
+        const QString found = errorOf([] { RegFile::Export(); });
+        QVERIFY2(found.contains(QStringLiteral("the file is damaged")), qPrintable(found));
+        const QString refused = errorOf([] {
+            TRegistry reg;
+            reg.OpenKey(QStringLiteral("\\Software\\Settings"), true);
+            reg.WriteString(QStringLiteral("v"), QStringLiteral("1"));
+            reg.Commit();
+        });
+        QCOMPARE(refused, QStringLiteral("Cannot save to the store \"%1\": the file is damaged; it was left as it is")
+                              .arg(TStoreDatabase::defaultPath()));
+        TStoreDatabase::closeAll();
+        QCOMPARE(readAll(TStoreDatabase::defaultPath()), damaged);
+    }
+
     void fullDiskIsNamed_data()
     {
         QTest::addColumn<bool>("import");
