@@ -56,7 +56,7 @@ QString TfrmMain::ShownGroupNote() const
 {
     if (!m_shown.readOnly || !m_shown.node)
         return QString();
-    return tr("\"%1\" is read-only: it did not load whole (%2). Refresh reloads it.")
+    return tr("\"%1\" is read-only (%2): it did not load whole. Refresh reloads it.")
         .arg(m_shown.node->text(0), m_shown.stored.failure);
 }
 

@@ -114,7 +114,7 @@ private slots:
                      qPrintable(error));
         else
             QCOMPARE(error, QStringLiteral("Invalid data type for 'Data1'"));
-        QVERIFY2(panel0(window).startsWith(QStringLiteral("\"%1\" is read-only: it did not load whole (%2)")
+        QVERIFY2(panel0(window).startsWith(QStringLiteral("\"%1\" is read-only (%2): it did not load whole.")
                                                .arg(name, error)),
                  qPrintable(panel0(window)));
         for (int i = 0; i < window.ui().ltvData->count(); ++i)
