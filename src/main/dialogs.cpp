@@ -43,8 +43,9 @@ public:
         box.addButton(second, QMessageBox::RejectRole);
         box.setDefaultButton(firstButton);
         box.setEscapeButton(firstButton);
+        // A box ended from outside (the program being ended) chose neither.
         box.exec();
-        return box.clickedButton() == firstButton || !box.clickedButton();
+        return box.clickedButton() == firstButton;
     }
     std::optional<QString> askCustomCharacter(QWidget *parent, const QString &current) override
     {

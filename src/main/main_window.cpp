@@ -80,6 +80,7 @@ TfrmMain::~TfrmMain()
         QObject::disconnect(child, nullptr, this, nullptr);
     m_ui.tevGroups->onEditing = nullptr;
     m_ui.tevGroups->onEdited = nullptr;
+    m_ui.ltvData->onEditing = nullptr;
 }
 
 TGroupPath TfrmMain::GroupPath(const QTreeWidgetItem *node)

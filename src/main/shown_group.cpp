@@ -16,6 +16,16 @@
 
 namespace {
 
+// -1 when the store can't say; the next test that can then compares the group.
+qint64 storeVersion()
+{
+    try {
+        return GroupStore::StoreVersion();
+    } catch (const ERegistryException &) {
+        return -1;
+    }
+}
+
 void setItemsEditable(QListWidget *list, bool editable)
 {
     for (int i = 0; i < list->count(); ++i) {
@@ -31,7 +41,7 @@ void TfrmMain::ShowGroup(QTreeWidgetItem *node)
     m_ui.ltvData->clear();
     m_shown = TShownGroup{node, {}, {}, -1, -1, false, m_shown.loads + 1};
     // Read before the group, so that a change in between is seen later.
-    RunWarningOfErrors([&] { m_shown.storeVersion = GroupStore::StoreVersion(); });
+    m_shown.storeVersion = storeVersion();
     QStringList items;
     QString failure;
     // The load's message is shown as ever; then the group stays read-only.
@@ -103,8 +113,8 @@ std::optional<GroupStore::TGroupContent> TfrmMain::ChangedUnderTheWindow()
 {
     if (!m_shown.node)
         return std::nullopt;
-    qint64 version = -1;
-    if (!RunWarningOfErrors([&] { version = GroupStore::StoreVersion(); }) || version == m_shown.storeVersion)
+    const qint64 version = storeVersion();
+    if (version < 0 || version == m_shown.storeVersion)
         return std::nullopt;
     // Another process committed something; whether it was this group tells its copy.
     GroupStore::TGroupContent now = GroupStore::ReadGroupData(GroupPath(m_shown.node));
@@ -134,7 +144,8 @@ bool TfrmMain::KeepMine(const GroupStore::TGroupContent &theirs)
 void TfrmMain::FollowStore()
 {
     QTreeWidgetItem *node = m_ui.tevGroups->currentItem();
-    if (m_following || !node || node != m_shown.node)
+    // Not under a drag: its end types the list as it was when it began.
+    if (m_following || Dragging || !node || node != m_shown.node)
         return;
     m_following = true;
     const std::optional<GroupStore::TGroupContent> theirs = ChangedUnderTheWindow();
