@@ -36,8 +36,9 @@ public:
     TTypingSpeed CurrentTypingSpeed() const;
     TFillingJob *FillingJob() const { return m_filling; }
 
-    // The close request's work: saves the selected group's list. False when the
-    // save failed, which keeps the window open so that nothing is lost.
+    // The close request's work: saves the selected group's list unless it is read-only
+    // or another program changed the group (then it may ask whose to keep). When the
+    // save fails it asks whether to quit unsaved; false when the user chose to stay.
     bool FormCloseQuery();
     // A termination signal or the end of the desktop session: saves what can be
     // saved without asking anything; what can't is lost, and stderr says why.
