@@ -163,6 +163,10 @@ bool TfrmMain::ShownGroupMaySave(const QTreeWidgetItem *node, bool mayAsk)
         return true;
     if (m_shown.readOnly)
         return false;
+    // A list without changes loses nothing unsaved; saving it would only meet the
+    // refusal and keep the user from moving on.
+    if (!GroupStore::StoreTakesWrites() && DataItems() == m_shown.baseline)
+        return false;
     const std::optional<GroupStore::TGroupContent> theirs = ChangedUnderTheWindow();
     if (!theirs)
         return true;

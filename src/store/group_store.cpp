@@ -131,6 +131,15 @@ qint64 GroupStore::StoreVersion()
     return TStoreDatabase::forCurrentUser().dataVersion();
 }
 
+bool GroupStore::StoreTakesWrites()
+{
+    try {
+        return !TStoreDatabase::forCurrentUser().damaged();
+    } catch (const ERegistryException &) {
+        return false;
+    }
+}
+
 void GroupStore::SaveGroupData(const TGroupPath &node, const QStringList &items)
 {
     if (node.isEmpty())

@@ -59,6 +59,8 @@ qsizetype LoadReadableGroupData(const TGroupPath &node, QStringList &items);
 // Changes whenever another process commits to the store, never for this process's
 // own commits: a cheap first test of whether what was read may be stale.
 qint64 StoreVersion();
+// False once the store's file was found damaged: every save is refused then.
+bool StoreTakesWrites();
 
 // Replaces the group's values by the items; an empty node does nothing.
 void SaveGroupData(const TGroupPath &node, const QStringList &items);

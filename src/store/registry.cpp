@@ -213,7 +213,7 @@ void TRegistry::Commit()
         throw ERegistryException(QStringLiteral("A store accessor was committed while one nested in it was open"));
     if (m_wrote && m_db.damaged()) {
         Rollback();
-        throw EStoreUnavailable(QStringLiteral("Cannot save to the store \"%1\": the file is damaged; it was left "
+        throw ERegistryException(QStringLiteral("Cannot save to the store \"%1\": the file is damaged; it was left "
                                                "as it is")
                                     .arg(m_db.file()));
     }

@@ -275,6 +275,42 @@ private slots:
         }
     }
 
+    // Once the damage is known every save is refused; leaving a group without
+    // changes must still work, and one with changes says why it stays, every time.
+    void damagedStoreCanStillBeBrowsed()
+    {
+        TWindowFixture::emptyStore();
+        writeGroup({"B"}, {"b"});
+        writeGroup({"C"}, {"c"});
+        DamagedStore::writeManyPages(GroupsRoot + QStringLiteral("A"), 1, 1600);
+        DamagedStore::damageMiddlePage();
+        const QByteArray file = DamagedStore::fileBytes();
+        TfrmMain &window = m_fixture->window();
+        const TfrmMainUi &ui = window.ui();
+        QCOMPARE(m_fixture->dialogs.errors.size(), 1);
+        m_fixture->dialogs.errors.clear();
+        for (const char *name : {"B", "C", "B"}) {
+            ui.tevGroups->setCurrentItem(findNode(ui.tevGroups, {name}));
+            QCOMPARE(ui.tevGroups->currentItem()->text(0), QLatin1String(name));
+        }
+        QVERIFY(m_fixture->dialogs.errors.isEmpty());
+        ui.mitConfirmDelete->setChecked(false);
+        select(ui.ltvData, 0);
+        QVERIFY(choose(ui.mitDeleteData));
+        const QString refused =
+            QStringLiteral("Cannot save to the store \"%1\": the file is damaged; it was left as it is")
+                .arg(TStoreDatabase::defaultPath());
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            ui.tevGroups->setCurrentItem(findNode(ui.tevGroups, {"C"}));
+            QCOMPARE(ui.tevGroups->currentItem()->text(0), QStringLiteral("B"));
+            QCOMPARE(m_fixture->dialogs.errors, QStringList(attempt, refused));
+        }
+        QCOMPARE(window.DataItems(), QStringList());
+        m_fixture->closeWindow();
+        TStoreDatabase::closeAll();
+        QCOMPARE(DamagedStore::fileBytes(), file);
+    }
+
     void otherWritersAreNotOverwritten_data()
     {
         QTest::addColumn<bool>("pending");
