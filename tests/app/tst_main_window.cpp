@@ -93,25 +93,26 @@ private slots:
         QCOMPARE(again.DataItems(), QStringList{"edited"});
     }
 
-    void terminationSignalsCloseTheWindow_data()
+    void terminationSignalsSaveTheList_data()
     {
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
         QTest::newRow("SIGHUP") << int(SIGHUP);
     }
-    void terminationSignalsCloseTheWindow()
+    void terminationSignalsSaveTheList()
     {
         QFETCH(int, signalNumber);
         TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
         TTerminationSignals terminationSignals;
-        connect(&terminationSignals, &TTerminationSignals::terminationRequested, &window, &QWidget::close);
+        // As the program's entry connects them: the list is saved without a question.
+        connect(&terminationSignals, &TTerminationSignals::terminationRequested, &window, &TfrmMain::EndProgram);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         editList(window, {QStringLiteral("before signal %1").arg(signalNumber)});
         ::raise(signalNumber);
-        QTRY_VERIFY(!window.isVisible());
-        QCOMPARE(storedItems({"Bookmarks"}), QStringList{QStringLiteral("before signal %1").arg(signalNumber)});
+        QTRY_COMPARE(storedItems({"Bookmarks"}), QStringList{QStringLiteral("before signal %1").arg(signalNumber)});
+        QVERIFY(m_fixture->dialogs.questions.isEmpty());
     }
 
     void failedSaveAtCloseCanKeepTheWindowOpen()
