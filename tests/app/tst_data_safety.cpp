@@ -434,7 +434,10 @@ private slots:
             for (const char *situation : {"start-up error box", "save that cannot succeed"})
                 QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(name, situation))) << situation << number;
         }
+        QTest::newRow("SIGTERM, damaged page in the group shown at start") << "damaged page" << int(SIGTERM);
         QTest::newRow("SIGTERM, start-up box of a store of another user") << "store of another user" << int(SIGTERM);
+        QTest::newRow("SIGTERM, start-up box of a read-only folder of another user")
+            << "read-only folder" << int(SIGTERM);
     }
     // A signal that came while the start-up box was open was lost, and one that came
     // while the store refused saves met the same refusal as the close box.
@@ -454,6 +457,10 @@ private slots:
             QVERIFY(junk.open(QIODevice::WriteOnly));
             junk.write(QByteArray(4096, 'J'));
             junk.close();
+        } else if (situation == QLatin1String("damaged page")) {
+            StoreFixture::makeKeys({GroupsRoot});
+            DamagedStore::writeManyPages(GroupsRoot + QStringLiteral("Big"), 1, 1600);
+            DamagedStore::damageMiddlePage();
         } else {
             if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
                 QSKIP("needs root and setpriv to run the program as another user");
@@ -464,6 +471,12 @@ private slots:
             for (const QString &folder : {home, home + "/config", home + "/config/Halvernsoft", QFileInfo(path).path()})
                 QCOMPARE(::chown(QFile::encodeName(folder).constData(), 65534, 65534), 0);
             QCOMPARE(::chmod(QFile::encodeName(home).constData(), 0755), 0);
+            if (situation == QLatin1String("read-only folder")) {
+                const QByteArray folder = QFile::encodeName(QFileInfo(path).path());
+                QCOMPARE(::chown(path.toLocal8Bit().constData(), 65534, 65534), 0);
+                QCOMPARE(::chown(folder.constData(), 0, 0), 0);
+                QCOMPARE(::chmod(folder.constData(), 0555), 0);
+            }
             command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + command;
         }
         TStoreDatabase::closeAll();
@@ -497,7 +510,11 @@ private slots:
             QVERIFY(raw.exec("DROP TRIGGER fail_write"));
             QCOMPARE(storedItems({"G"}), QStringList{"a"});
         } else {
-            QVERIFY2(err.contains(QFile::encodeName(path)), err.constData());
+            // The message names what is to blame: the file, or for the folder the folder.
+            const QString named =
+                situation == QLatin1String("read-only folder") ? QStringLiteral("\"%1\"").arg(QFileInfo(path).path())
+                                                               : QStringLiteral("\"%1\"").arg(path);
+            QVERIFY2(err.contains(QFile::encodeName(named)), err.constData());
             QCOMPARE(DamagedStore::fileBytes(), file);
         }
     }
