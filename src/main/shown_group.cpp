@@ -149,7 +149,9 @@ void TfrmMain::FollowStore()
         return;
     m_following = true;
     const std::optional<GroupStore::TGroupContent> theirs = ChangedUnderTheWindow();
-    if (theirs && (DataItems() == m_shown.baseline || !KeepMine(*theirs))) {
+    // Text typed into an open editor is a change of the user's too.
+    const bool pending = m_ui.ltvData->isEditing() || DataItems() != m_shown.baseline;
+    if (theirs && (!pending || !KeepMine(*theirs))) {
         ShowGroup(node);
         if (!m_shown.readOnly)
             m_ui.stbManager->setPanelText(0, tr("\"%1\" was reloaded: another program changed it.").arg(node->text(0)));

@@ -403,6 +403,32 @@ private slots:
                      qPrintable(m_fixture->dialogs.questions.first()));
     }
 
+    // Text typed into an editor left open when the user went to another window is
+    // the user's change: coming back asks rather than reloading it away.
+    void editLeftOpenIsAPendingChange()
+    {
+        TWindowFixture::emptyStore();
+        writeGroup({"G"}, {"a", "b"});
+        TfrmMain &window = m_fixture->window();
+        select(window.ui().ltvData, 0);
+        QVERIFY(choose(window.ui().tbbEditData));
+        QLineEdit *editor = openEditor(window.ui().ltvData);
+        QVERIFY(editor);
+        editor->clear();
+        QTest::keyClicks(editor, QStringLiteral("mine"));
+        importTheirs();
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(m_fixture->dialogs.questions.size(), 1);
+        QCOMPARE(window.DataItems(), (QStringList{"mine", "b"}));
+        QVERIFY(window.close());
+        QCOMPARE(storedItems({"G"}), (QStringList{"mine", "b"}));
+    }
+
     // The test of "changed since it was shown" is exact: another program's write
     // elsewhere in the store, or the same items written again, keeps the list.
     void otherWritesElsewhereKeepTheList()
