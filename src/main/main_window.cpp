@@ -233,9 +233,11 @@ bool TfrmMain::FormCloseQuery()
     } catch (const ERegistryException &e) {
         // One question, so that a store that can't take the save never keeps the
         // program from ending.
+        const QString loss = DataItems() == m_shown.baseline ? tr("It has no changes since it was shown.")
+                                                             : tr("Its changes will be lost.");
         m_quitUnsaved = TDialogs::current().confirm(
-            this, tr("%1\n\nThe list of \"%2\" can't be saved. Quit without saving it? Its changes will be lost.")
-                      .arg(e.message(), selected->text(0)));
+            this, tr("%1\n\nThe list of \"%2\" can't be saved. Quit without saving it? %3")
+                      .arg(e.message(), selected->text(0), loss));
         return m_quitUnsaved;
     }
 }

@@ -251,7 +251,13 @@ private slots:
         QCOMPARE(window.DataItems(), QStringList{"b"});
         select(window.ui().ltvData, 0);
         QVERIFY(choose(window.ui().mitNewData));
-        QVERIFY(answerEditor(window.ui().ltvData, QString(5000, QLatin1Char('n'))));
+        // Long enough to need new pages; set, since typing it takes seconds.
+        QLineEdit *editor = openEditor(window.ui().ltvData);
+        QVERIFY(editor);
+        editor->setText(QString(5000, QLatin1Char('n')));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.DataItems().size(), 2);
         if (fault != QLatin1String("damaged")) {
             sqlite3 *db = TStoreDatabase::forCurrentUser().handle();
             QCOMPARE(sqlite3_exec(db, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -262,7 +268,7 @@ private slots:
         const QString question = m_fixture->dialogs.questions.first();
         QVERIFY2(question.startsWith(error.arg(TStoreDatabase::defaultPath()) + QStringLiteral("\n\n")),
                  qPrintable(question));
-        QVERIFY(question.contains(QStringLiteral("Quit without saving it?")));
+        QVERIFY(question.endsWith(QStringLiteral("Quit without saving it? Its changes will be lost.")));
         QCOMPARE(window.isVisible(), !quit);
         // Yes closes without another box; No keeps the list for another try.
         QVERIFY2(m_fixture->dialogs.errors.isEmpty(), qPrintable(m_fixture->dialogs.errors.join('|')));
