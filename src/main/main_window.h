@@ -97,6 +97,7 @@ private:
     };
     void ShowGroup(QTreeWidgetItem *node);
     bool GroupMayChange();
+    bool MayMoveInto(const QTreeWidgetItem *target);
     bool ShownGroupMaySave(const QTreeWidgetItem *node, bool mayAsk);
     void FollowStore();
     std::optional<GroupStore::TGroupContent> ChangedUnderTheWindow();

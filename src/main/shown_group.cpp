@@ -109,6 +109,17 @@ bool TfrmMain::GroupMayChange()
     return true;
 }
 
+bool TfrmMain::MayMoveInto(const QTreeWidgetItem *target)
+{
+    // Items moved behind values the window can't show would be out of sight there.
+    const GroupStore::TGroupContent into = GroupStore::ReadGroupData(GroupPath(target));
+    if (into.whole())
+        return true;
+    m_ui.stbManager->setPanelText(
+        0, tr("Nothing was moved: \"%1\" did not load whole (%2).").arg(target->text(0), into.failure));
+    return false;
+}
+
 std::optional<GroupStore::TGroupContent> TfrmMain::ChangedUnderTheWindow()
 {
     if (!m_shown.node)

@@ -212,6 +212,23 @@ private slots:
         QCOMPARE(StoreFixture::valueEntries(GroupsRoot + QStringLiteral("Other")), otherStored);
     }
 
+    void movingIntoAPartialGroupIsRefused()
+    {
+        TWindowFixture::emptyStore();
+        writeGroup({"A"}, {"a1", "a2"});
+        StoreFixture::writeKey(kGroup, kDwordGroup);
+        TfrmMain &window = m_fixture->window();
+        QCOMPARE(window.ui().tevGroups->currentItem()->text(0), QStringLiteral("A"));
+        select(window.ui().ltvData, 0);
+        window.tevGroupsDragDrop(findNode(window.ui().tevGroups, {"G"}));
+        QCOMPARE(window.DataItems(), (QStringList{"a1", "a2"}));
+        QCOMPARE(panel0(window), QStringLiteral("Nothing was moved: \"G\" did not load whole (Invalid data type for "
+                                                "'Data1')."));
+        QVERIFY(window.close());
+        QCOMPARE(StoreFixture::valueEntries(kGroup), kDwordGroup);
+        QCOMPARE(storedItems({"A"}), (QStringList{"a1", "a2"}));
+    }
+
     void failedSaveAtCloseAsksOnce_data()
     {
         QTest::addColumn<QString>("fault");
