@@ -541,7 +541,8 @@ private slots:
         if (situation == QLatin1String("save that cannot succeed")) {
             // Up once the window has read the store; then every save of "G" fails.
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(path + QStringLiteral("-shm")), 20000);
-            QTest::qWait(500);
+            // Time to show the window: a signal before that finds nothing to save.
+            QTest::qWait(1500);
             TRawStore raw;
             QVERIFY(raw.failWritesOf("Data0"));
         } else {
