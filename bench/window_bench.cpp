@@ -1,10 +1,12 @@
 // Times what the user waits for in the window with large groups: switching the
 // selection between two groups of 10,000 items (save the one left, load the other),
 // and selecting all, deleting all and moving all of a group of 100,000 items (or
-// as many as the first argument says).
+// as many as the first argument says); and the check of the shown group against
+// other programs' writes that runs before each change.
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -32,6 +34,9 @@ double timeMs(const std::function<void()> &action)
 #include "groups_tree.h"
 #include "main_window.h"
 #include "registry.h"
+#include "store_database.h"
+
+#include <sqlite3.h>
 
 int main(int argc, char **argv)
 {
@@ -99,8 +104,33 @@ int main(int argc, char **argv)
     const double moveAll = timeMs([&] { window.tevGroupsDragDrop(first); });
     if (w.ltvData->count() != 0)
         std::fprintf(stderr, "%d items left after moving\n", w.ltvData->count());
+    // Edit opens on the first item after the check; the editor is closed untimed.
+    loadBig();
+    w.ltvData->setCurrentRow(0);
+    auto editFirst = [&] {
+        const double ms = timeMs([&] { w.mitEditData->trigger(); });
+        if (!w.ltvData->isEditing())
+            std::fprintf(stderr, "no editor opened\n");
+        w.ltvData->endEdit();
+        return ms;
+    };
+    editFirst();
+    const double checkUnchanged = editFirst();
+    sqlite3 *other = nullptr;
+    sqlite3_open(QFile::encodeName(TStoreDatabase::defaultPath()).constData(), &other);
+    sqlite3_exec(other, "INSERT INTO keys(parent, name, fold) VALUES(1, 'elsewhere', 'elsewhere')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(other);
+    const double checkWrittenElsewhere = editFirst();
+    if (w.ltvData->count() != bigCount)
+        std::fprintf(stderr, "the list holds %d items after the check\n", w.ltvData->count());
     std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("select all of a %1-item group").arg(size)), selectAll);
     std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("delete all of a %1-item group").arg(size)), deleteAll);
     std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("move all of a %1-item group to another").arg(size)), moveAll);
+    std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("edit in a %1-item group, store unchanged").arg(size)),
+                checkUnchanged);
+    std::printf("%-46s %9.2f ms\n",
+                qPrintable(QStringLiteral("edit in a %1-item group, other writer elsewhere").arg(size)),
+                checkWrittenElsewhere);
     return 0;
 }

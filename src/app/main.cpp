@@ -72,17 +72,27 @@ int main(int argc, char **argv)
     // before the user types anything.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         restoreLeftoverKeymap();
-    // Before the window, so that a signal that comes while it is being made waits
-    // for the close request instead of ending the program on the spot.
+    // A signal or the end of the session ends the program without a question, also
+    // while a box opened during the window's making is up: exit() ends every event
+    // loop, that box's too, and keeps later ones from starting.
+    TfrmMain *window = nullptr;
+    bool ended = false;
+    auto endProgram = [&] {
+        if (window)
+            window->EndProgram();
+        ended = true;
+        QCoreApplication::exit(0);
+    };
     TTerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TTerminationSignals::terminationRequested, &app, endProgram);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager &) { endProgram(); });
     // The one place that knows the platform's input backend; Wayland ones join it here.
     TfrmMain frmMain(x11BackendFactory());
-    QObject::connect(&terminationSignals, &TTerminationSignals::terminationRequested, &frmMain, &QWidget::close);
-    // The end of the desktop session asks the same question as the close box.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain, [&](QSessionManager &) {
-        frmMain.close();
-    });
-
+    window = &frmMain;
+    if (ended) {
+        frmMain.EndProgram();
+        return 0;
+    }
     frmMain.show();
     return app.exec();
 }

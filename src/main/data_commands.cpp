@@ -13,6 +13,12 @@ void TfrmMain::ConnectDataList()
 {
     // New Data always adds, also from inside an open edit.
     m_ui.ltvData->setWindowKeys({m_ui.mitNewData->shortcut()});
+    // An edit opened in the list itself asks as the commands do; one that met a
+    // reload doesn't open on a row that now holds something else.
+    m_ui.ltvData->onEditing = [this] {
+        const int loads = m_shown.loads;
+        return GroupMayChange() && loads == m_shown.loads;
+    };
     connect(m_ui.ltvData, &QListWidget::itemSelectionChanged, this, &TfrmMain::ltvDataChange);
     connect(m_ui.ltvData, &QListWidget::itemChanged, this, &TfrmMain::ltvDataChange);
     QAbstractItemModel *model = m_ui.ltvData->model();
@@ -44,6 +50,8 @@ void TfrmMain::mitNewDataClick()
 {
     // An open edit keeps what was typed before the new item takes the editor.
     m_ui.ltvData->endEdit();
+    if (!GroupMayChange())
+        return;
     m_ui.ltvData->setFocus();
     auto *item = new QListWidgetItem(QStringLiteral("<New Data>"));
     item->setFlags(item->flags() | Qt::ItemIsEditable);
@@ -57,6 +65,8 @@ void TfrmMain::mitNewDataClick()
 
 void TfrmMain::mitEditDataClick()
 {
+    if (!GroupMayChange())
+        return;
     m_ui.ltvData->setFocus();
     // The focused item, which need not be selected.
     m_ui.ltvData->editAt(m_ui.ltvData->currentItem());
@@ -64,7 +74,9 @@ void TfrmMain::mitEditDataClick()
 
 void TfrmMain::mitDeleteDataClick()
 {
-    if (m_ui.ltvData->selectedItems().isEmpty())
+    // A reload on the way leaves nothing selected.
+    if (!m_ui.ltvData->selectionModel()->hasSelection() || !GroupMayChange()
+        || !m_ui.ltvData->selectionModel()->hasSelection())
         return;
     if (m_ui.mitConfirmDelete->isChecked()
         && !TDialogs::current().confirm(this, QStringLiteral("Are you sure you want to delete all selected data?")))

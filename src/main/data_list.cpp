@@ -108,6 +108,10 @@ void TDataList::editAt(QListWidgetItem *item)
 
 bool TDataList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
+    const bool wouldOpen = index.isValid() && state() != EditingState && (model()->flags(index) & Qt::ItemIsEditable)
+        && (trigger == AllEditTriggers || (editTriggers() & trigger));
+    if (wouldOpen && onEditing && !onEditing())
+        return false;
     const bool opened = QListWidget::edit(index, trigger, event);
     if (opened && state() == EditingState) {
         m_editing = index;

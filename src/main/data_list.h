@@ -32,6 +32,8 @@ public:
     // A double click with the left button, on an item or beside the items, after
     // the list has taken it.
     std::function<void()> onDoubleClick;
+    // Asked before an in-place edit opens on an editable item; false keeps it closed.
+    std::function<bool()> onEditing;
     static const QString MimeType;
 
 protected:

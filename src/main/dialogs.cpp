@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 
@@ -19,6 +20,8 @@ public:
     }
     void showStoreError(QWidget *parent, const QString &text) override
     {
+        // Also where no one sees the screen, as in the journal of a session.
+        qWarning().noquote() << text;
         QMessageBox::critical(parent, QApplication::applicationName(), text, QMessageBox::Ok);
     }
     void showMessage(QWidget *parent, const QString &text) override
@@ -32,6 +35,17 @@ public:
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
+    }
+    bool choose(QWidget *parent, const QString &text, const QString &first, const QString &second) override
+    {
+        QMessageBox box(QMessageBox::Question, QApplication::applicationName(), text, QMessageBox::NoButton, parent);
+        QPushButton *firstButton = box.addButton(first, QMessageBox::AcceptRole);
+        box.addButton(second, QMessageBox::RejectRole);
+        box.setDefaultButton(firstButton);
+        box.setEscapeButton(firstButton);
+        // A box ended from outside (the program being ended) chose neither.
+        box.exec();
+        return box.clickedButton() == firstButton;
     }
     std::optional<QString> askCustomCharacter(QWidget *parent, const QString &current) override
     {

@@ -24,6 +24,13 @@ public:
     // The confirmation box: title "Confirm", Yes and No, Yes the default, Escape
     // answers No. True only for Yes.
     virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    // A question between two named answers; Escape gives the first. True only for the first.
+    virtual bool choose(QWidget *parent, const QString &text, const QString &first, const QString &second)
+    {
+        Q_UNUSED(first);
+        Q_UNUSED(second);
+        return confirm(parent, text);
+    }
     // The custom separator dialog, opened on `current`: the text accepted, or
     // nothing when it was cancelled.
     virtual std::optional<QString> askCustomCharacter(QWidget *parent, const QString &current) = 0;

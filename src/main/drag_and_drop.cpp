@@ -158,7 +158,7 @@ void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at, bool cancelled)
 
 void TfrmMain::tevGroupsDragDrop(QTreeWidgetItem *target)
 {
-    if (!target || target == m_ui.tevGroups->currentItem())
+    if (!target || target == m_ui.tevGroups->currentItem() || !GroupMayChange() || !MayMoveInto(target))
         return;
     // The items arrive at the end of the target from the last to the first; a store
     // error ends the walk with the items before it still in the list.

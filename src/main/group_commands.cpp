@@ -191,6 +191,8 @@ void TfrmMain::mitDeleteGroupClick()
         m_deletingNode = selected;
         m_ui.tevGroups->setCurrentItem(neighbour);
         m_deletingNode = nullptr;
+        if (m_shown.node == selected)
+            m_shown = {};
         delete selected;
     }
     if (m_ui.tevGroups->topLevelItemCount() == 0)

@@ -38,6 +38,11 @@ TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMai
     ConnectLaunches();
 
     connect(m_ui.tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);
+    // Choosing the shown group again shows what the store holds now.
+    connect(m_ui.tevGroups, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) {
+        if (node == m_ui.tevGroups->currentItem())
+            FollowStore();
+    });
     connect(m_ui.splGroupsData, &QSplitter::splitterMoved, this,
             [this] { m_groupsPanelWidth = m_ui.splGroupsData->sizes().value(0, m_groupsPanelWidth); });
     connect(m_ui.tevGroups, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem *node) {
@@ -75,6 +80,7 @@ TfrmMain::~TfrmMain()
         QObject::disconnect(child, nullptr, this, nullptr);
     m_ui.tevGroups->onEditing = nullptr;
     m_ui.tevGroups->onEdited = nullptr;
+    m_ui.ltvData->onEditing = nullptr;
 }
 
 TGroupPath TfrmMain::GroupPath(const QTreeWidgetItem *node)
@@ -191,7 +197,7 @@ void TfrmMain::tevGroupsChanging(QTreeWidgetItem *previous)
 {
     m_ui.ltvData->endEdit();
     // A group being deleted must not get its key back.
-    if (previous && previous != m_deletingNode)
+    if (previous && previous != m_deletingNode && ShownGroupMaySave(previous, true))
         GroupStore::SaveGroupData(GroupPath(previous), DataItems());
 }
 
@@ -209,12 +215,7 @@ void TfrmMain::tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previo
     }
     if (!current)
         return;
-    m_ui.ltvData->clear();
-    QStringList items;
-    RunReportingErrors(this, [&] { GroupStore::LoadGroupData(GroupPath(current), items); });
-    m_ui.ltvData->addItems(items);
-    for (int i = 0; i < m_ui.ltvData->count(); ++i)
-        m_ui.ltvData->item(i)->setFlags(m_ui.ltvData->item(i)->flags() | Qt::ItemIsEditable);
+    ShowGroup(current);
     m_ui.pnlDataView->setCaption(QStringLiteral("Data in ") + current->text(0));
     UpdateGroupCaptions(current->text(0));
 }
@@ -222,10 +223,23 @@ void TfrmMain::tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previo
 bool TfrmMain::FormCloseQuery()
 {
     m_ui.ltvData->endEdit();
+    m_quitUnsaved = false;
     QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
-    if (!selected)
+    if (!selected || !ShownGroupMaySave(selected, true))
         return true;
-    return RunReportingErrors(this, [&] { GroupStore::SaveGroupData(GroupPath(selected), DataItems()); });
+    try {
+        GroupStore::SaveGroupData(GroupPath(selected), DataItems());
+        return true;
+    } catch (const ERegistryException &e) {
+        // One question, so that a store that can't take the save never keeps the
+        // program from ending.
+        const QString loss = DataItems() == m_shown.baseline ? tr("It has no changes since it was shown.")
+                                                             : tr("Its changes will be lost.");
+        m_quitUnsaved = TDialogs::current().confirm(
+            this, tr("%1\n\nThe list of \"%2\" can't be saved. Quit without saving it? %3")
+                      .arg(e.message(), selected->text(0), loss));
+        return m_quitUnsaved;
+    }
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
@@ -234,6 +248,32 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    m_settingsSaved = RunReportingErrors(this, [&] { SaveSettings(false); });
+    // After the user chose to quit unsaved, the settings' failure is no news.
+    if (m_quitUnsaved)
+        m_settingsSaved = RunWarningOfErrors([&] { SaveSettings(false); });
+    else
+        m_settingsSaved = RunReportingErrors(this, [&] { SaveSettings(false); });
     event->accept();
+}
+
+void TfrmMain::EndProgram()
+{
+    // A window never shown has no settings of its own yet, and no edits.
+    if (!m_shownOnce) {
+        m_settingsSaved = true;
+        return;
+    }
+    m_ui.ltvData->endEdit();
+    QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
+    if (selected && !ShownGroupMaySave(selected, false)) {
+        if (DataItems() != m_shown.baseline)
+            qWarning().noquote() << tr("The changes to \"%1\" were not saved: the group is read-only, or another "
+                                       "program changed it.")
+                                        .arg(selected->text(0));
+    } else if (selected
+               && !RunWarningOfErrors([&] { GroupStore::SaveGroupData(GroupPath(selected), DataItems()); })) {
+        qWarning().noquote() << tr("The changes to \"%1\" were lost.").arg(selected->text(0));
+    }
+    RunWarningOfErrors([&] { SaveSettings(false); });
+    m_settingsSaved = true;
 }

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <optional>
 #include <variant>
 
 #include "delivery.h"
@@ -35,9 +36,13 @@ public:
     TTypingSpeed CurrentTypingSpeed() const;
     TFillingJob *FillingJob() const { return m_filling; }
 
-    // The close request's work: saves the selected group's list. False when the
-    // save failed, which keeps the window open so that nothing is lost.
+    // The close request's work: saves the selected group's list unless it is read-only
+    // or another program changed the group (then it may ask whose to keep). When the
+    // save fails it asks whether to quit unsaved; false when the user chose to stay.
     bool FormCloseQuery();
+    // A termination signal or the end of the desktop session: saves what can be
+    // saved without asking anything; what can't is lost, and stderr says why.
+    void EndProgram();
 
     // The ends of drags out of the list and the tree. The views run them; they are
     // open so that a drop can be played without a display server that drags.
@@ -75,6 +80,29 @@ private:
     void SortSiblings(QTreeWidgetItem *node);
     void tevGroupsChanging(QTreeWidgetItem *previous);
     void tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+
+    // The shown group against the store (shown_group.cpp). A group that did not load
+    // whole is read-only until the user agrees to drop what could not be read; a
+    // group another program changed is reloaded, or the user chooses whose to keep.
+    struct TShownGroup {
+        const QTreeWidgetItem *node = nullptr;
+        // The store's copy as last read, and the list it filled.
+        GroupStore::TGroupContent stored;
+        QStringList baseline;
+        qint64 storeVersion = -1;
+        // The version at which the store's copy was last found changed.
+        qint64 changedAt = -1;
+        bool readOnly = false;
+        int loads = 0;
+    };
+    void ShowGroup(QTreeWidgetItem *node);
+    bool GroupMayChange();
+    bool MayMoveInto(const QTreeWidgetItem *target);
+    bool ShownGroupMaySave(const QTreeWidgetItem *node, bool mayAsk);
+    void FollowStore();
+    std::optional<GroupStore::TGroupContent> ChangedUnderTheWindow();
+    bool KeepMine(const GroupStore::TGroupContent &theirs);
+    QString ShownGroupNote() const;
 
     // Group commands (group_commands.cpp).
     void ConnectGroupsTree();
@@ -143,6 +171,8 @@ private:
     void SaveToolbarPositions();
 
     TfrmMainUi m_ui;
+    TShownGroup m_shown;
+    bool m_following = false;
     // Set while the tree's selection is put back after a failed save.
     bool m_revertingSelection = false;
     // The node Delete is removing: it is not saved on the way out.
@@ -150,6 +180,8 @@ private:
     bool m_shownOnce = false;
     bool m_showPending = false;
     bool m_settingsSaved = false;
+    // The user chose to quit although the list could not be saved.
+    bool m_quitUnsaved = false;
     QTimer *m_pointerReadout = nullptr;
     TFillingJob *m_filling = nullptr;
     // The frame around the window in its normal state, for the place it is saved at

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QStatusTipEvent>
+#include <QTimer>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QWindow>
@@ -121,7 +122,8 @@ void TfrmMain::mitExitClick()
 
 void TfrmMain::AppEventHint(const QString &hint)
 {
-    m_ui.stbManager->setPanelText(0, hint);
+    // A read-only group's note comes back when no hint is shown.
+    m_ui.stbManager->setPanelText(0, hint.isEmpty() ? ShownGroupNote() : hint);
 }
 
 bool TfrmMain::event(QEvent *event)
@@ -130,6 +132,9 @@ bool TfrmMain::event(QEvent *event)
         AppEventHint(static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
+    // Another program may have changed the shown group while the user was there.
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &TfrmMain::FollowStore);
     return QMainWindow::event(event);
 }
 

@@ -1,9 +1,12 @@
 #include "group_store.h"
 
 #include "registry.h"
+#include "store_database.h"
 #include "sample_content.h"
 #include "special_groups.h"
 #include "store_text.h"
+
+#include <algorithm>
 
 QString GroupStore::DataValueName(qsizetype index)
 {
@@ -52,6 +55,20 @@ QList<TGroupTreeNode> readGroupTree(TRegistry &reg)
     return tree;
 }
 
+// The "Data" values by number. One read of the whole key instead of one per index;
+// the list still ends at the first missing number, as reading value by value would.
+std::vector<const TRegValue *> dataValues(const std::vector<TRegValue> &values)
+{
+    std::vector<const TRegValue *> byIndex(values.size(), nullptr);
+    for (const TRegValue &value : values)
+        if (const qsizetype index = GroupStore::DataValueIndex(value.name);
+            index >= 0 && size_t(index) < byIndex.size())
+            byIndex[size_t(index)] = &value;
+    const auto end = std::find(byIndex.begin(), byIndex.end(), nullptr);
+    byIndex.erase(end, byIndex.end());
+    return byIndex;
+}
+
 } // namespace
 
 QList<TGroupTreeNode> GroupStore::LoadGroupTree()
@@ -69,20 +86,57 @@ void GroupStore::LoadGroupData(const TGroupPath &node, QStringList &items)
     TRegistry reg;
     if (!reg.OpenKey(GroupKeyPath(node), false))
         return;
-    // One read of the whole key instead of one per index; the list still ends at
-    // the first missing "Data" number, as reading value by value would.
     const std::vector<TRegValue> values = reg.GetValues();
-    std::vector<const TRegValue *> byIndex(values.size(), nullptr);
-    for (const TRegValue &value : values)
-        if (const qsizetype index = DataValueIndex(value.name); index >= 0 && size_t(index) < byIndex.size())
-            byIndex[size_t(index)] = &value;
-    for (size_t i = 0; i < byIndex.size() && byIndex[i]; ++i) {
+    const std::vector<const TRegValue *> byIndex = dataValues(values);
+    for (size_t i = 0; i < byIndex.size(); ++i) {
         if (byIndex[i]->type != RegType::String) {
             // Keep what was read, as the item-by-item load would have.
             items.append(QString());
             throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(DataValueName(qsizetype(i))));
         }
         items.append(StoreText::FromUtf8(byIndex[i]->data));
+    }
+}
+
+GroupStore::TGroupContent GroupStore::ReadGroupData(const TGroupPath &node)
+{
+    TGroupContent content;
+    try {
+        LoadGroupData(node, content.items);
+    } catch (const ERegistryException &e) {
+        content.failure = e.message();
+    }
+    return content;
+}
+
+qsizetype GroupStore::LoadReadableGroupData(const TGroupPath &node, QStringList &items)
+{
+    TRegistry reg;
+    if (!reg.OpenKey(GroupKeyPath(node), false))
+        return 0;
+    const std::vector<TRegValue> values = reg.GetValues();
+    const std::vector<const TRegValue *> byIndex = dataValues(values);
+    qsizetype passed = 0;
+    for (size_t i = 0; i < byIndex.size(); ++i) {
+        if (byIndex[i]->type == RegType::String)
+            items.append(StoreText::FromUtf8(byIndex[i]->data));
+        else
+            ++passed;
+    }
+    return passed;
+}
+
+qint64 GroupStore::StoreVersion()
+{
+    return TStoreDatabase::forCurrentUser().dataVersion();
+}
+
+bool GroupStore::StoreTakesWrites()
+{
+    try {
+        return !TStoreDatabase::forCurrentUser().damaged();
+    } catch (const ERegistryException &) {
+        return false;
     }
 }
 

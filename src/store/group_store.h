@@ -42,6 +42,26 @@ QList<TGroupTreeNode> LoadGroupTree();
 // Appends the group's items to `items`, which the caller has emptied.
 void LoadGroupData(const TGroupPath &node, QStringList &items);
 
+// The group's items as LoadGroupData reads them, and why they are not all of it
+// (the load's error) when they are not. Never throws a store error.
+struct TGroupContent {
+    QStringList items;
+    QString failure;
+    bool whole() const { return failure.isEmpty(); }
+    friend bool operator==(const TGroupContent &, const TGroupContent &) = default;
+};
+TGroupContent ReadGroupData(const TGroupPath &node);
+
+// Appends every string item of the group to `items` in the order of its "Data"
+// numbers, passing over values of other types; returns how many it passed over.
+qsizetype LoadReadableGroupData(const TGroupPath &node, QStringList &items);
+
+// Changes whenever another process commits to the store, never for this process's
+// own commits: a cheap first test of whether what was read may be stale.
+qint64 StoreVersion();
+// False once the store's file was found damaged: every save is refused then.
+bool StoreTakesWrites();
+
 // Replaces the group's values by the items; an empty node does nothing.
 void SaveGroupData(const TGroupPath &node, const QStringList &items);
 

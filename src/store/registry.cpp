@@ -211,6 +211,12 @@ void TRegistry::Commit()
     requireOpen();
     if (m_db.depth() != m_level)
         throw ERegistryException(QStringLiteral("A store accessor was committed while one nested in it was open"));
+    if (m_wrote && m_db.damaged()) {
+        Rollback();
+        throw ERegistryException(QStringLiteral("Cannot save to the store \"%1\": the file is damaged; it was left "
+                                               "as it is")
+                                    .arg(m_db.file()));
+    }
     m_active = false;
     m_current.reset();
     m_db.commit();

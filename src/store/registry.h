@@ -102,7 +102,8 @@ public:
     // Keeps everything written (for a nested accessor: hands it to the outer one);
     // throws ERegistryException with the store's reason when the store refuses, and
     // then nothing is kept. Either way the accessor has ended. An accessor with one
-    // nested in it still open can't commit.
+    // nested in it still open can't commit. Writes into a file found damaged are
+    // refused here, every time, and the file is left as it is.
     void Commit();
     // Throws EStoreUnavailable, naming the file, when the store's pages are damaged.
     void CheckIntegrity();

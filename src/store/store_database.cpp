@@ -223,6 +223,7 @@ QString TStoreDatabase::failureReason() const
     switch (sqlite3_errcode(m_db) & 0xFF) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
+        m_damaged = true;
         return QStringLiteral("the file is damaged (%1); it was left as it is").arg(lastError());
     case SQLITE_FULL:
         return QStringLiteral("the disk is full");
@@ -256,10 +257,26 @@ void TStoreDatabase::checkIntegrity()
     sqlite3_finalize(check);
     if (!reason.isEmpty())
         throw EStoreUnavailable(QStringLiteral("Cannot use the store \"%1\": %2").arg(m_file, reason));
-    if (!problems.isEmpty())
+    if (!problems.isEmpty()) {
+        m_damaged = true;
         throw EStoreUnavailable(QStringLiteral("Cannot use the store \"%1\": the file is damaged (%2); it was left "
                                                "as it is")
                                     .arg(m_file, problems.first()));
+    }
+}
+
+std::int64_t TStoreDatabase::dataVersion()
+{
+    sqlite3_stmt *query = nullptr;
+    std::int64_t version = -1;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &query, nullptr) == SQLITE_OK
+        && sqlite3_step(query) == SQLITE_ROW)
+        version = sqlite3_column_int64(query, 0);
+    const QString reason = version < 0 ? failureReason() : QString();
+    sqlite3_finalize(query);
+    if (version < 0)
+        throw ERegistryException(QStringLiteral("Cannot use the store \"%1\": %2").arg(m_file, reason));
+    return version;
 }
 
 TStatementScope::~TStatementScope()

@@ -72,6 +72,12 @@ public:
     // Throws EStoreUnavailable, naming the file, when its pages are damaged; a bulk
     // writer checks before it writes into a file that readers already refuse.
     void checkIntegrity();
+    // True once this connection met damaged pages: it then takes no more writes, so
+    // that the file stays as it was found.
+    bool damaged() const { return m_damaged; }
+    // SQLite's data_version: it changes whenever another connection (another process)
+    // commits to the file, and never for this connection's own commits.
+    std::int64_t dataVersion();
 
     // Keys already looked up in this transaction, by folded path from a base key.
     // Emptied when a transaction begins or rolls back and when keys are removed or
@@ -87,6 +93,7 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statements[StatementCount] = {};
     int m_depth = 0;
+    mutable bool m_damaged = false;
     QHash<QString, std::int64_t> m_keyCache;
 };
 

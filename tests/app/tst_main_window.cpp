@@ -93,28 +93,29 @@ private slots:
         QCOMPARE(again.DataItems(), QStringList{"edited"});
     }
 
-    void terminationSignalsCloseTheWindow_data()
+    void terminationSignalsSaveTheList_data()
     {
         QTest::addColumn<int>("signalNumber");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
         QTest::newRow("SIGHUP") << int(SIGHUP);
     }
-    void terminationSignalsCloseTheWindow()
+    void terminationSignalsSaveTheList()
     {
         QFETCH(int, signalNumber);
         TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
         TTerminationSignals terminationSignals;
-        connect(&terminationSignals, &TTerminationSignals::terminationRequested, &window, &QWidget::close);
+        // As the program's entry connects them: the list is saved without a question.
+        connect(&terminationSignals, &TTerminationSignals::terminationRequested, &window, &TfrmMain::EndProgram);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         editList(window, {QStringLiteral("before signal %1").arg(signalNumber)});
         ::raise(signalNumber);
-        QTRY_VERIFY(!window.isVisible());
-        QCOMPARE(storedItems({"Bookmarks"}), QStringList{QStringLiteral("before signal %1").arg(signalNumber)});
+        QTRY_COMPARE(storedItems({"Bookmarks"}), QStringList{QStringLiteral("before signal %1").arg(signalNumber)});
+        QVERIFY(m_fixture->dialogs.questions.isEmpty());
     }
 
-    void failedSaveAtCloseKeepsTheWindowOpen()
+    void failedSaveAtCloseCanKeepTheWindowOpen()
     {
         TfrmMain &window = m_fixture->window(TWindowFixture::TShown::No);
         window.show();
@@ -123,9 +124,13 @@ private slots:
             TRawStore raw;
             QVERIFY(raw.failWritesOf("Data1"));
         }
+        // No to "quit without saving?" keeps the window and its list.
+        m_fixture->dialogs.answerYes = false;
         QVERIFY(!window.close());
         QVERIFY(window.isVisible());
-        QCOMPARE(m_fixture->dialogs.errors, QStringList{"Failed to set data for 'Data1'"});
+        QCOMPARE(m_fixture->dialogs.questions.size(), 1);
+        QVERIFY(m_fixture->dialogs.questions.first().startsWith("Failed to set data for 'Data1'\n\n"));
+        QVERIFY(m_fixture->dialogs.errors.isEmpty());
         QCOMPARE(window.DataItems(), (QStringList{"a", "b", "c"}));
         QCOMPARE(storedItems({"Bookmarks"}), QStringList{"<Add your own bookmarks>"});
         TRawStore raw;

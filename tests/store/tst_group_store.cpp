@@ -225,6 +225,58 @@ private slots:
         QCOMPARE(items, (QStringList{"a", ""}));
     }
 
+    void readableItemsPassOverOtherTypes_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QStringList>("partial");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QStringList>("readable");
+        QTest::addColumn<int>("passed");
+        QTest::newRow("all strings") << QStringList{"Data0=a", "Data1=b"} << QStringList{"a", "b"} << QString()
+                                     << QStringList{"a", "b"} << 0;
+        QTest::newRow("DWORD in the middle") << QStringList{"Data0=a", "Data1#", "Data2=c", "Data3=d"}
+                                             << QStringList{"a", ""} << "Invalid data type for 'Data1'"
+                                             << QStringList{"a", "c", "d"} << 1;
+        QTest::newRow("DWORD first") << QStringList{"Data0#", "Data1=b"} << QStringList{""}
+                                     << "Invalid data type for 'Data0'" << QStringList{"b"} << 1;
+        // The numbers still end at the first one missing, as the load's do.
+        QTest::newRow("gap after a DWORD") << QStringList{"Data0#", "Data2=c"} << QStringList{""}
+                                           << "Invalid data type for 'Data0'" << QStringList() << 1;
+    }
+    void readableItemsPassOverOtherTypes()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(QStringList, partial);
+        QFETCH(QString, failure);
+        QFETCH(QStringList, readable);
+        QFETCH(int, passed);
+        writeKey(GroupsRoot + "G", values);
+        const TGroupContent content = ReadGroupData({"G"});
+        QCOMPARE(content.items, partial);
+        QCOMPARE(content.failure, failure);
+        QStringList items;
+        QCOMPARE(LoadReadableGroupData({"G"}, items), qsizetype(passed));
+        QCOMPARE(items, readable);
+    }
+
+    // Only another connection's commits count: the window's own saves never look
+    // like somebody else's.
+    void storeVersionCountsOtherWritersOnly()
+    {
+        writeKey(GroupsRoot + "G", {QStringLiteral("Data0=a")});
+        const qint64 start = StoreVersion();
+        SaveGroupData({"G"}, {"mine"});
+        QCOMPARE(StoreVersion(), start);
+        {
+            TRawStore other;
+            QVERIFY(other.exec("UPDATE vals SET data = CAST('theirs' AS BLOB) WHERE name = 'Data0'"));
+        }
+        const qint64 changed = StoreVersion();
+        QVERIFY(changed != start);
+        QCOMPARE(load({"G"}), QStringList{"theirs"});
+        QCOMPARE(StoreVersion(), changed);
+    }
+
     void saveGroupData_data()
     {
         QTest::addColumn<QStringList>("before");

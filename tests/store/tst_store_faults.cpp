@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "damaged_store.h"
 #include "group_store.h"
 #include "raw_store.h"
 #include "reg_file.h"
@@ -52,31 +53,6 @@ QString errorOf(const std::function<void()> &action)
     return QString();
 }
 
-// A store of some hundred pages of b-tree (no overflow pages, whose damage reads
-// as data), checkpointed into its file and closed.
-void writeStoreOfManyPages()
-{
-    TRegistry reg;
-    for (int k = 0; k < 80; ++k) {
-        reg.OpenKey(QStringLiteral("\\Groups\\G%1").arg(k), true);
-        for (int i = 0; i < 20; ++i)
-            reg.WriteString(QStringLiteral("Data%1").arg(i), QString(300, QLatin1Char(char('a' + k % 26))));
-    }
-    reg.Commit();
-    TStoreDatabase::closeAll();
-}
-
-// Overwrites a page in the middle of the file, as a failing disk would.
-void damageAPage()
-{
-    QFile file(TStoreDatabase::defaultPath());
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    const qint64 pages = file.size() / 4096;
-    QVERIFY(pages > 20);
-    QVERIFY(file.seek(pages / 2 * 4096));
-    file.write(QByteArray(4096, '\x5A'));
-}
-
 } // namespace
 
 // Stores that can't be used as they are, and what is done with them.
@@ -95,8 +71,8 @@ private slots:
     void damagedStoreIsRefusedAndKept()
     {
         QFETCH(bool, import);
-        writeStoreOfManyPages();
-        damageAPage();
+        DamagedStore::writeManyPages(QStringLiteral("\\Groups\\G"), 80, 20);
+        DamagedStore::damageMiddlePage();
         const QString path = TStoreDatabase::defaultPath();
         const QByteArray damaged = readAll(path);
         const QString message = errorOf([import] {
@@ -111,6 +87,27 @@ private slots:
         TStoreDatabase::closeAll();
         QCOMPARE(readAll(path), damaged);
         QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
+    }
+
+    // Once a read met the damage, no write goes into the file: neither a save that
+    // would have fitted nor one of settings elsewhere in it.
+    void damagedStoreTakesNoMoreWrites()
+    {
+        DamagedStore::writeManyPages(QStringLiteral("\\Groups\\G"), 80, 20);
+        DamagedStore::damageMiddlePage();
+        const QByteArray damaged = readAll(TStoreDatabase::defaultPath());
+        const QString found = errorOf([] { RegFile::Export(); });
+        QVERIFY2(found.contains(QStringLiteral("the file is damaged")), qPrintable(found));
+        const QString refused = errorOf([] {
+            TRegistry reg;
+            reg.OpenKey(QStringLiteral("\\Software\\Settings"), true);
+            reg.WriteString(QStringLiteral("v"), QStringLiteral("1"));
+            reg.Commit();
+        });
+        QCOMPARE(refused, QStringLiteral("Cannot save to the store \"%1\": the file is damaged; it was left as it is")
+                              .arg(TStoreDatabase::defaultPath()));
+        TStoreDatabase::closeAll();
+        QCOMPARE(readAll(TStoreDatabase::defaultPath()), damaged);
     }
 
     void fullDiskIsNamed_data()
