@@ -38,6 +38,9 @@ public:
     // The close request's work: saves the selected group's list. False when the
     // save failed, which keeps the window open so that nothing is lost.
     bool FormCloseQuery();
+    // A second start of the program asks for this window: out of the tray as the
+    // tray's Open brings it, else out of the minimised state, and to the front.
+    void BringToFront();
 
     // The ends of drags out of the list and the tree. The views run them; they are
     // open so that a drop can be played without a display server that drags.
