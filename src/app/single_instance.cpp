@@ -192,7 +192,7 @@ void TSingleInstance::serve(QLocalSocket *socket)
     auto received = std::make_shared<QByteArray>();
     auto read = [this, socket, received] {
         *received += socket->read(Request.size() + 1 - received->size());
-        if (received->size() > Request.size() || !Request.startsWith(*received)) {
+        if (!Request.startsWith(*received)) {
             socket->abort();
             socket->deleteLater();
             return;
