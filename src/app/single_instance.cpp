@@ -77,14 +77,19 @@ TSingleInstance::~TSingleInstance()
 
 QString TSingleInstance::folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QStringLiteral("/vellora-manager");
+    // Empty when Qt finds its fallback taken by another user: no folder at all then.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/vellora-manager");
 }
 
 QString TSingleInstance::socketPathFor(const QString &storePath)
 {
+    const QString dir = folder();
+    if (dir.isEmpty())
+        return {};
     const QByteArray hash =
         QCryptographicHash::hash(QFile::encodeName(canonicalStorePath(storePath)), QCryptographicHash::Sha256);
-    return folder() + QStringLiteral("/instance-") + QString::fromLatin1(hash.toHex().left(16));
+    return dir + QStringLiteral("/instance-") + QString::fromLatin1(hash.toHex().left(16));
 }
 
 TSingleInstance::TClaim TSingleInstance::claim(int waitMs)
@@ -110,6 +115,10 @@ TSingleInstance::TClaim TSingleInstance::claim(int waitMs)
 
 bool TSingleInstance::prepareFolder()
 {
+    if (m_socketPath.isEmpty()) {
+        m_error = QStringLiteral("No private runtime folder (XDG_RUNTIME_DIR)");
+        return false;
+    }
     const QString dir = QFileInfo(m_socketPath).path();
     const QByteArray dirName = QFile::encodeName(dir);
     if (::mkdir(dirName.constData(), 0700) != 0 && errno != EEXIST) {
