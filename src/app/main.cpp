@@ -100,6 +100,7 @@ int main(int argc, char **argv)
     TfrmMain frmMain(x11BackendFactory());
     QObject::connect(&terminationSignals, &TTerminationSignals::terminationRequested, &frmMain, &QWidget::close);
     QObject::connect(&instance, &TSingleInstance::raiseRequested, &frmMain, &TfrmMain::BringToFront);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &instance, &TSingleInstance::retire);
     // The end of the desktop session asks the same question as the close box.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain, [&](QSessionManager &) {
         frmMain.close();

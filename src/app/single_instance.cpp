@@ -163,6 +163,14 @@ bool TSingleInstance::listen()
     return true;
 }
 
+void TSingleInstance::retire()
+{
+    m_retired = true;
+    m_server.close();
+    for (QLocalSocket *socket : m_server.findChildren<QLocalSocket *>())
+        socket->abort();
+}
+
 bool TSingleInstance::askToRaise(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
@@ -201,7 +209,7 @@ void TSingleInstance::serve(QLocalSocket *socket)
     auto received = std::make_shared<QByteArray>();
     auto read = [this, socket, received] {
         *received += socket->read(Request.size() + 1 - received->size());
-        if (!Request.startsWith(*received)) {
+        if (m_retired || !Request.startsWith(*received)) {
             socket->abort();
             socket->deleteLater();
             return;

@@ -35,6 +35,9 @@ public:
     // Waits up to waitMs for a running instance that is still starting to answer.
     TClaim claim(int waitMs = 10000);
     QString error() const { return m_error; }
+    // Once the window is closed for good no request may bring it back: later starts
+    // wait for the lock and open a window of their own.
+    void retire();
 
     // "<runtime>/vellora-manager", "<runtime>" being $XDG_RUNTIME_DIR, or Qt's
     // private fallback below the temporary folder when it is unset.
@@ -57,5 +60,6 @@ private:
     QString m_lockPath;
     QString m_error;
     int m_lockFd = -1;
+    bool m_retired = false;
     QLocalServer m_server;
 };

@@ -402,6 +402,41 @@ private slots:
         QCOMPARE(session->clientCount(kTitle), windows);
     }
 
+    // A request that comes while the window is ending does not keep it: the first
+    // is stopped while a request waits for it and gets a SIGTERM as it goes on, so
+    // both arrive together. The program ends, and the next start opens a window.
+    void requestDuringTheEndDoesNotKeepTheWindow_data()
+    {
+        QTest::addColumn<bool>("clientStays");
+        QTest::newRow("the client waits for the answer") << true;
+        QTest::newRow("the client gave up") << false;
+    }
+    void requestDuringTheEndDoesNotKeepTheWindow()
+    {
+        QFETCH(bool, clientStays);
+        for (int round = 0; round < 5; ++round) {
+            QProcess *first = startFirst();
+            QVERIFY(first);
+            const QStringList sockets = socketsIn(runtimeFolder());
+            QCOMPARE(sockets.size(), 1);
+            const pid_t pid = pid_t(first->processId());
+            QCOMPARE(::kill(pid, SIGSTOP), 0);
+            QLocalSocket client;
+            client.connectToServer(sockets.first());
+            QVERIFY(client.waitForConnected(5000));
+            client.write(TSingleInstance::Request);
+            QVERIFY(client.waitForBytesWritten(5000));
+            if (!clientStays)
+                client.abort();
+            QCOMPARE(::kill(pid, SIGCONT), 0);
+            QCOMPARE(::kill(pid, SIGTERM), 0);
+            QVERIFY2(first->waitForFinished(kEnded), "the window stayed");
+            QCOMPARE(first->exitCode(), 0);
+            QTRY_COMPARE(session->clientCount(kTitle), 0);
+        }
+        QVERIFY(startFirst());
+    }
+
     // The command line's own answers come before the instance: with a window
     // running, --version prints and ends and leaves the window where it is.
     void commandLineAnswersComeFirst()
