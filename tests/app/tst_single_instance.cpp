@@ -402,6 +402,29 @@ private slots:
         QCOMPARE(session->clientCount(kTitle), windows);
     }
 
+    // A first start that does not answer (stopped here, busy in real life) is not
+    // doubled: the second waits a while, then says so and ends without a window.
+    void unansweringFirstIsNotDoubled()
+    {
+        QProcess *first = startFirst();
+        QVERIFY(first);
+        const pid_t pid = pid_t(first->processId());
+        QCOMPARE(::kill(pid, SIGSTOP), 0);
+        QProcess *second = start();
+        const bool ended = second->waitForFinished(kEnded + 10000);
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QVERIFY(ended);
+        QCOMPARE(second->exitCode(), 1);
+        const QString message = QString::fromLocal8Bit(second->readAllStandardError());
+        QVERIFY2(message.contains(QStringLiteral("already running")) && message.contains(runtimeFolder()),
+                 qPrintable(message));
+        QCOMPARE(session->clientCount(kTitle), 1);
+
+        QProcess *third = start();
+        QVERIFY(third->waitForFinished(kEnded));
+        QCOMPARE(third->exitCode(), 0);
+    }
+
     // A request that comes while the window is ending does not keep it: the first
     // is stopped while a request waits for it and gets a SIGTERM as it goes on, so
     // both arrive together. The program ends, and the next start opens a window.
