@@ -39,6 +39,7 @@ TXSession *session = nullptr;
 const QString kTitle = QStringLiteral("Vellora Manager");
 const QString kOther = QStringLiteral("vellora-other");
 const QString kHidden = QStringLiteral("_NET_WM_STATE_HIDDEN");
+const QString kMaximizedVert = QStringLiteral("_NET_WM_STATE_MAXIMIZED_VERT");
 constexpr int kEnded = 15000;
 
 // Mode bits and type of a path, not followed when it is a link.
@@ -154,7 +155,7 @@ private slots:
         QTRY_COMPARE(session->clientCount(kTitle), 0);
     }
 
-    // The first window put away three ways while the user works in a terminal; a
+    // The first window put away in several ways while the user works in a terminal; a
     // second start takes the focus from the terminal to the window, and neither the
     // store nor the keys the first may be typing with are touched on the way.
     void secondStartBringsTheWindowForward_data()
@@ -162,6 +163,7 @@ private slots:
         QTest::addColumn<QString>("putAway");
         QTest::newRow("behind another window") << "behind";
         QTest::newRow("minimised") << "minimised";
+        QTest::newRow("minimised while maximised") << "maximised";
         QTest::newRow("in the tray") << "tray";
     }
     void secondStartBringsTheWindowForward()
@@ -181,7 +183,11 @@ private slots:
             QTRY_VERIFY(!session->isClient(kTitle));
         }
         QVERIFY(startTerminal());
-        if (putAway == QLatin1String("minimised")) {
+        if (putAway == QLatin1String("maximised")) {
+            QVERIFY(session->maximize(kTitle));
+            QTRY_VERIFY(session->netWmState(kTitle).contains(kMaximizedVert));
+        }
+        if (putAway == QLatin1String("minimised") || putAway == QLatin1String("maximised")) {
             QVERIFY(session->iconify(kTitle));
             QTRY_VERIFY(session->netWmState(kTitle).contains(kHidden));
         }
@@ -202,6 +208,7 @@ private slots:
         QVERIFY(!session->netWmState(kTitle).contains(kHidden));
         QCOMPARE(session->clientCount(kTitle), 1);
         QCOMPARE(first->state(), QProcess::Running);
+        QCOMPARE(session->netWmState(kTitle).contains(kMaximizedVert), putAway == QLatin1String("maximised"));
         QCOMPARE(snapshot(storeFolder), before);
         QVERIFY(QFileInfo::exists(journal));
     }

@@ -495,6 +495,26 @@ bool TXSession::iconify(const QString &title)
     return true;
 }
 
+bool TXSession::maximize(const QString &title)
+{
+    const xcb_window_t w = clientByTitle(title);
+    if (!w)
+        return false;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = m_x->atom("_NET_WM_STATE");
+    event.data.data32[0] = 1; // _NET_WM_STATE_ADD
+    event.data.data32[1] = m_x->atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    event.data.data32[2] = m_x->atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    event.data.data32[3] = 1; // from an application
+    xcb_send_event(m_x->conn, 0, m_x->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    roundTrip(m_x->conn);
+    return true;
+}
+
 QStringList TXSession::atomNames(const QString &title, const char *property) const
 {
     QStringList names;

@@ -61,6 +61,8 @@ public:
     bool hasFocus(const QString &title) const;
     // Asks the window manager to minimise the client window, as its title bar's button does.
     bool iconify(const QString &title);
+    // Asks the window manager to maximise it both ways, as its title bar's button does.
+    bool maximize(const QString &title);
     QStringList atomNames(const QString &title, const char *property) const;
     QStringList netWmState(const QString &title) const { return atomNames(title, "_NET_WM_STATE"); }
     // A property of 32-bit items of any type (_MOTIF_WM_HINTS).
