@@ -1,5 +1,7 @@
 #include "application.h"
 #include "main_window.h"
+#include "single_instance.h"
+#include "store_database.h"
 #include "termination_signals.h"
 #include "x11_backend.h"
 
@@ -29,7 +31,9 @@ const char Usage[] =
     "                 the groups, data and settings (XDG_CONFIG_HOME is ~/.config\n"
     "                 when unset); vellora-reg exports and imports them\n"
     "  $XDG_RUNTIME_DIR/vellora-manager/\n"
-    "                 keys rebound while typing, put back at the next start\n";
+    "                 keys rebound while typing, put back at the next start; the\n"
+    "                 lock and socket through which a second start of the program\n"
+    "                 brings the running window of the same store to the front\n";
 
 // Answered before anything needs a display. Qt's options come after; "--" ends ours.
 bool answeredCommandLine(int argc, char **argv)
@@ -68,6 +72,23 @@ int main(int argc, char **argv)
         return 1;
     }
     TApplication app(argc, argv);
+    // Before anything else touches the store or the keyboard: a second window would
+    // write the store over the first's edits, and a second start would put back
+    // keys the first is typing with.
+    TSingleInstance instance(TStoreDatabase::defaultPath());
+    switch (instance.claim()) {
+    case TSingleInstance::TClaim::First:
+        break;
+    case TSingleInstance::TClaim::Raised:
+        return 0;
+    case TSingleInstance::TClaim::Unanswered:
+        std::fprintf(stderr, "vellora-manager: %s\n", qPrintable(instance.error()));
+        return 1;
+    case TSingleInstance::TClaim::Unguarded:
+        std::fprintf(stderr, "vellora-manager: %s; starting without the guard against a second window\n",
+                     qPrintable(instance.error()));
+        break;
+    }
     // A delivery cut short by a crash may have left keys rebound: put them back
     // before the user types anything.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -93,6 +114,8 @@ int main(int argc, char **argv)
         frmMain.EndProgram();
         return 0;
     }
+    QObject::connect(&instance, &TSingleInstance::raiseRequested, &frmMain, &TfrmMain::BringToFront);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &instance, &TSingleInstance::retire);
     frmMain.show();
     return app.exec();
 }

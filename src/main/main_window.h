@@ -43,6 +43,9 @@ public:
     // A termination signal or the end of the desktop session: saves what can be
     // saved without asking anything; what can't is lost, and stderr says why.
     void EndProgram();
+    // A second start of the program asks for this window: out of the tray as the
+    // tray's Open brings it, else out of the minimised state, and to the front.
+    void BringToFront();
 
     // The ends of drags out of the list and the tree. The views run them; they are
     // open so that a drop can be played without a display server that drags.

@@ -115,6 +115,18 @@ void TfrmMain::pitOpenClick()
     m_ui.RxTrayIcon->hide();
 }
 
+void TfrmMain::BringToFront()
+{
+    if (isHidden()) {
+        pitOpenClick();
+        return;
+    }
+    // A maximised window stays maximised.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
 void TfrmMain::mitExitClick()
 {
     close();

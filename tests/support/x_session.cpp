@@ -443,8 +443,9 @@ int TXSession::xtestKeyboardId() const
     return ::xtestKeyboardId(m_display);
 }
 
-quint32 TXSession::clientByTitle(const QString &title) const
+std::vector<quint32> TXSession::clientsByTitle(const QString &title) const
 {
+    std::vector<quint32> found;
     const xcb_atom_t clientList = m_x->atom("_NET_CLIENT_LIST");
     const xcb_atom_t netName = m_x->atom("_NET_WM_NAME");
     const xcb_atom_t utf8 = m_x->atom("UTF8_STRING");
@@ -455,9 +456,63 @@ quint32 TXSession::clientByTitle(const QString &title) const
         if (name.isEmpty())
             name = m_x->property(ids[i], XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
         if (QString::fromUtf8(name) == title)
-            return ids[i];
+            found.push_back(ids[i]);
     }
-    return 0;
+    return found;
+}
+
+quint32 TXSession::clientByTitle(const QString &title) const
+{
+    const std::vector<quint32> found = clientsByTitle(title);
+    return found.empty() ? 0 : found.front();
+}
+
+int TXSession::clientCount(const QString &title) const
+{
+    return int(clientsByTitle(title).size());
+}
+
+bool TXSession::hasFocus(const QString &title) const
+{
+    const xcb_window_t w = clientByTitle(title);
+    return w && focusedTopLevel() == m_x->topLevelOf(w);
+}
+
+bool TXSession::iconify(const QString &title)
+{
+    const xcb_window_t w = clientByTitle(title);
+    if (!w)
+        return false;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = m_x->atom("WM_CHANGE_STATE");
+    event.data.data32[0] = 3; // IconicState
+    xcb_send_event(m_x->conn, 0, m_x->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    roundTrip(m_x->conn);
+    return true;
+}
+
+bool TXSession::maximize(const QString &title)
+{
+    const xcb_window_t w = clientByTitle(title);
+    if (!w)
+        return false;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = m_x->atom("_NET_WM_STATE");
+    event.data.data32[0] = 1; // _NET_WM_STATE_ADD
+    event.data.data32[1] = m_x->atom("_NET_WM_STATE_MAXIMIZED_VERT");
+    event.data.data32[2] = m_x->atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+    event.data.data32[3] = 1; // from an application
+    xcb_send_event(m_x->conn, 0, m_x->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    roundTrip(m_x->conn);
+    return true;
 }
 
 QStringList TXSession::atomNames(const QString &title, const char *property) const

@@ -56,6 +56,13 @@ public:
     // among its clients, and the names in one of its atom-list properties
     // (_NET_WM_STATE, _NET_WM_WINDOW_TYPE, _NET_WM_ALLOWED_ACTIONS).
     bool isClient(const QString &title) const { return clientByTitle(title) != 0; }
+    int clientCount(const QString &title) const;
+    // Whether the keyboard focus is in the client window with that title.
+    bool hasFocus(const QString &title) const;
+    // Asks the window manager to minimise the client window, as its title bar's button does.
+    bool iconify(const QString &title);
+    // Asks the window manager to maximise it both ways, as its title bar's button does.
+    bool maximize(const QString &title);
     QStringList atomNames(const QString &title, const char *property) const;
     QStringList netWmState(const QString &title) const { return atomNames(title, "_NET_WM_STATE"); }
     // A property of 32-bit items of any type (_MOTIF_WM_HINTS).
@@ -87,6 +94,7 @@ public:
 
 private:
     quint32 clientByTitle(const QString &title) const;
+    std::vector<quint32> clientsByTitle(const QString &title) const;
     bool startXvfb();
     bool waitForWindowManager(int timeoutMs);
 
