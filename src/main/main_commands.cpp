@@ -34,6 +34,7 @@ QList<TfrmMain::TCommand> TfrmMain::Commands() const
         {&TfrmMain::mitEditDataClick, {u.mitEditData, u.pitEditData, u.tbbEditData}},
         {&TfrmMain::mitDeleteDataClick, {u.mitDeleteData, u.pitDeleteData, u.tbbDeleteData}},
         {&TfrmMain::mitSelectAllDataClick, {u.mitSelectAllData, u.pitSelectAllData, u.tbbSelectAllData}},
+        {&TfrmMain::mitTypeIntoPreviousClick, {u.mitTypeIntoPrevious, u.pitTypeIntoPrevious}},
 
         {&TfrmMain::mitViewGroupsTreeClick, {u.mitViewGroupsTree, u.tbbCloseGroups}},
         {&TfrmMain::mitMinimizeTrayClick, {u.mitMinimizeTray, u.tbbMinimizeTray}},

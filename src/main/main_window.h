@@ -14,6 +14,7 @@
 
 class QTimer;
 class QTreeWidgetItem;
+class TX11ActiveWindowWatch;
 
 // Image and selected image of a node, as an index into the groups images; a node
 // gets it when it is made, and is sorted among its siblings when its text changes.
@@ -111,6 +112,10 @@ private:
     QStringList DraggedTexts(const QWidget *sender) const;
     void AppEventMessage();
 
+    // Typing into the window active before this one (previous_window_commands.cpp).
+    void ConnectPreviousWindow();
+    void mitTypeIntoPreviousClick();
+
     // Launches of other programs (launch_commands.cpp).
     void ConnectLaunches();
     void ltvDataDblClick();
@@ -152,6 +157,7 @@ private:
     bool m_settingsSaved = false;
     QTimer *m_pointerReadout = nullptr;
     TFillingJob *m_filling = nullptr;
+    TX11ActiveWindowWatch *m_previousWindow = nullptr; // none where no X display says
     // The frame around the window in its normal state, for the place it is saved at
     // while maximised.
     QMargins m_normalFrameMargins;
