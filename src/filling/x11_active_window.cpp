@@ -83,6 +83,11 @@ void TX11ActiveWindowWatch::noteActive()
     // The program's own windows (and its menus) must not be typed into: its keys run its commands.
     if (!active || active == m_root || active == m_previous || pidOf(active) == m_ownPid)
         return;
+    // The property may still name a window that has gone (one of ours, even).
+    xcb_connection_t *c = m_conn.get();
+    if (!TXReply<xcb_get_window_attributes_reply_t>(
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, active), nullptr)))
+        return;
     m_previous = active;
     emit previousWindowChanged(active);
 }
