@@ -12,26 +12,39 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include <functional>
+
 namespace {
 
-// Escape in the program's window stops the typing that has not reached the other window yet.
+// Escape in the program's window stops the typing that has not reached the other
+// window yet. One per command, gone once its typing ended; a drag's Escape is the drag's.
 class TTypingEscape : public QObject {
 public:
-    explicit TTypingEscape(TFillingJob *job) : QObject(job), m_job(job) { qApp->installEventFilter(this); }
+    TTypingEscape(TFillingJob *job, std::function<void()> stopped)
+        : QObject(job), m_job(job), m_stopped(std::move(stopped))
+    {
+        qApp->installEventFilter(this);
+    }
     ~TTypingEscape() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape
-            || !m_job->isRunning())
+        if (!m_job->isRunning()) {
+            deleteLater();
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
             return false;
         m_job->cancel();
+        // Stopped before its first step, the delivery says nothing itself.
+        m_stopped();
         return true;
     }
 
 private:
     TFillingJob *m_job;
+    std::function<void()> m_stopped;
 };
 
 } // namespace
@@ -41,7 +54,6 @@ void TfrmMain::ConnectPreviousWindow()
     // Only an X display says which window was active; elsewhere the command says it can't.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         m_previousWindow = new TX11ActiveWindowWatch({}, QCoreApplication::applicationPid(), this);
-    new TTypingEscape(m_filling);
 }
 
 void TfrmMain::mitTypeIntoPreviousClick()
@@ -69,6 +81,9 @@ void TfrmMain::mitTypeIntoPreviousClick()
     if (request.windowTitle.isEmpty())
         request.windowTitle = tr("untitled window");
     status->setPanelText(0, FillingTexts::typingInto(request.windowTitle));
-    if (!m_filling->start(request))
+    if (!m_filling->start(request)) {
         status->setPanelText(0, tr("Still typing the last drop; nothing more was typed."));
+        return;
+    }
+    new TTypingEscape(m_filling, [this] { m_ui.stbManager->setPanelText(0, FillingTexts::cancelled()); });
 }

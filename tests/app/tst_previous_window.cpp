@@ -41,6 +41,7 @@ private slots:
     void selectedItemsIntoTerminal_data();
     void selectedItemsIntoTerminal();
     void groupFromTheTreeFillsForm();
+    void escapeBeforeTheKeysComeUpStops();
     void goneWindowGetsNothing();
     void windowThatRefusesFocusGetsNothing();
 
@@ -211,6 +212,40 @@ void TstPreviousWindow::groupFromTheTreeFillsForm()
 
     TXPointer(session->display()).click(form.okButton());
     QCOMPARE(form.result(), QStringLiteral("Zoë Müller|Acme Ltd|zoe@example.org"));
+}
+
+void TstPreviousWindow::escapeBeforeTheKeysComeUpStops()
+{
+    QVERIFY(openWindow());
+    // Room for what the second try types only: anything of the first would come first.
+    TXtermCapture xterm(*session, 5, QStringLiteral("vellora-escape"));
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+    QVERIFY(clickInto(xterm.center()));
+    QVERIFY(activateWithClick());
+    QVERIFY(selectGroup(QStringLiteral("Letters")));
+    ui().ltvData->setFocus();
+    ui().ltvData->item(3)->setSelected(true);
+    const std::vector<quint32> keymapBefore = session->coreKeymap();
+    const auto *job = window().findChild<TFillingJob *>();
+
+    // Ctrl stays down, so the typing waits; Escape in the program's window stops it.
+    QVERIFY(pressShortcut(true));
+    QVERIFY(QTest::qWaitFor([job] { return job->isRunning(); }, 3000));
+    QVERIFY(session->fakeKey(XKB_KEY_Return, false));
+    QVERIFY(session->fakeKey(XKB_KEY_Shift_L, false));
+    QVERIFY(session->fakeKey(XKB_KEY_Escape, true));
+    QVERIFY(session->fakeKey(XKB_KEY_Escape, false));
+    QVERIFY(waitForTyping());
+    QVERIFY(session->fakeKey(XKB_KEY_Control_L, false));
+    QCOMPARE(panel0(), FillingTexts::cancelled());
+    QVERIFY(session->coreKeymap() == keymapBefore);
+    QCOMPARE(QApplication::activeWindow(), &window());
+
+    // The next try types again.
+    ui().ltvData->clearSelection();
+    ui().ltvData->item(0)->setSelected(true);
+    QVERIFY2(pressShortcutAndWait(), qPrintable(panel0()));
+    QCOMPARE(xterm.read(), QByteArray("Alpha"));
 }
 
 void TstPreviousWindow::goneWindowGetsNothing()
