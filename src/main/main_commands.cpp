@@ -22,7 +22,11 @@ QList<TfrmMain::TCommand> TfrmMain::Commands() const
         {&TfrmMain::mitGroupsClick, {u.mitGroups, u.pomGroups}},
         {&TfrmMain::mitDataClick, {u.mitData, u.pomData}},
 
+        {&TfrmMain::mitFileClick, {u.mitFile}},
         {&TfrmMain::mitExitClick, {u.mitExit, u.pitExit}},
+        {&TfrmMain::mitExportLibraryClick, {u.mitExportLibrary}},
+        {&TfrmMain::mitExportGroupClick, {u.mitExportGroup}},
+        {&TfrmMain::mitImportClick, {u.mitImport}},
 
         {&TfrmMain::mitNewGroupClick, {u.mitNewGroup, u.pitNewGroup}},
         {&TfrmMain::mitNewSubGroupClick, {u.mitNewSubGroup, u.pitNewSubGroup}},

@@ -116,6 +116,15 @@ private:
     void ConnectPreviousWindow();
     void mitTypeIntoPreviousClick();
 
+    // Export and import of .reg files (import_export_commands.cpp).
+    void mitFileClick();
+    void SaveShownGroup();
+    void mitExportLibraryClick();
+    void mitExportGroupClick();
+    void ExportKey(const QString &key, const QString &caption, const QString &suggested);
+    void mitImportClick();
+    void ReloadTree();
+
     // Launches of other programs (launch_commands.cpp).
     void ConnectLaunches();
     void ltvDataDblClick();

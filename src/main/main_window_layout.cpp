@@ -192,7 +192,15 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     mnmMain->setObjectName(QStringLiteral("mnmMain"));
 
     mitFile = makeMenu(frmMain, "mitFile", tr("&File"));
+    mitImport = makeAction(frmMain, "mitImport", tr("&Import..."),
+                           tr("Merges the groups and data of a .reg file into the library."), -1);
+    mitExportLibrary = makeAction(frmMain, "mitExportLibrary", tr("&Export Library..."),
+                                  tr("Writes every group and its data to a .reg file."), -1);
+    mitExportGroup = makeAction(frmMain, "mitExportGroup", tr("Export &Group..."),
+                                tr("Writes the selected group, its subgroups and their data to a .reg file."), -1);
     mitExit = makeAction(frmMain, "mitExit", tr("E&xit"), tr("Closes the window."), -1);
+    mitFile->addActions({mitImport, mitExportLibrary, mitExportGroup});
+    addSeparator(mitFile, "N13");
     mitFile->addAction(mitExit);
 
     mitGroups = makeMenu(frmMain, "mitGroups", tr("&Group"));
