@@ -84,16 +84,17 @@ public:
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
     }
-    std::unique_ptr<TProgressBox> openProgress(QWidget *parent, const QString &text) override
-    {
-        return std::make_unique<TProgressDialog>(parent, text);
-    }
 };
 
 TMessageBoxes g_messageBoxes;
 TDialogs *g_installed = nullptr;
 
 } // namespace
+
+std::unique_ptr<TProgressBox> TDialogs::openProgress(QWidget *parent, const QString &text)
+{
+    return std::make_unique<TProgressDialog>(parent, text);
+}
 
 TDialogs &TDialogs::current()
 {

@@ -41,8 +41,9 @@ public:
     virtual std::optional<QString> askOpenFile(QWidget *parent, const QString &caption, const QString &filter) = 0;
     virtual std::optional<QString> askSaveFile(QWidget *parent, const QString &caption, const QString &suggested,
                                                const QString &filter) = 0;
-    // Window-modal, it shows only once the task lasts long enough to need it.
-    virtual std::unique_ptr<TProgressBox> openProgress(QWidget *parent, const QString &text) = 0;
+    // Window-modal, it shows only once the task lasts long enough to need it. By
+    // default the program's progress dialog, for boxes that only answer the others.
+    virtual std::unique_ptr<TProgressBox> openProgress(QWidget *parent, const QString &text);
 
     // The boxes in use: the real ones unless a test put its own in place.
     static TDialogs &current();
