@@ -21,7 +21,7 @@ TX11ActiveWindowWatch::TX11ActiveWindowWatch(const QByteArray &display, qint64 o
     // Other clients keep their own event masks on the root; this one is ours.
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &mask);
-    m_watching = m_atomActive != 0;
+    m_watching = true;
     noteActive();
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, &TX11ActiveWindowWatch::update);

@@ -21,7 +21,8 @@ public:
     explicit TX11ActiveWindowWatch(const QByteArray &display = {}, qint64 ownPid = -1, QObject *parent = nullptr);
     ~TX11ActiveWindowWatch() override;
 
-    // False when there is no display, or its window manager does not say which window is active.
+    // False when there is no display. Without a window manager that names the active
+    // window, previousWindow() stays 0.
     bool isWatching() const { return m_watching; }
     // The client window last active that is not one of this process's; 0 before there was one.
     std::uint32_t previousWindow() const { return m_previous; }
