@@ -45,6 +45,7 @@ private slots:
     void cancelRollsBack();
     void progressRunsToTheEnd();
     void exportIntoFifo();
+    void emptyLibrary();
 
 private:
     TfrmMain &window() const { return m_fixture->current(); }
@@ -265,6 +266,26 @@ void TstImportExport::exportIntoFifo()
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
+}
+
+void TstImportExport::emptyLibrary()
+{
+    for (const QString &group : storedGroups())
+        GroupStore::DeleteGroupKey({group});
+    m_fixture->window();
+    QCOMPARE(ui().tevGroups->topLevelItemCount(), 0);
+    // No group to export alone; the library still goes out, and comes back as nothing.
+    QVERIFY(openMenu(ui().mitFile));
+    ui().mitFile->close();
+    QVERIFY(!ui().mitExportGroup->isEnabled());
+    QVERIFY(ui().mitExportLibrary->isEnabled());
+    m_fixture->dialogs.saveAnswer = m_fixture->dialogs.openAnswer = path(QStringLiteral("empty.reg"));
+    QVERIFY(choose(ui().mitExportLibrary));
+    QVERIFY(choose(ui().mitImport));
+    QVERIFY(m_fixture->dialogs.errors.isEmpty());
+    QCOMPARE(storedGroups(), QStringList());
+    QCOMPARE(ui().tevGroups->topLevelItemCount(), 0);
+    QCOMPARE(window().DataItems(), QStringList());
 }
 
 QTEST_MAIN(TstImportExport)
