@@ -45,6 +45,7 @@ private slots:
     void cancelRollsBack();
     void progressRunsToTheEnd();
     void exportIntoFifo();
+    void importFromFifo();
     void emptyLibrary();
 
 private:
@@ -266,6 +267,26 @@ void TstImportExport::exportIntoFifo()
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &st), 0);
     QVERIFY(S_ISFIFO(st.st_mode));
+}
+
+void TstImportExport::importFromFifo()
+{
+    const QByteArray file = groupFile(QStringLiteral("Piped"), 3);
+    const QString fifo = path(QStringLiteral("in-pipe.reg"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    std::thread writer([&] {
+        QFile out(fifo);
+        if (out.open(QIODevice::WriteOnly))
+            out.write(file);
+    });
+    m_fixture->window();
+    m_fixture->dialogs.openAnswer = fifo;
+    const bool chosen = choose(ui().mitImport);
+    writer.join();
+    QVERIFY(chosen);
+    QVERIFY(m_fixture->dialogs.errors.isEmpty());
+    QCOMPARE(storedItems({"Piped"}), (QStringList{"item 0", "item 1", "item 2"}));
+    QVERIFY(findNode(ui().tevGroups, {"Piped"}));
 }
 
 void TstImportExport::emptyLibrary()
