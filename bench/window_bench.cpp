@@ -1,12 +1,14 @@
 // Times what the user waits for in the window with large groups: switching the
 // selection between two groups of 10,000 items (save the one left, load the other),
-// and selecting all, deleting all and moving all of a group of 100,000 items (or
-// as many as the first argument says); and the check of the shown group against
-// other programs' writes that runs before each change.
+// selecting all, deleting all and moving all of a group of 100,000 items (or as
+// many as the first argument says), the check of the shown group against other
+// programs' writes that runs before each change, and the File menu's import of a
+// .reg file of that many items beside the store tool's import of the same file.
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -30,6 +32,8 @@ double timeMs(const std::function<void()> &action)
 } // namespace
 
 #include "data_list.h"
+#include "dialogs.h"
+#include "reg_file.h"
 #include "group_store.h"
 #include "groups_tree.h"
 #include "main_window.h"
@@ -55,6 +59,7 @@ int main(int argc, char **argv)
         items << QStringLiteral("Item number %1 with a typical length, e.g. a name or address").arg(i);
     GroupStore::SaveGroupData({"First"}, items);
     GroupStore::SaveGroupData({"Second"}, items);
+    GroupStore::SaveGroupData({"Short"}, {QStringLiteral("one"), QStringLiteral("two")});
 
     TfrmMain window({});
     window.show();
@@ -132,5 +137,59 @@ int main(int argc, char **argv)
     std::printf("%-46s %9.2f ms\n",
                 qPrintable(QStringLiteral("edit in a %1-item group, other writer elsewhere").arg(size)),
                 checkWrittenElsewhere);
+
+    // The same file, into a store without that group, each way. The window shows a
+    // short group: the import saves the shown list first, and a 100,000-item one
+    // costs as much as its save does anywhere else.
+    tree->setCurrentItem(tree->topLevelItem(2));
+    QApplication::processEvents();
+    if (tree->currentItem()->text(0) != QLatin1String("Short"))
+        std::fprintf(stderr, "the window shows %s\n", qPrintable(tree->currentItem()->text(0)));
+    const QString regPath = dir.filePath(QStringLiteral("import.reg"));
+    {
+        GroupStore::SaveGroupData({"Imported"}, big);
+        QFile reg(regPath);
+        if (!reg.open(QIODevice::WriteOnly) || reg.write(RegFile::Export(GroupStore::GroupKeyPath({"Imported"}))) < 0)
+            std::fprintf(stderr, "could not write %s\n", qPrintable(regPath));
+        GroupStore::DeleteGroupKey({"Imported"});
+    }
+    // Answers the file chooser; the progress dialog is the program's own.
+    class TBenchDialogs : public TDialogs {
+    public:
+        explicit TBenchDialogs(QString file) : m_file(std::move(file)) {}
+        void showError(QWidget *, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+        void showMessage(QWidget *, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
+        bool confirm(QWidget *, const QString &) override { return true; }
+        std::optional<QString> askCustomCharacter(QWidget *, const QString &) override { return std::nullopt; }
+        std::optional<QString> askOpenFile(QWidget *, const QString &, const QString &) override { return m_file; }
+        std::optional<QString> askSaveFile(QWidget *, const QString &, const QString &, const QString &) override
+        {
+            return std::nullopt;
+        }
+
+    private:
+        QString m_file;
+    } answers(regPath);
+    TDialogs::install(&answers);
+    const double menuImport = timeMs([&] { w.mitImport->trigger(); });
+    TDialogs::install(nullptr);
+    QStringList imported;
+    GroupStore::LoadGroupData({"Imported"}, imported);
+    if (imported.size() != bigCount)
+        std::fprintf(stderr, "the menu's import stored %lld items\n", static_cast<long long>(imported.size()));
+
+    QTemporaryDir toolHome;
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), toolHome.path());
+    tool.setProcessEnvironment(env);
+    const double toolImport = timeMs([&] {
+        tool.start(QStringLiteral(VELLORA_REG_PATH), {QStringLiteral("import"), regPath});
+        if (!tool.waitForFinished(600000) || tool.exitCode() != 0)
+            std::fprintf(stderr, "vellora-reg import failed: %s\n", tool.readAllStandardError().constData());
+    });
+    std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("File > Import of a %1-item .reg file").arg(size)), menuImport);
+    std::printf("%-46s %9.2f ms (menu/tool %.2f)\n",
+                qPrintable(QStringLiteral("vellora-reg import of the same file")), toolImport, menuImport / toolImport);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "delivery.h"
 
+#include <optional>
+
 namespace {
 
 TDeliveryResult fail(TDeliveryOutcome outcome, const QString &message)
@@ -63,38 +65,72 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
         return fail(cancelled ? TDeliveryOutcome::Cancelled : TDeliveryOutcome::BackendError, text);
     };
 
-    const TTarget target = backend.findTarget(request.dropPoint);
-    if (stopped())
-        return abort({});
-    if (target.kind == TTargetKind::None)
-        return fail(TDeliveryOutcome::NoWindow, FillingTexts::noWindow());
-    if (target.kind == TTargetKind::NativeWayland) {
-        say(FillingTexts::nativeWayland());
-        return fail(TDeliveryOutcome::NativeWayland, FillingTexts::nativeWayland());
-    }
-
+    using TStep = std::optional<TDeliveryResult>;
     // A held Ctrl or button would turn the click and every key into something else.
-    const bool idle = backend.waitUntilInputIdle();
-    if (stopped())
-        return abort({});
-    if (!idle) {
-        say(FillingTexts::inputBusy());
-        return fail(TDeliveryOutcome::InputBusy, FillingTexts::inputBusy());
-    }
+    const auto waitForIdleInput = [&]() -> TStep {
+        const bool idle = backend.waitUntilInputIdle();
+        if (stopped())
+            return abort({});
+        if (!idle) {
+            say(FillingTexts::inputBusy());
+            return fail(TDeliveryOutcome::InputBusy, FillingTexts::inputBusy());
+        }
+        return std::nullopt;
+    };
 
-    backend.click(request.dropPoint);
-    if (stopped())
-        return abort({});
-    say(FillingTexts::initializing());
+    const auto clickTarget = [&]() -> TStep {
+        const TTarget target = backend.findTarget(request.dropPoint);
+        if (stopped())
+            return abort({});
+        if (target.kind == TTargetKind::None)
+            return fail(TDeliveryOutcome::NoWindow, FillingTexts::noWindow());
+        if (target.kind == TTargetKind::NativeWayland) {
+            say(FillingTexts::nativeWayland());
+            return fail(TDeliveryOutcome::NativeWayland, FillingTexts::nativeWayland());
+        }
+        if (TStep busy = waitForIdleInput())
+            return busy;
+        backend.click(request.dropPoint);
+        if (stopped())
+            return abort({});
+        say(FillingTexts::initializing());
+        const bool focused = backend.waitForFocus(target);
+        if (stopped())
+            return abort({});
+        if (!focused) {
+            backend.finish();
+            say(FillingTexts::noFocus());
+            return fail(TDeliveryOutcome::NoFocus, FillingTexts::noFocus());
+        }
+        return std::nullopt;
+    };
 
-    const bool focused = backend.waitForFocus(target);
-    if (stopped())
-        return abort({});
-    if (!focused) {
-        backend.finish();
-        say(FillingTexts::noFocus());
-        return fail(TDeliveryOutcome::NoFocus, FillingTexts::noFocus());
-    }
+    // The keys that ran the command are still down as it starts: they come up first.
+    const auto bringBack = [&]() -> TStep {
+        if (TStep busy = waitForIdleInput())
+            return busy;
+        say(FillingTexts::initializing());
+        const TActivation activation = backend.activateWindow(request.window);
+        if (stopped())
+            return abort({});
+        const auto refuse = [&](TDeliveryOutcome outcome, const QString &why) {
+            backend.finish();
+            say(why);
+            return fail(outcome, why);
+        };
+        switch (activation) {
+        case TActivation::Activated: break;
+        case TActivation::Gone: return refuse(TDeliveryOutcome::WindowGone, FillingTexts::windowGone());
+        case TActivation::NoFocus:
+            return refuse(TDeliveryOutcome::NoFocus, FillingTexts::windowRefusedFocus(request.windowTitle));
+        case TActivation::Unsupported: return refuse(TDeliveryOutcome::Unsupported, FillingTexts::cannotActivate());
+        }
+        say(FillingTexts::typingInto(request.windowTitle));
+        return std::nullopt;
+    };
+
+    if (TStep failed = request.window ? bringBack() : clickTarget())
+        return *failed;
 
     if (!backend.prepare(plannedText(request)) || stopped())
         return abort(backend.errorString());
@@ -103,7 +139,8 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
     for (const QString &text : request.texts) {
         if (stopped())
             return abort({});
-        say(FillingTexts::sending(text));
+        // Brought back without a click, the window is named, as the user did not point at it.
+        say(request.window ? FillingTexts::sendingTo(text, request.windowTitle) : FillingTexts::sending(text));
         if (!backend.typeText(text) || stopped())
             return abort(backend.errorString());
         if (remaining > 1 && (!typeSeparator(backend, request.separator) || stopped()))

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 // Per-key pauses (press to release and release to next press):
 //   Fastest  0 ms, only a round trip to the X server after every key
 //   Slow     8 ms + 8 ms  (about 60 characters a second)
@@ -43,6 +45,9 @@ struct TDeliveryRequest {
     TSeparator separator;
     QPoint dropPoint; // screen coordinates
     TTypingSpeed speed = TTypingSpeed::Fastest;
+    // Set: no click; this window is brought back and typed into where its focus is.
+    std::uint32_t window = 0;
+    QString windowTitle = {}; // for the status text
 };
 
 enum class TDeliveryOutcome {
@@ -51,6 +56,8 @@ enum class TDeliveryOutcome {
     NativeWayland, // pointer over a window we cannot reach; said in the status text
     InputBusy,     // keys or buttons still held by the user
     NoFocus,       // the clicked window did not take the keyboard focus
+    WindowGone,    // the window to bring back no longer exists
+    Unsupported,   // the backend can't bring a window back
     Cancelled,
     BackendError,
 };
@@ -66,6 +73,10 @@ Q_DECLARE_METATYPE(TDeliveryResult)
 namespace FillingTexts {
 inline QString initializing() { return QStringLiteral("Initializing..."); }
 inline QString sending(const QString &text) { return QStringLiteral("Sending \"%1\" to window.").arg(text); }
+inline QString sendingTo(const QString &text, const QString &title)
+{
+    return QStringLiteral("Sending \"%1\" to \"%2\".").arg(text, title);
+}
 inline QString noWindow() { return QStringLiteral("Failed to get handle of window."); }
 inline QString noFocus()
 {
@@ -78,6 +89,26 @@ inline QString inputBusy()
 inline QString nativeWayland()
 {
     return QStringLiteral("Typing into native Wayland windows is not supported yet; nothing was typed.");
+}
+inline QString typingInto(const QString &title)
+{
+    return QStringLiteral("Typing into \"%1\"...").arg(title);
+}
+inline QString windowGone()
+{
+    return QStringLiteral("Nothing was typed: the previous window is gone.");
+}
+inline QString windowRefusedFocus(const QString &title)
+{
+    return QStringLiteral("Nothing was typed: \"%1\" did not take the keyboard focus.").arg(title);
+}
+inline QString cannotActivate()
+{
+    return QStringLiteral("Typing into the previous window is not supported on this desktop; nothing was typed.");
+}
+inline QString noPreviousWindow()
+{
+    return QStringLiteral("Nothing was typed: no window of another program was active before this one.");
 }
 inline QString cancelled() { return QStringLiteral("Typing was stopped."); }
 inline QString dragCancelled() { return QStringLiteral("The drag was cancelled; nothing was typed."); }

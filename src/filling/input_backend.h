@@ -19,6 +19,8 @@ struct TTarget {
 
 enum class TKey { Tab, Return, Space };
 
+enum class TActivation { Activated, Gone, NoFocus, Unsupported };
+
 class TInputBackend {
 public:
     virtual ~TInputBackend() = default;
@@ -29,6 +31,15 @@ public:
     virtual void click(QPoint screenPoint) = 0;
     // Bounded wait until the keyboard focus is inside the target's top level.
     virtual bool waitForFocus(const TTarget &target) = 0;
+    // Brings back a top-level window of another program (as the window manager
+    // knows it) and waits, bounded, until it holds the keyboard focus; the keys
+    // that follow must stay inside it as after waitForFocus(). A backend that
+    // can't raise windows says so.
+    virtual TActivation activateWindow(std::uint32_t window)
+    {
+        (void)window;
+        return TActivation::Unsupported;
+    }
     // Before the target is known (while the pointer still moves): may bind what
     // allText needs, so that prepare() finds it in place and settled. finish()
     // undoes it.

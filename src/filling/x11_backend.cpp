@@ -211,6 +211,14 @@ bool TX11Backend::waitForFocus(const TTarget &target)
     return isConnected() && d->windows->waitForFocus(target, d->options.focusTimeoutMs);
 }
 
+TActivation TX11Backend::activateWindow(std::uint32_t window)
+{
+    // Under Wayland the window manager of X windows is not the one that gives the focus.
+    if (!isConnected() || isWaylandSession())
+        return TActivation::Unsupported;
+    return d->windows->activate(window, d->options.activateTimeoutMs);
+}
+
 bool TX11Backend::bindAhead(const QString &allText)
 {
     if (!isConnected() || stopped(d->stop))

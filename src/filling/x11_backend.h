@@ -18,6 +18,7 @@ public:
         TTypingSpeed speed = TTypingSpeed::Fastest;
         QByteArray display;          // empty: $DISPLAY
         int focusTimeoutMs = 1500;   // clicked window must take the focus within this
+        int activateTimeoutMs = 2000; // a window brought back (maybe from minimised) within this
         int idleTimeoutMs = 3000;    // user's modifiers and buttons must be up within this
         // After a keymap change, before the next key and before Tab or Return (a
         // margin: zenity took Tab at 0 ms in every measured run).
@@ -39,6 +40,7 @@ public:
     bool waitUntilInputIdle() override;
     void click(QPoint screenPoint) override;
     bool waitForFocus(const TTarget &target) override;
+    TActivation activateWindow(std::uint32_t window) override;
     bool bindAhead(const QString &allText) override;
     bool prepare(const QString &allText) override;
     bool typeText(const QString &text) override;

@@ -75,6 +75,62 @@ bool TX11Windows::waitForFocus(const TTarget &target, int timeoutMs)
     }
 }
 
+bool TX11Windows::exists(xcb_window_t w)
+{
+    return TXReply<xcb_get_window_attributes_reply_t>(
+               xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, w), nullptr))
+           != nullptr;
+}
+
+xcb_timestamp_t TX11Windows::serverTime()
+{
+    // A property change on a window of our own comes back with the time it happened.
+    const xcb_window_t probe = xcb_generate_id(m_conn);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(m_conn, 0, probe, m_root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT,
+                      XCB_CW_EVENT_MASK, &mask);
+    xcb_change_property(m_conn, XCB_PROP_MODE_APPEND, probe, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(m_conn);
+    xcb_timestamp_t time = XCB_CURRENT_TIME;
+    const auto deadline = TClock::now() + TMs(500);
+    while (time == XCB_CURRENT_TIME && TClock::now() < deadline && !xcb_connection_has_error(m_conn)) {
+        while (const TXReply<xcb_generic_event_t> e{xcb_poll_for_event(m_conn)}) {
+            const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(e.get());
+            if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == probe)
+                time = change->time;
+        }
+        if (time == XCB_CURRENT_TIME && !sleepFor(TMs(1), m_stop))
+            break;
+    }
+    xcb_destroy_window(m_conn, probe);
+    return time;
+}
+
+TActivation TX11Windows::activate(xcb_window_t client, int timeoutMs)
+{
+    if (!client || !exists(client))
+        return TActivation::Gone;
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = client;
+    ev.type = internAtom(m_conn, "_NET_ACTIVE_WINDOW");
+    ev.data.data32[0] = 2; // a pager: the user asked for it, the window manager should not refuse
+    ev.data.data32[1] = serverTime();
+    xcb_send_event(m_conn, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&ev));
+    xcb_flush(m_conn);
+    TTarget target;
+    target.kind = TTargetKind::Window;
+    target.window = client;
+    target.topLevel = topLevelOf(m_conn, m_root, client);
+    if (!target.topLevel)
+        return TActivation::Gone;
+    if (waitForFocus(target, timeoutMs))
+        return TActivation::Activated;
+    return exists(client) ? TActivation::NoFocus : TActivation::Gone;
+}
+
 bool TX11Windows::focusStillInTarget()
 {
     return !m_targetTopLevel || focusInTarget();

@@ -21,6 +21,9 @@ public:
     bool waitUntilInputIdle(int timeoutMs);
     // Until the focus is inside the target's top level; false on time-out or stop.
     bool waitForFocus(const TTarget &target, int timeoutMs);
+    // Asks the window manager to activate the client window, as a pager does, and
+    // waits until the focus is inside it; keys are then checked against it.
+    TActivation activate(xcb_window_t client, int timeoutMs);
     // Before every key (one round trip while the focus stays put). True when no
     // target was set.
     bool focusStillInTarget();
@@ -29,6 +32,9 @@ public:
 
 private:
     bool focusInTarget();
+    bool exists(xcb_window_t w);
+    // The server's time now, for requests that must not look older than the user's last input.
+    xcb_timestamp_t serverTime();
     bool answersPing(xcb_window_t w);
     void findPingWindow(xcb_window_t w);
 

@@ -5,6 +5,7 @@
 
 #include "data_list.h"
 #include "dialogs.h"
+#include "groups_tree.h"
 
 #include <QAction>
 #include <QMenu>
@@ -12,7 +13,7 @@
 void TfrmMain::ConnectDataList()
 {
     // New Data always adds, also from inside an open edit.
-    m_ui.ltvData->setWindowKeys({m_ui.mitNewData->shortcut()});
+    m_ui.ltvData->setWindowKeys({m_ui.mitNewData->shortcut(), m_ui.mitTypeIntoPrevious->shortcut()});
     // An edit opened in the list itself asks as the commands do; one that met a
     // reload doesn't open on a row that now holds something else.
     m_ui.ltvData->onEditing = [this] {
@@ -35,11 +36,15 @@ void TfrmMain::mitDataClick(QObject *sender)
 {
     const bool selected = !m_ui.ltvData->selectedItems().isEmpty();
     const bool any = m_ui.ltvData->count() > 0;
+    // From the tree the whole group is typed.
+    const bool typeable = selected || (any && m_ui.tevGroups->hasFocus());
     if (sender == m_ui.mitData) {
+        m_ui.mitTypeIntoPrevious->setEnabled(typeable);
         m_ui.mitEditData->setEnabled(selected);
         m_ui.mitDeleteData->setEnabled(selected);
         m_ui.mitSelectAllData->setEnabled(any);
     } else if (sender == m_ui.pomData) {
+        m_ui.pitTypeIntoPrevious->setEnabled(typeable);
         m_ui.pitEditData->setEnabled(selected);
         m_ui.pitDeleteData->setEnabled(selected);
         m_ui.pitSelectAllData->setEnabled(any);

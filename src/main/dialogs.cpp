@@ -3,6 +3,8 @@
 #include "custom_dialog.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QProgressDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,6 +13,28 @@
 #include <QSet>
 
 namespace {
+
+class TProgressDialog : public TProgressBox {
+public:
+    TProgressDialog(QWidget *parent, const QString &text) : m_dialog(text, QStringLiteral("Cancel"), 0, 100, parent)
+    {
+        m_dialog.setWindowTitle(QApplication::applicationDisplayName());
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(400);
+        m_dialog.setAutoClose(false);
+        m_dialog.setAutoReset(false);
+    }
+    bool advance(qsizetype done, qsizetype total) override
+    {
+        // In thousandths: a count past int would not fit the dialog's range.
+        m_dialog.setMaximum(1000);
+        m_dialog.setValue(total > 0 ? int(done * 1000 / total) : 0);
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
 
 class TMessageBoxes : public TDialogs {
 public:
@@ -58,12 +82,33 @@ public:
             return std::nullopt;
         return dialog.ediCustomChar->text();
     }
+    std::optional<QString> askOpenFile(QWidget *parent, const QString &caption, const QString &filter) override
+    {
+        const QString path = QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+        return path.isEmpty() ? std::nullopt : std::optional(path);
+    }
+    std::optional<QString> askSaveFile(QWidget *parent, const QString &caption, const QString &suggested,
+                                       const QString &filter) override
+    {
+        QFileDialog dialog(parent, caption, suggested, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("reg"));
+        dialog.selectFile(suggested);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
 };
 
 TMessageBoxes g_messageBoxes;
 TDialogs *g_installed = nullptr;
 
 } // namespace
+
+std::unique_ptr<TProgressBox> TDialogs::openProgress(QWidget *parent, const QString &text)
+{
+    return std::make_unique<TProgressDialog>(parent, text);
+}
 
 TDialogs &TDialogs::current()
 {

@@ -6,11 +6,20 @@
 #include <QDebug>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 #include "registry.h"
 
 class QWidget;
+
+// The progress of a long task, with a Cancel button.
+class TProgressBox {
+public:
+    virtual ~TProgressBox() = default;
+    // False once the user cancelled.
+    virtual bool advance(qsizetype done, qsizetype total) = 0;
+};
 
 class TDialogs {
 public:
@@ -34,6 +43,14 @@ public:
     // The custom separator dialog, opened on `current`: the text accepted, or
     // nothing when it was cancelled.
     virtual std::optional<QString> askCustomCharacter(QWidget *parent, const QString &current) = 0;
+    // File choosers: the path chosen, or nothing when cancelled. filter is as a
+    // file dialog takes it; a name chosen to save under gets its suffix if it has none.
+    virtual std::optional<QString> askOpenFile(QWidget *parent, const QString &caption, const QString &filter) = 0;
+    virtual std::optional<QString> askSaveFile(QWidget *parent, const QString &caption, const QString &suggested,
+                                               const QString &filter) = 0;
+    // Window-modal, it shows only once the task lasts long enough to need it. By
+    // default the program's progress dialog, for boxes that only answer the others.
+    virtual std::unique_ptr<TProgressBox> openProgress(QWidget *parent, const QString &text);
 
     // The boxes in use: the real ones unless a test put its own in place.
     static TDialogs &current();

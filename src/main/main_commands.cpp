@@ -22,7 +22,11 @@ QList<TfrmMain::TCommand> TfrmMain::Commands() const
         {&TfrmMain::mitGroupsClick, {u.mitGroups, u.pomGroups}},
         {&TfrmMain::mitDataClick, {u.mitData, u.pomData}},
 
+        {&TfrmMain::mitFileClick, {u.mitFile}},
         {&TfrmMain::mitExitClick, {u.mitExit, u.pitExit}},
+        {&TfrmMain::mitExportLibraryClick, {u.mitExportLibrary}},
+        {&TfrmMain::mitExportGroupClick, {u.mitExportGroup}},
+        {&TfrmMain::mitImportClick, {u.mitImport}},
 
         {&TfrmMain::mitNewGroupClick, {u.mitNewGroup, u.pitNewGroup}},
         {&TfrmMain::mitNewSubGroupClick, {u.mitNewSubGroup, u.pitNewSubGroup}},
@@ -34,6 +38,7 @@ QList<TfrmMain::TCommand> TfrmMain::Commands() const
         {&TfrmMain::mitEditDataClick, {u.mitEditData, u.pitEditData, u.tbbEditData}},
         {&TfrmMain::mitDeleteDataClick, {u.mitDeleteData, u.pitDeleteData, u.tbbDeleteData}},
         {&TfrmMain::mitSelectAllDataClick, {u.mitSelectAllData, u.pitSelectAllData, u.tbbSelectAllData}},
+        {&TfrmMain::mitTypeIntoPreviousClick, {u.mitTypeIntoPrevious, u.pitTypeIntoPrevious}},
 
         {&TfrmMain::mitViewGroupsTreeClick, {u.mitViewGroupsTree, u.tbbCloseGroups}},
         {&TfrmMain::mitMinimizeTrayClick, {u.mitMinimizeTray, u.tbbMinimizeTray}},

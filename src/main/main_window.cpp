@@ -35,6 +35,7 @@ TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMai
     ConnectGroupsTree();
     ConnectDataList();
     ConnectDragAndDrop(std::move(factory));
+    ConnectPreviousWindow();
     ConnectLaunches();
 
     connect(m_ui.tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);

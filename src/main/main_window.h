@@ -15,6 +15,7 @@
 
 class QTimer;
 class QTreeWidgetItem;
+class TX11ActiveWindowWatch;
 
 // Image and selected image of a node, as an index into the groups images; a node
 // gets it when it is made, and is sorted among its siblings when its text changes.
@@ -142,6 +143,19 @@ private:
     QStringList DraggedTexts(const QWidget *sender) const;
     void AppEventMessage();
 
+    // Typing into the window active before this one (previous_window_commands.cpp).
+    void ConnectPreviousWindow();
+    void mitTypeIntoPreviousClick();
+
+    // Export and import of .reg files (import_export_commands.cpp).
+    void mitFileClick();
+    void SaveShownGroup();
+    void mitExportLibraryClick();
+    void mitExportGroupClick();
+    void ExportKey(const QString &key, const QString &caption, const QString &suggested);
+    void mitImportClick();
+    void ReloadTree();
+
     // Launches of other programs (launch_commands.cpp).
     void ConnectLaunches();
     void ltvDataDblClick();
@@ -187,6 +201,7 @@ private:
     bool m_quitUnsaved = false;
     QTimer *m_pointerReadout = nullptr;
     TFillingJob *m_filling = nullptr;
+    TX11ActiveWindowWatch *m_previousWindow = nullptr; // none where no X display says
     // The frame around the window in its normal state, for the place it is saved at
     // while maximised.
     QMargins m_normalFrameMargins;

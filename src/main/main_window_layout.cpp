@@ -192,7 +192,15 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     mnmMain->setObjectName(QStringLiteral("mnmMain"));
 
     mitFile = makeMenu(frmMain, "mitFile", tr("&File"));
+    mitImport = makeAction(frmMain, "mitImport", tr("&Import..."),
+                           tr("Merges the groups and data of a .reg file into the library."), -1);
+    mitExportLibrary = makeAction(frmMain, "mitExportLibrary", tr("&Export Library..."),
+                                  tr("Writes every group and its data to a .reg file."), -1);
+    mitExportGroup = makeAction(frmMain, "mitExportGroup", tr("Export &Group..."),
+                                tr("Writes the selected group, its subgroups and their data to a .reg file."), -1);
     mitExit = makeAction(frmMain, "mitExit", tr("E&xit"), tr("Closes the window."), -1);
+    mitFile->addActions({mitImport, mitExportLibrary, mitExportGroup});
+    addSeparator(mitFile, "N13");
     mitFile->addAction(mitExit);
 
     mitGroups = makeMenu(frmMain, "mitGroups", tr("&Group"));
@@ -218,6 +226,10 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     mitData->addActions({mitNewData, mitEditData, mitDeleteData});
     addSeparator(mitData, "N11");
     mitData->addAction(mitSelectAllData);
+    mitTypeIntoPrevious = makeAction(frmMain, "mitTypeIntoPrevious", tr("&Type into Previous Window"),
+                                     tr("Types the selected data into the window that was active before this one."), -1);
+    mitTypeIntoPrevious->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
+    mitData->addAction(mitTypeIntoPrevious);
 
     mitView = makeMenu(frmMain, "mitView", tr("&View"));
     mitViewGroupsTree =
@@ -312,7 +324,7 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
         mnmMain->addMenu(menu);
     // The menu shows the shortcuts; the window's own shortcuts act on them, so that
     // the Data menu's enabling runs first (see the command table).
-    for (QAction *item : {mitNewData, mitEditData, mitDeleteData})
+    for (QAction *item : {mitNewData, mitEditData, mitDeleteData, mitTypeIntoPrevious})
         item->setShortcutContext(Qt::WidgetShortcut);
 }
 
@@ -339,6 +351,9 @@ void TfrmMainUi::createPopupMenus(QMainWindow *frmMain)
     pomData->addActions({pitNewData, pitEditData, pitDeleteData});
     addSeparator(pomData, "N10");
     pomData->addAction(pitSelectAllData);
+    pitTypeIntoPrevious = makeAction(frmMain, "pitTypeIntoPrevious", tr("Type into Previous Window"),
+                                     tr("Types the selected data into the window that was active before this one."), -1);
+    pomData->addAction(pitTypeIntoPrevious);
 
     pomTray = new TBannerMenu(tr("Vellora Manager"), Qt::Vertical, kNavy, kLightBlue, frmMain);
     pomTray->setObjectName(QStringLiteral("pomTray"));

@@ -60,9 +60,11 @@ public:
           *mitViewToolbars = nullptr, *mitOptions = nullptr, *mitSeparator = nullptr, *mitTools = nullptr,
           *mitHelp = nullptr;
     QAction *mitExit = nullptr;
+    QAction *mitImport = nullptr, *mitExportLibrary = nullptr, *mitExportGroup = nullptr;
     QAction *mitNewGroup = nullptr, *mitNewSubGroup = nullptr, *mitRenameGroup = nullptr, *mitDeleteGroup = nullptr,
             *mitRefreshGroup = nullptr;
     QAction *mitNewData = nullptr, *mitEditData = nullptr, *mitDeleteData = nullptr, *mitSelectAllData = nullptr;
+    QAction *mitTypeIntoPrevious = nullptr;
     QAction *mitViewGroupsTree = nullptr, *mitMinimizeTray = nullptr, *mitViewGroupToolbar = nullptr,
             *mitViewEditToolbar = nullptr, *mitViewOptionsToolbar = nullptr, *mitViewStatusbar = nullptr;
     QAction *mitSeparatorTab = nullptr, *mitSeparatorReturn = nullptr, *mitSeparatorSpace = nullptr,
@@ -80,6 +82,7 @@ public:
     QAction *pitNewGroup = nullptr, *pitNewSubGroup = nullptr, *pitRenameGroup = nullptr, *pitDeleteGroup = nullptr,
             *pitRefreshGroup = nullptr;
     QAction *pitNewData = nullptr, *pitEditData = nullptr, *pitDeleteData = nullptr, *pitSelectAllData = nullptr;
+    QAction *pitTypeIntoPrevious = nullptr;
     QAction *pitOpen = nullptr, *pitRunNotepad = nullptr, *pitHomepage = nullptr, *pitEMail = nullptr,
             *pitExit = nullptr;
     QAction *pitDataToolbar = nullptr, *pitOptionsToolbar = nullptr, *pitGroupToolbar = nullptr;

@@ -73,7 +73,7 @@ QByteArray Export(const QString &key, Encoding encoding)
     return QByteArray("\xFF\xFE", 2) + RegText::ToUtf16Le(out);
 }
 
-void Import(const QByteArray &file)
+void Import(const QByteArray &file, const TImportProgress &progress)
 {
     // All of it is read before anything is written.
     const std::vector<TRegOperation> operations = RegReader::Parse(file);
@@ -81,7 +81,20 @@ void Import(const QByteArray &file)
     TRegistry reg;
     // Readers refuse a damaged file; a writer must not go on filling it.
     reg.CheckIntegrity();
+    const auto total = qsizetype(operations.size());
+    // Often enough for a dialog to move smoothly, rarely enough to cost nothing.
+    constexpr qsizetype ProgressStep = 1000;
+    const auto goOn = [&](qsizetype done) {
+        if (progress && !progress(done, total)) {
+            reg.Rollback();
+            throw ERegImportCancelled();
+        }
+    };
+    goOn(0);
+    qsizetype done = 0;
     for (const TRegOperation &op : operations) {
+        if (++done % ProgressStep == 0)
+            goOn(done);
         switch (op.kind) {
         case TRegOperation::OpenKey:
             if (!reg.OpenKey(QLatin1Char('\\') + op.name, true))
@@ -100,6 +113,7 @@ void Import(const QByteArray &file)
             break;
         }
     }
+    goOn(total);
     reg.Commit();
 }
 

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // A .reg file that can't be imported: the line it was found on and what is wrong.
 // what() reads "line 7: bad hex byte "zz"".
 class ERegFileError : public ERegistryException {
@@ -21,7 +23,17 @@ private:
     QString m_reason;
 };
 
+// An import stopped by its progress callback; nothing of it was written.
+class ERegImportCancelled : public ERegistryException {
+public:
+    ERegImportCancelled() : ERegistryException(QStringLiteral("The import was cancelled; nothing was changed.")) {}
+};
+
 namespace RegFile {
+
+// Told how many of the file's operations are written, now and then; false stops the
+// import, which then writes nothing.
+using TImportProgress = std::function<bool(qsizetype done, qsizetype total)>;
 
 // Deepest key path that Import creates.
 constexpr int MaxKeyDepth = 512;
@@ -44,6 +56,7 @@ QByteArray Export(const QString &key = QString(), Encoding encoding = Encoding::
 // into the store. The whole file is read before anything is written, and everything
 // is written in one transaction: a file with an error changes nothing. Throws
 // ERegFileError for a malformed file, ERegistryException when the store fails.
-void Import(const QByteArray &file);
+// With progress, ERegImportCancelled when it said stop.
+void Import(const QByteArray &file, const TImportProgress &progress = {});
 
 } // namespace RegFile

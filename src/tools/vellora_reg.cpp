@@ -1,13 +1,12 @@
 // vellora-reg: the store to and from Windows Registry Editor (.reg) files.
 
 #include "reg_file.h"
+#include "reg_file_io.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,29 +62,15 @@ void printError(const QString &message)
 
 QByteArray readInput(const QString &name)
 {
+    if (name != QLatin1String("-"))
+        return RegFileIo::Read(name);
     QFile file;
-    const bool opened = name == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(name), file.open(QIODevice::ReadOnly));
-    if (!opened)
+    if (!file.open(stdin, QIODevice::ReadOnly))
         failWith(QStringLiteral("%1: %2").arg(name, file.errorString()));
     QByteArray data = file.readAll();
     if (file.error() != QFileDevice::NoError)
         failWith(QStringLiteral("%1: %2").arg(name, file.errorString()));
     return data;
-}
-
-// Writes all of it to a descriptor that may take it in pieces (a pipe, a terminal).
-bool writeAll(int fd, const QByteArray &data)
-{
-    for (qsizetype done = 0; done < data.size();) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
 }
 
 QString systemError(int error)
@@ -103,29 +88,11 @@ void writeOutput(const QString &name, const QByteArray &data)
     const bool isStdout = exists && ::fstat(STDOUT_FILENO, &out) == 0 && st.st_dev == out.st_dev
         && st.st_ino == out.st_ino;
     if (name == QLatin1String("-") || isStdout) {
-        if (!writeAll(STDOUT_FILENO, data))
+        if (!RegFileIo::WriteAll(STDOUT_FILENO, data))
             failWith(QStringLiteral("standard output: %1").arg(systemError(errno)));
         return;
     }
-    // A FIFO, a device or /dev/stdout is written into: replacing it would leave its
-    // reader waiting and put a plain file where the device was.
-    if (exists && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
-        const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0)
-            failWith(QStringLiteral("%1: %2").arg(name, systemError(errno)));
-        const int writeError = writeAll(fd, data) ? 0 : errno;
-        const int closeError = ::close(fd) == 0 ? 0 : errno;
-        if (writeError || closeError)
-            failWith(QStringLiteral("%1: %2").arg(name, systemError(writeError ? writeError : closeError)));
-        return;
-    }
-    // Written aside and renamed, so a failure never leaves half a file; private, as
-    // it holds the user's texts.
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)
-        || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-        || file.write(data) != data.size() || !file.commit())
-        failWith(QStringLiteral("%1: %2").arg(name, file.errorString()));
+    RegFileIo::Write(name, data);
 }
 
 int runExport(const QStringList &args)

@@ -14,6 +14,7 @@
 #include "groups_tree.h"
 #include "main_window.h"
 #include "selection_shapes.h"
+#include "status_bar.h"
 #include "window_fixture.h"
 
 using namespace GroupStore;
@@ -245,9 +246,14 @@ private slots:
         QTest::addColumn<bool>("selectFirst");
         QTest::addColumn<bool>("editDelete");
         QTest::addColumn<bool>("selectAllItem");
-        QTest::newRow("selection") << "Letters" << true << true << true;
-        QTest::newRow("no selection") << "Letters" << false << false << true;
-        QTest::newRow("empty list") << "Other" << false << false << false;
+        QTest::addColumn<bool>("treeFocus");
+        QTest::addColumn<bool>("typeInto"); // Type into Previous Window
+        QTest::newRow("selection") << "Letters" << true << true << true << false << true;
+        QTest::newRow("no selection") << "Letters" << false << false << true << false << false;
+        // From the tree the whole group is typed.
+        QTest::newRow("no selection, tree focused") << "Letters" << false << false << true << true << true;
+        QTest::newRow("empty list") << "Other" << false << false << false << false << false;
+        QTest::newRow("empty list, tree focused") << "Other" << false << false << false << true << false;
     }
     void menuEnablingComesWhenTheMenuOpens()
     {
@@ -255,6 +261,8 @@ private slots:
         QFETCH(bool, selectFirst);
         QFETCH(bool, editDelete);
         QFETCH(bool, selectAllItem);
+        QFETCH(bool, treeFocus);
+        QFETCH(bool, typeInto);
         TfrmMain &frm = window();
         const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {group}));
@@ -262,19 +270,39 @@ private slots:
             select(w.ltvData, {0}, 0);
         else
             w.ltvData->clearSelection();
+        if (treeFocus)
+            w.tevGroups->setFocus();
+        else
+            w.ltvData->setFocus();
         for (QMenu *menu : {w.mitData, w.pomData}) {
             const bool main = menu == w.mitData;
             QAction *edit = main ? w.mitEditData : w.pitEditData;
             // Start from the opposite state, so that the opening visibly sets it.
             edit->setEnabled(!editDelete);
+            QAction *typeItem = main ? w.mitTypeIntoPrevious : w.pitTypeIntoPrevious;
+            typeItem->setEnabled(!typeInto);
             menu->popup(QPoint(0, 0));
             QVERIFY(QTest::qWaitForWindowExposed(menu));
             QCOMPARE(edit->isEnabled(), editDelete);
             QCOMPARE((main ? w.mitDeleteData : w.pitDeleteData)->isEnabled(), editDelete);
             QCOMPARE((main ? w.mitSelectAllData : w.pitSelectAllData)->isEnabled(), selectAllItem);
             QVERIFY((main ? w.mitNewData : w.pitNewData)->isEnabled());
+            QCOMPARE(typeItem->isEnabled(), typeInto);
             menu->close();
         }
+    }
+
+    // The offscreen display names no active window: nothing is typed, and the status bar says why.
+    void typeIntoPreviousWindowWithoutXSaysItCannot()
+    {
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
+        select(w.ltvData, {0, 2}, 0);
+        w.ltvData->setFocus();
+        QVERIFY(choose(w.mitTypeIntoPrevious));
+        QCOMPARE(w.stbManager->panelText(0), FillingTexts::cannotActivate());
+        QVERIFY(!frm.FillingJob()->isRunning());
+        QCOMPARE(m_fixture->recording->log, QStringList());
     }
 
     void buttonsFollowTheList()

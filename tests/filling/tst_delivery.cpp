@@ -97,6 +97,8 @@ private slots:
     void backendFailureStopsAndCleansUp();
     void cancelDuringEachStep_data();
     void cancelDuringEachStep();
+    void previousWindow_data();
+    void previousWindow();
     void jobRunsOffTheGuiThread();
     void jobCancelStopsBeforeNextItem();
     void preparedDragEnds_data();
@@ -274,6 +276,71 @@ void TstDelivery::cancelDuringEachStep()
     QCOMPARE(result.message, FillingTexts::cancelled());
     QCOMPARE(got, log << status(FillingTexts::cancelled()));
     QCOMPARE(stepsAfterStop, QStringList{QStringLiteral("finish")}); // no wait, no binding either
+}
+
+void TstDelivery::previousWindow_data()
+{
+    QTest::addColumn<int>("activation"); // a TActivation, or -1 for the interface's own answer
+    QTest::addColumn<bool>("inputIdle");
+    QTest::addColumn<QString>("stopAt"); // the step during which the stop comes, or none
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QStringList>("log");
+
+    const QString title = QStringLiteral("Zoë's \"form\" %1");
+    const QString init = status(FillingTexts::initializing());
+    const QString activate = QStringLiteral("activate 77");
+    const QString finish = QStringLiteral("finish");
+    const auto row = [](const char *name, int activation, bool idle, const QString &stopAt, TDeliveryOutcome outcome,
+                        const QStringList &log) {
+        QTest::newRow(name) << activation << idle << stopAt << int(outcome) << log;
+    };
+    // No click anywhere: the window is typed into where its own focus is, and named.
+    row("activated", int(TActivation::Activated), true, {}, TDeliveryOutcome::Done,
+        {init, activate, status(FillingTexts::typingInto(title)), status(FillingTexts::sendingTo("A", title)),
+         QStringLiteral("text A"), QStringLiteral("key Tab"), status(FillingTexts::sendingTo("B", title)),
+         QStringLiteral("text B"), finish, status(QString())});
+    row("gone", int(TActivation::Gone), true, {}, TDeliveryOutcome::WindowGone,
+        {init, activate, finish, status(FillingTexts::windowGone())});
+    row("refuses the focus", int(TActivation::NoFocus), true, {}, TDeliveryOutcome::NoFocus,
+        {init, activate, finish, status(FillingTexts::windowRefusedFocus(title))});
+    row("backend can't", int(TActivation::Unsupported), true, {}, TDeliveryOutcome::Unsupported,
+        {init, activate, finish, status(FillingTexts::cannotActivate())});
+    // What a backend without its own activation (a Wayland one) answers.
+    row("interface default", -1, true, {}, TDeliveryOutcome::Unsupported,
+        {init, activate, finish, status(FillingTexts::cannotActivate())});
+    // The keys of the command's shortcut that never come up: nothing is brought back.
+    row("held keys", int(TActivation::Activated), false, {}, TDeliveryOutcome::InputBusy,
+        {status(FillingTexts::inputBusy())});
+    row("stopped while bringing back", int(TActivation::Activated), true, QStringLiteral("activate"),
+        TDeliveryOutcome::Cancelled, {init, activate, finish, status(FillingTexts::cancelled())});
+    row("stopped while waiting for the keys", int(TActivation::Activated), true, QStringLiteral("waitUntilInputIdle"),
+        TDeliveryOutcome::Cancelled, {finish, status(FillingTexts::cancelled())});
+}
+
+void TstDelivery::previousWindow()
+{
+    QFETCH(int, activation);
+    QFETCH(bool, inputIdle);
+    QFETCH(QString, stopAt);
+    QFETCH(int, outcome);
+    QFETCH(QStringList, log);
+    QStringList got;
+    std::atomic_bool stop{false};
+    TRecordingBackend backend(&got);
+    backend.inputIdle = inputIdle;
+    backend.activation = activation < 0 ? std::nullopt : std::optional(TActivation(activation));
+    backend.onStep = [&](const QString &name) {
+        if (name == stopAt)
+            stop = true;
+    };
+    TDeliveryRequest request;
+    request.texts = {QStringLiteral("A"), QStringLiteral("B")};
+    request.separator = TSeparator::tab();
+    request.window = 77;
+    request.windowTitle = QStringLiteral("Zoë's \"form\" %1");
+    const TDeliveryResult result = runDelivery(backend, request, [&](const QString &s) { got << status(s); }, &stop);
+    QCOMPARE(int(result.outcome), outcome);
+    QCOMPARE(got, log);
 }
 
 void TstDelivery::jobRunsOffTheGuiThread()

@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <optional>
+
 #include "signal_wait.h"
 #include "x11_test_case.h"
 
@@ -20,6 +22,8 @@ private slots:
     void fillForm();
     void fillFormBoundWhileDragging_data();
     void fillFormBoundWhileDragging();
+    void bringBackAndType_data();
+    void bringBackAndType();
 };
 
 void TstX11Forms::fillForm_data()
@@ -90,6 +94,75 @@ void TstX11Forms::fillFormBoundWhileDragging()
 
     QVERIFY(deliver(form.okButton(), {}, TSeparator::tab()).ok());
     QCOMPARE(form.result(), texts.join(QLatin1Char('|')));
+}
+
+
+void TstX11Forms::bringBackAndType_data()
+{
+    QTest::addColumn<QString>("window"); // which window is brought back
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("the form, focus elsewhere") << "form" << int(TDeliveryOutcome::Done);
+    QTest::newRow("a window that has gone") << "gone" << int(TDeliveryOutcome::WindowGone);
+    // The window manager does not manage it, so it never gets the focus.
+    QTest::newRow("a window that takes no focus") << "unmanaged" << int(TDeliveryOutcome::NoFocus);
+    // X windows there are only some of the desktop's: the backend can't tell.
+    QTest::newRow("in a Wayland session") << "wayland" << int(TDeliveryOutcome::Unsupported);
+}
+
+void TstX11Forms::bringBackAndType()
+{
+    QFETCH(QString, window);
+    QFETCH(int, outcome);
+    QVERIFY(m_session->setLayout(QStringLiteral("us")));
+    const QStringList texts{QStringLiteral("Zoë"), QStringLiteral("Miller"), QStringLiteral("zoe@example.org")};
+    TZenityForm form(*m_session, kTitle, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
+    QVERIFY2(form.isReady(), "zenity did not show its form");
+    // Another window, clear of the form's OK button, holds the focus when the form is brought back.
+    std::optional<TXtermCapture> other;
+    other.emplace(*m_session, 1, QStringLiteral("vellora-other"), QPoint(10, 10));
+    QVERIFY2(other->isReady(), qPrintable(other->error()));
+    QVERIFY(m_session->focusWindow(QStringLiteral("vellora-other")));
+    const quint32 focusBefore = m_session->focusedTopLevel();
+
+    TDeliveryRequest request;
+    request.texts = texts;
+    request.separator = TSeparator::tab();
+    request.windowTitle = kTitle;
+    request.window = m_session->clientWindow(kTitle);
+    if (window == QLatin1String("gone")) {
+        request.window = m_session->clientWindow(QStringLiteral("vellora-other"));
+        other.reset();
+        QVERIFY(QTest::qWaitFor([this] { return !m_session->isClient(QStringLiteral("vellora-other")); }));
+    } else if (window == QLatin1String("unmanaged")) {
+        request.window = m_session->createUnmanagedWindow(QRect(1180, 960, 80, 40));
+    }
+    QVERIFY(request.window);
+    const std::vector<quint32> keymapBefore = m_session->coreKeymap();
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (window == QLatin1String("wayland"))
+        qputenv("WAYLAND_DISPLAY", "wayland-vellora-test");
+    TX11Backend::TOptions options;
+    options.display = m_session->display();
+    TX11Backend backend(options);
+    const TDeliveryResult result = runDelivery(backend, request, {});
+    if (wayland.isEmpty())
+        qunsetenv("WAYLAND_DISPLAY");
+    else
+        qputenv("WAYLAND_DISPLAY", wayland);
+
+    QCOMPARE(int(result.outcome), outcome);
+    QVERIFY(m_session->coreKeymap() == keymapBefore);
+    QVERIFY(m_session->keysDown().empty());
+    if (result.ok()) {
+        TXPointer(m_session->display()).click(form.okButton());
+        QCOMPARE(form.result(), texts.join(QLatin1Char('|')));
+        return;
+    }
+    // Nothing moved the focus, and nothing reached the form.
+    if (window != QLatin1String("gone"))
+        QCOMPARE(m_session->focusedTopLevel(), focusBefore);
+    TXPointer(m_session->display()).click(form.okButton());
+    QCOMPARE(form.result(), QStringLiteral("||"));
 }
 
 QTEST_GUILESS_MAIN(TstX11Forms)

@@ -35,6 +35,14 @@ bool TRecordingBackend::waitForFocus(const TTarget &)
     return takesFocus;
 }
 
+TActivation TRecordingBackend::activateWindow(std::uint32_t window)
+{
+    step(QStringLiteral("activate"));
+    m_finished = false;
+    *log << QStringLiteral("activate %1").arg(window);
+    return activation ? *activation : TInputBackend::activateWindow(window);
+}
+
 bool TRecordingBackend::bindAhead(const QString &allText)
 {
     step(QStringLiteral("bindAhead"));

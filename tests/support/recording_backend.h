@@ -4,22 +4,25 @@
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "input_backend.h"
 
 class TRecordingBackend : public TInputBackend {
 public:
-    // Entries: "click X,Y", "text <text>", "key Tab|Return|Space", "finish".
+    // Entries: "click X,Y", "activate ID", "text <text>", "key Tab|Return|Space", "finish".
     QStringList *log = nullptr; // shared with whoever records status texts in between
 
     TTargetKind targetKind = TTargetKind::Window;
     bool inputIdle = true;
     bool takesFocus = true;
+    // What activateWindow() answers; none: the interface's own answer.
+    std::optional<TActivation> activation = TActivation::Activated;
     int failTextAt = -1; // typeText call (0-based) that fails; -1 never
     QString prepared;
     QString boundAhead;
     // Called as each step begins: "findTarget", "waitUntilInputIdle", "click",
-    // "waitForFocus", "bindAhead", "prepare", "text <text>", "key <name>", "finish".
+    // "waitForFocus", "activate", "bindAhead", "prepare", "text <text>", "key <name>", "finish".
     // The step then runs on as a backend that does not watch the stop flag would.
     std::function<void(const QString &)> onStep;
 
@@ -29,6 +32,7 @@ public:
     bool waitUntilInputIdle() override;
     void click(QPoint p) override;
     bool waitForFocus(const TTarget &) override;
+    TActivation activateWindow(std::uint32_t window) override;
     bool bindAhead(const QString &allText) override;
     bool prepare(const QString &allText) override;
     bool typeText(const QString &text) override;

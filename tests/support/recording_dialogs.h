@@ -2,7 +2,11 @@
 
 // Message boxes that only write down what they were asked to show.
 
+#include <QList>
 #include <QStringList>
+
+#include <memory>
+#include <utility>
 
 #include "dialogs.h"
 
@@ -24,10 +28,49 @@ public:
         return customAnswer;
     }
 
+    std::optional<QString> askOpenFile(QWidget *, const QString &caption, const QString &) override
+    {
+        fileCaptions.append(caption);
+        return openAnswer;
+    }
+    std::optional<QString> askSaveFile(QWidget *, const QString &caption, const QString &suggested,
+                                       const QString &) override
+    {
+        fileCaptions.append(caption);
+        suggestedNames.append(suggested);
+        return saveAnswer;
+    }
+
+    // Answers Cancel once done reaches cancelAt (never when negative).
+    class TRecordingProgress : public TProgressBox {
+    public:
+        explicit TRecordingProgress(TRecordingDialogs &owner) : m_owner(owner) {}
+        bool advance(qsizetype done, qsizetype total) override
+        {
+            m_owner.progressSteps.append({done, total});
+            return m_owner.cancelProgressAt < 0 || done < m_owner.cancelProgressAt;
+        }
+
+    private:
+        TRecordingDialogs &m_owner;
+    };
+    std::unique_ptr<TProgressBox> openProgress(QWidget *, const QString &text) override
+    {
+        progressTexts.append(text);
+        return std::make_unique<TRecordingProgress>(*this);
+    }
+
     QStringList errors;
     QStringList customShown;
     std::optional<QString> customAnswer;
     QStringList messages;
     QStringList questions;
     bool answerYes = true;
+    QStringList fileCaptions;
+    QStringList suggestedNames;
+    std::optional<QString> openAnswer;
+    std::optional<QString> saveAnswer;
+    QStringList progressTexts;
+    QList<std::pair<qsizetype, qsizetype>> progressSteps;
+    qsizetype cancelProgressAt = -1;
 };

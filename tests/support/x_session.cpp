@@ -438,6 +438,19 @@ quint32 TXSession::createUnmanagedWindow(const QRect &rect)
     return w;
 }
 
+quint32 TXSession::topLevelOf(quint32 window) const
+{
+    return window ? m_x->topLevelOf(window) : 0;
+}
+
+void TXSession::announceActive(quint32 window)
+{
+    const xcb_window_t w = window;
+    xcb_change_property(m_x->conn, XCB_PROP_MODE_REPLACE, m_x->root, m_x->atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW,
+                        32, 1, &w);
+    roundTrip(m_x->conn);
+}
+
 int TXSession::xtestKeyboardId() const
 {
     return ::xtestKeyboardId(m_display);

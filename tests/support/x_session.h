@@ -91,6 +91,13 @@ public:
     bool fakeKey(quint32 keysym, bool press);
     // A plain window that the window manager leaves alone and that never takes the focus.
     quint32 createUnmanagedWindow(const QRect &rect);
+    // The client window with exactly that title, or 0.
+    quint32 clientWindow(const QString &title) const { return clientByTitle(title); }
+    // A window's ancestor just below the root.
+    quint32 topLevelOf(quint32 window) const;
+    // Sets the root's _NET_ACTIVE_WINDOW as a window manager that made the window active would.
+    void announceActive(quint32 window);
+
 
 private:
     quint32 clientByTitle(const QString &title) const;

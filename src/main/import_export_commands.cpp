@@ -1,0 +1,122 @@
+// Backups in the File menu: the library or one group out to a .reg file in the
+// store tool's format, and a .reg file merged back into the store.
+
+#include "main_window.h"
+
+#include "data_list.h"
+#include "dialogs.h"
+#include "groups_tree.h"
+#include "reg_file.h"
+#include "reg_file_io.h"
+#include "status_bar.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QSignalBlocker>
+
+namespace {
+
+QString regFilter()
+{
+    return TfrmMain::tr("Registry files (*.reg);;All files (*)");
+}
+
+// A group's name as a file name: no directory separators.
+QString fileNameFor(const QString &name)
+{
+    QString file = name;
+    file.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return file + QStringLiteral(".reg");
+}
+
+} // namespace
+
+void TfrmMain::mitFileClick()
+{
+    m_ui.mitExportGroup->setEnabled(m_ui.tevGroups->currentItem() != nullptr);
+}
+
+void TfrmMain::SaveShownGroup()
+{
+    // An edit open in the list, and the list itself, are what the file must hold.
+    tevGroupsChanging(m_ui.tevGroups->currentItem());
+}
+
+void TfrmMain::mitExportLibraryClick()
+{
+    SaveShownGroup();
+    ExportKey(GroupStore::GroupsRoot, tr("Export Library"), fileNameFor(QStringLiteral("Vellora Manager")));
+}
+
+void TfrmMain::mitExportGroupClick()
+{
+    const QTreeWidgetItem *node = m_ui.tevGroups->currentItem();
+    if (!node)
+        return;
+    SaveShownGroup();
+    // Its subgroups are keys below its own, and go with it.
+    ExportKey(GroupStore::GroupKeyPath(GroupPath(node)), tr("Export Group"), fileNameFor(node->text(0)));
+}
+
+void TfrmMain::ExportKey(const QString &key, const QString &caption, const QString &suggested)
+{
+    const std::optional<QString> path = TDialogs::current().askSaveFile(this, caption, suggested, regFilter());
+    if (!path)
+        return;
+    // Made whole before the file is touched: a store error leaves the file as it was.
+    RegFileIo::Write(*path, RegFile::Export(key));
+    m_ui.stbManager->setPanelText(0, tr("Exported to \"%1\".").arg(*path));
+}
+
+void TfrmMain::mitImportClick()
+{
+    SaveShownGroup();
+    const std::optional<QString> path = TDialogs::current().askOpenFile(this, tr("Import"), regFilter());
+    if (!path)
+        return;
+    const QByteArray file = RegFileIo::Read(*path);
+    const QString name = QFileInfo(*path).fileName();
+    try {
+        const std::unique_ptr<TProgressBox> progress =
+            TDialogs::current().openProgress(this, tr("Importing \"%1\"...").arg(name));
+        RegFile::Import(file, [&](qsizetype done, qsizetype total) { return progress->advance(done, total); });
+    } catch (const ERegFileError &e) {
+        TDialogs::current().showError(
+            this, tr("\"%1\" was not imported, as line %2 is wrong: %3. Nothing was changed.")
+                      .arg(name).arg(e.line()).arg(e.reason()));
+        return;
+    } catch (const ERegImportCancelled &e) {
+        m_ui.stbManager->setPanelText(0, e.message());
+        return;
+    }
+    ReloadTree();
+    m_ui.stbManager->setPanelText(0, tr("Imported \"%1\".").arg(name));
+}
+
+void TfrmMain::ReloadTree()
+{
+    // The shown list was saved before the import: the store's data now replace it.
+    const TGroupPath shown = GroupPath(m_ui.tevGroups->currentItem());
+    {
+        const QSignalBlocker quiet(m_ui.tevGroups);
+        m_ui.tevGroups->clear();
+    }
+    m_ui.ltvData->clear();
+    LoadTree(GroupStore::LoadGroupTree());
+    m_ui.tevGroups->expandAll();
+    QTreeWidgetItem *node = m_ui.tevGroups->topLevelItem(0);
+    for (int i = 0; i < m_ui.tevGroups->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = m_ui.tevGroups->topLevelItem(i);
+        if (top->text(0) != shown.value(0))
+            continue;
+        node = top;
+        for (int j = 0; shown.size() > 1 && j < top->childCount(); ++j)
+            if (top->child(j)->text(0) == shown.value(1))
+                node = top->child(j);
+    }
+    {
+        const QSignalBlocker quiet(m_ui.tevGroups);
+        m_ui.tevGroups->setCurrentItem(node);
+    }
+    tevGroupsChange(node, nullptr);
+}
