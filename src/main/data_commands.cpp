@@ -5,9 +5,13 @@
 
 #include "data_list.h"
 #include "dialogs.h"
+#include "find_bar.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QMimeData>
 
 void TfrmMain::ConnectDataList()
 {
@@ -27,21 +31,33 @@ void TfrmMain::ConnectDataList()
 
 void TfrmMain::mitDataClick(QObject *sender)
 {
+    // While finding, the matches stand in for the list: they can be copied and
+    // selected, not edited or deleted.
+    const bool finding = Finding();
     const bool selected = !m_ui.ltvData->selectedItems().isEmpty();
     const bool any = m_ui.ltvData->count() > 0;
+    const bool copyable = finding ? m_ui.lvwFound->selectionModel()->hasSelection() : selected;
+    const bool selectable = finding ? m_ui.lvwFound->model()->rowCount() > 0 : any;
+    const QMimeData *clipboard = QGuiApplication::clipboard()->mimeData();
+    const bool pastable = clipboard && clipboard->hasText();
     if (sender == m_ui.mitData) {
-        m_ui.mitEditData->setEnabled(selected);
-        m_ui.mitDeleteData->setEnabled(selected);
-        m_ui.mitSelectAllData->setEnabled(any);
+        m_ui.mitEditData->setEnabled(selected && !finding);
+        m_ui.mitDeleteData->setEnabled(selected && !finding);
+        m_ui.mitSelectAllData->setEnabled(selectable);
+        m_ui.mitCopyData->setEnabled(copyable);
+        m_ui.mitPasteData->setEnabled(pastable);
     } else if (sender == m_ui.pomData) {
-        m_ui.pitEditData->setEnabled(selected);
-        m_ui.pitDeleteData->setEnabled(selected);
-        m_ui.pitSelectAllData->setEnabled(any);
+        m_ui.pitEditData->setEnabled(selected && !finding);
+        m_ui.pitDeleteData->setEnabled(selected && !finding);
+        m_ui.pitSelectAllData->setEnabled(selectable);
+        m_ui.pitCopyData->setEnabled(copyable);
+        m_ui.pitPasteData->setEnabled(pastable);
     }
 }
 
 void TfrmMain::mitNewDataClick()
 {
+    CloseFind();
     // An open edit keeps what was typed before the new item takes the editor.
     m_ui.ltvData->endEdit();
     m_ui.ltvData->setFocus();
@@ -57,6 +73,8 @@ void TfrmMain::mitNewDataClick()
 
 void TfrmMain::mitEditDataClick()
 {
+    if (Finding())
+        return;
     m_ui.ltvData->setFocus();
     // The focused item, which need not be selected.
     m_ui.ltvData->editAt(m_ui.ltvData->currentItem());
@@ -64,7 +82,7 @@ void TfrmMain::mitEditDataClick()
 
 void TfrmMain::mitDeleteDataClick()
 {
-    if (m_ui.ltvData->selectedItems().isEmpty())
+    if (Finding() || m_ui.ltvData->selectedItems().isEmpty())
         return;
     if (m_ui.mitConfirmDelete->isChecked()
         && !TDialogs::current().confirm(this, QStringLiteral("Are you sure you want to delete all selected data?")))
@@ -74,6 +92,11 @@ void TfrmMain::mitDeleteDataClick()
 
 void TfrmMain::mitSelectAllDataClick()
 {
+    if (Finding()) {
+        m_ui.lvwFound->setFocus();
+        m_ui.lvwFound->selectAll();
+        return;
+    }
     m_ui.ltvData->setFocus();
     m_ui.ltvData->selectAll();
 }
@@ -81,7 +104,7 @@ void TfrmMain::mitSelectAllDataClick()
 void TfrmMain::ltvDataChange()
 {
     // Runs on every selection change: selectedItems() would copy the whole selection.
-    const bool selected = m_ui.ltvData->selectionModel()->hasSelection();
+    const bool selected = m_ui.ltvData->selectionModel()->hasSelection() && !Finding();
     m_ui.tbbDeleteData->setEnabled(selected);
     m_ui.tbbEditData->setEnabled(m_ui.tbbDeleteData->isEnabled());
 }

@@ -34,6 +34,9 @@ QList<TfrmMain::TCommand> TfrmMain::Commands() const
         {&TfrmMain::mitEditDataClick, {u.mitEditData, u.pitEditData, u.tbbEditData}},
         {&TfrmMain::mitDeleteDataClick, {u.mitDeleteData, u.pitDeleteData, u.tbbDeleteData}},
         {&TfrmMain::mitSelectAllDataClick, {u.mitSelectAllData, u.pitSelectAllData, u.tbbSelectAllData}},
+        {&TfrmMain::mitCopyDataClick, {u.mitCopyData, u.pitCopyData}},
+        {&TfrmMain::mitPasteDataClick, {u.mitPasteData, u.pitPasteData}},
+        {&TfrmMain::mitFindDataClick, {u.mitFindData, u.pitFindData}},
 
         {&TfrmMain::mitViewGroupsTreeClick, {u.mitViewGroupsTree, u.tbbCloseGroups}},
         {&TfrmMain::mitMinimizeTrayClick, {u.mitMinimizeTray, u.tbbMinimizeTray}},

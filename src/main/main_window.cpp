@@ -2,6 +2,7 @@
 
 #include "data_list.h"
 #include "dialogs.h"
+#include "find_index.h"
 #include "groups_tree.h"
 #include "caption_panel.h"
 #include "icons.h"
@@ -36,6 +37,7 @@ TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMai
     ConnectDataList();
     ConnectDragAndDrop(std::move(factory));
     ConnectLaunches();
+    ConnectFind();
 
     connect(m_ui.tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);
     connect(m_ui.splGroupsData, &QSplitter::splitterMoved, this,

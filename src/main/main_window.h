@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <variant>
 
 #include "delivery.h"
@@ -14,6 +15,8 @@
 
 class QTimer;
 class QTreeWidgetItem;
+class TFindIndex;
+class TFindMatchesModel;
 
 // Image and selected image of a node, as an index into the groups images; a node
 // gets it when it is made, and is sorted among its siblings when its text changes.
@@ -101,6 +104,21 @@ private:
     void ltvDataInsert();
     void ltvDataDeletion(int departing);
 
+    // Finding data and groups (find_commands.cpp).
+    void ConnectFind();
+    bool Finding() const;
+    void mitFindDataClick();
+    void SaveShownGroupForFind();
+    void FindTextChanged();
+    void FindFilled();
+    void GoToFound();
+    void CloseFind();
+    QStringList FoundTexts() const;
+
+    // The clipboard (clipboard_commands.cpp).
+    void mitCopyDataClick();
+    void mitPasteDataClick();
+
     // Separators (separator_commands.cpp).
     void mitSeparatorTabClick(QObject *sender);
     void mitSeparatorChangeCustomClick();
@@ -152,6 +170,10 @@ private:
     bool m_settingsSaved = false;
     QTimer *m_pointerReadout = nullptr;
     TFillingJob *m_filling = nullptr;
+    std::unique_ptr<TFindIndex> m_findIndex;
+    TFindMatchesModel *m_found = nullptr;
+    // Set while a match's group is being selected, which keeps the find bar's state.
+    bool m_goingToFound = false;
     // The frame around the window in its normal state, for the place it is saved at
     // while maximised.
     QMargins m_normalFrameMargins;

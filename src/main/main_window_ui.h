@@ -20,6 +20,8 @@ class TCaptionPanel;
 class TDataList;
 class TDock;
 class TDockableToolbar;
+class TFindBar;
+class TFindMatches;
 class TGroupsTree;
 class TUStatusBar;
 
@@ -51,6 +53,9 @@ public:
     QWidget *pnlListViewWithEdit = nullptr;
     TCaptionPanel *pnlDataView = nullptr;
     TDataList *ltvData = nullptr;
+    // Shown above the list, and in its place, while finding.
+    TFindBar *pnlFind = nullptr;
+    TFindMatches *lvwFound = nullptr;
     TUStatusBar *stbManager = nullptr;
     QToolButton *tbbStayOnTop = nullptr;
     QSystemTrayIcon *RxTrayIcon = nullptr;
@@ -63,6 +68,7 @@ public:
     QAction *mitNewGroup = nullptr, *mitNewSubGroup = nullptr, *mitRenameGroup = nullptr, *mitDeleteGroup = nullptr,
             *mitRefreshGroup = nullptr;
     QAction *mitNewData = nullptr, *mitEditData = nullptr, *mitDeleteData = nullptr, *mitSelectAllData = nullptr;
+    QAction *mitCopyData = nullptr, *mitPasteData = nullptr, *mitFindData = nullptr;
     QAction *mitViewGroupsTree = nullptr, *mitMinimizeTray = nullptr, *mitViewGroupToolbar = nullptr,
             *mitViewEditToolbar = nullptr, *mitViewOptionsToolbar = nullptr, *mitViewStatusbar = nullptr;
     QAction *mitSeparatorTab = nullptr, *mitSeparatorReturn = nullptr, *mitSeparatorSpace = nullptr,
@@ -80,6 +86,7 @@ public:
     QAction *pitNewGroup = nullptr, *pitNewSubGroup = nullptr, *pitRenameGroup = nullptr, *pitDeleteGroup = nullptr,
             *pitRefreshGroup = nullptr;
     QAction *pitNewData = nullptr, *pitEditData = nullptr, *pitDeleteData = nullptr, *pitSelectAllData = nullptr;
+    QAction *pitCopyData = nullptr, *pitPasteData = nullptr, *pitFindData = nullptr;
     QAction *pitOpen = nullptr, *pitRunNotepad = nullptr, *pitHomepage = nullptr, *pitEMail = nullptr,
             *pitExit = nullptr;
     QAction *pitDataToolbar = nullptr, *pitOptionsToolbar = nullptr, *pitGroupToolbar = nullptr;

@@ -1,0 +1,145 @@
+#include "find_index.h"
+
+#include "registry.h"
+
+namespace {
+
+bool isMark(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+TFindIndex::TGroup readGroup(const TGroupPath &path)
+{
+    TFindIndex::TGroup group;
+    group.path = path;
+    group.foldedName = TFindIndex::Fold(path.last());
+    try {
+        GroupStore::LoadGroupData(path, group.items);
+    } catch (const ERegistryException &) {
+        // A value of another type ends the group where the list would end it.
+    }
+    group.foldedItems.reserve(group.items.size());
+    for (const QString &item : group.items)
+        group.foldedItems.append(TFindIndex::Fold(item));
+    return group;
+}
+
+} // namespace
+
+QString TFindIndex::Fold(QStringView text)
+{
+    if (isAscii(text))
+        return text.toString().toCaseFolded();
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    QString kept;
+    kept.reserve(decomposed.size());
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        const QChar c = decomposed.at(i);
+        char32_t code = c.unicode();
+        const bool pair = c.isHighSurrogate() && i + 1 < decomposed.size() && decomposed.at(i + 1).isLowSurrogate();
+        if (pair)
+            code = QChar::surrogateToUcs4(c, decomposed.at(i + 1));
+        if (!isMark(code)) {
+            kept.append(c);
+            if (pair)
+                kept.append(decomposed.at(i + 1));
+        }
+        if (pair)
+            ++i;
+    }
+    return kept.toCaseFolded();
+}
+
+void TFindIndex::Load()
+{
+    std::vector<TGroup> groups;
+    TStoreDatabase::TChangeStamp stamp;
+    {
+        // One outer accessor: the reads of every group nest in it and see one state.
+        TRegistry reg;
+        stamp = TStoreDatabase::forCurrentUser().changeStamp();
+        if (reg.OpenKey(GroupStore::GroupsRoot, false)) {
+            QStringList names;
+            reg.GetKeyNames(names);
+            for (const QString &name : names) {
+                groups.push_back(readGroup({name}));
+                QStringList subgroups;
+                if (reg.OpenKey(GroupStore::GroupsRoot + name, false))
+                    reg.GetKeyNames(subgroups);
+                for (const QString &sub : subgroups)
+                    groups.push_back(readGroup({name, sub}));
+            }
+        }
+        reg.Commit();
+    }
+    m_groups = std::move(groups);
+    m_stamp = stamp;
+    m_loaded = true;
+    RebuildEntries();
+}
+
+bool TFindIndex::IsCurrent() const
+{
+    return m_loaded && TStoreDatabase::forCurrentUser().changeStamp() == m_stamp;
+}
+
+void TFindIndex::UpdateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent)
+{
+    if (!wasCurrent) {
+        m_loaded = false;
+        return;
+    }
+    for (TGroup &group : m_groups) {
+        if (group.path != path)
+            continue;
+        group.items = items;
+        group.foldedItems.clear();
+        group.foldedItems.reserve(items.size());
+        for (const QString &item : items)
+            group.foldedItems.append(Fold(item));
+        m_stamp = TStoreDatabase::forCurrentUser().changeStamp();
+        RebuildEntries();
+        return;
+    }
+    // A group the index doesn't know (new in the tree): read everything again.
+    m_loaded = false;
+}
+
+bool TFindIndex::Matches(const TEntry &entry, const QString &foldedQuery) const
+{
+    if (foldedQuery.isEmpty())
+        return false;
+    const TGroup &group = m_groups[size_t(entry.group)];
+    const QString &text = entry.item < 0 ? group.foldedName : group.foldedItems.at(entry.item);
+    return text.contains(foldedQuery);
+}
+
+void TFindIndex::RebuildEntries()
+{
+    m_entries.clear();
+    size_t total = m_groups.size();
+    for (const TGroup &group : m_groups)
+        total += size_t(group.items.size());
+    m_entries.reserve(total);
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        m_entries.push_back({int(g), -1});
+        for (qsizetype i = 0; i < m_groups[g].items.size(); ++i)
+            m_entries.push_back({int(g), int(i)});
+    }
+}
