@@ -29,12 +29,38 @@ QString shown(const QString &text)
 
 } // namespace
 
-TFindMatchesModel::TFindMatchesModel(const TFindIndex *index, QObject *parent)
-    : QAbstractTableModel(parent), m_index(index), m_slices(new QTimer(this))
+TFindMatchesModel::TFindMatchesModel(QObject *parent) : QAbstractTableModel(parent), m_slices(new QTimer(this))
 {
     m_slices->setSingleShot(true);
     m_slices->setInterval(0);
     connect(m_slices, &QTimer::timeout, this, &TFindMatchesModel::fillSome);
+}
+
+void TFindMatchesModel::dropRows()
+{
+    m_slices->stop();
+    beginResetModel();
+    m_rows.clear();
+    m_candidates.clear();
+    m_next = 0;
+    m_complete = true;
+    m_folded.clear();
+    endResetModel();
+}
+
+bool TFindMatchesModel::refreshLibrary()
+{
+    if (m_library.IsCurrent())
+        return false;
+    dropRows();
+    m_library.Load();
+    return true;
+}
+
+void TFindMatchesModel::updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent)
+{
+    dropRows();
+    m_library.UpdateGroup(path, items, wasCurrent);
 }
 
 void TFindMatchesModel::search(const QString &text, bool indexChanged)

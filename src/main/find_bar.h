@@ -19,11 +19,19 @@ class QTimer;
 class QToolButton;
 
 // Rows of the matches in the index's order: a group whose name matched, or an item.
+// It owns the index, so that no row outlives the entry it stands for.
 class TFindMatchesModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    explicit TFindMatchesModel(const TFindIndex *index, QObject *parent = nullptr);
+    explicit TFindMatchesModel(QObject *parent = nullptr);
+
+    const TFindIndex &library() const { return m_library; }
+    // Reads the library again when the store has changed since; true if it did.
+    bool refreshLibrary();
+    // See TFindIndex::UpdateGroup. The rows are dropped; search again after it.
+    void updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent);
+    bool libraryIsCurrent() const { return m_library.IsCurrent(); }
 
     // Starts a search for the text; the rows fill until filled() is emitted.
     // After the index has changed, `indexChanged` searches it all again.
@@ -42,8 +50,10 @@ signals:
 
 private:
     void fillSome();
+    void dropRows();
 
-    const TFindIndex *m_index;
+    TFindIndex m_library;
+    const TFindIndex *m_index = &m_library;
     QString m_folded;
     // Entries still to be tried: every entry, or the rows of a narrower search.
     std::vector<int> m_candidates;

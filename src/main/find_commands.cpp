@@ -36,8 +36,7 @@ QTreeWidgetItem *nodeOf(QTreeWidget *tree, const TGroupPath &path)
 
 void TfrmMain::ConnectFind()
 {
-    m_findIndex = std::make_unique<TFindIndex>();
-    m_found = new TFindMatchesModel(m_findIndex.get(), this);
+    m_found = new TFindMatchesModel(this);
     m_ui.lvwFound->setModel(m_found);
     connect(m_found, &TFindMatchesModel::filled, this, &TfrmMain::FindFilled);
     connect(m_ui.lvwFound->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -94,11 +93,11 @@ void TfrmMain::SaveShownGroupForFind()
     QTreeWidgetItem *shown = m_ui.tevGroups->currentItem();
     if (!shown)
         return;
-    const bool indexCurrent = m_findIndex->IsCurrent();
+    const bool indexCurrent = m_found->libraryIsCurrent();
     const QStringList items = DataItems();
     GroupStore::SaveGroupData(GroupPath(shown), items);
     // The index takes the saved list as it is, rather than reading the library again.
-    m_findIndex->UpdateGroup(GroupPath(shown), items, indexCurrent);
+    m_found->updateGroup(GroupPath(shown), items, indexCurrent);
 }
 
 void TfrmMain::FindTextChanged()
@@ -106,11 +105,7 @@ void TfrmMain::FindTextChanged()
     if (!Finding())
         return;
     RunReportingErrors(this, [&] {
-        bool reloaded = false;
-        if (!m_findIndex->IsCurrent()) {
-            m_findIndex->Load();
-            reloaded = true;
-        }
+        const bool reloaded = m_found->refreshLibrary();
         m_ui.pnlFind->setCount(tr("Finding..."));
         m_found->search(m_ui.pnlFind->edit()->text(), reloaded);
     });
@@ -145,7 +140,7 @@ void TfrmMain::GoToFound()
     if (!at.isValid())
         return;
     const TFindIndex::TEntry found = m_found->entry(at.row());
-    const TFindIndex::TGroup &group = m_findIndex->Groups()[size_t(found.group)];
+    const TFindIndex::TGroup &group = m_found->library().Groups()[size_t(found.group)];
     const TGroupPath path = group.path;
     const QString text = found.item < 0 ? QString() : group.items.at(found.item);
     CloseFind();
@@ -192,7 +187,7 @@ QStringList TfrmMain::FoundTexts() const
         if (!selection->isRowSelected(row, {}))
             continue;
         const TFindIndex::TEntry &found = m_found->entry(row);
-        const TFindIndex::TGroup &group = m_findIndex->Groups()[size_t(found.group)];
+        const TFindIndex::TGroup &group = m_found->library().Groups()[size_t(found.group)];
         if (found.item < 0)
             texts += group.items;
         else

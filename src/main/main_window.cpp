@@ -2,7 +2,6 @@
 
 #include "data_list.h"
 #include "dialogs.h"
-#include "find_index.h"
 #include "groups_tree.h"
 #include "caption_panel.h"
 #include "icons.h"

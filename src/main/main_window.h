@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 
-#include <memory>
 #include <variant>
 
 #include "delivery.h"
@@ -15,7 +14,6 @@
 
 class QTimer;
 class QTreeWidgetItem;
-class TFindIndex;
 class TFindMatchesModel;
 
 // Image and selected image of a node, as an index into the groups images; a node
@@ -170,7 +168,6 @@ private:
     bool m_settingsSaved = false;
     QTimer *m_pointerReadout = nullptr;
     TFillingJob *m_filling = nullptr;
-    std::unique_ptr<TFindIndex> m_findIndex;
     TFindMatchesModel *m_found = nullptr;
     // Set while a match's group is being selected, which keeps the find bar's state.
     bool m_goingToFound = false;
