@@ -1,11 +1,15 @@
 // Times what the user waits for in the window with large groups: switching the
 // selection between two groups of 10,000 items (save the one left, load the other),
 // and selecting all, deleting all and moving all of a group of 100,000 items (or
-// as many as the first argument says).
+// as many as the first argument says); then a key typed into the find bar over a
+// library of 100,000 items in 2,000 groups, until its matches have filled.
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -25,9 +29,16 @@ double timeMs(const std::function<void()> &action)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 } // namespace
 
 #include "data_list.h"
+#include "find_bar.h"
 #include "group_store.h"
 #include "groups_tree.h"
 #include "main_window.h"
@@ -102,5 +113,81 @@ int main(int argc, char **argv)
     std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("select all of a %1-item group").arg(size)), selectAll);
     std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("delete all of a %1-item group").arg(size)), deleteAll);
     std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("move all of a %1-item group to another").arg(size)), moveAll);
+
+    // The find bar: 1,000 groups with a subgroup each, 50 items in every one, and
+    // nothing else in the store.
+    {
+        TRegistry reg;
+        reg.DeleteKey(GroupStore::GroupsRoot);
+        reg.CreateKey(GroupStore::GroupsRoot);
+        const QStringList streets{"Hauptstraße", "Rue de l'Église", "Main Street", "Calle Mayor", "Müllerweg"};
+        const QStringList names{"Jürgen Müller", "Zoë Lefèvre", "Ann Smith", "José Núñez", "Åsa Öberg"};
+        for (int g = 0; g < 1000; ++g) {
+            for (const TGroupPath &path : {TGroupPath{QStringLiteral("Group %1").arg(g)},
+                                           TGroupPath{QStringLiteral("Group %1").arg(g), QStringLiteral("Sub")}}) {
+                QStringList texts;
+                for (int i = 0; i < 50; ++i) {
+                    const int n = g * 100 + i;
+                    texts << QStringLiteral("%1, %2 %3, customer %4").arg(names[n % 5], streets[n / 5 % 5]).arg(n % 97).arg(n);
+                }
+                GroupStore::SaveGroupData(path, texts);
+            }
+        }
+        reg.Commit();
+    }
+    TfrmMain finder({});
+    finder.show();
+    QApplication::processEvents();
+    auto *edit = finder.ui().pnlFind->edit();
+    auto *matches = qobject_cast<TFindMatchesModel *>(finder.ui().lvwFound->model());
+    // The longest turn of the event loop while matches fill: what the user feels as a freeze.
+    QElapsedTimer sinceTick;
+    double longestTurn = 0;
+    QTimer ticks;
+    ticks.setInterval(0);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestTurn = std::max(longestTurn, double(sinceTick.nsecsElapsed()) / 1e6);
+        sinceTick.restart();
+    });
+    const double open = timeMs([&] { finder.ui().mitFindData->trigger(); });
+    std::vector<double> keys;
+    double worst = 0;
+    QString worstQuery;
+    int lastCount = 0;
+    for (const QString &word : {QStringLiteral("muller"), QStringLiteral("street 17"), QStringLiteral("customer 4242"),
+                                QStringLiteral("zz9"), QStringLiteral("eglise"), QStringLiteral("ASA OBERG, M")}) {
+        edit->clear();
+        QApplication::processEvents();
+        for (QChar c : word) {
+            sinceTick.start();
+            ticks.start();
+            const double ms = timeMs([&] {
+                edit->insert(QString(c));
+                while (matches->isFilling())
+                    QApplication::processEvents();
+            });
+            ticks.stop();
+            keys.push_back(ms);
+            if (ms > worst) {
+                worst = ms;
+                worstQuery = edit->text();
+            }
+            lastCount = matches->rowCount();
+        }
+        std::printf("  %-44s %9d matches\n", qPrintable(QStringLiteral("\"%1\"").arg(word)), lastCount);
+    }
+    // Another program writes one group; the next key reads the library again.
+    finder.ui().lvwFound->setFocus();
+    GroupStore::SaveGroupData({"Group 500"}, {"written by another program"});
+    const double reread = timeMs([&] {
+        edit->insert(QStringLiteral("x"));
+        while (matches->isFilling())
+            QApplication::processEvents();
+    });
+    std::printf("%-46s %9.2f ms\n", "open the find bar (index 100,000 items)", open);
+    std::printf("%-46s %9.2f ms\n", "a key after another program wrote a group", reread);
+    std::printf("%-46s %9.2f ms (median of %zu, max %.2f ms for \"%s\")\n", "a key in the find bar, 2,000 groups",
+                median(keys), keys.size(), worst, qPrintable(worstQuery));
+    std::printf("%-46s %9.2f ms\n", "longest event-loop turn while matches fill", longestTurn);
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include "registry.h"
 
+#include <QHash>
+
 namespace {
 
 bool isMark(char32_t c)
@@ -24,7 +26,9 @@ bool isAscii(QStringView text)
     return true;
 }
 
-TFindIndex::TGroup readGroup(const TGroupPath &path)
+// A group whose items are as they were keeps its folded texts: folding is the
+// larger part of reading the library again.
+TFindIndex::TGroup readGroup(const TGroupPath &path, const TFindIndex::TGroup *before)
 {
     TFindIndex::TGroup group;
     group.path = path;
@@ -33,6 +37,10 @@ TFindIndex::TGroup readGroup(const TGroupPath &path)
         GroupStore::LoadGroupData(path, group.items);
     } catch (const ERegistryException &) {
         // A value of another type ends the group where the list would end it.
+    }
+    if (before && before->items == group.items) {
+        group.foldedItems = before->foldedItems;
+        return group;
     }
     group.foldedItems.reserve(group.items.size());
     for (const QString &item : group.items)
@@ -70,6 +78,10 @@ void TFindIndex::Load()
 {
     std::vector<TGroup> groups;
     TStoreDatabase::TChangeStamp stamp;
+    QHash<TGroupPath, const TGroup *> before;
+    before.reserve(qsizetype(m_groups.size()));
+    for (const TGroup &group : m_groups)
+        before.insert(group.path, &group);
     {
         // One outer accessor: the reads of every group nest in it and see one state.
         TRegistry reg;
@@ -78,12 +90,12 @@ void TFindIndex::Load()
             QStringList names;
             reg.GetKeyNames(names);
             for (const QString &name : names) {
-                groups.push_back(readGroup({name}));
+                groups.push_back(readGroup({name}, before.value({name})));
                 QStringList subgroups;
                 if (reg.OpenKey(GroupStore::GroupsRoot + name, false))
                     reg.GetKeyNames(subgroups);
                 for (const QString &sub : subgroups)
-                    groups.push_back(readGroup({name, sub}));
+                    groups.push_back(readGroup({name, sub}, before.value({name, sub})));
             }
         }
         reg.Commit();
