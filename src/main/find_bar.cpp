@@ -181,7 +181,16 @@ TFindMatches::TFindMatches(QWidget *parent) : QTreeView(parent)
     setDragDropMode(QAbstractItemView::DragOnly);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAllColumnsShowFocus(true);
-    header()->setStretchLastSection(true);
+    // The data take the room; the group column keeps the width the user gives it.
+    header()->setStretchLastSection(false);
+    header()->setDefaultSectionSize(110);
+}
+
+void TFindMatches::setModel(QAbstractItemModel *model)
+{
+    QTreeView::setModel(model);
+    if (model && model->columnCount() > 0)
+        header()->setSectionResizeMode(0, QHeaderView::Stretch);
 }
 
 void TFindMatches::startDrag(Qt::DropActions)

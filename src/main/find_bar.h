@@ -69,6 +69,7 @@ class TFindMatches : public QTreeView {
 
 public:
     explicit TFindMatches(QWidget *parent = nullptr);
+    void setModel(QAbstractItemModel *model) override;
 
     std::function<void()> onStartDrag;
     // Return, or a double click on a row.

@@ -4,6 +4,7 @@
 
 #include "main_window.h"
 
+#include "caption_panel.h"
 #include "data_list.h"
 #include "dialogs.h"
 #include "find_bar.h"
@@ -79,6 +80,7 @@ void TfrmMain::mitFindDataClick()
         m_ui.ltvData->hide();
         m_ui.pnlFind->show();
         m_ui.lvwFound->show();
+        m_ui.pnlDataView->setCaption(tr("Found in all groups"));
         ltvDataChange();
         // The store may have changed since the last search.
         FindTextChanged();
@@ -129,6 +131,8 @@ void TfrmMain::CloseFind()
     m_ui.pnlFind->hide();
     m_ui.lvwFound->hide();
     m_ui.ltvData->show();
+    if (const QTreeWidgetItem *shown = m_ui.tevGroups->currentItem())
+        m_ui.pnlDataView->setCaption(QStringLiteral("Data in ") + shown->text(0));
     ltvDataChange();
 }
 

@@ -36,7 +36,7 @@ QList<TfrmMain::TCommand> TfrmMain::Commands() const
         {&TfrmMain::mitSelectAllDataClick, {u.mitSelectAllData, u.pitSelectAllData, u.tbbSelectAllData}},
         {&TfrmMain::mitCopyDataClick, {u.mitCopyData, u.pitCopyData}},
         {&TfrmMain::mitPasteDataClick, {u.mitPasteData, u.pitPasteData}},
-        {&TfrmMain::mitFindDataClick, {u.mitFindData, u.pitFindData}},
+        {&TfrmMain::mitFindDataClick, {u.mitFindData, u.pitFindData, u.tbbFindData}},
 
         {&TfrmMain::mitViewGroupsTreeClick, {u.mitViewGroupsTree, u.tbbCloseGroups}},
         {&TfrmMain::mitMinimizeTrayClick, {u.mitMinimizeTray, u.tbbMinimizeTray}},

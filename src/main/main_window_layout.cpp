@@ -452,7 +452,8 @@ void TfrmMainUi::createToolbars(QMainWindow *frmMain)
     tbbEditData = makeButton(frmMain, "tbbEditData", tr("Edit data"), Icons::TGlyph::EditData);
     tbbEditData->setEnabled(false);
     tbbSelectAllData = makeButton(frmMain, "tbbSelectAllData", tr("Select All"), Icons::TGlyph::SelectAllData);
-    tbrEditData->addActions({tbbNewData, tbbDeleteData, tbbEditData, tbbSelectAllData});
+    tbbFindData = makeButton(frmMain, "tbbFindData", tr("Find data"), Icons::TGlyph::FindData);
+    tbrEditData->addActions({tbbNewData, tbbDeleteData, tbbEditData, tbbSelectAllData, tbbFindData});
     for (QAction *button : tbrEditData->actions()) {
         if (auto *w = qobject_cast<QToolButton *>(tbrEditData->widgetForAction(button))) {
             w->setFixedSize(12, 12);

@@ -94,7 +94,8 @@ public:
     // Toolbar buttons
     QAction *tbbSeparatorTab = nullptr, *tbbSeparatorReturn = nullptr, *tbbSeparatorSpace = nullptr,
             *tbbSeparatorCustom = nullptr, *tbbOpenNotepad = nullptr, *tbbMinimizeTray = nullptr;
-    QAction *tbbNewData = nullptr, *tbbDeleteData = nullptr, *tbbEditData = nullptr, *tbbSelectAllData = nullptr;
+    QAction *tbbNewData = nullptr, *tbbDeleteData = nullptr, *tbbEditData = nullptr, *tbbSelectAllData = nullptr,
+            *tbbFindData = nullptr;
     QActionGroup *separatorButtonGroup = nullptr;
 
 private:

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "caption_panel.h"
 #include "data_list.h"
 #include "find_bar.h"
 #include "groups_tree.h"
@@ -90,6 +91,7 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::newRow("Data menu") << "mitFindData";
         QTest::newRow("data popup") << "pitFindData";
+        QTest::newRow("Data toolbar") << "tbbFindData";
         QTest::newRow("Ctrl+F") << "";
     }
     void opensFromEveryControl()
@@ -176,6 +178,7 @@ private slots:
         w.ltvData->item(1)->setSelected(true);
         QVERIFY(choose(w.mitFindData));
         QVERIFY(findText(w, "b"));
+        QCOMPARE(w.pnlDataView->caption(), QStringLiteral("Found in all groups"));
         if (fromMatches) {
             QTest::keyClick(w.pnlFind->edit(), Qt::Key_Down);
             QCOMPARE(QApplication::focusWidget(), w.lvwFound);
@@ -185,6 +188,7 @@ private slots:
         QVERIFY(!w.lvwFound->isVisible());
         QVERIFY(w.ltvData->isVisible());
         QCOMPARE(w.tevGroups->currentItem(), findNode(w.tevGroups, {"Work"}));
+        QCOMPARE(w.pnlDataView->caption(), QStringLiteral("Data in Work"));
         QCOMPARE(frm.DataItems(), (QStringList{"muller@example.org", "Report", "Line one\nline two"}));
         QCOMPARE(w.ltvData->selectedItems(), QList<QListWidgetItem *>{w.ltvData->item(1)});
         QCOMPARE(QApplication::focusWidget(), w.ltvData);
