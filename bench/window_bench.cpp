@@ -2,12 +2,15 @@
 // selection between two groups of 10,000 items (save the one left, load the other),
 // and selecting all, deleting all and moving all of a group of 100,000 items (or
 // as many as the first argument says); then a key typed into the find bar over a
-// library of 100,000 items in 2,000 groups, until its matches have filled.
+// library of 100,000 items in 2,000 groups, until its matches have filled; and a
+// key typed into the text dialog that edits an item of a megabyte.
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
@@ -39,6 +42,7 @@ double median(std::vector<double> times)
 
 #include "data_list.h"
 #include "find_bar.h"
+#include "long_text_dialog.h"
 #include "group_store.h"
 #include "groups_tree.h"
 #include "main_window.h"
@@ -189,5 +193,32 @@ int main(int argc, char **argv)
     std::printf("%-46s %9.2f ms (median of %zu, max %.2f ms for \"%s\")\n", "a key in the find bar, 2,000 groups",
                 median(keys), keys.size(), worst, qPrintable(worstQuery));
     std::printf("%-46s %9.2f ms\n", "longest event-loop turn while matches fill", longestTurn);
+
+    QString oneLine, lines;
+    for (int i = 0; oneLine.size() < 1000000; ++i)
+        oneLine += QStringLiteral("word%1 ").arg(i % 1000);
+    for (int i = 0; lines.size() < 1000000; ++i)
+        lines += QStringLiteral("line %1 of an item of many lines\n").arg(i);
+    for (const auto &[name, text] : {std::pair{"one line", &oneLine}, std::pair{"lines", &lines}}) {
+        TLongTextDialog dialog;
+        const double open = timeMs([&] {
+            dialog.setText(*text);
+            dialog.show();
+        });
+        QPlainTextEdit *editor = dialog.editor();
+        editor->setFocus();
+        std::vector<double> typed;
+        for (int i = 0; i < 9; ++i)
+            typed.push_back(timeMs([&] {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                QApplication::sendEvent(editor, &press);
+                QApplication::sendEvent(editor, &release);
+            }));
+        if (dialog.text() != QStringLiteral("aaaaaaaaa") + *text)
+            std::fprintf(stderr, "the dialog did not keep the text\n");
+        std::printf("%-46s %9.2f ms (open %.0f ms)\n",
+                    qPrintable(QStringLiteral("a key editing a 1 MB item, %1").arg(QLatin1String(name))), median(typed), open);
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "data_list.h"
 #include "dialogs.h"
 #include "find_bar.h"
+#include "long_text_dialog.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -17,6 +18,16 @@ void TfrmMain::ConnectDataList()
 {
     // New Data always adds, also from inside an open edit.
     m_ui.ltvData->setWindowKeys({m_ui.mitNewData->shortcut()});
+    // The line editor relays out the whole text at every key (about a second for a
+    // megabyte) and shows line breaks as nothing: such items open in a dialog.
+    m_ui.ltvData->onEditElsewhere = [this](QListWidgetItem *item) {
+        if (!TLongTextDialog::Takes(item->text()))
+            return false;
+        if (const std::optional<QString> text = TDialogs::current().editLongText(this, item->text());
+            text && *text != item->text())
+            item->setText(*text);
+        return true;
+    };
     connect(m_ui.ltvData, &QListWidget::itemSelectionChanged, this, &TfrmMain::ltvDataChange);
     connect(m_ui.ltvData, &QListWidget::itemChanged, this, &TfrmMain::ltvDataChange);
     QAbstractItemModel *model = m_ui.ltvData->model();

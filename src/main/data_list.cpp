@@ -108,6 +108,12 @@ void TDataList::editAt(QListWidgetItem *item)
 
 bool TDataList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
+    const bool wouldOpen = trigger == AllEditTriggers || (editTriggers() & trigger);
+    if (wouldOpen && onEditElsewhere && index.isValid() && state() != EditingState
+        && (index.flags() & Qt::ItemIsEditable)) {
+        if (QListWidgetItem *target = itemFromIndex(index); target && onEditElsewhere(target))
+            return false;
+    }
     const bool opened = QListWidget::edit(index, trigger, event);
     if (opened && state() == EditingState) {
         m_editing = index;

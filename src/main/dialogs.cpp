@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "custom_dialog.h"
+#include "long_text_dialog.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -43,6 +44,14 @@ public:
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.ediCustomChar->text();
+    }
+    std::optional<QString> editLongText(QWidget *parent, const QString &text) override
+    {
+        TLongTextDialog dialog(parent);
+        dialog.setText(text);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.text();
     }
 };
 

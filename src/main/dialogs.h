@@ -27,6 +27,9 @@ public:
     // The custom separator dialog, opened on `current`: the text accepted, or
     // nothing when it was cancelled.
     virtual std::optional<QString> askCustomCharacter(QWidget *parent, const QString &current) = 0;
+    // The editor of a long item, or one with line breaks: the text accepted, or
+    // nothing when it was cancelled.
+    virtual std::optional<QString> editLongText(QWidget *parent, const QString &text) = 0;
 
     // The boxes in use: the real ones unless a test put its own in place.
     static TDialogs &current();

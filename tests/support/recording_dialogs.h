@@ -24,7 +24,15 @@ public:
         return customAnswer;
     }
 
+    std::optional<QString> editLongText(QWidget *, const QString &text) override
+    {
+        longTextsShown.append(text);
+        return longTextAnswer;
+    }
+
     QStringList errors;
+    QStringList longTextsShown;
+    std::optional<QString> longTextAnswer;
     QStringList customShown;
     std::optional<QString> customAnswer;
     QStringList messages;
