@@ -83,20 +83,10 @@ void TfrmMain::mitPasteDataClick()
         m_ui.stbManager->setPanelText(0, tr("The clipboard holds no text to paste."));
         return;
     }
-    // As New Data adds: to the list shown, kept when the group is next saved.
-    CloseFind();
-    m_ui.ltvData->endEdit();
-    m_ui.ltvData->setFocus();
-    const int first = m_ui.ltvData->count();
-    m_ui.ltvData->addItems(items);
+    // As New Data adds: to the list shown, kept when the group is next saved; the
+    // new items alone are selected, ready to be dragged.
     m_ui.ltvData->clearSelection();
-    for (int i = first; i < m_ui.ltvData->count(); ++i) {
-        QListWidgetItem *item = m_ui.ltvData->item(i);
-        item->setFlags(item->flags() | Qt::ItemIsEditable);
-        item->setSelected(true);
-    }
-    QListWidgetItem *last = m_ui.ltvData->item(m_ui.ltvData->count() - 1);
-    m_ui.ltvData->setCurrentItem(last, QItemSelectionModel::NoUpdate);
-    m_ui.ltvData->scrollToItem(last);
+    if (!AppendDataItems(items))
+        return;
     m_ui.stbManager->setPanelText(0, items.size() == 1 ? tr("Pasted 1 item.") : tr("Pasted %1 items.").arg(items.size()));
 }

@@ -68,18 +68,33 @@ void TfrmMain::mitDataClick(QObject *sender)
 
 void TfrmMain::mitNewDataClick()
 {
+    if (QListWidgetItem *item = AppendDataItems({QStringLiteral("<New Data>")}))
+        m_ui.ltvData->editAt(item);
+}
+
+QListWidgetItem *TfrmMain::AppendDataItems(const QStringList &texts)
+{
     CloseFind();
-    // An open edit keeps what was typed before the new item takes the editor.
+    // An open edit keeps what was typed before the new items come.
     m_ui.ltvData->endEdit();
     m_ui.ltvData->setFocus();
-    auto *item = new QListWidgetItem(QStringLiteral("<New Data>"));
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    m_ui.ltvData->addItem(item);
-    item->setSelected(true);
-    // The new item takes the focus mark without touching the others' selection.
+    if (texts.isEmpty())
+        return nullptr;
+    // In one insertion and one selection change: item by item, a paste of many
+    // lines would cost each of them a round of the list's bookkeeping.
+    const int first = m_ui.ltvData->count();
+    m_ui.ltvData->addItems(texts);
+    const int last = m_ui.ltvData->count() - 1;
+    for (int i = first; i <= last; ++i)
+        m_ui.ltvData->item(i)->setFlags(m_ui.ltvData->item(i)->flags() | Qt::ItemIsEditable);
+    QAbstractItemModel *model = m_ui.ltvData->model();
+    m_ui.ltvData->selectionModel()->select(QItemSelection(model->index(first, 0), model->index(last, 0)),
+                                           QItemSelectionModel::Select);
+    QListWidgetItem *item = m_ui.ltvData->item(last);
+    // The last new item takes the focus mark without touching the others' selection.
     m_ui.ltvData->setCurrentItem(item, QItemSelectionModel::NoUpdate);
     m_ui.ltvData->scrollToItem(item);
-    m_ui.ltvData->editAt(item);
+    return item;
 }
 
 void TfrmMain::mitEditDataClick()

@@ -91,15 +91,16 @@ void TfrmMain::mitFindDataClick()
 
 void TfrmMain::SaveShownGroupForFind()
 {
-    m_ui.ltvData->endEdit();
     QTreeWidgetItem *shown = m_ui.tevGroups->currentItem();
-    if (!shown)
+    if (!shown) {
+        m_ui.ltvData->endEdit();
         return;
+    }
     const bool indexCurrent = m_found->libraryIsCurrent();
-    const QStringList items = DataItems();
-    GroupStore::SaveGroupData(GroupPath(shown), items);
+    // Saved as leaving the group saves it.
+    tevGroupsChanging(shown);
     // The index takes the saved list as it is, rather than reading the library again.
-    m_found->updateGroup(GroupPath(shown), items, indexCurrent);
+    m_found->updateGroup(GroupPath(shown), DataItems(), indexCurrent);
 }
 
 void TfrmMain::FindTextChanged()

@@ -12,6 +12,7 @@
 #include "group_store.h"
 #include "main_window_ui.h"
 
+class QListWidgetItem;
 class QTimer;
 class QTreeWidgetItem;
 class TFindMatchesModel;
@@ -95,6 +96,9 @@ private:
     void ConnectDataList();
     void mitDataClick(QObject *sender);
     void mitNewDataClick();
+    // Adds items at the end of the list, selected, as New Data does; the last one,
+    // or null when nothing was added.
+    QListWidgetItem *AppendDataItems(const QStringList &texts);
     void mitEditDataClick();
     void mitDeleteDataClick();
     void mitSelectAllDataClick();
