@@ -96,7 +96,7 @@ bool TFindMatchesModel::isFilling() const
 
 void TFindMatchesModel::fillSome()
 {
-    const std::vector<TFindIndex::TEntry> &entries = m_index->Entries();
+    const std::vector<TFindIndex::TEntry> &entries = m_library.Entries();
     const size_t end = m_allCandidates ? entries.size() : m_candidates.size();
     std::vector<int> found;
     QElapsedTimer clock;
@@ -105,7 +105,7 @@ void TFindMatchesModel::fillSome()
         // The clock is read every few hundred entries; reading it costs as much as a match.
         for (size_t stop = std::min(end, m_next + 512); m_next < stop; ++m_next) {
             const int entry = m_allCandidates ? int(m_next) : m_candidates[m_next];
-            if (m_index->Matches(entries[size_t(entry)], m_folded))
+            if (m_library.Matches(entries[size_t(entry)], m_folded))
                 found.push_back(entry);
         }
         if (clock.elapsed() >= kSliceMs)
@@ -141,7 +141,7 @@ QVariant TFindMatchesModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || size_t(index.row()) >= m_rows.size())
         return {};
     const TFindIndex::TEntry &found = entry(index.row());
-    const TFindIndex::TGroup &group = m_index->Groups()[size_t(found.group)];
+    const TFindIndex::TGroup &group = m_library.Groups()[size_t(found.group)];
     const bool groupRow = found.item < 0;
     if (role == Qt::DisplayRole) {
         if (index.column() == 0)

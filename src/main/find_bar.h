@@ -37,7 +37,7 @@ public:
     // After the index has changed, `indexChanged` searches it all again.
     void search(const QString &text, bool indexChanged);
     bool isFilling() const;
-    const TFindIndex::TEntry &entry(int row) const { return m_index->Entries()[size_t(m_rows[size_t(row)])]; }
+    const TFindIndex::TEntry &entry(int row) const { return m_library.Entries()[size_t(m_rows[size_t(row)])]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -53,7 +53,6 @@ private:
     void dropRows();
 
     TFindIndex m_library;
-    const TFindIndex *m_index = &m_library;
     QString m_folded;
     // Entries still to be tried: every entry, or the rows of a narrower search.
     std::vector<int> m_candidates;
