@@ -228,6 +228,7 @@ TFindBar::TFindBar(QWidget *parent) : QWidget(parent), m_edit(new QLineEdit(this
     row->setSpacing(4);
     m_edit->setObjectName(QStringLiteral("edtFind"));
     m_edit->setPlaceholderText(tr("Find data and groups"));
+    m_edit->setAccessibleName(tr("Find"));
     m_edit->setClearButtonEnabled(true);
     m_edit->installEventFilter(this);
     m_count->setObjectName(QStringLiteral("lblFindCount"));

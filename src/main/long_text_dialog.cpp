@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBlock>
 
 namespace {
@@ -47,6 +48,10 @@ TLongTextDialog::TLongTextDialog(QWidget *parent) : QDialog(parent), m_editor(ne
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Return and Tab belong to the text; Ctrl+Return takes it from the keyboard.
+    buttons->button(QDialogButtonBox::Ok)->setToolTip(tr("Takes the text (Ctrl+Return)"));
+    for (const QKeySequence &keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QDialog::accept);
     auto *column = new QVBoxLayout(this);
     column->addWidget(m_editor, 1);
     column->addWidget(buttons);

@@ -93,6 +93,31 @@ private slots:
         QTest::keyClick(dialog.editor(), Qt::Key_C);
         QCOMPARE(dialog.text(), typed);
     }
+
+    void keyboardTakesOrLeavesTheText_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Ctrl+Return takes") << int(Qt::ControlModifier) << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("Escape leaves") << int(Qt::NoModifier) << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+    void keyboardTakesOrLeavesTheText()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        TLongTextDialog dialog;
+        dialog.setText(QStringLiteral("a\nb"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.editor()->setFocus();
+        QTest::keyClick(dialog.editor(), Qt::Key_Tab);
+        QTest::keyClick(dialog.editor(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+        QCOMPARE(dialog.text(), QStringLiteral("\ta\nb"));
+    }
 };
 
 QTEST_MAIN(TstLongTextDialog)
