@@ -153,7 +153,17 @@ int main(int argc, char **argv)
         longestTurn = std::max(longestTurn, double(sinceTick.nsecsElapsed()) / 1e6);
         sinceTick.restart();
     });
-    const double open = timeMs([&] { finder.ui().mitFindData->trigger(); });
+    // The index is read in slices while the window goes on answering.
+    sinceTick.start();
+    ticks.start();
+    const double open = timeMs([&] {
+        finder.ui().mitFindData->trigger();
+        while (matches->isFilling())
+            QApplication::processEvents();
+    });
+    ticks.stop();
+    const double longestWhileReading = longestTurn;
+    longestTurn = 0;
     std::vector<double> keys;
     double worst = 0;
     QString worstQuery;
@@ -188,7 +198,8 @@ int main(int argc, char **argv)
         while (matches->isFilling())
             QApplication::processEvents();
     });
-    std::printf("%-46s %9.2f ms\n", "open the find bar (index 100,000 items)", open);
+    std::printf("%-46s %9.2f ms (longest event-loop turn %.2f ms)\n", "open the find bar, read 100,000 items", open,
+                longestWhileReading);
     std::printf("%-46s %9.2f ms\n", "a key after another program wrote a group", reread);
     std::printf("%-46s %9.2f ms (median of %zu, max %.2f ms for \"%s\")\n", "a key in the find bar, 2,000 groups",
                 median(keys), keys.size(), worst, qPrintable(worstQuery));

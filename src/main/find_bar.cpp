@@ -11,6 +11,10 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <utility>
+
+#include "registry.h"
+
 namespace {
 
 // How long one slice of a search may hold the event loop.
@@ -50,11 +54,19 @@ void TFindMatchesModel::dropRows()
 
 bool TFindMatchesModel::refreshLibrary()
 {
+    // A reading under way goes on; starting it again at every key would never end.
+    if (m_library.IsLoading())
+        return true;
     if (m_library.IsCurrent())
         return false;
     dropRows();
-    m_library.Load();
+    m_library.BeginLoad();
     return true;
+}
+
+QString TFindMatchesModel::takeError()
+{
+    return std::exchange(m_error, QString());
 }
 
 void TFindMatchesModel::updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent)
@@ -80,7 +92,7 @@ void TFindMatchesModel::search(const QString &text, bool indexChanged)
     endResetModel();
     m_folded = folded;
     m_next = 0;
-    m_complete = folded.isEmpty();
+    m_complete = folded.isEmpty() && !m_library.IsLoading();
     m_slices->stop();
     if (m_complete) {
         emit filled();
@@ -96,11 +108,32 @@ bool TFindMatchesModel::isFilling() const
 
 void TFindMatchesModel::fillSome()
 {
+    QElapsedTimer clock;
+    clock.start();
+    if (m_library.IsLoading()) {
+        bool loaded = false;
+        try {
+            loaded = m_library.LoadSome(kSliceMs);
+        } catch (const ERegistryException &e) {
+            m_library.AbandonLoad();
+            m_error = e.message();
+            m_complete = true;
+            emit filled();
+            return;
+        }
+        if (!loaded) {
+            m_slices->start();
+            return;
+        }
+    }
+    if (m_folded.isEmpty()) {
+        m_complete = true;
+        emit filled();
+        return;
+    }
     const std::vector<TFindIndex::TEntry> &entries = m_library.Entries();
     const size_t end = m_allCandidates ? entries.size() : m_candidates.size();
     std::vector<int> found;
-    QElapsedTimer clock;
-    clock.start();
     while (m_next < end) {
         // The clock is read every few hundred entries; reading it costs as much as a match.
         for (size_t stop = std::min(end, m_next + 512); m_next < stop; ++m_next) {

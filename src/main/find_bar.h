@@ -27,7 +27,8 @@ public:
     explicit TFindMatchesModel(QObject *parent = nullptr);
 
     const TFindIndex &library() const { return m_library; }
-    // Reads the library again when the store has changed since; true if it did.
+    // Starts reading the library again when the store has changed since (the
+    // reading goes on in the search's slices); true if the index is being read.
     bool refreshLibrary();
     // See TFindIndex::UpdateGroup. The rows are dropped; search again after it.
     void updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent);
@@ -37,6 +38,8 @@ public:
     // After the index has changed, `indexChanged` searches it all again.
     void search(const QString &text, bool indexChanged);
     bool isFilling() const;
+    // The store error that ended the last search, if any; asking clears it.
+    QString takeError();
     const TFindIndex::TEntry &entry(int row) const { return m_library.Entries()[size_t(m_rows[size_t(row)])]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -53,6 +56,7 @@ private:
     void dropRows();
 
     TFindIndex m_library;
+    QString m_error;
     QString m_folded;
     // Entries still to be tried: every entry, or the rows of a narrower search.
     std::vector<int> m_candidates;

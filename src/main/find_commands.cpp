@@ -116,6 +116,11 @@ void TfrmMain::FindTextChanged()
 
 void TfrmMain::FindFilled()
 {
+    if (const QString error = m_found->takeError(); !error.isEmpty()) {
+        m_ui.pnlFind->setCount(QString());
+        ReportError(this, error);
+        return;
+    }
     const int count = m_found->rowCount();
     if (m_ui.pnlFind->edit()->text().isEmpty())
         m_ui.pnlFind->setCount(QString());

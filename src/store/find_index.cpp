@@ -2,7 +2,10 @@
 
 #include "registry.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+
+#include <limits>
 
 namespace {
 
@@ -76,34 +79,71 @@ QString TFindIndex::Fold(QStringView text)
 
 void TFindIndex::Load()
 {
-    std::vector<TGroup> groups;
-    TStoreDatabase::TChangeStamp stamp;
+    BeginLoad();
+    while (!LoadSome(std::numeric_limits<qint64>::max())) {
+    }
+}
+
+void TFindIndex::BeginLoad()
+{
+    m_loading = Loading{};
+    m_loaded = false;
+    // Taken before the first read: a write after it makes the index stale again.
+    m_loading->stamp = TStoreDatabase::forCurrentUser().changeStamp();
+    TRegistry reg;
+    if (reg.OpenKey(GroupStore::GroupsRoot, false)) {
+        QStringList names;
+        reg.GetKeyNames(names);
+        for (const QString &name : names) {
+            m_loading->paths.append({name});
+            QStringList subgroups;
+            if (reg.OpenKey(GroupStore::GroupsRoot + name, false))
+                reg.GetKeyNames(subgroups);
+            for (const QString &sub : subgroups)
+                m_loading->paths.append({name, sub});
+        }
+    }
+    reg.Commit();
+    m_loading->groups.reserve(size_t(m_loading->paths.size()));
+}
+
+void TFindIndex::AbandonLoad()
+{
+    m_loading.reset();
+    m_loaded = false;
+}
+
+bool TFindIndex::LoadSome(qint64 budgetMs)
+{
+    if (!m_loading)
+        return true;
+    Loading &loading = *m_loading;
     QHash<TGroupPath, const TGroup *> before;
     before.reserve(qsizetype(m_groups.size()));
     for (const TGroup &group : m_groups)
         before.insert(group.path, &group);
+    QElapsedTimer clock;
+    clock.start();
     {
-        // One outer accessor: the reads of every group nest in it and see one state.
+        // One accessor a slice: its groups' reads nest in it.
         TRegistry reg;
-        stamp = TStoreDatabase::forCurrentUser().changeStamp();
-        if (reg.OpenKey(GroupStore::GroupsRoot, false)) {
-            QStringList names;
-            reg.GetKeyNames(names);
-            for (const QString &name : names) {
-                groups.push_back(readGroup({name}, before.value({name})));
-                QStringList subgroups;
-                if (reg.OpenKey(GroupStore::GroupsRoot + name, false))
-                    reg.GetKeyNames(subgroups);
-                for (const QString &sub : subgroups)
-                    groups.push_back(readGroup({name, sub}, before.value({name, sub})));
-            }
+        // At least one group a call, so that any budget makes headway.
+        while (loading.groups.size() < size_t(loading.paths.size())) {
+            const TGroupPath &path = loading.paths.at(qsizetype(loading.groups.size()));
+            loading.groups.push_back(readGroup(path, before.value(path)));
+            if (clock.elapsed() >= budgetMs)
+                break;
         }
         reg.Commit();
     }
-    m_groups = std::move(groups);
-    m_stamp = stamp;
+    if (loading.groups.size() < size_t(loading.paths.size()))
+        return false;
+    m_groups = std::move(loading.groups);
+    m_stamp = loading.stamp;
+    m_loading.reset();
     m_loaded = true;
     RebuildEntries();
+    return true;
 }
 
 bool TFindIndex::IsCurrent() const
@@ -113,7 +153,8 @@ bool TFindIndex::IsCurrent() const
 
 void TFindIndex::UpdateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent)
 {
-    if (!wasCurrent) {
+    if (!wasCurrent || m_loading) {
+        m_loading.reset();
         m_loaded = false;
         return;
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 #include "group_store.h"
@@ -30,6 +31,13 @@ public:
 
     // Reads the groups in the store's order with their data.
     void Load();
+    // The same in steps, so that a window can go on answering: BeginLoad reads the
+    // groups' names, each LoadSome reads groups for about `budgetMs` and is true
+    // once the index holds them all.
+    void BeginLoad();
+    bool LoadSome(qint64 budgetMs);
+    bool IsLoading() const { return m_loading.has_value(); }
+    void AbandonLoad();
     // True while the store holds what was read (or handed over by UpdateGroup).
     bool IsCurrent() const;
     // Takes a group's items as the window has just written them. Read before that
@@ -44,6 +52,12 @@ public:
 private:
     void RebuildEntries();
 
+    struct Loading {
+        QList<TGroupPath> paths;
+        std::vector<TGroup> groups;
+        TStoreDatabase::TChangeStamp stamp;
+    };
+    std::optional<Loading> m_loading;
     std::vector<TGroup> m_groups;
     std::vector<TEntry> m_entries;
     TStoreDatabase::TChangeStamp m_stamp;

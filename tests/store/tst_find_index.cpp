@@ -116,6 +116,39 @@ private slots:
         QCOMPARE(matches(index, "new"), QStringList{"G: new"});
     }
 
+    // Read in steps, the index holds what one Load reads; a write between the steps
+    // leaves it stale, to be read again.
+    void loadsInSteps_data()
+    {
+        QTest::addColumn<bool>("writeBetween");
+        QTest::newRow("store unchanged") << false;
+        QTest::newRow("a write between the steps") << true;
+    }
+    void loadsInSteps()
+    {
+        QFETCH(bool, writeBetween);
+        GroupStore::SaveGroupData({"A"}, {"Äpfel"});
+        GroupStore::SaveGroupData({"A", "Sub"}, {"apple"});
+        GroupStore::SaveGroupData({"B"}, {"APPLE pie"});
+        TFindIndex whole;
+        whole.Load();
+        TFindIndex stepped;
+        stepped.BeginLoad();
+        int steps = 0;
+        for (; !stepped.LoadSome(0); ++steps) {
+            QVERIFY(stepped.IsLoading());
+            QVERIFY(!stepped.IsCurrent());
+            QVERIFY(steps < 10);
+            if (writeBetween && steps == 0)
+                GroupStore::SaveGroupData({"C"}, {"late"});
+        }
+        QCOMPARE(steps, 2); // one group a step with no time to spare
+        QVERIFY(!stepped.IsLoading());
+        QCOMPARE(stepped.IsCurrent(), !writeBetween);
+        QCOMPARE(matches(stepped, "apfel"), matches(whole, "apfel"));
+        QCOMPARE(matches(stepped, "apple"), (QStringList{"A\\Sub: apple", "B: APPLE pie"}));
+    }
+
     void updateGroupKeepsTheIndexCurrent()
     {
         GroupStore::SaveGroupData({"A"}, {"one"});
