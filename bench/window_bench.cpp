@@ -3,13 +3,21 @@
 // selecting all, deleting all and moving all of a group of 100,000 items (or as
 // many as the first argument says), the check of the shown group against other
 // programs' writes that runs before each change, and the File menu's import of a
-// .reg file of that many items beside the store tool's import of the same file.
+// .reg file of that many items beside the store tool's import of the same file;
+// then a key typed into the find bar over a library of 100,000 items in 2,000
+// groups, until its matches have filled; and a key typed into the text dialog
+// that edits an item of a megabyte.
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -29,11 +37,19 @@ double timeMs(const std::function<void()> &action)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 } // namespace
 
 #include "data_list.h"
 #include "dialogs.h"
 #include "reg_file.h"
+#include "find_bar.h"
+#include "long_text_dialog.h"
 #include "group_store.h"
 #include "groups_tree.h"
 #include "main_window.h"
@@ -166,6 +182,7 @@ int main(int argc, char **argv)
         {
             return std::nullopt;
         }
+        std::optional<QString> editLongText(QWidget *, const QString &) override { return std::nullopt; }
 
     private:
         QString m_file;
@@ -191,5 +208,119 @@ int main(int argc, char **argv)
     std::printf("%-46s %9.2f ms\n", qPrintable(QStringLiteral("File > Import of a %1-item .reg file").arg(size)), menuImport);
     std::printf("%-46s %9.2f ms (menu/tool %.2f)\n",
                 qPrintable(QStringLiteral("vellora-reg import of the same file")), toolImport, menuImport / toolImport);
+
+    // The find bar: 1,000 groups with a subgroup each, 50 items in every one, and
+    // nothing else in the store.
+    {
+        TRegistry reg;
+        reg.DeleteKey(GroupStore::GroupsRoot);
+        reg.CreateKey(GroupStore::GroupsRoot);
+        const QStringList streets{"Hauptstraße", "Rue de l'Église", "Main Street", "Calle Mayor", "Müllerweg"};
+        const QStringList names{"Jürgen Müller", "Zoë Lefèvre", "Ann Smith", "José Núñez", "Åsa Öberg"};
+        for (int g = 0; g < 1000; ++g) {
+            for (const TGroupPath &path : {TGroupPath{QStringLiteral("Group %1").arg(g)},
+                                           TGroupPath{QStringLiteral("Group %1").arg(g), QStringLiteral("Sub")}}) {
+                QStringList texts;
+                for (int i = 0; i < 50; ++i) {
+                    const int n = g * 100 + i;
+                    texts << QStringLiteral("%1, %2 %3, customer %4").arg(names[n % 5], streets[n / 5 % 5]).arg(n % 97).arg(n);
+                }
+                GroupStore::SaveGroupData(path, texts);
+            }
+        }
+        reg.Commit();
+    }
+    TfrmMain finder({});
+    finder.show();
+    QApplication::processEvents();
+    auto *edit = finder.ui().pnlFind->edit();
+    auto *matches = qobject_cast<TFindMatchesModel *>(finder.ui().lvwFound->model());
+    // The longest turn of the event loop while matches fill: what the user feels as a freeze.
+    QElapsedTimer sinceTick;
+    double longestTurn = 0;
+    QTimer ticks;
+    ticks.setInterval(0);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longestTurn = std::max(longestTurn, double(sinceTick.nsecsElapsed()) / 1e6);
+        sinceTick.restart();
+    });
+    // The index is read in slices while the window goes on answering.
+    sinceTick.start();
+    ticks.start();
+    const double open = timeMs([&] {
+        finder.ui().mitFindData->trigger();
+        while (matches->isFilling())
+            QApplication::processEvents();
+    });
+    ticks.stop();
+    const double longestWhileReading = longestTurn;
+    longestTurn = 0;
+    std::vector<double> keys;
+    double worst = 0;
+    QString worstQuery;
+    int lastCount = 0;
+    for (const QString &word : {QStringLiteral("muller"), QStringLiteral("street 17"), QStringLiteral("customer 4242"),
+                                QStringLiteral("zz9"), QStringLiteral("eglise"), QStringLiteral("ASA OBERG, M")}) {
+        edit->clear();
+        QApplication::processEvents();
+        for (QChar c : word) {
+            sinceTick.start();
+            ticks.start();
+            const double ms = timeMs([&] {
+                edit->insert(QString(c));
+                while (matches->isFilling())
+                    QApplication::processEvents();
+            });
+            ticks.stop();
+            keys.push_back(ms);
+            if (ms > worst) {
+                worst = ms;
+                worstQuery = edit->text();
+            }
+            lastCount = matches->rowCount();
+        }
+        std::printf("  %-44s %9d matches\n", qPrintable(QStringLiteral("\"%1\"").arg(word)), lastCount);
+    }
+    // Another program writes one group; the next key reads the library again.
+    finder.ui().lvwFound->setFocus();
+    GroupStore::SaveGroupData({"Group 500"}, {"written by another program"});
+    const double reread = timeMs([&] {
+        edit->insert(QStringLiteral("x"));
+        while (matches->isFilling())
+            QApplication::processEvents();
+    });
+    std::printf("%-46s %9.2f ms (longest event-loop turn %.2f ms)\n", "open the find bar, read 100,000 items", open,
+                longestWhileReading);
+    std::printf("%-46s %9.2f ms\n", "a key after another program wrote a group", reread);
+    std::printf("%-46s %9.2f ms (median of %zu, max %.2f ms for \"%s\")\n", "a key in the find bar, 2,000 groups",
+                median(keys), keys.size(), worst, qPrintable(worstQuery));
+    std::printf("%-46s %9.2f ms\n", "longest event-loop turn while matches fill", longestTurn);
+
+    QString oneLine, lines;
+    for (int i = 0; oneLine.size() < 1000000; ++i)
+        oneLine += QStringLiteral("word%1 ").arg(i % 1000);
+    for (int i = 0; lines.size() < 1000000; ++i)
+        lines += QStringLiteral("line %1 of an item of many lines\n").arg(i);
+    for (const auto &[name, text] : {std::pair{"one line", &oneLine}, std::pair{"lines", &lines}}) {
+        TLongTextDialog dialog;
+        const double open = timeMs([&] {
+            dialog.setText(*text);
+            dialog.show();
+        });
+        QPlainTextEdit *editor = dialog.editor();
+        editor->setFocus();
+        std::vector<double> typed;
+        for (int i = 0; i < 9; ++i)
+            typed.push_back(timeMs([&] {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+                QApplication::sendEvent(editor, &press);
+                QApplication::sendEvent(editor, &release);
+            }));
+        if (dialog.text() != QStringLiteral("aaaaaaaaa") + *text)
+            std::fprintf(stderr, "the dialog did not keep the text\n");
+        std::printf("%-46s %9.2f ms (open %.0f ms)\n",
+                    qPrintable(QStringLiteral("a key editing a 1 MB item, %1").arg(QLatin1String(name))), median(typed), open);
+    }
     return 0;
 }

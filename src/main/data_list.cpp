@@ -112,6 +112,10 @@ bool TDataList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *even
         && (trigger == AllEditTriggers || (editTriggers() & trigger));
     if (wouldOpen && onEditing && !onEditing())
         return false;
+    if (wouldOpen && onEditElsewhere) {
+        if (QListWidgetItem *target = itemFromIndex(index); target && onEditElsewhere(target))
+            return false;
+    }
     const bool opened = QListWidget::edit(index, trigger, event);
     if (opened && state() == EditingState) {
         m_editing = index;

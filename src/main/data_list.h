@@ -29,6 +29,9 @@ public:
     // The window runs drags out of the list; the list takes every drag of the
     // program's own kind and does nothing with a drop.
     std::function<void()> onStartDrag;
+    // Asked before the in-place editor opens on an item; true when it edited the
+    // item some other way, and the line editor stays closed.
+    std::function<bool(QListWidgetItem *item)> onEditElsewhere;
     // A double click with the left button, on an item or beside the items, after
     // the list has taken it.
     std::function<void()> onDoubleClick;

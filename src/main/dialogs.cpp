@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "custom_dialog.h"
+#include "long_text_dialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -97,6 +98,14 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
+    }
+    std::optional<QString> editLongText(QWidget *parent, const QString &text) override
+    {
+        TLongTextDialog dialog(parent);
+        dialog.setText(text);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.text();
     }
 };
 

@@ -51,6 +51,9 @@ public:
     // Window-modal, it shows only once the task lasts long enough to need it. By
     // default the program's progress dialog, for boxes that only answer the others.
     virtual std::unique_ptr<TProgressBox> openProgress(QWidget *parent, const QString &text);
+    // The editor of a long item, or one with line breaks: the text accepted, or
+    // nothing when it was cancelled.
+    virtual std::optional<QString> editLongText(QWidget *parent, const QString &text) = 0;
 
     // The boxes in use: the real ones unless a test put its own in place.
     static TDialogs &current();

@@ -5,6 +5,7 @@
 
 #include "data_list.h"
 #include "dialogs.h"
+#include "find_bar.h"
 #include "groups_tree.h"
 #include "icons.h"
 #include "status_bar.h"
@@ -127,6 +128,8 @@ void TfrmMain::ltvDataStartDrag(QWidget *sender)
 
 QStringList TfrmMain::DraggedTexts(const QWidget *sender) const
 {
+    if (sender == m_ui.lvwFound)
+        return FoundTexts();
     // A group dragged from the tree sends all of its data, whatever the selection.
     QStringList texts;
     for (int i = 0; i < m_ui.ltvData->count(); ++i)
@@ -147,7 +150,7 @@ void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at, bool cancelled)
         m_filling->abandon();
         if (cancelled)
             m_ui.stbManager->setPanelText(0, FillingTexts::dragCancelled());
-        else if (!isWithin(under, m_ui.tevGroups) && !isWithin(under, m_ui.ltvData))
+        else if (!isWithin(under, m_ui.tevGroups) && !isWithin(under, m_ui.ltvData) && !isWithin(under, m_ui.lvwFound))
             m_ui.stbManager->setPanelText(0, tr("Dropped on the program's own window; nothing was typed."));
         return;
     }

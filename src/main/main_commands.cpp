@@ -39,6 +39,9 @@ QList<TfrmMain::TCommand> TfrmMain::Commands() const
         {&TfrmMain::mitDeleteDataClick, {u.mitDeleteData, u.pitDeleteData, u.tbbDeleteData}},
         {&TfrmMain::mitSelectAllDataClick, {u.mitSelectAllData, u.pitSelectAllData, u.tbbSelectAllData}},
         {&TfrmMain::mitTypeIntoPreviousClick, {u.mitTypeIntoPrevious, u.pitTypeIntoPrevious}},
+        {&TfrmMain::mitCopyDataClick, {u.mitCopyData, u.pitCopyData}},
+        {&TfrmMain::mitPasteDataClick, {u.mitPasteData, u.pitPasteData}},
+        {&TfrmMain::mitFindDataClick, {u.mitFindData, u.pitFindData, u.tbbFindData}},
 
         {&TfrmMain::mitViewGroupsTreeClick, {u.mitViewGroupsTree, u.tbbCloseGroups}},
         {&TfrmMain::mitMinimizeTrayClick, {u.mitMinimizeTray, u.tbbMinimizeTray}},

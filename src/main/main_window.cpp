@@ -37,6 +37,7 @@ TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMai
     ConnectDragAndDrop(std::move(factory));
     ConnectPreviousWindow();
     ConnectLaunches();
+    ConnectFind();
 
     connect(m_ui.tevGroups, &QTreeWidget::currentItemChanged, this, &TfrmMain::tevGroupsChange);
     // Choosing the shown group again shows what the store holds now.

@@ -13,9 +13,11 @@
 #include "group_store.h"
 #include "main_window_ui.h"
 
+class QListWidgetItem;
 class QTimer;
 class QTreeWidgetItem;
 class TX11ActiveWindowWatch;
+class TFindMatchesModel;
 
 // Image and selected image of a node, as an index into the groups images; a node
 // gets it when it is made, and is sorted among its siblings when its text changes.
@@ -126,12 +128,30 @@ private:
     void ConnectDataList();
     void mitDataClick(QObject *sender);
     void mitNewDataClick();
+    // Adds items at the end of the list, selected, as New Data does; the last one,
+    // or null when nothing was added.
+    QListWidgetItem *AppendDataItems(const QStringList &texts);
     void mitEditDataClick();
     void mitDeleteDataClick();
     void mitSelectAllDataClick();
     void ltvDataChange();
     void ltvDataInsert();
     void ltvDataDeletion(int departing);
+
+    // Finding data and groups (find_commands.cpp).
+    void ConnectFind();
+    bool Finding() const;
+    void mitFindDataClick();
+    void SaveShownGroupForFind();
+    void FindTextChanged();
+    void FindFilled();
+    void GoToFound();
+    void CloseFind();
+    QStringList FoundTexts() const;
+
+    // The clipboard (clipboard_commands.cpp).
+    void mitCopyDataClick();
+    void mitPasteDataClick();
 
     // Separators (separator_commands.cpp).
     void mitSeparatorTabClick(QObject *sender);
@@ -202,6 +222,9 @@ private:
     QTimer *m_pointerReadout = nullptr;
     TFillingJob *m_filling = nullptr;
     TX11ActiveWindowWatch *m_previousWindow = nullptr; // none where no X display says
+    TFindMatchesModel *m_found = nullptr;
+    // Set while a match's group is being selected, which keeps the find bar's state.
+    bool m_goingToFound = false;
     // The frame around the window in its normal state, for the place it is saved at
     // while maximised.
     QMargins m_normalFrameMargins;

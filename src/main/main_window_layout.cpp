@@ -8,6 +8,7 @@
 #include "data_list.h"
 #include "dock.h"
 #include "dockable_toolbar.h"
+#include "find_bar.h"
 #include "groups_tree.h"
 #include "icons.h"
 #include "status_bar.h"
@@ -174,7 +175,19 @@ void TfrmMainUi::createControls(QMainWindow *frmMain)
     ltvData->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ltvData->setFrameShape(QFrame::NoFrame);
     ltvData->setUniformItemSizes(true);
-    dataRow->addWidget(ltvData, 1);
+    auto *dataColumn = new QVBoxLayout;
+    dataColumn->setSpacing(0);
+    pnlFind = new TFindBar(pnlListViewWithEdit);
+    pnlFind->setObjectName(QStringLiteral("pnlFind"));
+    pnlFind->hide();
+    dataColumn->addWidget(pnlFind);
+    dataColumn->addWidget(ltvData, 1);
+    lvwFound = new TFindMatches(pnlListViewWithEdit);
+    lvwFound->setObjectName(QStringLiteral("lvwFound"));
+    lvwFound->setFrameShape(QFrame::NoFrame);
+    lvwFound->hide();
+    dataColumn->addWidget(lvwFound, 1);
+    dataRow->addLayout(dataColumn, 1);
     data->addLayout(dataRow, 1);
 
     splGroupsData->addWidget(pnlGroupsAndCaption);
@@ -223,6 +236,14 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     mitDeleteData = makeAction(frmMain, "mitDeleteData", tr("&Delete Data"), tr("Deletes data from group."), 6);
     mitDeleteData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
     mitSelectAllData = makeAction(frmMain, "mitSelectAllData", tr("Select &All"), tr("Selects all data in group."), -1);
+    mitCopyData = makeAction(frmMain, "mitCopyData", tr("&Copy"), tr("Copies the selected data to the clipboard."), -1);
+    mitCopyData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    mitPasteData =
+        makeAction(frmMain, "mitPasteData", tr("&Paste"), tr("Adds each line of the clipboard as new data."), -1);
+    mitPasteData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    mitFindData =
+        makeAction(frmMain, "mitFindData", tr("&Find..."), tr("Finds data and groups in the whole collection."), -1);
+    mitFindData->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     mitData->addActions({mitNewData, mitEditData, mitDeleteData});
     addSeparator(mitData, "N11");
     mitData->addAction(mitSelectAllData);
@@ -230,6 +251,10 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
                                      tr("Types the selected data into the window that was active before this one."), -1);
     mitTypeIntoPrevious->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Return));
     mitData->addAction(mitTypeIntoPrevious);
+    addSeparator(mitData, "N13");
+    mitData->addActions({mitCopyData, mitPasteData});
+    addSeparator(mitData, "N14");
+    mitData->addAction(mitFindData);
 
     mitView = makeMenu(frmMain, "mitView", tr("&View"));
     mitViewGroupsTree =
@@ -324,7 +349,8 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
         mnmMain->addMenu(menu);
     // The menu shows the shortcuts; the window's own shortcuts act on them, so that
     // the Data menu's enabling runs first (see the command table).
-    for (QAction *item : {mitNewData, mitEditData, mitDeleteData, mitTypeIntoPrevious})
+    for (QAction *item : {mitNewData, mitEditData, mitDeleteData, mitTypeIntoPrevious, mitCopyData, mitPasteData,
+                          mitFindData})
         item->setShortcutContext(Qt::WidgetShortcut);
 }
 
@@ -348,12 +374,19 @@ void TfrmMainUi::createPopupMenus(QMainWindow *frmMain)
     pitEditData = makeAction(frmMain, "pitEditData", tr("Edit Data"), tr("Edits selected data."), 1);
     pitDeleteData = makeAction(frmMain, "pitDeleteData", tr("Delete Data"), tr("Deletes data from group."), 6);
     pitSelectAllData = makeAction(frmMain, "pitSelectAllData", tr("Select All"), tr("Selects all data in Group."), -1);
+    pitCopyData = makeAction(frmMain, "pitCopyData", tr("Copy"), tr("Copies the selected data to the clipboard."), -1);
+    pitPasteData = makeAction(frmMain, "pitPasteData", tr("Paste"), tr("Adds each line of the clipboard as new data."), -1);
+    pitFindData = makeAction(frmMain, "pitFindData", tr("Find..."), tr("Finds data and groups in the whole collection."), -1);
     pomData->addActions({pitNewData, pitEditData, pitDeleteData});
     addSeparator(pomData, "N10");
     pomData->addAction(pitSelectAllData);
     pitTypeIntoPrevious = makeAction(frmMain, "pitTypeIntoPrevious", tr("Type into Previous Window"),
                                      tr("Types the selected data into the window that was active before this one."), -1);
     pomData->addAction(pitTypeIntoPrevious);
+    addSeparator(pomData, "N15");
+    pomData->addActions({pitCopyData, pitPasteData});
+    addSeparator(pomData, "N16");
+    pomData->addAction(pitFindData);
 
     pomTray = new TBannerMenu(tr("Vellora Manager"), Qt::Vertical, kNavy, kLightBlue, frmMain);
     pomTray->setObjectName(QStringLiteral("pomTray"));
@@ -386,6 +419,9 @@ void TfrmMainUi::createPopupMenus(QMainWindow *frmMain)
     ltvData->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(ltvData, &QWidget::customContextMenuRequested, frmMain,
             [this](const QPoint &at) { pomData->popup(ltvData->viewport()->mapToGlobal(at)); });
+    lvwFound->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(lvwFound, &QWidget::customContextMenuRequested, frmMain,
+            [this](const QPoint &at) { pomData->popup(lvwFound->viewport()->mapToGlobal(at)); });
 
     RxTrayIcon = new QSystemTrayIcon(Icons::programIcon(), frmMain);
     RxTrayIcon->setObjectName(QStringLiteral("RxTrayIcon"));
@@ -432,7 +468,8 @@ void TfrmMainUi::createToolbars(QMainWindow *frmMain)
     tbbEditData = makeButton(frmMain, "tbbEditData", tr("Edit data"), Icons::TGlyph::EditData);
     tbbEditData->setEnabled(false);
     tbbSelectAllData = makeButton(frmMain, "tbbSelectAllData", tr("Select All"), Icons::TGlyph::SelectAllData);
-    tbrEditData->addActions({tbbNewData, tbbDeleteData, tbbEditData, tbbSelectAllData});
+    tbbFindData = makeButton(frmMain, "tbbFindData", tr("Find data"), Icons::TGlyph::FindData);
+    tbrEditData->addActions({tbbNewData, tbbDeleteData, tbbEditData, tbbSelectAllData, tbbFindData});
     for (QAction *button : tbrEditData->actions()) {
         if (auto *w = qobject_cast<QToolButton *>(tbrEditData->widgetForAction(button))) {
             w->setFixedSize(12, 12);

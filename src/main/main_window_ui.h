@@ -20,6 +20,8 @@ class TCaptionPanel;
 class TDataList;
 class TDock;
 class TDockableToolbar;
+class TFindBar;
+class TFindMatches;
 class TGroupsTree;
 class TUStatusBar;
 
@@ -51,6 +53,9 @@ public:
     QWidget *pnlListViewWithEdit = nullptr;
     TCaptionPanel *pnlDataView = nullptr;
     TDataList *ltvData = nullptr;
+    // Shown above the list, and in its place, while finding.
+    TFindBar *pnlFind = nullptr;
+    TFindMatches *lvwFound = nullptr;
     TUStatusBar *stbManager = nullptr;
     QToolButton *tbbStayOnTop = nullptr;
     QSystemTrayIcon *RxTrayIcon = nullptr;
@@ -65,6 +70,7 @@ public:
             *mitRefreshGroup = nullptr;
     QAction *mitNewData = nullptr, *mitEditData = nullptr, *mitDeleteData = nullptr, *mitSelectAllData = nullptr;
     QAction *mitTypeIntoPrevious = nullptr;
+    QAction *mitCopyData = nullptr, *mitPasteData = nullptr, *mitFindData = nullptr;
     QAction *mitViewGroupsTree = nullptr, *mitMinimizeTray = nullptr, *mitViewGroupToolbar = nullptr,
             *mitViewEditToolbar = nullptr, *mitViewOptionsToolbar = nullptr, *mitViewStatusbar = nullptr;
     QAction *mitSeparatorTab = nullptr, *mitSeparatorReturn = nullptr, *mitSeparatorSpace = nullptr,
@@ -83,6 +89,7 @@ public:
             *pitRefreshGroup = nullptr;
     QAction *pitNewData = nullptr, *pitEditData = nullptr, *pitDeleteData = nullptr, *pitSelectAllData = nullptr;
     QAction *pitTypeIntoPrevious = nullptr;
+    QAction *pitCopyData = nullptr, *pitPasteData = nullptr, *pitFindData = nullptr;
     QAction *pitOpen = nullptr, *pitRunNotepad = nullptr, *pitHomepage = nullptr, *pitEMail = nullptr,
             *pitExit = nullptr;
     QAction *pitDataToolbar = nullptr, *pitOptionsToolbar = nullptr, *pitGroupToolbar = nullptr;
@@ -90,7 +97,8 @@ public:
     // Toolbar buttons
     QAction *tbbSeparatorTab = nullptr, *tbbSeparatorReturn = nullptr, *tbbSeparatorSpace = nullptr,
             *tbbSeparatorCustom = nullptr, *tbbOpenNotepad = nullptr, *tbbMinimizeTray = nullptr;
-    QAction *tbbNewData = nullptr, *tbbDeleteData = nullptr, *tbbEditData = nullptr, *tbbSelectAllData = nullptr;
+    QAction *tbbNewData = nullptr, *tbbDeleteData = nullptr, *tbbEditData = nullptr, *tbbSelectAllData = nullptr,
+            *tbbFindData = nullptr;
     QActionGroup *separatorButtonGroup = nullptr;
 
 private:

@@ -62,7 +62,8 @@ void TfrmMain::mitTypeIntoPreviousClick()
     const bool wholeGroup = m_ui.tevGroups->hasFocus();
     // An open edit is typed as it reads now.
     m_ui.ltvData->endEdit();
-    const QStringList texts = DraggedTexts(wholeGroup ? static_cast<QWidget *>(m_ui.tevGroups) : m_ui.ltvData);
+    const QStringList texts = Finding() ? FoundTexts()
+                                        : DraggedTexts(wholeGroup ? static_cast<QWidget *>(m_ui.tevGroups) : m_ui.ltvData);
     if (texts.isEmpty())
         return;
     TUStatusBar *status = m_ui.stbManager;

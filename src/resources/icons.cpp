@@ -179,6 +179,7 @@ QString glyphPath(TGlyph g)
     case TGlyph::DeleteData: return QStringLiteral(":/icons/glyph-delete-data.svg");
     case TGlyph::EditData: return QStringLiteral(":/icons/glyph-edit-data.svg");
     case TGlyph::SelectAllData: return QStringLiteral(":/icons/glyph-select-all-data.svg");
+    case TGlyph::FindData: return QStringLiteral(":/icons/glyph-find-data.svg");
     case TGlyph::CloseGroups: return QStringLiteral(":/icons/glyph-close-groups.svg");
     case TGlyph::PinIn: return QStringLiteral(":/icons/glyph-pin-in.svg");
     case TGlyph::PinOut: return QStringLiteral(":/icons/glyph-pin-out.svg");

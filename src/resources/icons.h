@@ -22,6 +22,7 @@ enum class TGlyph {
     DeleteData,    // 12x12
     EditData,      // 12x12
     SelectAllData, // 12x12
+    FindData,      // 12x12
     CloseGroups,   // 16x15
     PinIn,         // 15x14, pinned, seen from above
     PinOut         // 15x14, seen from the side

@@ -16,6 +16,8 @@
 namespace {
 
 std::unique_ptr<TStoreDatabase> g_database;
+// Counts the connections opened, so that a stamp from a closed one never matches.
+std::uint64_t g_openings = 0;
 
 const char *const kSchema = R"sql(
 CREATE TABLE IF NOT EXISTS keys(
@@ -80,7 +82,7 @@ void TStoreDatabase::closeAll()
     g_database.reset();
 }
 
-TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path)
+TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path), m_opening(++g_openings)
 {
     // Made and checked here rather than by SQLite, so that the file is private from
     // its first byte and SQLite never creates a file of its own choosing.
@@ -188,6 +190,23 @@ sqlite3_stmt *TStoreDatabase::statement(Statement which)
     sqlite3_reset(s);
     sqlite3_clear_bindings(s);
     return s;
+}
+
+TStoreDatabase::TChangeStamp TStoreDatabase::changeStamp()
+{
+    TChangeStamp stamp;
+    stamp.opening = m_opening;
+    // data_version moves only for commits of other connections; this one's own
+    // writes are counted by total_changes (rolled-back ones too, which errs safe).
+    sqlite3_stmt *version = nullptr;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &version, nullptr) == SQLITE_OK
+        && sqlite3_step(version) == SQLITE_ROW)
+        stamp.othersVersion = sqlite3_column_int64(version, 0);
+    else
+        stamp.othersVersion = --m_unreadVersions; // unknown: matches no other stamp
+    sqlite3_finalize(version);
+    stamp.ownChanges = sqlite3_total_changes64(m_db);
+    return stamp;
 }
 
 QString TStoreDatabase::lastError() const

@@ -64,6 +64,16 @@ public:
     // A prepared statement, reset and with its bindings cleared.
     sqlite3_stmt *statement(Statement which);
 
+    // Differs from an earlier stamp once anything was written to the store since,
+    // by this process or another one; equal stamps mean nothing changed.
+    struct TChangeStamp {
+        std::uint64_t opening = 0;
+        std::int64_t othersVersion = 0;
+        std::int64_t ownChanges = 0;
+        bool operator==(const TChangeStamp &) const = default;
+    };
+    TChangeStamp changeStamp();
+
     QString lastError() const;
     // Why the last call failed. Where the file is to blame (damaged, read-only, a full
     // disk, no permission, locked) it says so in words of the cause; else SQLite's.
@@ -90,6 +100,8 @@ private:
 
     QString m_path;
     QString m_file;
+    std::uint64_t m_opening = 0;
+    std::int64_t m_unreadVersions = 0;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_statements[StatementCount] = {};
     int m_depth = 0;

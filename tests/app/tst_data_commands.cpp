@@ -125,17 +125,24 @@ private slots:
         QCOMPARE(frm.DataItems(), QStringList{"b2"});
     }
 
-    // The editor keeps any length the store keeps.
+    // Long items and items with line breaks open in the text dialog, which gets the
+    // whole item; what it hands back is kept whole. Others are edited in place.
     void editLongItem_data()
     {
         QTest::addColumn<int>("length");
-        QTest::newRow("40,000 characters") << 40000;
-        QTest::newRow("1,000,000 characters") << 1000000;
+        QTest::addColumn<QString>("lineBreak");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("40,000 characters") << 40000 << "" << true;
+        QTest::newRow("1,000,000 characters") << 1000000 << "" << true;
+        QTest::newRow("two short lines, CR LF") << 10 << "\r\n" << true;
+        QTest::newRow("cancelled") << 40000 << "" << false;
     }
     void editLongItem()
     {
         QFETCH(int, length);
-        QString text = QString(QChar(0xFEFF)) + QStringLiteral("\u00e9t\u00e9 \u2014 \u65e5\u672c ");
+        QFETCH(QString, lineBreak);
+        QFETCH(bool, accepted);
+        QString text = QString(QChar(0xFEFF)) + QStringLiteral("\u00e9t\u00e9 \u2014 \u65e5\u672c") + lineBreak;
         for (int i = 0; text.size() < length; ++i)
             text += QChar(u'a' + i % 26);
         writeGroup({"Long"}, {text});
@@ -143,17 +150,13 @@ private slots:
         const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Long"}));
         w.ltvData->setCurrentRow(0);
+        const QString edited = text + QLatin1Char('!');
+        if (accepted)
+            m_fixture->dialogs.longTextAnswer = edited;
         QVERIFY(choose(w.mitEditData));
-        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        QVERIFY(editor);
-        QCOMPARE(editor->text().size(), text.size());
-        editor->end(false);
-        QTest::keyClick(editor, Qt::Key_Exclam);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The delegate commits on Return through a queued call.
-        QCoreApplication::processEvents();
         QVERIFY(!w.ltvData->isEditing());
-        const QStringList expected{text + QLatin1Char('!')};
+        QCOMPARE(m_fixture->dialogs.longTextsShown, QStringList{text});
+        const QStringList expected{accepted ? edited : text};
         QCOMPARE(frm.DataItems(), expected);
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Other"}));
         QCOMPARE(storedItems({"Long"}), expected);

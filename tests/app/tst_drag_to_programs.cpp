@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "data_list.h"
+#include "find_bar.h"
 #include "delivery.h"
 #include "groups_tree.h"
 #include "main_window.h"
@@ -55,6 +56,7 @@ private slots:
     void groupFillsForm();
     void selectedItemsIntoTerminal_data();
     void selectedItemsIntoTerminal();
+    void foundMatchesIntoTerminal();
     void dropOnGroupMovesData();
     void dropOnBareDesktopTypesNothing();
     void dragOverGroupHighlightsIt();
@@ -202,6 +204,30 @@ void TstDragToPrograms::selectedItemsIntoTerminal()
     QCOMPARE(xterm.read(), typed);
     // Typing moves nothing: the list and the store keep every item.
     QCOMPARE(m_fixture->current().DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
+}
+
+// Matches of the find bar drag out as list items do, typed in the order shown.
+void TstDragToPrograms::foundMatchesIntoTerminal()
+{
+    QVERIFY(openWindow());
+    m_fixture->current().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_fixture->current()));
+    const QByteArray typed("Bravo\tZo\xc3\xab");
+    TXtermCapture xterm(*session, typed.size());
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+    ui().mitSeparatorTab->trigger();
+    ui().mitFindData->trigger();
+    QTest::keyClicks(ui().pnlFind->edit(), QStringLiteral("o"));
+    QTreeView *found = ui().lvwFound;
+    QAbstractItemModel *model = found->model();
+    QTRY_COMPARE(model->rowCount(), 3); // Contact, Bravo, Zoë
+    QCOMPARE(model->index(2, 0).data().toString(), QStringLiteral("Zoë"));
+    for (int row : {2, 1})
+        found->selectionModel()->select(model->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const QPoint from = found->viewport()->mapToGlobal(found->visualRect(model->index(1, 0)).center());
+    QVERIFY(dragAndWait(from, xterm.center()));
+    QCOMPARE(xterm.read(), typed);
+    QVERIFY(found->isVisible());
 }
 
 void TstDragToPrograms::dropOnGroupMovesData()

@@ -335,7 +335,8 @@ private slots:
         for (const QAction *a : w.ui().tbrEditData->actions())
             if (!a->objectName().isEmpty())
                 data << a->objectName() + (a->isEnabled() ? QString() : QStringLiteral("(disabled)"));
-        QCOMPARE(data, (QStringList{"tbbNewData", "tbbDeleteData(disabled)", "tbbEditData(disabled)", "tbbSelectAllData"}));
+        QCOMPARE(data, (QStringList{"tbbNewData", "tbbDeleteData(disabled)", "tbbEditData(disabled)", "tbbSelectAllData",
+                                    "tbbFindData"}));
         QVERIFY(w.ui().tbbSeparatorTab->isChecked());
         QCOMPARE(w.ui().tbbSeparatorCustom->text(), QStringLiteral(";"));
 

@@ -59,8 +59,15 @@ public:
         progressTexts.append(text);
         return std::make_unique<TRecordingProgress>(*this);
     }
+    std::optional<QString> editLongText(QWidget *, const QString &text) override
+    {
+        longTextsShown.append(text);
+        return longTextAnswer;
+    }
 
     QStringList errors;
+    QStringList longTextsShown;
+    std::optional<QString> longTextAnswer;
     QStringList customShown;
     std::optional<QString> customAnswer;
     QStringList messages;

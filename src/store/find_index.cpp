@@ -1,0 +1,198 @@
+#include "find_index.h"
+
+#include "registry.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+
+#include <limits>
+
+namespace {
+
+bool isMark(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text)
+        if (c.unicode() >= 0x80)
+            return false;
+    return true;
+}
+
+// A group whose items are as they were keeps its folded texts: folding is the
+// larger part of reading the library again.
+TFindIndex::TGroup readGroup(const TGroupPath &path, const TFindIndex::TGroup *before)
+{
+    TFindIndex::TGroup group;
+    group.path = path;
+    group.foldedName = TFindIndex::Fold(path.last());
+    try {
+        GroupStore::LoadGroupData(path, group.items);
+    } catch (const ERegistryException &) {
+        // A value of another type ends the group where the list would end it.
+    }
+    if (before && before->items == group.items) {
+        group.foldedItems = before->foldedItems;
+        return group;
+    }
+    group.foldedItems.reserve(group.items.size());
+    for (const QString &item : group.items)
+        group.foldedItems.append(TFindIndex::Fold(item));
+    return group;
+}
+
+} // namespace
+
+QString TFindIndex::Fold(QStringView text)
+{
+    if (isAscii(text))
+        return text.toString().toCaseFolded();
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    QString kept;
+    kept.reserve(decomposed.size());
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        const QChar c = decomposed.at(i);
+        char32_t code = c.unicode();
+        const bool pair = c.isHighSurrogate() && i + 1 < decomposed.size() && decomposed.at(i + 1).isLowSurrogate();
+        if (pair)
+            code = QChar::surrogateToUcs4(c, decomposed.at(i + 1));
+        if (!isMark(code)) {
+            kept.append(c);
+            if (pair)
+                kept.append(decomposed.at(i + 1));
+        }
+        if (pair)
+            ++i;
+    }
+    return kept.toCaseFolded();
+}
+
+void TFindIndex::Load()
+{
+    BeginLoad();
+    while (!LoadSome(std::numeric_limits<qint64>::max())) {
+    }
+}
+
+void TFindIndex::BeginLoad()
+{
+    m_loading = Loading{};
+    m_loaded = false;
+    // Taken before the first read: a write after it makes the index stale again.
+    m_loading->stamp = TStoreDatabase::forCurrentUser().changeStamp();
+    TRegistry reg;
+    if (reg.OpenKey(GroupStore::GroupsRoot, false)) {
+        QStringList names;
+        reg.GetKeyNames(names);
+        for (const QString &name : names) {
+            m_loading->paths.append({name});
+            QStringList subgroups;
+            if (reg.OpenKey(GroupStore::GroupsRoot + name, false))
+                reg.GetKeyNames(subgroups);
+            for (const QString &sub : subgroups)
+                m_loading->paths.append({name, sub});
+        }
+    }
+    reg.Commit();
+    m_loading->groups.reserve(size_t(m_loading->paths.size()));
+}
+
+void TFindIndex::AbandonLoad()
+{
+    m_loading.reset();
+    m_loaded = false;
+}
+
+bool TFindIndex::LoadSome(qint64 budgetMs)
+{
+    if (!m_loading)
+        return true;
+    Loading &loading = *m_loading;
+    QHash<TGroupPath, const TGroup *> before;
+    before.reserve(qsizetype(m_groups.size()));
+    for (const TGroup &group : m_groups)
+        before.insert(group.path, &group);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        // One accessor a slice: its groups' reads nest in it.
+        TRegistry reg;
+        // At least one group a call, so that any budget makes headway.
+        while (loading.groups.size() < size_t(loading.paths.size())) {
+            const TGroupPath &path = loading.paths.at(qsizetype(loading.groups.size()));
+            loading.groups.push_back(readGroup(path, before.value(path)));
+            if (clock.elapsed() >= budgetMs)
+                break;
+        }
+        reg.Commit();
+    }
+    if (loading.groups.size() < size_t(loading.paths.size()))
+        return false;
+    m_groups = std::move(loading.groups);
+    m_stamp = loading.stamp;
+    m_loading.reset();
+    m_loaded = true;
+    RebuildEntries();
+    return true;
+}
+
+bool TFindIndex::IsCurrent() const
+{
+    return m_loaded && TStoreDatabase::forCurrentUser().changeStamp() == m_stamp;
+}
+
+void TFindIndex::UpdateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent)
+{
+    if (!wasCurrent || m_loading) {
+        m_loading.reset();
+        m_loaded = false;
+        return;
+    }
+    for (TGroup &group : m_groups) {
+        if (group.path != path)
+            continue;
+        group.items = items;
+        group.foldedItems.clear();
+        group.foldedItems.reserve(items.size());
+        for (const QString &item : items)
+            group.foldedItems.append(Fold(item));
+        m_stamp = TStoreDatabase::forCurrentUser().changeStamp();
+        RebuildEntries();
+        return;
+    }
+    // A group the index doesn't know (new in the tree): read everything again.
+    m_loaded = false;
+}
+
+bool TFindIndex::Matches(const TEntry &entry, const QString &foldedQuery) const
+{
+    if (foldedQuery.isEmpty())
+        return false;
+    const TGroup &group = m_groups[size_t(entry.group)];
+    const QString &text = entry.item < 0 ? group.foldedName : group.foldedItems.at(entry.item);
+    return text.contains(foldedQuery);
+}
+
+void TFindIndex::RebuildEntries()
+{
+    m_entries.clear();
+    size_t total = m_groups.size();
+    for (const TGroup &group : m_groups)
+        total += size_t(group.items.size());
+    m_entries.reserve(total);
+    for (size_t g = 0; g < m_groups.size(); ++g) {
+        m_entries.push_back({int(g), -1});
+        for (qsizetype i = 0; i < m_groups[g].items.size(); ++i)
+            m_entries.push_back({int(g), int(i)});
+    }
+}

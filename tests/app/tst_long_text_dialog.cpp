@@ -1,0 +1,124 @@
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "long_text_dialog.h"
+
+namespace {
+
+QString withChar(const char *before, char16_t c, const char *after)
+{
+    return QLatin1String(before) + QChar(c) + QLatin1String(after);
+}
+
+} // namespace
+
+class TstLongTextDialog : public QObject {
+    Q_OBJECT
+
+private slots:
+    void takes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("takes");
+        QTest::newRow("short, one line") << "plain" << false;
+        QTest::newRow("long, one line") << QString(TLongTextDialog::LongItem + 1, QLatin1Char('x')) << true;
+        QTest::newRow("as long as the limit") << QString(TLongTextDialog::LongItem, QLatin1Char('x')) << false;
+        QTest::newRow("LF") << "a\nb" << true;
+        QTest::newRow("CR LF") << "a\r\nb\r\n" << true;
+        QTest::newRow("lone CR") << "a\rb" << true;
+        // An edit could not tell these breaks apart again: they stay in place.
+        QTest::newRow("LF and CR LF mixed") << "a\nb\r\nc" << false;
+        QTest::newRow("a paragraph separator") << withChar("a", 0x2029, "b\nc") << false;
+    }
+    void takes()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, takes);
+        QCOMPARE(TLongTextDialog::Takes(text), takes);
+    }
+
+    // What the dialog hands back: the item unchanged when nothing was typed, and
+    // with exactly the typed change otherwise, its own line breaks, no-break spaces,
+    // NUL and byte order marks kept.
+    void keepsTheTextExact_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("LF, ending in one") << "first\nsecond\n";
+        QTest::newRow("CR LF") << "first\r\nsecond";
+        QTest::newRow("lone CR") << "first\rsecond\r\r";
+        QTest::newRow("odd characters") << QString(QChar(0xFEFF)) + withChar("no-break", 0xA0, "space\n")
+                + withChar("nul", 0, "\n") + withChar("line", 0x2028, "separator\ttab 😀");
+        QString megabyte;
+        for (int i = 0; megabyte.size() < 1000000; ++i)
+            megabyte += QStringLiteral("word%1 ").arg(i % 1000);
+        QTest::newRow("a megabyte on one line") << megabyte;
+    }
+    void keepsTheTextExact()
+    {
+        QFETCH(QString, text);
+        TLongTextDialog dialog;
+        dialog.setText(text);
+        QCOMPARE(dialog.text(), text);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QPlainTextEdit *editor = dialog.editor();
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, QStringLiteral("!?"));
+        QCOMPARE(dialog.text(), text + QStringLiteral("!?"));
+        editor->moveCursor(QTextCursor::Start);
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QCOMPARE(dialog.text(), text.mid(1) + QStringLiteral("!?"));
+    }
+
+    // A line break typed into the text is one of the item's own kind.
+    void typedLineBreaksFollowTheItem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("CR LF") << "a\r\nb" << "a\r\nb\r\nc";
+        QTest::newRow("lone CR") << "a\rb" << "a\rb\rc";
+        QTest::newRow("long, no breaks") << QString(3000, QLatin1Char('x')) << QString(3000, QLatin1Char('x')) + "\nc";
+    }
+    void typedLineBreaksFollowTheItem()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, typed);
+        TLongTextDialog dialog;
+        dialog.setText(text);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.editor()->moveCursor(QTextCursor::End);
+        QTest::keyClick(dialog.editor(), Qt::Key_Return);
+        QTest::keyClick(dialog.editor(), Qt::Key_C);
+        QCOMPARE(dialog.text(), typed);
+    }
+
+    void keyboardTakesOrLeavesTheText_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Ctrl+Return takes") << int(Qt::ControlModifier) << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("Escape leaves") << int(Qt::NoModifier) << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+    void keyboardTakesOrLeavesTheText()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(int, key);
+        QFETCH(int, result);
+        TLongTextDialog dialog;
+        dialog.setText(QStringLiteral("a\nb"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.editor()->setFocus();
+        QTest::keyClick(dialog.editor(), Qt::Key_Tab);
+        QTest::keyClick(dialog.editor(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), result);
+        QCOMPARE(dialog.text(), QStringLiteral("\ta\nb"));
+    }
+};
+
+QTEST_MAIN(TstLongTextDialog)
+#include "tst_long_text_dialog.moc"

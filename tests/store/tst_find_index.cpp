@@ -1,0 +1,184 @@
+#include <QTest>
+
+#include "find_index.h"
+#include "group_store.h"
+#include "raw_store.h"
+#include "registry.h"
+#include "store_fixture.h"
+#include "store_test_case.h"
+
+namespace {
+
+// The texts of the entries a query matches, as "group\path: item" or "group\path" for
+// a group's own name.
+QStringList matches(const TFindIndex &index, const QString &query)
+{
+    const QString folded = TFindIndex::Fold(query);
+    QStringList found;
+    for (const TFindIndex::TEntry &entry : index.Entries()) {
+        if (!index.Matches(entry, folded))
+            continue;
+        const TFindIndex::TGroup &group = index.Groups()[size_t(entry.group)];
+        const QString path = group.path.join(QLatin1Char('\\'));
+        found << (entry.item < 0 ? path : path + QStringLiteral(": ") + group.items.at(entry.item));
+    }
+    return found;
+}
+
+} // namespace
+
+class TstFindIndex : public TStoreTestCase {
+    Q_OBJECT
+
+private slots:
+    void fold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("capitals") << "MüLLER Straße" << "muller straße";
+        QTest::newRow("precomposed and combining accents alike") << QString::fromUtf8("Zo\u00eb Zoe\u0308") << "zoe zoe";
+        QTest::newRow("marks over other scripts") << QString::fromUtf8("Ελλάδα Йошкар") << QString::fromUtf8("ελλαδα иошкар");
+        QTest::newRow("compatibility forms") << QString::fromUtf8("\ufb01le \uff21") << "file a";
+        QTest::newRow("CJK and emoji kept") << QString::fromUtf8("東京 😀") << QString::fromUtf8("東京 😀");
+        QTest::newRow("controls and NUL kept") << QString(QStringLiteral("a\tB\r\n") + QChar(0)) << QString(QStringLiteral("a\tb\r\n") + QChar(0));
+        QTest::newRow("empty") << "" << "";
+    }
+    void fold()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, folded);
+        QCOMPARE(TFindIndex::Fold(text), folded);
+    }
+
+    void loadsEveryGroupAndSubgroup()
+    {
+        GroupStore::SaveGroupData({"People"}, {"Jürgen Müller", "Ann"});
+        GroupStore::SaveGroupData({"People", "Müllers"}, {"Street 1"});
+        GroupStore::SaveGroupData({"Work"}, {"mueller@example.org", "MULLER GmbH"});
+        TFindIndex index;
+        index.Load();
+        QCOMPARE(matches(index, "muller"),
+                 (QStringList{"People: Jürgen Müller", "People\\Müllers", "Work: MULLER GmbH"}));
+        QCOMPARE(matches(index, "street"), QStringList{"People\\Müllers: Street 1"});
+        QCOMPARE(matches(index, "nothing like it"), QStringList());
+        QCOMPARE(matches(index, ""), QStringList());
+    }
+
+    // The index only reads: no first-run sample, nothing else written.
+    void loadWritesNothing()
+    {
+        TFindIndex index;
+        index.Load();
+        QVERIFY(index.Groups().empty());
+        TRegistry reg;
+        QVERIFY(!reg.KeyExists(GroupStore::GroupsRoot));
+        reg.Commit();
+    }
+
+    // A value of another type ends a group's data, as the list ends it.
+    void itemsEndWhereTheListEnds()
+    {
+        StoreFixture::writeKey(GroupStore::GroupsRoot + "Mixed", {"Data0=first", "Data1#", "Data2=third"});
+        TFindIndex index;
+        index.Load();
+        QCOMPARE(index.Groups().size(), size_t(1));
+        // The list shows an empty item in place of the value it could not read.
+        QCOMPARE(index.Groups()[0].items, (QStringList{"first", ""}));
+    }
+
+    void notCurrentAfterAnyWrite_data()
+    {
+        QTest::addColumn<bool>("otherProcess");
+        QTest::newRow("this process") << false;
+        QTest::newRow("another process") << true;
+    }
+    void notCurrentAfterAnyWrite()
+    {
+        QFETCH(bool, otherProcess);
+        GroupStore::SaveGroupData({"G"}, {"old"});
+        TFindIndex index;
+        QVERIFY(!index.IsCurrent());
+        index.Load();
+        QVERIFY(index.IsCurrent());
+        // Reads don't count.
+        QStringList items;
+        GroupStore::LoadGroupData({"G"}, items);
+        QVERIFY(index.IsCurrent());
+        if (otherProcess) {
+            TRawStore raw;
+            QVERIFY(raw.exec("UPDATE vals SET data = CAST('new' AS BLOB) WHERE name = 'Data0'"));
+        } else {
+            GroupStore::SaveGroupData({"G"}, {"new"});
+        }
+        QVERIFY(!index.IsCurrent());
+        index.Load();
+        QVERIFY(index.IsCurrent());
+        QCOMPARE(matches(index, "new"), QStringList{"G: new"});
+    }
+
+    // Read in steps, the index holds what one Load reads; a write between the steps
+    // leaves it stale, to be read again.
+    void loadsInSteps_data()
+    {
+        QTest::addColumn<bool>("writeBetween");
+        QTest::newRow("store unchanged") << false;
+        QTest::newRow("a write between the steps") << true;
+    }
+    void loadsInSteps()
+    {
+        QFETCH(bool, writeBetween);
+        GroupStore::SaveGroupData({"A"}, {"Äpfel"});
+        GroupStore::SaveGroupData({"A", "Sub"}, {"apple"});
+        GroupStore::SaveGroupData({"B"}, {"APPLE pie"});
+        TFindIndex whole;
+        whole.Load();
+        TFindIndex stepped;
+        stepped.BeginLoad();
+        int steps = 0;
+        for (; !stepped.LoadSome(0); ++steps) {
+            QVERIFY(stepped.IsLoading());
+            QVERIFY(!stepped.IsCurrent());
+            QVERIFY(steps < 10);
+            if (writeBetween && steps == 0)
+                GroupStore::SaveGroupData({"C"}, {"late"});
+        }
+        QCOMPARE(steps, 2); // one group a step with no time to spare
+        QVERIFY(!stepped.IsLoading());
+        QCOMPARE(stepped.IsCurrent(), !writeBetween);
+        QCOMPARE(matches(stepped, "apfel"), matches(whole, "apfel"));
+        QCOMPARE(matches(stepped, "apple"), (QStringList{"A\\Sub: apple", "B: APPLE pie"}));
+    }
+
+    void updateGroupKeepsTheIndexCurrent()
+    {
+        GroupStore::SaveGroupData({"A"}, {"one"});
+        GroupStore::SaveGroupData({"B"}, {"two"});
+        TFindIndex index;
+        index.Load();
+        bool current = index.IsCurrent();
+        GroupStore::SaveGroupData({"A"}, {"uno", "eins"});
+        index.UpdateGroup({"A"}, {"uno", "eins"}, current);
+        QVERIFY(index.IsCurrent());
+        QCOMPARE(matches(index, "n"), (QStringList{"A: uno", "A: eins"}));
+
+        // Another writer came first: the index must read everything again.
+        {
+            TRawStore raw;
+            QVERIFY(raw.exec("DELETE FROM vals"));
+        }
+        current = index.IsCurrent();
+        GroupStore::SaveGroupData({"A"}, {"x"});
+        index.UpdateGroup({"A"}, {"x"}, current);
+        QVERIFY(!index.IsCurrent());
+
+        // So must a group it has never seen.
+        index.Load();
+        current = index.IsCurrent();
+        GroupStore::SaveGroupData({"New"}, {"y"});
+        index.UpdateGroup({"New"}, {"y"}, current);
+        QVERIFY(!index.IsCurrent());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFindIndex)
+#include "tst_find_index.moc"
