@@ -1,4 +1,5 @@
 #include "application.h"
+#include "backend_choice.h"
 #include "main_window.h"
 #include "termination_signals.h"
 #include "x11_backend.h"
@@ -76,7 +77,7 @@ int main(int argc, char **argv)
     // for the close request instead of ending the program on the spot.
     TTerminationSignals terminationSignals;
     // The one place that knows the platform's input backend; Wayland ones join it here.
-    TfrmMain frmMain(x11BackendFactory());
+    TfrmMain frmMain(platformBackendFactory(QGuiApplication::platformName()));
     QObject::connect(&terminationSignals, &TTerminationSignals::terminationRequested, &frmMain, &QWidget::close);
     // The end of the desktop session asks the same question as the close box.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &frmMain, [&](QSessionManager &) {

@@ -77,7 +77,9 @@ inline QString inputBusy()
 }
 inline QString nativeWayland()
 {
-    return QStringLiteral("Typing into native Wayland windows is not supported yet; nothing was typed.");
+    return QStringLiteral("Nothing was typed: this Wayland desktop offers no way for programs to type "
+                          "(neither virtual keyboards nor the remote desktop portal). "
+                          "Help, \"Wayland and X11\", says what it needs.");
 }
 inline QString cancelled() { return QStringLiteral("Typing was stopped."); }
 inline QString dragCancelled() { return QStringLiteral("The drag was cancelled; nothing was typed."); }
