@@ -109,6 +109,7 @@ private:
     void ConnectDragAndDrop(TFillingJob::TBackendFactory factory);
     void ltvDataStartDrag(QWidget *sender);
     QStringList DraggedTexts(const QWidget *sender) const;
+    void EndDrag(QWidget *sender, const QPoint &at, bool cancelled, const QWidget *under, bool onOwnWindow);
     void AppEventMessage();
 
     // Launches of other programs (launch_commands.cpp).
