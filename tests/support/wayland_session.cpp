@@ -119,10 +119,11 @@ TWaylandSession::TWaylandSession(TCompositor compositor)
     m_dbus->start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
                                                   QStringLiteral("--print-address")});
     QByteArray address;
-    waitFor([&] {
+    const QDeadlineTimer deadline(10000);
+    while (!address.contains('\n') && m_dbus->state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        m_dbus->waitForReadyRead(100);
         address += m_dbus->readAllStandardOutput();
-        return address.contains('\n') || m_dbus->state() == QProcess::NotRunning;
-    }, 10000);
+    }
     if (!address.contains('\n')) {
         m_error = QStringLiteral("dbus-daemon gave no address");
         return;
@@ -150,6 +151,7 @@ bool TWaylandSession::startCompositor(TCompositor compositor)
         if (!file.open(QIODevice::WriteOnly)
             || file.write(QStringLiteral("output HEADLESS-1 resolution %1x%2 position 0 0\n"
                                          "for_window [title=\".*\"] floating enable\n"
+                                         "default_border none\ndefault_floating_border none\n"
                                          "xwayland disable\n")
                               .arg(ScreenSize.width()).arg(ScreenSize.height()).toUtf8()) < 0) {
             m_error = QStringLiteral("cannot write the sway config");
