@@ -1,6 +1,8 @@
 // The program as a native Wayland window under a headless sway: drags done
 // with a virtual pointer of the test's own, typing through the compositor's
 // virtual keyboard into a zenity form that is a native Wayland window too.
+// No Escape here: sway sends no key to any client while a drag runs, so Escape
+// never reaches the program (the X11 drags test that the drag watcher takes it).
 
 #include <QApplication>
 #include <QListWidget>
@@ -42,7 +44,6 @@ private slots:
 
     void groupFillsForm_data();
     void groupFillsForm();
-    void escapeTypesNothing();
     void dropOnTheProgramTypesNothing_data();
     void dropOnTheProgramTypesNothing();
 
@@ -95,17 +96,13 @@ bool TstWaylandDrag::openWindow()
 {
     TfrmMain &window = m_fixture->window(platformBackendFactory(QGuiApplication::platformName()), TWindowFixture::TShown::No);
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        qWarning("not exposed");
+    if (!QTest::qWaitForWindowExposed(&window))
         return false;
-    }
     const QString me = QStringLiteral("[pid=%1] ").arg(QCoreApplication::applicationPid());
     if (session->waitForWindow(QCoreApplication::applicationPid()).isNull())
         return false;
-    if (!session->command(me + QStringLiteral("resize set 560 700")) || !session->command(me + QStringLiteral("move position 40 120"))) {
-        qWarning("swaymsg");
+    if (!session->command(me + QStringLiteral("resize set 560 700")) || !session->command(me + QStringLiteral("move position 40 120")))
         return false;
-    }
     // Clear of the form, which stands at x 700.
     return QTest::qWaitFor([&] {
         const QRect r = session->waitForWindow(QCoreApplication::applicationPid(), 500);
@@ -180,33 +177,6 @@ void TstWaylandDrag::groupFillsForm()
     QVERIFY(m_fixture->dialogs.messages.isEmpty());
 }
 
-void TstWaylandDrag::escapeTypesNothing()
-{
-    QVERIFY(openWindow());
-    TWaylandForm form(*session, {"Name", "Company"});
-    QVERIFY2(form.isReady(), "zenity did not show its form");
-    ui().tevGroups->setCurrentItem(findNode(ui().tevGroups, {"Letters"}));
-    ui().ltvData->item(2)->setSelected(true);
-    QSignalSpy typing(m_fixture->current().findChild<TFillingJob *>(), &TFillingJob::statusChanged);
-    const QPoint from = rowCentre(2);
-    QVERIFY(dragAndWait([&](TWaylandHand &h) {
-        h.moveTo(from);
-        QThread::msleep(100);
-        h.button(true);
-        QThread::msleep(100);
-        h.glide(from, from + QPoint(0, 150));
-        h.tap(KEY_ESC);
-        QThread::msleep(100);
-        h.glide(from + QPoint(0, 150), form.firstEntry());
-        QThread::msleep(150);
-        h.button(false);
-    }));
-    QCOMPARE(typing.count(), 0);
-    QCOMPARE(ui().stbManager->panelText(0), FillingTexts::dragCancelled());
-    hand->click(form.okButton());
-    QCOMPARE(form.result(), QStringLiteral("|"));
-}
-
 void TstWaylandDrag::dropOnTheProgramTypesNothing_data()
 {
     QTest::addColumn<QString>("onto");
@@ -236,8 +206,11 @@ void TstWaylandDrag::dropOnTheProgramTypesNothing()
     QCOMPARE(typing.count(), 0);
     QCOMPARE(ui().stbManager->panelText(0), said);
     QVERIFY(ui().stbManager->panelText(2).isEmpty());
-    QCOMPARE(m_fixture->current().DataItems(), (QStringList{"Alpha", "Bravo", "Zoë"}));
-    QCOMPARE(storedItems({"Contact"}), onto == QLatin1String("Contact") ? QStringList{"Alpha"} : QStringList{});
+    // Onto a group the data move there, as on X11.
+    const bool moved = onto == QLatin1String("Contact");
+    const QStringList left = moved ? QStringList{"Bravo", "Zoë"} : QStringList{"Alpha", "Bravo", "Zoë"};
+    QCOMPARE(m_fixture->current().DataItems(), left);
+    QCOMPARE(storedItems({"Contact"}), moved ? QStringList{"Alpha"} : QStringList());
 }
 
 int main(int argc, char *argv[])
