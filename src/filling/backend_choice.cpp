@@ -7,7 +7,7 @@ namespace {
 
 class TUnavailableBackend : public TInputBackend {
 public:
-    TTarget findTarget(QPoint) override { return {TTargetKind::NativeWayland, 0, 0}; }
+    TTarget findTarget(QPoint) override { return {TTargetKind::NoTyping, 0, 0}; }
     bool waitUntilInputIdle() override { return false; }
     void click(QPoint) override {}
     bool waitForFocus(const TTarget &) override { return false; }

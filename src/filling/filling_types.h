@@ -48,7 +48,7 @@ struct TDeliveryRequest {
 enum class TDeliveryOutcome {
     Done,
     NoWindow,      // nothing under the pointer; the caller shows message() in a box
-    NativeWayland, // pointer over a window we cannot reach; said in the status text
+    NativeWayland, // pointer over a window we cannot reach, or no way to type on this desktop; said in the status text
     InputBusy,     // keys or buttons still held by the user
     NoFocus,       // the clicked window did not take the keyboard focus
     Cancelled,
@@ -77,9 +77,13 @@ inline QString inputBusy()
 }
 inline QString nativeWayland()
 {
-    return QStringLiteral("Nothing was typed: this Wayland desktop offers no way for programs to type "
-                          "(neither virtual keyboards nor the remote desktop portal). "
-                          "Help, \"Wayland and X11\", says what it needs.");
+    return QStringLiteral("Typing into native Wayland windows is not supported yet; nothing was typed.");
+}
+// The program on Wayland, and the desktop offers neither virtual input nor the portal.
+inline QString noWaylandTyping()
+{
+    // One literal: the help book quotes it.
+    return QStringLiteral("Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.");
 }
 inline QString cancelled() { return QStringLiteral("Typing was stopped."); }
 inline QString dragCancelled() { return QStringLiteral("The drag was cancelled; nothing was typed."); }

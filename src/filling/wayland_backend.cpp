@@ -233,7 +233,7 @@ TTarget TWaylandBackend::findTarget(QPoint)
     // The compositor keeps the window under the pointer to itself; the click goes
     // where the pointer is, and the compositor gives that window the focus.
     TTarget target;
-    target.kind = offersVirtualInput() ? TTargetKind::Window : TTargetKind::NativeWayland;
+    target.kind = offersVirtualInput() ? TTargetKind::Window : TTargetKind::NoTyping;
     return target;
 }
 

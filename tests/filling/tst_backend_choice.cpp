@@ -87,7 +87,7 @@ void TstBackendChoice::chosenBackend()
         QStringList said;
         const TDeliveryResult result = runDelivery(*backend, request({"a", "b"}), [&](const QString &t) { said << t; });
         QCOMPARE(int(result.outcome), int(TDeliveryOutcome::NativeWayland));
-        QCOMPARE(said, QStringList{FillingTexts::nativeWayland()});
+        QCOMPARE(said, QStringList{FillingTexts::noWaylandTyping()});
     }
     qunsetenv("WAYLAND_DISPLAY");
 }
@@ -111,10 +111,10 @@ void TstBackendChoice::westonWindowSaysWhatIsMissing()
     QTRY_COMPARE(finished.count(), 1);
     QTRY_VERIFY(!job->isRunning());
     QCOMPARE(int(finished.first().first().value<TDeliveryResult>().outcome), int(TDeliveryOutcome::NativeWayland));
-    QCOMPARE(window.ui().stbManager->panelText(0), FillingTexts::nativeWayland());
+    QCOMPARE(window.ui().stbManager->panelText(0), FillingTexts::noWaylandTyping());
     // Nothing but the message: no "Sending" of any item.
     for (const QList<QVariant> &status : typing)
-        QCOMPARE(status.first().toString(), FillingTexts::nativeWayland());
+        QCOMPARE(status.first().toString(), FillingTexts::noWaylandTyping());
     QVERIFY(fixture.dialogs.messages.isEmpty());
     qunsetenv("WAYLAND_DISPLAY");
 }
