@@ -76,7 +76,7 @@ int main(int argc, char **argv)
     // Before the window, so that a signal that comes while it is being made waits
     // for the close request instead of ending the program on the spot.
     TTerminationSignals terminationSignals;
-    // The one place that knows the platform's input backend; Wayland ones join it here.
+    // The one place that knows the platform's input backends (backend_choice.h).
     TfrmMain frmMain(platformBackendFactory(QGuiApplication::platformName()));
     QObject::connect(&terminationSignals, &TTerminationSignals::terminationRequested, &frmMain, &QWidget::close);
     // The end of the desktop session asks the same question as the close box.

@@ -344,6 +344,13 @@ TWaylandHand::~TWaylandHand()
         zwp_virtual_keyboard_v1_destroy(d->keyboard);
     if (d->pointer)
         zwlr_virtual_pointer_v1_destroy(d->pointer);
+    if (d->pointerManager)
+        zwlr_virtual_pointer_manager_v1_destroy(d->pointerManager);
+    if (d->keyboardManager)
+        zwp_virtual_keyboard_manager_v1_destroy(d->keyboardManager);
+    if (d->seat)
+        wl_seat_destroy(d->seat);
+    wl_registry_destroy(d->registry);
     d->sync();
     wl_display_disconnect(d->display);
 }

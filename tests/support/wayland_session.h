@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 class TWaylandSession {
@@ -51,7 +52,9 @@ private:
     bool startCompositor(TCompositor compositor);
     QJsonObject tree() const;
 
-    QTemporaryDir m_dir;
+    // Under root in /tmp: the compositor's user must reach it, and $TMPDIR may be
+    // inside a folder it cannot enter.
+    QTemporaryDir m_dir{geteuid() == 0 ? QStringLiteral("/tmp/vellora-wayland-XXXXXX") : QString()};
     QString m_error;
     QByteArray m_socket;
     QString m_swaySocket;
