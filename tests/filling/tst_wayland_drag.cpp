@@ -22,6 +22,7 @@
 #include "groups_tree.h"
 #include "main_window.h"
 #include "status_bar.h"
+#include "wayland_keymap.h"
 #include "wayland_session.h"
 #include "window_fixture.h"
 
@@ -46,6 +47,8 @@ private slots:
     void groupFillsForm();
     void dropOnTheProgramTypesNothing_data();
     void dropOnTheProgramTypesNothing();
+    void manyDistinctCharactersAcrossKeymaps_data();
+    void manyDistinctCharactersAcrossKeymaps();
 
 private:
     bool openWindow();
@@ -211,6 +214,41 @@ void TstWaylandDrag::dropOnTheProgramTypesNothing()
     const QStringList left = moved ? QStringList{"Bravo", "Zoë"} : QStringList{"Alpha", "Bravo", "Zoë"};
     QCOMPARE(m_fixture->current().DataItems(), left);
     QCOMPARE(storedItems({"Contact"}), moved ? QStringList{"Alpha"} : QStringList());
+}
+
+void TstWaylandDrag::manyDistinctCharactersAcrossKeymaps_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::newRow("Fastest") << int(TTypingSpeed::Fastest);
+    QTest::newRow("Slow") << int(TTypingSpeed::Slow);
+}
+
+// More characters than one keymap holds: the keymap changes in the middle of an
+// item, and the Tab right after the change must still move to the next field.
+void TstWaylandDrag::manyDistinctCharactersAcrossKeymaps()
+{
+    QFETCH(int, speed);
+    // The last of them takes a keymap of its own, and the Tab follows at once.
+    QString many;
+    for (int i = 0; i <= TTypingKeymap::CharacterKeys; ++i)
+        many += QChar(0x4E00 + i * 3);
+    const QStringList texts{many, QStringLiteral("Zoë")};
+    TWaylandForm form(*session, {"First", "Second"});
+    QVERIFY2(form.isReady(), "zenity did not show its form");
+    hand->moveTo(form.firstEntry());
+
+    TFillingJob job(platformBackendFactory(QGuiApplication::platformName()));
+    QSignalSpy finished(&job, &TFillingJob::finished);
+    TDeliveryRequest request;
+    request.texts = texts;
+    request.separator = TSeparator::tab();
+    request.speed = TTypingSpeed(speed);
+    QVERIFY(job.start(request));
+    QVERIFY(QTest::qWaitFor([&] { return finished.count() == 1; }, 60000));
+    const TDeliveryResult result = finished.first().first().value<TDeliveryResult>();
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    hand->click(form.okButton());
+    QCOMPARE(form.result(), texts.join(QLatin1Char('|')));
 }
 
 int main(int argc, char *argv[])
