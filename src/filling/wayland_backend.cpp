@@ -9,6 +9,7 @@
 
 #include <wayland-client.h>
 
+#include <cerrno>
 #include <cstring>
 #include <linux/input-event-codes.h>
 #include <sys/mman.h>
