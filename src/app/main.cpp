@@ -1,9 +1,10 @@
 #include "application.h"
+#include "backend_choice.h"
+#include "portal_backend.h"
 #include "main_window.h"
 #include "single_instance.h"
 #include "store_database.h"
 #include "termination_signals.h"
-#include "x11_backend.h"
 
 #include <QSessionManager>
 
@@ -107,8 +108,9 @@ int main(int argc, char **argv)
     TTerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TTerminationSignals::terminationRequested, &app, endProgram);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager &) { endProgram(); });
-    // The one place that knows the platform's input backend; Wayland ones join it here.
-    TfrmMain frmMain(x11BackendFactory());
+    // The one place that knows the platform's input backends (backend_choice.h).
+    TfrmMain frmMain(platformBackendFactory(QGuiApplication::platformName(),
+                                            {{remoteDesktopPortalOffered, portalBackendFactory()}}));
     window = &frmMain;
     if (ended) {
         frmMain.EndProgram();

@@ -84,9 +84,11 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
             return abort({});
         if (target.kind == TTargetKind::None)
             return fail(TDeliveryOutcome::NoWindow, FillingTexts::noWindow());
-        if (target.kind == TTargetKind::NativeWayland) {
-            say(FillingTexts::nativeWayland());
-            return fail(TDeliveryOutcome::NativeWayland, FillingTexts::nativeWayland());
+        if (target.kind == TTargetKind::NativeWayland || target.kind == TTargetKind::NoTyping) {
+            const QString why =
+                target.kind == TTargetKind::NoTyping ? FillingTexts::noWaylandTyping() : FillingTexts::nativeWayland();
+            say(why);
+            return fail(TDeliveryOutcome::NativeWayland, why);
         }
         if (TStep busy = waitForIdleInput())
             return busy;

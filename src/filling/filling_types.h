@@ -53,7 +53,7 @@ struct TDeliveryRequest {
 enum class TDeliveryOutcome {
     Done,
     NoWindow,      // nothing under the pointer; the caller shows message() in a box
-    NativeWayland, // pointer over a window we cannot reach; said in the status text
+    NativeWayland, // pointer over a window we cannot reach, or no way to type on this desktop; said in the status text
     InputBusy,     // keys or buttons still held by the user
     NoFocus,       // the clicked window did not take the keyboard focus
     WindowGone,    // the window to bring back no longer exists
@@ -109,6 +109,12 @@ inline QString cannotActivate()
 inline QString noPreviousWindow()
 {
     return QStringLiteral("Nothing was typed: no window of another program was active before this one.");
+}
+// The program on Wayland, and the desktop offers neither virtual input nor the portal.
+inline QString noWaylandTyping()
+{
+    // One literal: the help book quotes it.
+    return QStringLiteral("Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.");
 }
 inline QString cancelled() { return QStringLiteral("Typing was stopped."); }
 inline QString dragCancelled() { return QStringLiteral("The drag was cancelled; nothing was typed."); }

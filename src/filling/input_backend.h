@@ -9,7 +9,8 @@
 
 #include "filling_types.h"
 
-enum class TTargetKind { None, Window, NativeWayland };
+// NoTyping: the desktop lets no program type into other windows.
+enum class TTargetKind { None, Window, NativeWayland, NoTyping };
 
 struct TTarget {
     TTargetKind kind = TTargetKind::None;

@@ -16,7 +16,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -48,26 +50,96 @@ bool isWithin(const QWidget *widget, const QWidget *view)
 // another program. Qt's drag installs an application filter that eats the key as
 // its loop starts; this one goes in after it, from the first turn of that loop,
 // so it is asked first. It only takes note and lets the key pass.
-class TEscapeWatcher : public QObject {
+//
+// On Wayland the program learns neither where the pointer is on the screen nor
+// what lies under it; only the drag itself tells whether it ended over one of
+// the program's windows. So there every top level takes the drag for the time
+// of it, and a drop that reaches any of them is one on the program itself.
+class TDragWatcher : public QObject {
 public:
-    TEscapeWatcher()
+    explicit TDragWatcher(std::function<void(const QString &)> showPosition)
+        : m_wayland(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))),
+          m_showPosition(std::move(showPosition))
     {
         QTimer::singleShot(0, this, [this] { qApp->installEventFilter(this); });
+        if (!m_wayland)
+            return;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (!w->acceptDrops()) {
+                w->setAcceptDrops(true);
+                m_opened.append(w);
+            }
     }
-    ~TEscapeWatcher() override { qApp->removeEventFilter(this); }
+    ~TDragWatcher() override
+    {
+        qApp->removeEventFilter(this);
+        for (QWidget *w : std::as_const(m_opened))
+            if (w)
+                w->setAcceptDrops(false);
+    }
 
-    bool pressed() const { return m_pressed; }
+    bool wayland() const { return m_wayland; }
+    bool escaped() const { return m_escaped; }
+    // Wayland: the drag ended over none of the program's windows.
+    bool endedOutside(Qt::DropAction result) const { return !m_escaped && result == Qt::IgnoreAction && !m_droppedOn; }
+    // Wayland: the widget the drop reached, or null.
+    const QWidget *droppedOn() const { return m_droppedOn; }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-            m_pressed = true;
-        return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+                m_escaped = true;
+            return false;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::DragLeave:
+        case QEvent::Drop:
+            return m_wayland && onWaylandDrag(watched, event);
+        default:
+            return false;
+        }
     }
 
 private:
-    bool m_pressed = false;
+    bool onWaylandDrag(QObject *watched, QEvent *event)
+    {
+        if (auto *window = qobject_cast<QWindow *>(watched)) {
+            // The pointer is over one of the program's windows exactly while the drag is.
+            if (event->type() == QEvent::DragLeave || event->type() == QEvent::Drop)
+                m_showPosition(QString());
+            else {
+                const QPoint at = window->mapToGlobal(static_cast<QDropEvent *>(event)->position().toPoint());
+                m_showPosition(QStringLiteral("%1, %2").arg(at.x()).arg(at.y()));
+            }
+            return false;
+        }
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || event->type() == QEvent::DragLeave)
+            return false;
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (!drop->mimeData()->hasFormat(TDataList::MimeType))
+            return false;
+        if (event->type() == QEvent::Drop) {
+            const QWidget *child = widget->childAt(drop->position().toPoint());
+            m_droppedOn = child ? child : widget;
+        }
+        // A top level that the views passed the drag on to takes it, so that the
+        // drop comes back here instead of ending as if outside.
+        if (!widget->isWindow() || !m_opened.contains(widget))
+            return false;
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->accept();
+        return true;
+    }
+
+    const bool m_wayland;
+    std::function<void(const QString &)> m_showPosition;
+    QList<QPointer<QWidget>> m_opened;
+    bool m_escaped = false;
+    QPointer<const QWidget> m_droppedOn;
 };
 
 } // namespace
@@ -109,8 +181,11 @@ void TfrmMain::ltvDataStartDrag(QWidget *sender)
     if (sender == m_ui.tevGroups)
         mitSelectAllDataClick();
     Dragging = true;
-    AppEventMessage();
-    m_pointerReadout->start();
+    TDragWatcher watcher([this](const QString &at) { m_ui.stbManager->setPanelText(2, at); });
+    if (!watcher.wayland()) {
+        AppEventMessage();
+        m_pointerReadout->start();
+    }
     // The keys the texts need are bound while the pointer moves, to be settled by the drop.
     m_filling->prepare(DraggedTexts(sender), CurrentSeparator(), CurrentTypingSpeed());
 
@@ -121,9 +196,13 @@ void TfrmMain::ltvDataStartDrag(QWidget *sender)
     auto *drag = new QDrag(sender);
     drag->setMimeData(mime);
     drag->setDragCursor(dragMovePixmap(), Qt::IgnoreAction);
-    TEscapeWatcher escape;
-    drag->exec(Qt::MoveAction);
-    ltvDataEndDrag(sender, QCursor::pos(), escape.pressed());
+    const Qt::DropAction result = drag->exec(Qt::MoveAction);
+    if (!watcher.wayland())
+        ltvDataEndDrag(sender, QCursor::pos(), watcher.escaped());
+    else if (watcher.endedOutside(result))
+        EndDrag(sender, QCursor::pos(), false, nullptr, false);
+    else
+        EndDrag(sender, QCursor::pos(), watcher.escaped(), watcher.droppedOn(), true);
 }
 
 QStringList TfrmMain::DraggedTexts(const QWidget *sender) const
@@ -140,17 +219,23 @@ QStringList TfrmMain::DraggedTexts(const QWidget *sender) const
 
 void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at, bool cancelled)
 {
-    Dragging = false;
-    m_pointerReadout->stop();
-    m_ui.stbManager->setPanelText(2, QString());
     // Any widget here is one of the program's own windows: typed into, its menus'
     // letters would run their commands.
     const QWidget *under = QApplication::widgetAt(at);
-    if (cancelled || under) {
+    EndDrag(sender, at, cancelled, under, under != nullptr);
+}
+
+void TfrmMain::EndDrag(QWidget *sender, const QPoint &at, bool cancelled, const QWidget *under, bool onOwnWindow)
+{
+    Dragging = false;
+    m_pointerReadout->stop();
+    m_ui.stbManager->setPanelText(2, QString());
+    if (cancelled || onOwnWindow) {
         m_filling->abandon();
         if (cancelled)
             m_ui.stbManager->setPanelText(0, FillingTexts::dragCancelled());
-        else if (!isWithin(under, m_ui.tevGroups) && !isWithin(under, m_ui.ltvData) && !isWithin(under, m_ui.lvwFound))
+        else if (!under
+                 || (!isWithin(under, m_ui.tevGroups) && !isWithin(under, m_ui.ltvData) && !isWithin(under, m_ui.lvwFound)))
             m_ui.stbManager->setPanelText(0, tr("Dropped on the program's own window; nothing was typed."));
         return;
     }

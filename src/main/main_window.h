@@ -161,6 +161,7 @@ private:
     void ConnectDragAndDrop(TFillingJob::TBackendFactory factory);
     void ltvDataStartDrag(QWidget *sender);
     QStringList DraggedTexts(const QWidget *sender) const;
+    void EndDrag(QWidget *sender, const QPoint &at, bool cancelled, const QWidget *under, bool onOwnWindow);
     void AppEventMessage();
 
     // Typing into the window active before this one (previous_window_commands.cpp).

@@ -1,0 +1,27 @@
+#pragma once
+
+// Which input backend carries a delivery, decided for each delivery when it
+// starts, so nothing is probed before the first drag:
+//   the program on X11 (also under XWayland): XTest;
+//   the program on Wayland: the compositor's virtual keyboard and pointer when it
+//   offers both, else the next candidate that is offered (the desktop portal),
+//   else none, and the delivery says what the desktop lacks.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "delivery.h"
+
+struct TBackendCandidate {
+    std::function<bool()> offered; // asked on the delivery's worker thread
+    TFillingJob::TBackendFactory factory;
+};
+
+// platformName: QGuiApplication::platformName() of the program.
+TFillingJob::TBackendFactory platformBackendFactory(const QString &platformName,
+                                                    std::vector<TBackendCandidate> waylandFallbacks = {});
+
+// A backend for a Wayland desktop that offers no way to type: every delivery
+// says so and types nothing.
+std::unique_ptr<TInputBackend> unavailableBackend();
