@@ -77,7 +77,7 @@ public:
     }
     std::map<QString, TNode> &siblingsOf(const TGroupPath &path)
     {
-        return path.size() == 1 ? m_root.children : find(path.mid(0, 1))->children;
+        return find(path.mid(0, path.size() - 1))->children;
     }
     const TNode &root() const { return m_root; }
     // Names used so far, so later operations meet them again, in other cases too.
@@ -190,6 +190,69 @@ void valueRoundTrip(FuzzedDataProvider &in)
     reg.Commit();
 }
 
+// Keys at any depth below one key, by paths as callers write them: segments apart by
+// one "\" or more, perhaps one at the end, from the root or from the current key.
+const QString PathsKey = QStringLiteral("\\Software\\Paths");
+
+void rawPath(FuzzedDataProvider &in, TModel &model)
+{
+    TGroupPath names;
+    QString written;
+    const int depth = in.ConsumeIntegralInRange(1, 4);
+    for (int i = 0; i < depth; ++i) {
+        QString name = consumeName(in, false);
+        if (!model.names.isEmpty() && in.ConsumeBool())
+            name = model.names.at(in.ConsumeIntegralInRange<qsizetype>(0, model.names.size() - 1));
+        else if (!name.isEmpty())
+            model.names.append(name);
+        // A path that begins with "\" is from the root, whatever the current key.
+        if (i == 0 && name.isEmpty())
+            name = QStringLiteral("\uFEFF");
+        written += name + QString(in.ConsumeIntegralInRange(i + 1 < depth ? 1 : 0, 2), QLatin1Char('\\'));
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    TRegistry reg;
+    const bool fromRoot = in.ConsumeBool();
+    if (!fromRoot)
+        reg.OpenKey(PathsKey, true);
+    const QString path = fromRoot ? PathsKey + QLatin1Char('\\') + written : written;
+    if (in.ConsumeBool()) {
+        const bool existed = model.find(names) != nullptr;
+        FUZZ_CHECK(reg.KeyExists(path) == existed, QStringLiteral("KeyExists doesn't know what was made"));
+        FUZZ_CHECK(reg.DeleteKey(path) == existed, QStringLiteral("DeleteKey said otherwise"));
+        if (existed)
+            model.siblingsOf(names).erase(fold(names.last()));
+        FUZZ_CHECK(!reg.KeyExists(PathsKey + QLatin1Char('\\') + written), QStringLiteral("a deleted key is still there"));
+    } else {
+        FUZZ_CHECK(reg.OpenKey(path, true), QStringLiteral("a key can't be made"));
+        const TNode &node = model.make(names);
+        TGroupPath exact;
+        for (qsizetype i = 1; i <= names.size(); ++i)
+            exact.append(model.find(names.mid(0, i))->name);
+        const QString want = PathsKey.mid(1) + QLatin1Char('\\') + exact.join(QLatin1Char('\\'));
+        FUZZ_CHECK(reg.CurrentPath() == want && exact.last() == node.name,
+                   QStringLiteral("the key's path reads back as another: ") + reg.CurrentPath().toUtf8().toHex());
+    }
+    reg.Commit();
+}
+
+// The keys below PathsKey, each name as it was first made, against the model.
+void compareKeys(TRegistry &reg, const QString &path, const TNode &expected)
+{
+    FUZZ_CHECK(reg.OpenKey(path, false), QStringLiteral("a key that was made can't be opened"));
+    QStringList names;
+    reg.GetKeyNames(names);
+    FUZZ_CHECK(std::size_t(names.size()) == expected.children.size(),
+               QStringLiteral("%1 keys, %2 made").arg(names.size()).arg(expected.children.size()));
+    for (const QString &name : names) {
+        const auto child = expected.children.find(fold(name));
+        FUZZ_CHECK(child != expected.children.end() && child->second.name == name,
+                   QStringLiteral("a key nobody made: ") + name.toUtf8().toHex());
+        compareKeys(reg, path + QLatin1Char('\\') + name, child->second);
+    }
+}
+
 void save(TModel &model, const TGroupPath &path, const QStringList &items)
 {
     GroupStore::SaveGroupData(path, items);
@@ -260,8 +323,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzedDataProvider in(data, size);
     startEmpty();
     TModel model;
+    TModel paths;
     for (int step = 0; step < 12 && in.remaining_bytes() > 0; ++step) {
-        switch (in.ConsumeIntegralInRange(0, 3)) {
+        switch (in.ConsumeIntegralInRange(0, 4)) {
         case 0: {
             const TGroupPath path = consumePath(in, model);
             save(model, path, consumeItems(in));
@@ -278,8 +342,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 3:
             valueRoundTrip(in);
             break;
+        case 4:
+            rawPath(in, paths);
+            break;
         }
     }
     compareAll(model);
+    TRegistry reg;
+    if (reg.KeyExists(PathsKey))
+        compareKeys(reg, PathsKey, paths.root());
+    else
+        FUZZ_CHECK(paths.root().children.empty(), QStringLiteral("the keys that were made are gone"));
+    reg.Commit();
     return 0;
 }

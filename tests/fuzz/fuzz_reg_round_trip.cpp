@@ -50,6 +50,7 @@ void roundTrip(const QByteArray &file, RegFile::Encoding encoding)
     const FuzzStore::TSnapshot again = FuzzStore::Snapshot();
     FUZZ_CHECK(again == imported,
                QStringLiteral("export and import changed the store: ") + FuzzStore::Difference(imported, again));
+    FUZZ_CHECK(RegFile::Export(QString(), encoding) == exported, QStringLiteral("the same store exported otherwise"));
 }
 
 // Too big for the committed corpus: a text of 1 MB with line breaks in both encodings.
