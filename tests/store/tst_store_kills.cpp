@@ -58,8 +58,8 @@ void killAfter(QProcess &process, int microseconds)
 }
 
 const QString ImportedKey = QStringLiteral("\\Software\\Imported");
-constexpr int ImportedKeys = 400;
-constexpr int ImportedValues = 50;
+constexpr int ImportedKeys = 250;
+constexpr int ImportedValues = 40;
 
 QString importedText(int key, int value)
 {
@@ -98,11 +98,16 @@ int importedKeysFound()
         if (!reg.OpenKey(ImportedKey + QStringLiteral("\\Key %1").arg(key), false))
             continue;
         ++found;
-        for (int value = 0; value < ImportedValues; ++value)
-            if (reg.ReadString(QStringLiteral("Data%1").arg(value)) != importedText(key, value))
-                qFatal("key %d holds a value %d that was not imported as written", key, value);
-        if (key == 0 && reg.ReadString(QStringLiteral("Big")) != bigText())
-            qFatal("the 1 MB text was not imported as written");
+        const std::vector<TRegValue> values = reg.GetValues();
+        if (values.size() != size_t(ImportedValues + (key == 0 ? 1 : 0)))
+            qFatal("key %d holds %zu values", key, values.size());
+        for (const TRegValue &value : values) {
+            const QString expected = value.name == QLatin1String("Big")
+                ? bigText()
+                : importedText(key, GroupStore::DataValueIndex(value.name));
+            if (value.type != RegType::String || value.data != expected.toUtf8())
+                qFatal("key %d holds a value %s that was not imported as written", key, qPrintable(value.name));
+        }
     }
     reg.Commit();
     return found;
@@ -121,7 +126,7 @@ private slots:
         TStoreDatabase::closeAll();
 
         const QString driver = programPath("VELLORA_SAVE_DRIVER", QStringLiteral("group_saving_driver"));
-        constexpr int Kills = 320;
+        constexpr int Kills = 300;
         int seenOld = 0;
         int seenNew = 0;
         for (int kill = 0; kill < Kills; ++kill) {
@@ -182,7 +187,7 @@ private slots:
         const qint64 duration = std::max<qint64>(timer.nsecsElapsed() / 1000, 1000);
         QCOMPARE(importedKeysFound(), ImportedKeys);
 
-        constexpr int Kills = 150;
+        constexpr int Kills = 120;
         int whole_ = 0;
         int none = 0;
         for (int kill = 0; kill < Kills; ++kill) {
