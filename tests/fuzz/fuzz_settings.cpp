@@ -112,11 +112,58 @@ void checkNumbers(FuzzedDataProvider &in)
                    QStringLiteral("0x%1 read back otherwise").arg(n, 0, 16));
 }
 
+void checkAll(const QSize &screen, const FormStorage::TPlacement &current)
+{
+    checkPlacement(screen, current);
+    checkProperties();
+    checkToolbars();
+}
+
+// The texts that once went wrong elsewhere, every run, whatever the corpus holds.
+void knownShapes()
+{
+    const QString bom = QStringLiteral("\uFEFF");
+    QString big;
+    while (big.size() < 1024 * 1024)
+        big += QStringLiteral("\uFEFF12,\r\n");
+    const QStringList texts{bom,           bom + QStringLiteral("10,20,300,400"), QStringLiteral("10,\r20,300,400"),
+                            QString(QChar(0)) + QStringLiteral("5"), big,
+                            QStringLiteral("-2147483648,-2147483648,2147483647,2147483647"),
+                            QStringLiteral("0x7FFFFFFF"), QStringLiteral("-0x80000000")};
+    const FormStorage::TPlacement current;
+    for (const QString &text : texts) {
+        for (const bool asDword : {false, true}) {
+            FuzzStore::Wipe();
+            TRegistry reg;
+            reg.OpenKey(FormStorage::SettingsKey, true);
+            const auto write = [&](const QString &name) {
+                if (asDword)
+                    reg.WriteValue(name, RegType::DWord, text.toUtf8().left(4));
+                else
+                    reg.WriteString(name, text);
+            };
+            for (const QString &name : {QStringLiteral("Flags"), QStringLiteral("MinMaxPos"), QStringLiteral("NormPos")})
+                write(name);
+            for (const QString &entry : PropertyEntries)
+                write(FormStorage::PropertyValueName(entry));
+            for (const QString &toolbar : ToolbarNames) {
+                reg.OpenKey(ToolbarPositions::ToolbarsKey + QLatin1Char('\\') + toolbar, true);
+                reg.WriteString(QStringLiteral("Rev"), QString::number(ToolbarPositions::Revision));
+                for (const QString &name : ToolbarValues.mid(1))
+                    write(name);
+            }
+            reg.Commit();
+            checkAll(QSize(1280, 1024), current);
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzStore::UseScratchStore();
+    knownShapes();
     return 0;
 }
 
@@ -152,9 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         reg.Commit();
     }
-    checkPlacement(screen, current);
-    checkProperties();
-    checkToolbars();
+    checkAll(screen, current);
     checkNumbers(in);
     return 0;
 }
