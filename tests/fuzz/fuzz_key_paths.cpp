@@ -17,8 +17,8 @@
 
 namespace {
 
-// Characters that earlier went wrong somewhere, and ones whose case folding differs
-// from a plain lower case (ß folds to "ss", the Kelvin sign to "k").
+// Characters that earlier went wrong somewhere, and ones whose case folding is no
+// plain lower case (capital ß folds to ß, the Kelvin sign to "k").
 constexpr char32_t Interesting[] = {0xFEFF, U'\r', U'\n', 0, U' ', U'\t', U'a', U'A', U'.', U'"', U'=', U'[', U']',
                                     0xDF,   0x1E9E, 0x212A, U'k', U's', 0x130, 0x131, 0xFFFD, 0x1F600, 0x7F, 0xFFFF};
 
