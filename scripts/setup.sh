@@ -39,3 +39,9 @@ build() {
     cmake -S "$top" -B "$dir" "$@"
     cmake --build "$dir" -j"$(nproc)"
 }
+
+# The store's libFuzzer targets, in a build folder of their own: clang, coverage and
+# sanitizers throughout.
+build_fuzz() {
+    CC=clang CXX=clang++ build "$top/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLORA_FUZZ=ON -DVELLORA_WERROR=ON "$@"
+}

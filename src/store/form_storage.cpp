@@ -3,6 +3,7 @@
 #include "registry.h"
 
 #include <array>
+#include <limits>
 
 namespace FormStorage {
 
@@ -160,7 +161,10 @@ std::optional<TPlacement> ReadPlacement(const QSize &screen, const TPlacement &c
     placement.top = rect[1];
     placement.right = rect[2];
     placement.bottom = rect[3];
-    if (placement.left >= placement.right)
+    // The window makes a rectangle of it, whose width and height must be ints.
+    const auto fitsInt = [](qint64 n) { return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max(); };
+    if (placement.left >= placement.right || !fitsInt(qint64(placement.right) - placement.left)
+        || !fitsInt(qint64(placement.bottom) - placement.top))
         return std::nullopt;
     return placement;
 }

@@ -57,10 +57,10 @@ QString ResolutionValueName(const QString &name, const QSize &screen);
 // Writes the placement under the plain names and the names for this resolution.
 void WritePlacement(const TPlacement &placement, const QSize &screen);
 // The placement to apply, or nullopt when nothing is to be restored: neither position
-// value exists, or the normal rectangle isn't at least one unit wide. Values for this
-// resolution win over the plain ones. Numbers that are missing take their defaults:
-// from `current` for Flags and NormPos, -1 for MinMaxPos. ShowCmd and Visible
-// are never read back; they come from `current`.
+// value exists, or the normal rectangle isn't at least one unit wide or has a width or
+// height beyond the range of int. Values for this resolution win over the plain ones.
+// Numbers that are missing take their defaults: from `current` for Flags and NormPos,
+// -1 for MinMaxPos. ShowCmd and Visible are never read back; they come from `current`.
 std::optional<TPlacement> ReadPlacement(const QSize &screen, const TPlacement &current);
 
 // The placement, then the properties, in one accessor: a save is all or nothing.

@@ -3,6 +3,8 @@
 #include "registry.h"
 #include "store_text.h"
 
+#include <limits>
+
 namespace ToolbarPositions {
 
 namespace {
@@ -69,6 +71,10 @@ std::optional<TSavedToolbarPosition> Load(const QString &toolbarName)
     saved.floatLeft = readInteger(reg, FloatLeftName).value_or(0);
     saved.floatTop = readInteger(reg, FloatTopName).value_or(0);
     saved.floatRightX = readInteger(reg, FloatRightXName).value_or(0);
+    // The window takes the floating width from these; one beyond an int is no width.
+    const qint64 width = qint64(saved.floatRightX) - saved.floatLeft;
+    if (width < std::numeric_limits<int>::min() || width > std::numeric_limits<int>::max())
+        saved.floatLeft = saved.floatTop = saved.floatRightX = 0;
     return saved;
 }
 

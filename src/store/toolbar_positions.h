@@ -19,7 +19,8 @@ struct TToolbarPosition {
 };
 
 // What Load found. Values without a usable number are nullopt, so the toolbar keeps
-// its own; the floating rectangle's numbers read as 0 instead.
+// its own; the floating rectangle's numbers read as 0 instead, all three of them when
+// the width they give is beyond the range of int.
 struct TSavedToolbarPosition {
     std::optional<bool> visible;
     QString dockedTo;

@@ -310,6 +310,14 @@ private slots:
         QTest::newRow("NormPos number too large")
             << QStringList{"NormPos=10,20,99999999999,400"}
             << "flags=1 show=5 min=-1,-1 max=-1,-1 norm=10,20,530,440 visible=1";
+        // The window can't make a rectangle of these: its size would not be a number.
+        QTest::newRow("NormPos wider than an int")
+            << QStringList{"NormPos=-1075978755,20,1574821341,400"} << "none";
+        QTest::newRow("NormPos taller than an int")
+            << QStringList{"NormPos=10,-2147483648,300,2147483647"} << "none";
+        QTest::newRow("NormPos as wide as an int")
+            << QStringList{"NormPos=-2147483648,20,-1,400"}
+            << "flags=1 show=5 min=-1,-1 max=-1,-1 norm=-2147483648,20,-1,400 visible=1";
         QTest::newRow("MinMaxPos only, current rect used")
             << QStringList{"MinMaxPos=1,2,3,4"} << "flags=1 show=5 min=1,2 max=3,4 norm=30,40,530,440 visible=1";
         QTest::newRow("MinMaxPos with two numbers")

@@ -155,6 +155,13 @@ private slots:
         QTest::newRow("numbers of another type")
             << QStringList{"Rev=2", "Visible#", "DockRow#", "FloatLeft#"}
             << "visible=keep dock='' row=keep pos=keep float=0,0,0";
+        // The window takes the floating width from these: it must be an int.
+        QTest::newRow("floating width beyond an int")
+            << QStringList{"Rev=2", "DockedTo=+", "FloatLeft=-2147483648", "FloatTop=7", "FloatRightX=0"}
+            << "visible=keep dock='+' row=keep pos=keep float=0,0,0";
+        QTest::newRow("floating width the largest int")
+            << QStringList{"Rev=2", "DockedTo=+", "FloatLeft=-2147483647", "FloatTop=7", "FloatRightX=0"}
+            << "visible=keep dock='+' row=keep pos=keep float=-2147483647,7,0";
         QTest::newRow("dock name kept as written")
             << QStringList{"Rev=2", "DockedTo=Some Dock "} << "visible=keep dock='Some Dock ' row=keep pos=keep float=0,0,0";
     }
