@@ -18,6 +18,8 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include <algorithm>
+
 #include <functional>
 
 namespace {
@@ -110,7 +112,8 @@ static QList<TStoredProperty> storedProperties(TfrmMain *w, int &groupsWidth)
              return QString::number(panel->isHidden() ? groupsWidth : panel->width());
          },
          [w, &groupsWidth](const QString &text) {
-             const int width = FormStorage::ParseInt(text);
+             // Any int may be stored; beyond a widget's sizes the sum below would overflow.
+             const int width = std::clamp(FormStorage::ParseInt(text), 0, QWIDGETSIZE_MAX);
              const int total = w->ui().splGroupsData->width();
              w->ui().splGroupsData->setSizes({width, std::max(60, total - width)});
              groupsWidth = std::max(width, w->ui().pnlGroupsAndCaption->minimumWidth());

@@ -124,6 +124,8 @@ private slots:
         QTest::newRow("groups pane hidden") << "pnlGroupsAndCaption.Visible" << "False" << "False";
         QTest::newRow("groups pane width") << "pnlGroupsAndCaption.Width" << "230" << "230";
         QTest::newRow("bad width reads as 0, kept at the minimum") << "pnlGroupsAndCaption.Width" << "wide" << "60";
+        QTest::newRow("width of the least int, kept at the minimum") << "pnlGroupsAndCaption.Width" << "-2147483648"
+                                                                   << "60";
         QTest::newRow("radio item") << "mitSeparatorSpace.Checked" << "True" << "True";
         QTest::newRow("grouped button") << "tbbSeparatorReturn.Down" << "True" << "True";
         QTest::newRow("custom character") << "tbbSeparatorCustom.Caption" << "#" << "#";
