@@ -1,6 +1,7 @@
 #include "application.h"
 #include "main_window.h"
 #include "termination_signals.h"
+#include "input_method.h"
 #include "x11_backend.h"
 
 #include <QSessionManager>
@@ -72,6 +73,7 @@ int main(int argc, char **argv)
     // before the user types anything.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         restoreLeftoverKeymap();
+    restoreLeftoverInputMethod();
     // Before the window, so that a signal that comes while it is being made waits
     // for the close request instead of ending the program on the spot.
     TTerminationSignals terminationSignals;

@@ -28,6 +28,35 @@ bool typeSeparator(TInputBackend &backend, const TSeparator &separator)
     return true;
 }
 
+// Switches the input method back when the delivery ends, whichever way it ends.
+class TDirectInput {
+public:
+    TDirectInput(TInputBackend &backend, TInputMethodSwitch *methods) : m_backend(backend), m_methods(methods) {}
+    ~TDirectInput()
+    {
+        if (!m_switched)
+            return;
+        // Keys the target has not handled yet would reach the engine switched back to.
+        m_backend.waitUntilTargetCaughtUp();
+        m_methods->switchBack();
+    }
+    TDirectInput(const TDirectInput &) = delete;
+    TDirectInput &operator=(const TDirectInput &) = delete;
+
+    bool begin(const TKeyboardLayout &layout)
+    {
+        if (!m_methods)
+            return true;
+        m_switched = m_methods->switchToDirect(layout) == TInputMethodSwitch::TResult::Direct;
+        return m_switched;
+    }
+
+private:
+    TInputBackend &m_backend;
+    TInputMethodSwitch *m_methods;
+    bool m_switched = false;
+};
+
 } // namespace
 
 QString plannedText(const TDeliveryRequest &request)
@@ -95,6 +124,16 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
         say(FillingTexts::noFocus());
         return fail(TDeliveryOutcome::NoFocus, FillingTexts::noFocus());
     }
+
+    // An engine that composes would turn the keys into candidates and preedit text.
+    TDirectInput directInput(backend, backend.inputMethods());
+    if (!directInput.begin(backend.keyboardLayout())) {
+        backend.finish();
+        say(FillingTexts::inputMethodComposing());
+        return fail(TDeliveryOutcome::InputMethodComposing, FillingTexts::inputMethodComposing());
+    }
+    if (stopped())
+        return abort({});
 
     if (!backend.prepare(plannedText(request)) || stopped())
         return abort(backend.errorString());

@@ -51,6 +51,7 @@ enum class TDeliveryOutcome {
     NativeWayland, // pointer over a window we cannot reach; said in the status text
     InputBusy,     // keys or buttons still held by the user
     NoFocus,       // the clicked window did not take the keyboard focus
+    InputMethodComposing, // an input method composes and could not be switched off
     Cancelled,
     BackendError,
 };
@@ -78,6 +79,10 @@ inline QString inputBusy()
 inline QString nativeWayland()
 {
     return QStringLiteral("Typing into native Wayland windows is not supported yet; nothing was typed.");
+}
+inline QString inputMethodComposing()
+{
+    return QStringLiteral("An input method is composing in the target; switch it to direct input and drop again.");
 }
 inline QString cancelled() { return QStringLiteral("Typing was stopped."); }
 inline QString dragCancelled() { return QStringLiteral("The drag was cancelled; nothing was typed."); }

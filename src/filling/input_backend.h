@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "filling_types.h"
+#include "input_method.h"
 
 enum class TTargetKind { None, Window, NativeWayland };
 
@@ -40,6 +41,12 @@ public:
     // Releases every key still down and puts back anything changed; safe to call twice.
     virtual void finish() = 0;
     virtual QString errorString() const { return {}; }
+    // The input methods that see this backend's keys, switched for a delivery.
+    virtual TInputMethodSwitch *inputMethods() { return &sessionInputMethods(); }
+    // The layout keys are typed with, to pick the keyboard engine; empty when unknown.
+    virtual TKeyboardLayout keyboardLayout() { return {}; }
+    // Bounded wait until the target has handled every key sent so far.
+    virtual void waitUntilTargetCaughtUp() {}
 
     // Every step and every wait ends early once the flag is raised.
     virtual void setStopFlag(const std::atomic_bool *flag) { m_stop = flag; }
