@@ -1,5 +1,7 @@
 #include "delivery.h"
 
+#include <algorithm>
+
 namespace {
 
 TDeliveryResult fail(TDeliveryOutcome outcome, const QString &message)
@@ -11,6 +13,14 @@ TDeliveryResult fail(TDeliveryOutcome outcome, const QString &message)
 QString customSeparatorText(const TSeparator &separator)
 {
     return FirstCodePoint(separator.custom);
+}
+
+// A drop of empty items only clicks: no input method needs to be asked.
+bool typesAnything(const TDeliveryRequest &request)
+{
+    if (request.texts.size() > 1 && request.separator.kind != TSeparator::TKind::None)
+        return true;
+    return std::any_of(request.texts.begin(), request.texts.end(), [](const QString &t) { return !t.isEmpty(); });
 }
 
 bool typeSeparator(TInputBackend &backend, const TSeparator &separator)
@@ -126,7 +136,7 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
     }
 
     // An engine that composes would turn the keys into candidates and preedit text.
-    TDirectInput directInput(backend, backend.inputMethods());
+    TDirectInput directInput(backend, typesAnything(request) ? backend.inputMethods() : nullptr);
     if (!directInput.begin(backend.keyboardLayout())) {
         backend.finish();
         say(FillingTexts::inputMethodComposing());

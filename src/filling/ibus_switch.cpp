@@ -77,6 +77,10 @@ QString addressFromFile(const QString &path)
     // A file left by a daemon that has gone names nothing.
     if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
         return {};
+    // fcitx5 answers IBus's clients too and writes this file: it is switched as itself.
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (pid > 0 && comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("fcitx"))
+        return {};
     return address;
 }
 

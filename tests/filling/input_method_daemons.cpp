@@ -46,7 +46,8 @@ TIBusDaemon::TIBusDaemon(TXSession &session) : m_session(session)
     session.setEnvironment(QStringLiteral("PATH"), QStringLiteral("/usr/bin:/bin:")
                                                        + session.environment().value(QStringLiteral("PATH")));
     session.setEnvironment(QStringLiteral("GTK_IM_MODULE"), QStringLiteral("ibus"));
-    m_process = session.start(QStringLiteral("ibus-daemon"), {QStringLiteral("--panel=disable"), QStringLiteral("--xim=false")});
+    m_process.setProcessEnvironment(session.environment());
+    m_process.start(QStringLiteral("ibus-daemon"), {QStringLiteral("--replace"), QStringLiteral("--panel=disable"), QStringLiteral("--xim=false")});
     // Up once its bus answers the ibus tool.
     for (int i = 0; i < 100; ++i) {
         if (setEngine(QStringLiteral("xkb:us::eng")))
@@ -54,6 +55,11 @@ TIBusDaemon::TIBusDaemon(TXSession &session) : m_session(session)
         QTest::qWait(100);
     }
     m_error = QStringLiteral("ibus-daemon did not answer");
+}
+
+TIBusDaemon::~TIBusDaemon()
+{
+    stopDaemon(m_process);
 }
 
 QString TIBusDaemon::engine() const
@@ -71,7 +77,7 @@ TFcitxDaemon::TFcitxDaemon(TXSession &session) : m_session(session)
 {
     const QString config = session.environment().value(QStringLiteral("XDG_CONFIG_HOME"));
     // One state for every window: the fields of a form all compose alike.
-    if (!writeFile(config + QStringLiteral("/fcitx5/config"), "[Behavior]\nShareInputState=All\n")
+    if (!writeFile(config + QStringLiteral("/fcitx5/config"), "[Behavior]\nShareInputState=All\nActiveByDefault=True\n")
         || !writeFile(config + QStringLiteral("/fcitx5/profile"),
                       "[Groups/0]\nName=Default\nDefault Layout=us\nDefaultIM=pinyin\n\n"
                       "[Groups/0/Items/0]\nName=keyboard-us\nLayout=\n\n"
@@ -80,13 +86,19 @@ TFcitxDaemon::TFcitxDaemon(TXSession &session) : m_session(session)
         return;
     }
     session.setEnvironment(QStringLiteral("GTK_IM_MODULE"), QStringLiteral("fcitx"));
-    m_process = session.start(QStringLiteral("fcitx5"), {QStringLiteral("--disable=wayland")});
+    m_process.setProcessEnvironment(session.environment());
+    m_process.start(QStringLiteral("fcitx5"), {QStringLiteral("--disable=wayland")});
     for (int i = 0; i < 100; ++i) {
         if (!call(QStringLiteral("State")).isEmpty())
             return;
         QTest::qWait(100);
     }
     m_error = QStringLiteral("fcitx5 did not answer on the session bus");
+}
+
+TFcitxDaemon::~TFcitxDaemon()
+{
+    stopDaemon(m_process);
 }
 
 QString TFcitxDaemon::call(const QString &method, const QStringList &args) const
@@ -159,13 +171,17 @@ TRefusingIBus::TRefusingIBus(TXSession &session, bool engineReadable)
 
 TRefusingIBus::~TRefusingIBus()
 {
-    for (QProcess *p : {&m_mock, &m_bus}) {
-        if (p->state() == QProcess::NotRunning)
-            continue;
-        p->terminate();
-        if (!p->waitForFinished(3000)) {
-            p->kill();
-            p->waitForFinished(3000);
-        }
+    stopDaemon(m_mock);
+    stopDaemon(m_bus);
+}
+
+void stopDaemon(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
     }
 }

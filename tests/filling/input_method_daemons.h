@@ -10,12 +10,15 @@
 
 #include "x_session.h"
 
+// Ends a daemon of a test.
+void stopDaemon(QProcess &process);
+
 // ibus-daemon with the engines' settings in a keyfile of the session: libpinyin
 // starting in Chinese, anthy in hiragana.
 class TIBusDaemon {
 public:
     explicit TIBusDaemon(TXSession &session);
-    ~TIBusDaemon() { m_session.stop(m_process); }
+    ~TIBusDaemon();
     bool isRunning() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
     // As the ibus tool reads and sets them, not through the code under test.
@@ -24,7 +27,7 @@ public:
 
 private:
     TXSession &m_session;
-    QProcess *m_process = nullptr;
+    QProcess m_process; // its own: it may outlive the session's list of programs
     QString m_error;
 };
 
@@ -32,7 +35,7 @@ private:
 class TFcitxDaemon {
 public:
     explicit TFcitxDaemon(TXSession &session);
-    ~TFcitxDaemon() { m_session.stop(m_process); }
+    ~TFcitxDaemon();
     bool isRunning() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
     QString inputMethod() const;
@@ -41,7 +44,7 @@ public:
 private:
     QString call(const QString &method, const QStringList &args = {}) const;
     TXSession &m_session;
-    QProcess *m_process = nullptr;
+    QProcess m_process; // its own: it may outlive the session's list of programs
     QString m_error;
 };
 

@@ -2,7 +2,9 @@
 // switched to plain keyboard input for the delivery and back after it.
 
 #include <QDBusConnection>
+#include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <QProcess>
 #include <QTest>
 #include <QThread>
@@ -41,8 +43,7 @@ class TstInputMethods : public TX11TestCase {
 private slots:
     void ibusFillsForm_data();
     void ibusFillsForm();
-    void fcitxFillsForm_data();
-    void fcitxFillsForm();
+    void fcitxSwitchedForDeliveryAndBack();
     void ibusEngineBackAfterCrash();
     void refusingInputMethod_data();
     void refusingInputMethod();
@@ -50,10 +51,13 @@ private slots:
 private:
     TIBusDaemon &ibus();
     // Fills a fresh form and returns what zenity read from it.
+    // focused runs once the form has the focus, typing as the first item is typed.
     QString fill(const QStringList &texts, bool switching, TDeliveryResult *result = nullptr,
-                 QStringList *status = nullptr);
+                 QStringList *status = nullptr, const std::function<void()> &focused = {},
+                 const std::function<void()> &typing = {});
 
     std::unique_ptr<TIBusDaemon> m_ibus;
+    std::unique_ptr<TFcitxDaemon> m_fcitx;
 };
 
 TIBusDaemon &TstInputMethods::ibus()
@@ -63,7 +67,8 @@ TIBusDaemon &TstInputMethods::ibus()
     return *m_ibus;
 }
 
-QString TstInputMethods::fill(const QStringList &texts, bool switching, TDeliveryResult *result, QStringList *status)
+QString TstInputMethods::fill(const QStringList &texts, bool switching, TDeliveryResult *result, QStringList *status,
+                              const std::function<void()> &focused, const std::function<void()> &typing)
 {
     TZenityForm form(*m_session, kTitle, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
     if (!form.isReady())
@@ -76,11 +81,22 @@ QString TstInputMethods::fill(const QStringList &texts, bool switching, TDeliver
     request.texts = texts;
     request.separator = TSeparator::tab();
     request.dropPoint = form.firstEntry();
-    const TDeliveryResult filled =
-        runDelivery(*backend, request, [&](const QString &s) {
-            if (status)
-                *status << s;
-        });
+    if (focused) {
+        TDeliveryRequest click;
+        click.dropPoint = form.firstEntry();
+        if (!runDelivery(*backend, click, {}).ok())
+            return QStringLiteral("the form was not clicked");
+        focused();
+    }
+    bool typingSeen = false;
+    const TDeliveryResult filled = runDelivery(*backend, request, [&](const QString &s) {
+        if (status)
+            *status << s;
+        if (typing && !typingSeen && s.startsWith(QLatin1String("Sending"))) {
+            typingSeen = true;
+            typing();
+        }
+    });
     if (result)
         *result = filled;
     backend.reset();
@@ -121,33 +137,31 @@ void TstInputMethods::ibusFillsForm()
     QVERIFY(!QFileInfo::exists(journal));
 }
 
-void TstInputMethods::fcitxFillsForm_data()
+// Here pinyin commits what it is typed as it is ("ni " stays "ni "), so the form
+// cannot show the fault; what is checked is the switch, seen from fcitx5 itself.
+void TstInputMethods::fcitxSwitchedForDeliveryAndBack()
 {
-    QTest::addColumn<QStringList>("texts");
-    QTest::newRow("ASCII") << asciiTexts();
-    QTest::newRow("unicode") << unicodeTexts();
-}
-
-void TstInputMethods::fcitxFillsForm()
-{
-    QFETCH(QStringList, texts);
     m_ibus.reset();
-    TFcitxDaemon fcitx(*m_session);
-    QVERIFY2(fcitx.isRunning(), qPrintable(fcitx.error()));
+    m_fcitx = std::make_unique<TFcitxDaemon>(*m_session);
+    QVERIFY2(m_fcitx->isRunning(), qPrintable(m_fcitx->error()));
     sessionInputMethods().lookUpAgain();
     QVERIFY(m_session->setLayout(QStringLiteral("us")));
-    // fcitx5 switches the window that has the focus: the form must have it first.
-    TZenityForm probe(*m_session, kTitle, {QStringLiteral("Only")});
-    QVERIFY(probe.isReady());
-    QVERIFY(deliver(probe.firstEntry(), {}, TSeparator::tab()).ok());
-    QTRY_VERIFY(fcitx.setInputMethod(QStringLiteral("pinyin")));
-    QVERIFY(deliver(probe.okButton(), {}, TSeparator::tab()).ok());
-    QVERIFY(probe.result().isEmpty());
+    const QString journal = inputMethodJournalPath(m_session->display());
 
-    QVERIFY(fill(texts, false) != texts.join(QLatin1Char('|')));
-    QCOMPARE(fcitx.inputMethod(), QStringLiteral("pinyin"));
-    QCOMPARE(fill(texts, true), texts.join(QLatin1Char('|')));
-    QCOMPARE(fcitx.inputMethod(), QStringLiteral("pinyin"));
+    QStringList whileTyping;
+    const QString got = fill(unicodeTexts(), true, nullptr, nullptr, [&] {
+        // fcitx5 switches the window that has the focus: pinyin is chosen once the form has it.
+        QVERIFY(m_fcitx->setInputMethod(QStringLiteral("pinyin")));
+    }, [&] {
+        whileTyping << m_fcitx->inputMethod();
+        QFile file(journal);
+        whileTyping << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString());
+    });
+    QCOMPARE(whileTyping, (QStringList{QStringLiteral("keyboard-us"), QStringLiteral("fcitx5 pinyin")}));
+    QCOMPARE(got, unicodeTexts().join(QLatin1Char('|')));
+    QCOMPARE(m_fcitx->inputMethod(), QStringLiteral("pinyin"));
+    QVERIFY(!QFileInfo::exists(journal));
+    m_fcitx.reset();
 }
 
 void TstInputMethods::ibusEngineBackAfterCrash()
@@ -158,11 +172,11 @@ void TstInputMethods::ibusEngineBackAfterCrash()
     QVERIFY(ibus().setEngine(QStringLiteral("libpinyin")));
     const QString journal = inputMethodJournalPath(m_session->display());
 
-    TZenityForm form(*m_session, kTitle, {QStringLiteral("Only")});
-    QVERIFY(form.isReady());
+    TXtermCapture xterm(*m_session, 100000);
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
     QProcess child;
     child.setProcessEnvironment(m_session->environment());
-    child.start(helper, {QString::number(form.firstEntry().x()), QString::number(form.firstEntry().y()),
+    child.start(helper, {QString::number(xterm.center().x()), QString::number(xterm.center().y()),
                          QStringLiteral("Ada Lovelace")});
     QVERIFY(child.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(journal), 10000);
@@ -194,6 +208,7 @@ void TstInputMethods::refusingInputMethod()
 {
     QFETCH(bool, engineReadable);
     m_ibus.reset();
+    m_fcitx.reset();
     TRefusingIBus refusing(*m_session, engineReadable);
     QVERIFY2(refusing.isRunning(), qPrintable(refusing.error()));
     qputenv("IBUS_ADDRESS", refusing.address().toLocal8Bit());
