@@ -1,5 +1,6 @@
 #include "input_method_daemons.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -126,7 +127,18 @@ bool TFcitxDaemon::setInputMethod(const QString &name)
 
 TRefusingIBus::TRefusingIBus(TXSession &session, bool engineReadable)
 {
-    m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
+    // A bus that starts no services: the session's configuration would start the
+    // real ibus-daemon for the first call to its name.
+    const QString config = session.tempPath() + QStringLiteral("/refusing-bus.conf");
+    if (!writeFile(config, "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen>"
+                           "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                           "<allow eavesdrop=\"true\"/><allow own=\"*\"/>"
+                           "</policy></busconfig>\n")) {
+        m_error = QStringLiteral("could not write the bus configuration");
+        return;
+    }
+    m_bus.setProcessEnvironment(session.environment());
+    m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                                                 QStringLiteral("--print-address=1")});
     if (!m_bus.waitForReadyRead(10000)) {
         m_error = QStringLiteral("dbus-daemon gave no address");
@@ -149,7 +161,9 @@ TRefusingIBus::TRefusingIBus(TXSession &session, bool engineReadable)
                     .isNull();
     };
     bool up = false;
-    for (int i = 0; i < 100 && !up; ++i) {
+    // Python takes its time to start on a loaded machine.
+    const QDeadlineTimer deadline(30000);
+    while (!up && !deadline.hasExpired()) {
         up = mock(QStringLiteral("AddMethod"),
                   {QStringLiteral("org.freedesktop.IBus"), QStringLiteral("SetGlobalEngine"), QStringLiteral("s"),
                    QString(), QStringLiteral("raise dbus.exceptions.DBusException('Not allowed.', "
@@ -158,7 +172,7 @@ TRefusingIBus::TRefusingIBus(TXSession &session, bool engineReadable)
             QTest::qWait(100);
     }
     if (!up) {
-        m_error = QStringLiteral("dbusmock did not answer");
+        m_error = QStringLiteral("dbusmock did not answer: ") + QString::fromLocal8Bit(m_mock.readAllStandardError());
         return;
     }
     if (engineReadable
