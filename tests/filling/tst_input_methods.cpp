@@ -6,12 +6,14 @@
 #include <QFileInfo>
 #include <functional>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
 #include "input_method.h"
 #include "input_method_daemons.h"
 #include "keymap_journal.h"
+#include "signal_wait.h"
 #include "x11_test_case.h"
 
 namespace {
@@ -43,6 +45,7 @@ class TstInputMethods : public TX11TestCase {
 private slots:
     void ibusFillsForm_data();
     void ibusFillsForm();
+    void ibusThroughFillingJob();
     void fcitxSwitchedForDeliveryAndBack();
     void ibusEngineBackAfterCrash();
     void refusingInputMethod_data();
@@ -135,6 +138,31 @@ void TstInputMethods::ibusFillsForm()
     QVERIFY2(result.ok(), qPrintable(result.message));
     QCOMPARE(ibus().engine(), engine);
     QVERIFY(!QFileInfo::exists(journal));
+}
+
+// The program's path: a worker thread of its own talks to IBus.
+void TstInputMethods::ibusThroughFillingJob()
+{
+    QVERIFY2(ibus().isRunning(), qPrintable(ibus().error()));
+    QVERIFY(m_session->setLayout(QStringLiteral("us")));
+    QVERIFY(ibus().setEngine(QStringLiteral("libpinyin")));
+    TZenityForm form(*m_session, kTitle, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
+    QVERIFY2(form.isReady(), "zenity did not show its form");
+
+    TFillingJob job(x11BackendFactory());
+    QSignalSpy finished(&job, &TFillingJob::finished);
+    QVERIFY(job.prepare(unicodeTexts(), TSeparator::tab(), TTypingSpeed::Fastest));
+    TDeliveryRequest request;
+    request.texts = unicodeTexts();
+    request.separator = TSeparator::tab();
+    request.dropPoint = form.firstEntry();
+    QVERIFY(job.start(request));
+    QVERIFY(waitForSignals(finished, 1, 20000));
+    QVERIFY(finished.first().first().value<TDeliveryResult>().ok());
+    QTRY_VERIFY(!job.isRunning());
+    QCOMPARE(ibus().engine(), QStringLiteral("libpinyin"));
+    QVERIFY(deliver(form.okButton(), {}, TSeparator::tab()).ok());
+    QCOMPARE(form.result(), unicodeTexts().join(QLatin1Char('|')));
 }
 
 // Here pinyin commits what it is typed as it is ("ni " stays "ni "), so the form
