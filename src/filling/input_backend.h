@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QThread>
 #include <atomic>
 #include <cstdint>
 
@@ -45,8 +46,10 @@ public:
     virtual TInputMethodSwitch *inputMethods() { return &sessionInputMethods(); }
     // The layout keys are typed with, to pick the keyboard engine; empty when unknown.
     virtual TKeyboardLayout keyboardLayout() { return {}; }
-    // Bounded wait until the target has handled every key sent so far.
-    virtual void waitUntilTargetCaughtUp() {}
+    // Bounded wait until the target has handled every key sent so far. A backend
+    // that cannot ask the target waits what an input method's round trips took
+    // under load here (100 ms was enough, none was not).
+    virtual void waitUntilTargetCaughtUp() { QThread::msleep(300); }
 
     // Every step and every wait ends early once the flag is raised.
     virtual void setStopFlag(const std::atomic_bool *flag) { m_stop = flag; }

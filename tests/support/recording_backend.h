@@ -39,6 +39,7 @@ public:
     // None unless a test gives one: the session's input methods are left alone.
     TInputMethodSwitch *inputMethodSwitch = nullptr;
     TInputMethodSwitch *inputMethods() override { return inputMethodSwitch; }
+    void waitUntilTargetCaughtUp() override {}
 
 private:
     void step(const QString &name);
