@@ -8,6 +8,8 @@
 //                                    keys bound at the drop, and bound at the drag's
 //                                    start 300 ms (a quick drag) and 600 ms before it
 //   filling_bench --form --lead MS [runs]  only the rows bound MS ahead (-1: at the drop)
+//   filling_bench --input-methods [runs]  what a delivery's input method look-up costs
+//                                    when none runs: the first one, and each one after
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,6 +23,7 @@
 #include <cstdio>
 
 #include "delivery.h"
+#include "input_method.h"
 #include "x11_backend.h"
 #include "x_session.h"
 
@@ -295,6 +298,38 @@ int formTable(TXSession &session, int runs, int onlyLead)
     return 0;
 }
 
+// With no IBus and no fcitx5 in the session: the first look-up asks, the others
+// remember.
+int inputMethodCost(TXSession &session, int runs)
+{
+    session.useSessionBus();
+    out << "input method look-up, none running | first, ms | each after, us: median (min-max) of " << runs * 1000
+        << "\n";
+    for (int run = 0; run < runs; ++run) {
+        TSessionInputMethods methods(session.display());
+        QElapsedTimer timer;
+        timer.start();
+        const bool direct = methods.switchToDirect({}) == TInputMethodSwitch::TResult::Direct;
+        const double firstMs = timer.nsecsElapsed() / 1e6;
+        std::vector<double> after;
+        for (int i = 0; i < 1000; ++i) {
+            timer.restart();
+            methods.switchToDirect({});
+            methods.switchBack();
+            after.push_back(timer.nsecsElapsed() / 1e3);
+        }
+        out << QStringLiteral("run %1%2 | %3 | %4 (%5-%6)\n")
+                   .arg(run + 1)
+                   .arg(direct ? QString() : QStringLiteral(" (refused!)"))
+                   .arg(firstMs, 0, 'f', 2)
+                   .arg(median(after), 0, 'f', 1)
+                   .arg(*std::min_element(after.begin(), after.end()), 0, 'f', 1)
+                   .arg(*std::max_element(after.begin(), after.end()), 0, 'f', 1);
+        out.flush();
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -303,6 +338,7 @@ int main(int argc, char **argv)
     QStringList args = app.arguments().mid(1);
     const bool settle = args.removeAll(QStringLiteral("--gtk-settle")) > 0;
     const bool form = args.removeAll(QStringLiteral("--form")) > 0;
+    const bool inputMethods = args.removeAll(QStringLiteral("--input-methods")) > 0;
     // Only the rows with keys bound this many ms ahead.
     const int leadAt = args.indexOf(QStringLiteral("--lead"));
     const int onlyLead = leadAt >= 0 && leadAt + 1 < args.size() ? args.takeAt(leadAt + 1).toInt() : -2;
@@ -317,5 +353,7 @@ int main(int argc, char **argv)
     qputenv("XDG_RUNTIME_DIR", session.tempPath().toLocal8Bit());
     if (form)
         return formTable(session, runs, onlyLead);
+    if (inputMethods)
+        return inputMethodCost(session, runs);
     return settle ? gtkSettle(session, runs) : speedTable(session, runs);
 }

@@ -5,6 +5,7 @@
 #include "single_instance.h"
 #include "store_database.h"
 #include "termination_signals.h"
+#include "input_method.h"
 #include "x11_backend.h"
 
 #include <QSessionManager>
@@ -95,6 +96,7 @@ int main(int argc, char **argv)
     // before the user types anything.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         restoreLeftoverKeymap();
+    restoreLeftoverInputMethod();
     // A signal or the end of the session ends the program without a question, also
     // while a box opened during the window's making is up: exit() ends every event
     // loop, that box's too, and keeps later ones from starting.

@@ -1,5 +1,6 @@
 #include "delivery.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -13,6 +14,14 @@ TDeliveryResult fail(TDeliveryOutcome outcome, const QString &message)
 QString customSeparatorText(const TSeparator &separator)
 {
     return FirstCodePoint(separator.custom);
+}
+
+// A drop of empty items only clicks: no input method needs to be asked.
+bool typesAnything(const TDeliveryRequest &request)
+{
+    if (request.texts.size() > 1 && request.separator.kind != TSeparator::TKind::None)
+        return true;
+    return std::any_of(request.texts.begin(), request.texts.end(), [](const QString &t) { return !t.isEmpty(); });
 }
 
 bool typeSeparator(TInputBackend &backend, const TSeparator &separator)
@@ -29,6 +38,35 @@ bool typeSeparator(TInputBackend &backend, const TSeparator &separator)
     }
     return true;
 }
+
+// Switches the input method back when the delivery ends, whichever way it ends.
+class TDirectInput {
+public:
+    TDirectInput(TInputBackend &backend, TInputMethodSwitch *methods) : m_backend(backend), m_methods(methods) {}
+    ~TDirectInput()
+    {
+        if (!m_switched)
+            return;
+        // Keys the target has not handled yet would reach the engine switched back to.
+        m_backend.waitUntilTargetCaughtUp();
+        m_methods->switchBack();
+    }
+    TDirectInput(const TDirectInput &) = delete;
+    TDirectInput &operator=(const TDirectInput &) = delete;
+
+    bool begin(const TKeyboardLayout &layout)
+    {
+        if (!m_methods)
+            return true;
+        m_switched = m_methods->switchToDirect(layout) == TInputMethodSwitch::TResult::Direct;
+        return m_switched;
+    }
+
+private:
+    TInputBackend &m_backend;
+    TInputMethodSwitch *m_methods;
+    bool m_switched = false;
+};
 
 } // namespace
 
@@ -133,6 +171,16 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
 
     if (TStep failed = request.window ? bringBack() : clickTarget())
         return *failed;
+
+    // An engine that composes would turn the keys into candidates and preedit text.
+    TDirectInput directInput(backend, typesAnything(request) ? backend.inputMethods() : nullptr);
+    if (!directInput.begin(backend.keyboardLayout())) {
+        backend.finish();
+        say(FillingTexts::inputMethodComposing());
+        return fail(TDeliveryOutcome::InputMethodComposing, FillingTexts::inputMethodComposing());
+    }
+    if (stopped())
+        return abort({});
 
     if (!backend.prepare(plannedText(request)) || stopped())
         return abort(backend.errorString());

@@ -58,6 +58,7 @@ enum class TDeliveryOutcome {
     NoFocus,       // the clicked window did not take the keyboard focus
     WindowGone,    // the window to bring back no longer exists
     Unsupported,   // the backend can't bring a window back
+    InputMethodComposing, // an input method composes and could not be switched off
     Cancelled,
     BackendError,
 };
@@ -115,6 +116,10 @@ inline QString noWaylandTyping()
 {
     // One literal: the help book quotes it.
     return QStringLiteral("Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.");
+}
+inline QString inputMethodComposing()
+{
+    return QStringLiteral("An input method is composing in the target; switch it to direct input and drop again.");
 }
 inline QString cancelled() { return QStringLiteral("Typing was stopped."); }
 inline QString dragCancelled() { return QStringLiteral("The drag was cancelled; nothing was typed."); }

@@ -4,10 +4,12 @@
 
 #include <QPoint>
 #include <QString>
+#include <QThread>
 #include <atomic>
 #include <cstdint>
 
 #include "filling_types.h"
+#include "input_method.h"
 
 // NoTyping: the desktop lets no program type into other windows.
 enum class TTargetKind { None, Window, NativeWayland, NoTyping };
@@ -52,6 +54,14 @@ public:
     // Releases every key still down and puts back anything changed; safe to call twice.
     virtual void finish() = 0;
     virtual QString errorString() const { return {}; }
+    // The input methods that see this backend's keys, switched for a delivery.
+    virtual TInputMethodSwitch *inputMethods() { return &sessionInputMethods(); }
+    // The layout keys are typed with, to pick the keyboard engine; empty when unknown.
+    virtual TKeyboardLayout keyboardLayout() { return {}; }
+    // Bounded wait until the target has handled every key sent so far. A backend
+    // that cannot ask the target waits what an input method's round trips took
+    // under load here (100 ms was enough, none was not).
+    virtual void waitUntilTargetCaughtUp() { QThread::msleep(300); }
 
     // Every step and every wait ends early once the flag is raised.
     virtual void setStopFlag(const std::atomic_bool *flag) { m_stop = flag; }

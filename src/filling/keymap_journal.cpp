@@ -29,6 +29,11 @@ std::vector<std::uint32_t> symsFromText(const QString &text)
 
 QString keymapJournalPath(const QByteArray &display)
 {
+    return displayJournalPath(QStringLiteral("rebound-keys"), display);
+}
+
+QString displayJournalPath(const QString &stem, const QByteArray &display)
+{
     QString base = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
     if (base.isEmpty() || !QFileInfo(base).isDir())
         base = QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"));
@@ -38,7 +43,7 @@ QString keymapJournalPath(const QByteArray &display)
     for (QChar &ch : name)
         if (!ch.isLetterOrNumber())
             ch = QLatin1Char('_');
-    return base + QStringLiteral("/vellora-manager/rebound-keys-") + name;
+    return base + QStringLiteral("/vellora-manager/") + stem + QLatin1Char('-') + name;
 }
 
 bool writeKeymapJournal(const QString &path, const std::vector<TJournalEntry> &entries)

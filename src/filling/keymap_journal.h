@@ -17,6 +17,8 @@ struct TJournalEntry {
 // Under $XDG_RUNTIME_DIR, else $XDG_CACHE_HOME, else ~/.cache; one file per
 // display. display empty means $DISPLAY.
 QString keymapJournalPath(const QByteArray &display = {});
+// Another journal of the same display in the same folder: stem-<display>.
+QString displayJournalPath(const QString &stem, const QByteArray &display = {});
 
 bool writeKeymapJournal(const QString &path, const std::vector<TJournalEntry> &entries);
 // Lines that cannot be read are skipped.

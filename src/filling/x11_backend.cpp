@@ -9,6 +9,8 @@
 #include <xcb/xtest.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
+#include <QThread>
+
 #include <vector>
 
 namespace {
@@ -180,6 +182,24 @@ int TX11Backend::spareKeycodeCount() const
 int TX11Backend::keymapChangeCount() const
 {
     return d->binder ? d->binder->changeCount() : 0;
+}
+
+TKeyboardLayout TX11Backend::keyboardLayout()
+{
+    if (!isConnected())
+        return {};
+    const auto [layout, variant] = activeLayoutName(d->conn.get(), d->root);
+    return {layout, variant};
+}
+
+void TX11Backend::waitUntilTargetCaughtUp()
+{
+    if (!isConnected() || !d->windows)
+        return;
+    // An answered ping: the program has read our keys; the margin covers its
+    // input method's round trip for the last of them. Without an answer, a time.
+    const bool answered = d->windows->pingTarget(1000);
+    QThread::msleep(answered ? 30 : 300);
 }
 
 TTarget TX11Backend::findTarget(QPoint p)

@@ -47,6 +47,8 @@ public:
     bool pressKey(TKey key) override;
     void finish() override;
     QString errorString() const override;
+    TKeyboardLayout keyboardLayout() override;
+    void waitUntilTargetCaughtUp() override;
 
     // For tests and the benchmark.
     int spareKeycodeCount() const;

@@ -5,6 +5,7 @@
 #include <xcb/xkb.h>
 #undef explicit
 
+#include <QList>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -95,4 +96,25 @@ std::int32_t xtestKeyboardDevice(xcb_connection_t *c)
             return id;
     }
     return -1;
+}
+
+std::pair<QString, QString> activeLayoutName(xcb_connection_t *c, xcb_window_t root)
+{
+    const xcb_atom_t names = internAtom(c, "_XKB_RULES_NAMES");
+    const TXReply<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, names, XCB_ATOM_STRING, 0, 1024), nullptr));
+    if (!r || r->format != 8)
+        return {};
+    // rules, model, layouts, variants, options: each a comma list, NUL after each.
+    const QList<QByteArray> fields =
+        QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()))
+            .split('\0');
+    if (fields.size() < 4)
+        return {};
+    TKeyboardState state;
+    const int group = readKeyboardState(c, state) ? state.group : 0;
+    const QList<QByteArray> layouts = fields.at(2).split(',');
+    const QList<QByteArray> variants = fields.at(3).split(',');
+    return {group < layouts.size() ? QString::fromLatin1(layouts.at(group)) : QString(),
+            group < variants.size() ? QString::fromLatin1(variants.at(group)) : QString()};
 }

@@ -4,12 +4,14 @@
 // for what xcb hands out.
 
 #include <QByteArray>
+#include <QString>
 
 #include <xcb/xcb.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 struct TFreeDeleter {
     void operator()(void *p) const { std::free(p); }
@@ -48,3 +50,6 @@ bool useXkb(xcb_connection_t *c);
 bool readKeyboardState(xcb_connection_t *c, TKeyboardState &state);
 // The XKB id of the XTEST slave keyboard, found by its name, or -1.
 std::int32_t xtestKeyboardDevice(xcb_connection_t *c);
+
+// Layout and variant of the effective group, as the server's rules names give them.
+std::pair<QString, QString> activeLayoutName(xcb_connection_t *c, xcb_window_t root);

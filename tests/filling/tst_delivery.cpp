@@ -13,6 +13,7 @@
 #include "recording_backend.h"
 
 Q_DECLARE_METATYPE(TSeparator)
+Q_DECLARE_METATYPE(TDeliveryOutcome)
 
 namespace {
 
@@ -60,6 +61,28 @@ QStringList expected(const QStringList &texts, const QStringList &separatorEntri
     return out;
 }
 
+// Writes down what a delivery asks of the input methods, in the same log as the backend.
+class TRecordingInputMethods : public TInputMethodSwitch {
+public:
+    explicit TRecordingInputMethods(QStringList *log) : m_log(log) {}
+    bool refuses = false;
+    TResult switchToDirect(const TKeyboardLayout &layout) override
+    {
+        *m_log << QStringLiteral("input method direct ") + layout.layout;
+        return refuses ? TResult::Refused : TResult::Direct;
+    }
+    void switchBack() override { *m_log << QStringLiteral("input method back"); }
+
+private:
+    QStringList *m_log;
+};
+
+class TLayoutBackend : public TRecordingBackend {
+public:
+    using TRecordingBackend::TRecordingBackend;
+    TKeyboardLayout keyboardLayout() override { return {QStringLiteral("de"), {}}; }
+};
+
 // Sleeps in every text, to stand for a slow target.
 class TSlowBackend : public TRecordingBackend {
 public:
@@ -95,6 +118,8 @@ private slots:
     void heldKeysTypeNothing();
     void noFocusTypesNothing();
     void backendFailureStopsAndCleansUp();
+    void inputMethodSwitchedAroundTyping_data();
+    void inputMethodSwitchedAroundTyping();
     void cancelDuringEachStep_data();
     void cancelDuringEachStep();
     void previousWindow_data();
@@ -220,6 +245,80 @@ void TstDelivery::backendFailureStopsAndCleansUp()
                           QStringLiteral("key Tab"), status(FillingTexts::sending(QStringLiteral("B"))),
                           QStringLiteral("finish"), status(QStringLiteral("recording backend failed"))};
     QCOMPARE(r.log, log);
+}
+
+void TstDelivery::inputMethodSwitchedAroundTyping_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("failTextAt");
+    QTest::addColumn<QString>("stopAt");
+    QTest::addColumn<bool>("refuses");
+    QTest::addColumn<bool>("takesFocus");
+    QTest::addColumn<TDeliveryOutcome>("outcome");
+    QTest::addColumn<QStringList>("log");
+
+    const QString click = QStringLiteral("click 412,305");
+    const QString init = status(FillingTexts::initializing());
+    const QString direct = QStringLiteral("input method direct de");
+    const QString back = QStringLiteral("input method back");
+    const QString sendingA = status(FillingTexts::sending(QStringLiteral("A")));
+    const QString sendingB = status(FillingTexts::sending(QStringLiteral("B")));
+    const QString finish = QStringLiteral("finish");
+    const QString prepare = QStringLiteral("prepare");
+    const QStringList ab{QStringLiteral("A"), QStringLiteral("B")};
+    // Switched after the focus is in the target and before anything is bound;
+    // back after the keymap, whichever way the delivery ends.
+    QTest::newRow("done") << ab << -1 << QString() << false << true << TDeliveryOutcome::Done
+                          << QStringList{click, init, direct, prepare, sendingA, QStringLiteral("text A"), QStringLiteral("key Tab"),
+                                         sendingB, QStringLiteral("text B"), finish, status({}), back};
+    QTest::newRow("backend fails") << ab << 0 << QString() << false << true << TDeliveryOutcome::BackendError
+                                   << QStringList{click, init, direct, prepare, sendingA, finish,
+                                                  status(QStringLiteral("recording backend failed")), back};
+    QTest::newRow("cancelled while typing") << ab << -1 << QStringLiteral("text A") << false << true
+                                            << TDeliveryOutcome::Cancelled
+                                            << QStringList{click, init, direct, prepare, sendingA, QStringLiteral("text A"), finish,
+                                                           status(FillingTexts::cancelled()), back};
+    // Nothing is bound either for a delivery the input method would garble.
+    QTest::newRow("refused: nothing typed, nothing to put back")
+        << ab << -1 << QString() << true << true << TDeliveryOutcome::InputMethodComposing
+        << QStringList{click, init, direct, finish, status(FillingTexts::inputMethodComposing())};
+    QTest::newRow("no focus: not asked") << ab << -1 << QString() << false << false << TDeliveryOutcome::NoFocus
+                                         << QStringList{click, init, finish, status(FillingTexts::noFocus())};
+    QTest::newRow("empty items: only the click")
+        << QStringList{QString()} << -1 << QString() << true << true << TDeliveryOutcome::Done
+        << QStringList{click, init, prepare, status(FillingTexts::sending({})), QStringLiteral("text "), finish, status({})};
+}
+
+void TstDelivery::inputMethodSwitchedAroundTyping()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, failTextAt);
+    QFETCH(QString, stopAt);
+    QFETCH(bool, refuses);
+    QFETCH(bool, takesFocus);
+    QFETCH(TDeliveryOutcome, outcome);
+    QFETCH(QStringList, log);
+    QStringList got;
+    TRecordingInputMethods methods(&got);
+    methods.refuses = refuses;
+    TLayoutBackend backend(&got);
+    backend.inputMethodSwitch = &methods;
+    backend.failTextAt = failTextAt;
+    backend.takesFocus = takesFocus;
+    std::atomic_bool stop{false};
+    backend.onStep = [&](const QString &name) {
+        if (name == QLatin1String("prepare"))
+            got << name;
+        if (name == stopAt)
+            stop = true;
+    };
+    TDeliveryRequest request;
+    request.texts = texts;
+    request.separator = TSeparator::tab();
+    request.dropPoint = kDrop;
+    const TDeliveryResult result = runDelivery(backend, request, [&](const QString &s) { got << status(s); }, &stop);
+    QCOMPARE(result.outcome, outcome);
+    QCOMPARE(got, log);
 }
 
 void TstDelivery::cancelDuringEachStep_data()

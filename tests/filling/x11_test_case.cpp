@@ -10,6 +10,8 @@ void TX11TestCase::initTestCase()
     QVERIFY2(m_session->isRunning(), qPrintable(m_session->error()));
     // The journal of rebound keys goes to the session's folder, not the user's.
     qputenv("XDG_RUNTIME_DIR", m_session->tempPath().toLocal8Bit());
+    // Deliveries look for input methods: the session's, never the user's.
+    m_session->useSessionBus();
 }
 
 void TX11TestCase::cleanupTestCase()

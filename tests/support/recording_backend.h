@@ -40,6 +40,10 @@ public:
     // Like a real backend, a second call with nothing done in between does nothing.
     void finish() override;
     QString errorString() const override { return QStringLiteral("recording backend failed"); }
+    // None unless a test gives one: the session's input methods are left alone.
+    TInputMethodSwitch *inputMethodSwitch = nullptr;
+    TInputMethodSwitch *inputMethods() override { return inputMethodSwitch; }
+    void waitUntilTargetCaughtUp() override {}
 
 private:
     void step(const QString &name);

@@ -195,6 +195,14 @@ void TXSession::hostThisProcess() const
     qputenv("XDG_RUNTIME_DIR", tempPath().toLocal8Bit());
 }
 
+void TXSession::useSessionBus() const
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", m_env.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_env.value(QStringLiteral("XDG_CONFIG_HOME")).toLocal8Bit());
+    qunsetenv("IBUS_ADDRESS");
+    qunsetenv("WAYLAND_DISPLAY");
+}
+
 bool TXSession::setLayout(const QString &layout, const QString &variant, int device)
 {
     QStringList args{QStringLiteral("-layout"), layout};

@@ -35,6 +35,11 @@ public:
     QString tempPath() const { return m_dir.path(); }
     // Environment for programs started in the session.
     QProcessEnvironment environment() const { return m_env; }
+    // For programs started from now on (GTK_IM_MODULE, GSETTINGS_BACKEND, ...).
+    void setEnvironment(const QString &name, const QString &value) { m_env.insert(name, value); }
+    // Points this process's D-Bus and XDG look-ups at the session, so that nothing it
+    // does reaches the user's input methods.
+    void useSessionBus() const;
 
     // device: an XKB device id, or -1 for the core keyboard and all its devices.
     bool setLayout(const QString &layout, const QString &variant = {}, int device = -1);

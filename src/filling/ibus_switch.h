@@ -1,0 +1,49 @@
+#pragma once
+
+// IBus over its own bus: the global engine, read and switched.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "input_method.h"
+
+class TIBusSwitch : public TInputMethodFramework {
+public:
+    // display empty means $WAYLAND_DISPLAY, else $DISPLAY, as IBus names its address file.
+    explicit TIBusSwitch(QByteArray display = {});
+    ~TIBusSwitch() override;
+
+    QByteArray name() const override { return QByteArrayLiteral("ibus"); }
+    TState state() override;
+    QString activeEngine() const override { return m_active; }
+    bool switchToKeyboard(const TKeyboardLayout &layout) override;
+    bool activate(const QString &engine) override;
+
+    // IBUS_ADDRESS, else the address in the file ibus-daemon writes for the display;
+    // empty when neither names a running daemon.
+    static QString busAddress(const QByteArray &display = {});
+    // Of the keyboard engines IBus offers, the one for layout; empty when none is.
+    struct TEngine {
+        QString name, layout, variant;
+        uint rank = 0;
+    };
+    static QString keyboardEngineFor(const std::vector<TEngine> &engines, const TKeyboardLayout &layout);
+
+    int timeoutMs = 1000;
+
+private:
+    bool connect();
+    void disconnect();
+    // The global engine's name; empty when there is none; nullopt when it could not be read.
+    std::optional<QString> globalEngine();
+
+    QByteArray m_display;
+    QString m_connection; // name of our private connection, empty when not connected
+    QString m_address;
+    QString m_unreachable;
+    QString m_active;
+    bool m_engineListRead = false;
+    std::vector<TEngine> m_keyboardEngines;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+// Input method frameworks (IBus, fcitx5) see our keys as they see the user's: an
+// engine that composes would turn them into candidates and preedit text. A
+// delivery switches such an engine to plain keyboard input for its time.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// The active keyboard layout, as XKB names it ("us", "de" with variant "nodeadkeys").
+struct TKeyboardLayout {
+    QString layout;
+    QString variant;
+};
+
+class TInputMethodSwitch {
+public:
+    enum class TResult {
+        Direct,   // keys arrive as typed, now or after the switch
+        Refused,  // a framework composes and its state cannot be read or changed
+    };
+    virtual ~TInputMethodSwitch() = default;
+    // Before the first key.
+    virtual TResult switchToDirect(const TKeyboardLayout &layout) = 0;
+    // Puts back the engine switchToDirect() switched away from; safe to call twice.
+    virtual void switchBack() = 0;
+};
+
+// One framework: IBus or fcitx5.
+class TInputMethodFramework {
+public:
+    enum class TState { Absent, Plain, Composing, Unreadable };
+    virtual ~TInputMethodFramework() = default;
+    // Written to the journal before a switch, so that a later start can undo it.
+    virtual QByteArray name() const = 0;
+    virtual TState state() = 0;
+    // What state() saw active; only when it said Composing.
+    virtual QString activeEngine() const = 0;
+    virtual bool switchToKeyboard(const TKeyboardLayout &layout) = 0;
+    virtual bool activate(const QString &engine) = 0;
+};
+
+// The frameworks of this session, journalled. Frameworks that are not running
+// are looked up once and then skipped; shared by every delivery of the process.
+class TSessionInputMethods : public TInputMethodSwitch {
+public:
+    // display keys the journal; empty means $DISPLAY, else $WAYLAND_DISPLAY.
+    explicit TSessionInputMethods(QByteArray display = {});
+    ~TSessionInputMethods() override;
+
+    TResult switchToDirect(const TKeyboardLayout &layout) override;
+    void switchBack() override;
+
+    // Forgets which frameworks were absent, as a program started now would.
+    void lookUpAgain();
+
+private:
+    void lookUp();
+
+    QByteArray m_display;
+    std::mutex m_mutex;
+    bool m_lookedUp = false;
+    std::vector<std::unique_ptr<TInputMethodFramework>> m_frameworks;
+    TInputMethodFramework *m_switched = nullptr;
+    QString m_switchedFrom;
+};
+
+TSessionInputMethods &sessionInputMethods();
+
+// Where the engine a delivery switched away from is written down: beside the
+// journal of rebound keys, with the same per-display name.
+QString inputMethodJournalPath(const QByteArray &display = {});
+
+// Puts back an engine that a delivery had switched away from when the program
+// died before it could. Call once at start. True when one was put back.
+bool restoreLeftoverInputMethod(const QByteArray &display = {});
