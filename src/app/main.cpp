@@ -1,11 +1,11 @@
 #include "application.h"
 #include "backend_choice.h"
+#include "input_method.h"
 #include "main_window.h"
 #include "portal_backend.h"
 #include "single_instance.h"
 #include "store_database.h"
 #include "termination_signals.h"
-#include "input_method.h"
 #include "x11_backend.h"
 
 #include <QSessionManager>
