@@ -314,7 +314,9 @@ void TFillingJob::work(const TDeliveryRequest &plan)
     if (backend && boundAhead)
         backend->finish();
     backend.reset();
-    m_running = false;
+    // Posted before the job counts as idle, so that whoever sees it idle finds the
+    // result already on its way.
     if (result)
         emit finished(*result);
+    m_running = false;
 }

@@ -111,7 +111,8 @@ void TstBackendChoice::westonWindowSaysWhatIsMissing()
     QTRY_COMPARE(finished.count(), 1);
     QTRY_VERIFY(!job->isRunning());
     QCOMPARE(int(finished.first().first().value<TDeliveryResult>().outcome), int(TDeliveryOutcome::NativeWayland));
-    QCOMPARE(window.ui().stbManager->panelText(0), FillingTexts::noWaylandTyping());
+    // The spies count on the typing thread; the window hears of it through its queue.
+    QTRY_COMPARE(window.ui().stbManager->panelText(0), FillingTexts::noWaylandTyping());
     // Nothing but the message: no "Sending" of any item.
     for (const QList<QVariant> &status : typing)
         QCOMPARE(status.first().toString(), FillingTexts::noWaylandTyping());
