@@ -1,3 +1,6 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -52,6 +55,9 @@ private slots:
         for (int i = 0; megabyte.size() < 1000000; ++i)
             megabyte += QStringLiteral("word%1 ").arg(i % 1000);
         QTest::newRow("a megabyte on one line") << megabyte;
+        QTest::newRow("a character of two halves where a piece ends")
+            << QString(LongTextPiece - 1, QLatin1Char('x')) + QStringLiteral("😀") + QString(1500, QLatin1Char('y'));
+        QTest::newRow("a long line between short ones") << "short\r\n" + QString(2500, QLatin1Char('l')) + "\r\nend";
     }
     void keepsTheTextExact()
     {
@@ -92,6 +98,63 @@ private slots:
         QTest::keyClick(dialog.editor(), Qt::Key_Return);
         QTest::keyClick(dialog.editor(), Qt::Key_C);
         QCOMPARE(dialog.text(), typed);
+    }
+
+    // A long line is shown in pieces; only what the user types breaks it.
+    void editsAcrossPiecesOfALongLine_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<int>("at"); // an offset in the item
+        QTest::addColumn<QString>("expected");
+        const QString line = QString(LongTextPiece, QLatin1Char('a')) + QString(LongTextPiece, QLatin1Char('b'))
+            + QString(LongTextPiece, QLatin1Char('c')) + QString(500, QLatin1Char('d'));
+        QTest::newRow("Return inside a piece") << "return" << 1500 << line.left(1500) + "\n" + line.mid(1500);
+        QTest::newRow("Return where a piece starts") << "return" << 2000 << line.left(2000) + "\n" + line.mid(2000);
+        QTest::newRow("lines pasted") << "paste" << 2500 << line.left(2500) + "x\ny\nz" + line.mid(2500);
+        QTest::newRow("Backspace where a piece starts, then a letter")
+            << "backspace" << 1000 << line.left(1000) + "z" + line.mid(1000);
+        QTest::newRow("a deletion over two pieces") << "delete" << 900 << line.left(900) + line.mid(2100);
+        QTest::newRow("a deletion over two pieces, undone") << "undo" << 900 << line;
+    }
+    void editsAcrossPiecesOfALongLine()
+    {
+        QFETCH(QString, edit);
+        QFETCH(int, at);
+        QFETCH(QString, expected);
+        const QString line = QString(LongTextPiece, QLatin1Char('a')) + QString(LongTextPiece, QLatin1Char('b'))
+            + QString(LongTextPiece, QLatin1Char('c')) + QString(500, QLatin1Char('d'));
+        TLongTextDialog dialog;
+        dialog.setText(line);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QPlainTextEdit *editor = dialog.editor();
+        editor->setFocus();
+        // Each piece but the first starts one place later than in the item.
+        const auto place = [](int offset) { return offset + offset / int(LongTextPiece); };
+        QTextCursor cursor = editor->textCursor();
+        cursor.setPosition(place(at));
+        editor->setTextCursor(cursor);
+        if (edit == QLatin1String("return")) {
+            QTest::keyClick(editor, Qt::Key_Return);
+        } else if (edit == QLatin1String("paste")) {
+            auto *data = new QMimeData;
+            data->setText(QStringLiteral("x\r\ny\rz"));
+            editor->insertPlainText(QString()); // the cursor as set
+            QClipboard *clipboard = QGuiApplication::clipboard();
+            clipboard->setMimeData(data);
+            editor->paste();
+        } else if (edit == QLatin1String("backspace")) {
+            QTest::keyClick(editor, Qt::Key_Backspace);
+            QCOMPARE(dialog.text(), line);
+            QTest::keyClick(editor, Qt::Key_Z);
+        } else {
+            cursor.setPosition(place(2100), QTextCursor::KeepAnchor);
+            editor->setTextCursor(cursor);
+            QTest::keyClick(editor, Qt::Key_Delete);
+            if (edit == QLatin1String("undo"))
+                editor->undo();
+        }
+        QCOMPARE(dialog.text(), expected);
     }
 
     void keyboardTakesOrLeavesTheText_data()
