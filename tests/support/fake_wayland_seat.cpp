@@ -97,8 +97,11 @@ TFakeWaylandSeat::~TFakeWaylandSeat()
     m_stop = true;
     if (m_thread.joinable())
         m_thread.join();
-    if (m_display)
+    // A client that hung up after the last dispatch is still the display's.
+    if (m_display) {
+        wl_display_destroy_clients(m_display);
         wl_display_destroy(m_display);
+    }
     if (m_savedRuntimeDir.isEmpty())
         qunsetenv("XDG_RUNTIME_DIR");
     else
