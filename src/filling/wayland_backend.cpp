@@ -4,13 +4,11 @@
 #include "settle.h"
 #include "wayland_keymap.h"
 
-#include "virtual-keyboard-unstable-v1-client-protocol.h"
-#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+#include "virtual_input_globals.h"
 
 #include <wayland-client.h>
 
 #include <cerrno>
-#include <cstring>
 #include <linux/input-event-codes.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -55,16 +53,13 @@ std::vector<xkb_keysym_t> keysyms(const QString &text)
 
 } // namespace
 
-struct TWaylandBackend::TImpl {
+struct TWaylandBackend::TImpl : TVirtualInputGlobals {
     TOptions options;
     const std::atomic_bool *stop = nullptr;
     QString error;
 
     wl_display *display = nullptr;
     wl_registry *registry = nullptr;
-    wl_seat *seat = nullptr;
-    zwp_virtual_keyboard_manager_v1 *keyboardManager = nullptr;
-    zwlr_virtual_pointer_manager_v1 *pointerManager = nullptr;
     zwp_virtual_keyboard_v1 *keyboard = nullptr;
     zwlr_virtual_pointer_v1 *pointer = nullptr;
 
@@ -78,20 +73,6 @@ struct TWaylandBackend::TImpl {
     bool buttonHeld = false;
     bool prepared = false;
 
-    static void global(void *data, wl_registry *registry, std::uint32_t name, const char *interface, std::uint32_t)
-    {
-        auto *d = static_cast<TImpl *>(data);
-        if (!std::strcmp(interface, wl_seat_interface.name) && !d->seat)
-            d->seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-        else if (!std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name))
-            d->keyboardManager = static_cast<zwp_virtual_keyboard_manager_v1 *>(
-                wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
-        else if (!std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name))
-            d->pointerManager = static_cast<zwlr_virtual_pointer_manager_v1 *>(
-                wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
-    }
-    static void globalRemove(void *, wl_registry *, std::uint32_t) {}
-    static constexpr wl_registry_listener registryListener{global, globalRemove};
 
     bool fail(const QString &why)
     {
@@ -188,7 +169,7 @@ TWaylandBackend::TWaylandBackend(const TOptions &options) : d(std::make_unique<T
         return;
     }
     d->registry = wl_display_get_registry(d->display);
-    wl_registry_add_listener(d->registry, &TImpl::registryListener, d.get());
+    d->listenTo(d->registry);
     d->roundTrip();
 }
 

@@ -16,25 +16,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace {
-
-QTreeWidgetItem *nodeOf(QTreeWidget *tree, const TGroupPath &path)
-{
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *top = tree->topLevelItem(i);
-        if (top->text(0) != path.value(0))
-            continue;
-        if (path.size() == 1)
-            return top;
-        for (int j = 0; j < top->childCount(); ++j)
-            if (top->child(j)->text(0) == path.value(1))
-                return top->child(j);
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void TfrmMain::ConnectFind()
 {
     m_found = new TFindMatchesModel(this);
@@ -154,7 +135,7 @@ void TfrmMain::GoToFound()
     const TGroupPath path = group.path;
     const QString text = found.item < 0 ? QString() : group.items.at(found.item);
     CloseFind();
-    QTreeWidgetItem *node = nodeOf(m_ui.tevGroups, path);
+    QTreeWidgetItem *node = GroupNode(m_ui.tevGroups, path);
     if (!node) {
         m_ui.stbManager->setPanelText(0, tr("The group \"%1\" is no longer in the tree.").arg(path.last()));
         return;

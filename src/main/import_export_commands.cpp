@@ -104,16 +104,12 @@ void TfrmMain::ReloadTree()
     m_ui.ltvData->clear();
     LoadTree(GroupStore::LoadGroupTree());
     m_ui.tevGroups->expandAll();
-    QTreeWidgetItem *node = m_ui.tevGroups->topLevelItem(0);
-    for (int i = 0; i < m_ui.tevGroups->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *top = m_ui.tevGroups->topLevelItem(i);
-        if (top->text(0) != shown.value(0))
-            continue;
-        node = top;
-        for (int j = 0; shown.size() > 1 && j < top->childCount(); ++j)
-            if (top->child(j)->text(0) == shown.value(1))
-                node = top->child(j);
-    }
+    // The group shown before, else its parent, else the first.
+    QTreeWidgetItem *node = GroupNode(m_ui.tevGroups, shown);
+    if (!node && shown.size() > 1)
+        node = GroupNode(m_ui.tevGroups, {shown.value(0)});
+    if (!node)
+        node = m_ui.tevGroups->topLevelItem(0);
     {
         const QSignalBlocker quiet(m_ui.tevGroups);
         m_ui.tevGroups->setCurrentItem(node);

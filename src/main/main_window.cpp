@@ -94,6 +94,23 @@ TGroupPath TfrmMain::GroupPath(const QTreeWidgetItem *node)
     return {node->text(0)};
 }
 
+QTreeWidgetItem *TfrmMain::GroupNode(const QTreeWidget *tree, const TGroupPath &path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = tree->topLevelItem(i);
+        if (top->text(0) != path.value(0))
+            continue;
+        if (path.size() == 1)
+            return top;
+        for (int j = 0; j < top->childCount(); ++j)
+            if (top->child(j)->text(0) == path.value(1))
+                return top->child(j);
+    }
+    return nullptr;
+}
+
 QStringList TfrmMain::DataItems() const
 {
     QStringList items;

@@ -15,6 +15,7 @@
 
 class QListWidgetItem;
 class QTimer;
+class QTreeWidget;
 class QTreeWidgetItem;
 class TX11ActiveWindowWatch;
 class TFindMatchesModel;
@@ -34,6 +35,8 @@ public:
     const TfrmMainUi &ui() const { return m_ui; }
 
     static TGroupPath GroupPath(const QTreeWidgetItem *node);
+    // The node of a group or subgroup by its path; null when the tree has none.
+    static QTreeWidgetItem *GroupNode(const QTreeWidget *tree, const TGroupPath &path);
     QStringList DataItems() const;
     TSeparator CurrentSeparator() const;
     TTypingSpeed CurrentTypingSpeed() const;

@@ -1,7 +1,6 @@
 #include "wayland_session.h"
 
-#include "virtual-keyboard-unstable-v1-client-protocol.h"
-#include "wlr-virtual-pointer-unstable-v1-client-protocol.h"
+#include "virtual_input_globals.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -277,30 +276,12 @@ QRect TWaylandSession::waitForWindow(qint64 pid, int timeoutMs) const
     return found;
 }
 
-struct TWaylandHand::TImpl {
+struct TWaylandHand::TImpl : TVirtualInputGlobals {
     wl_display *display = nullptr;
     wl_registry *registry = nullptr;
-    wl_seat *seat = nullptr;
-    zwp_virtual_keyboard_manager_v1 *keyboardManager = nullptr;
-    zwlr_virtual_pointer_manager_v1 *pointerManager = nullptr;
     zwp_virtual_keyboard_v1 *keyboard = nullptr;
     zwlr_virtual_pointer_v1 *pointer = nullptr;
     QPoint at;
-
-    static void global(void *data, wl_registry *registry, std::uint32_t name, const char *interface, std::uint32_t)
-    {
-        auto *d = static_cast<TImpl *>(data);
-        if (!std::strcmp(interface, wl_seat_interface.name) && !d->seat)
-            d->seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
-        else if (!std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name))
-            d->keyboardManager = static_cast<zwp_virtual_keyboard_manager_v1 *>(
-                wl_registry_bind(registry, name, &zwp_virtual_keyboard_manager_v1_interface, 1));
-        else if (!std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name))
-            d->pointerManager = static_cast<zwlr_virtual_pointer_manager_v1 *>(
-                wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
-    }
-    static void globalRemove(void *, wl_registry *, std::uint32_t) {}
-    static constexpr wl_registry_listener listener{global, globalRemove};
 
     void sync() { wl_display_roundtrip(display); }
 };
@@ -311,7 +292,7 @@ TWaylandHand::TWaylandHand(const QByteArray &socket) : d(std::make_unique<TImpl>
     if (!d->display)
         return;
     d->registry = wl_display_get_registry(d->display);
-    wl_registry_add_listener(d->registry, &TImpl::listener, d.get());
+    d->listenTo(d->registry);
     d->sync();
     if (!d->seat || !d->keyboardManager || !d->pointerManager)
         return;

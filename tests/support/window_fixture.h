@@ -85,17 +85,7 @@ private:
 
 inline QTreeWidgetItem *findNode(QTreeWidget *tree, const TGroupPath &path)
 {
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *top = tree->topLevelItem(i);
-        if (top->text(0) != path.value(0))
-            continue;
-        if (path.size() == 1)
-            return top;
-        for (int j = 0; j < top->childCount(); ++j)
-            if (top->child(j)->text(0) == path.value(1))
-                return top->child(j);
-    }
-    return nullptr;
+    return TfrmMain::GroupNode(tree, path);
 }
 
 // The texts of a node's children, or of the top-level nodes, in tree order.
