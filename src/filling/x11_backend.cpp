@@ -197,9 +197,10 @@ void TX11Backend::waitUntilTargetCaughtUp()
     if (!isConnected() || !d->windows)
         return;
     // An answered ping: the program has read our keys; the margin covers its
-    // input method's round trip for the last of them. Without an answer, a time.
+    // input method's round trips for the last of them, which a loaded machine
+    // stretches (30 ms lost the end of a field there). Without an answer, a time.
     const bool answered = d->windows->pingTarget(1000);
-    QThread::msleep(answered ? 30 : 300);
+    QThread::msleep(answered ? 250 : 300);
 }
 
 TTarget TX11Backend::findTarget(QPoint p)
