@@ -272,3 +272,11 @@ bool TIBusSwitch::activate(const QString &engine)
     const std::optional<QString> now = globalEngine();
     return now && *now == engine;
 }
+
+bool TIBusSwitch::ensureEngine(const QString &engine)
+{
+    if (!connect())
+        return false;
+    const std::optional<QString> now = globalEngine();
+    return (now && *now == engine) || activate(engine);
+}

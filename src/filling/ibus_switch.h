@@ -31,6 +31,9 @@ public:
     };
     static QString keyboardEngineFor(const std::vector<TEngine> &engines, const TKeyboardLayout &layout);
 
+    // Makes engine the global one unless it is already; true when it is.
+    bool ensureEngine(const QString &engine);
+
     int timeoutMs = 1000;
 
 private:

@@ -57,6 +57,19 @@ QString inputMethodJournalPath(const QByteArray &display)
     return displayJournalPath(QStringLiteral("switched-input-method"), journalDisplay(display));
 }
 
+bool journalInputMethodOnce(const QByteArray &framework, const QString &engine, const QByteArray &display)
+{
+    const QString journal = inputMethodJournalPath(display);
+    if (!readJournal(journal).first.isEmpty())
+        return false;
+    return writeJournal(journal, framework, engine);
+}
+
+void removeInputMethodJournal(const QByteArray &display)
+{
+    QFile::remove(inputMethodJournalPath(display));
+}
+
 TSessionInputMethods::TSessionInputMethods(QByteArray display) : m_display(std::move(display)) {}
 
 TSessionInputMethods::~TSessionInputMethods() = default;

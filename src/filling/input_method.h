@@ -74,6 +74,11 @@ TSessionInputMethods &sessionInputMethods();
 // journal of rebound keys, with the same per-display name.
 QString inputMethodJournalPath(const QByteArray &display = {});
 
+// Writes engine down as the one to put back, unless a journal is there already:
+// whoever wrote that one switched first, from the user's own. True when written.
+bool journalInputMethodOnce(const QByteArray &framework, const QString &engine, const QByteArray &display = {});
+void removeInputMethodJournal(const QByteArray &display = {});
+
 // Puts back an engine that a delivery had switched away from when the program
 // died before it could. Call once at start. True when one was put back.
 bool restoreLeftoverInputMethod(const QByteArray &display = {});

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <thread>
@@ -25,6 +26,8 @@ struct THeld {
     std::uint32_t code;
     bool button;
 };
+
+constexpr int KeyLeftShift = 42;
 
 int pauseMs(TTypingSpeed speed)
 {
@@ -55,9 +58,33 @@ QString notTypedFrom(const QString &why, const QString &rest)
     return QStringLiteral("%1 Typing stopped %2; the next drop asks for the permission again.").arg(why, where);
 }
 
+QString inputMethodStopped(const QString &why, const QString &rest)
+{
+    const QString where = rest.isEmpty() ? QStringLiteral("at a separator")
+                                         : QStringLiteral("before \u201c%1\u201d").arg(shortened(rest));
+    return QStringLiteral("Typing stopped %1: %2.").arg(where, why);
+}
+
+bool sessionIsGnome()
+{
+    const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").split(':');
+    return std::any_of(desktops.begin(), desktops.end(),
+                       [](const QByteArray &d) { return d.compare("GNOME", Qt::CaseInsensitive) == 0; });
+}
+
 } // namespace
 
+int desktopMinimumPauseMs()
+{
+    // GNOME's compositor puts a keysym's Shift level on a key of its own, and
+    // loses it when the next key comes sooner.
+    return sessionIsGnome() ? 8 : 0;
+}
+
 struct TPortalBackend::TImpl {
+    enum class TRoad { Keys, InputMethod };
+    enum class TLast { Nothing, Commit, Tab, Key };
+
     TPortalSession &session;
     TOptions options;
     const std::atomic_bool *stop = nullptr;
@@ -65,6 +92,9 @@ struct TPortalBackend::TImpl {
     bool prepared = false;
     QString error;
     std::vector<THeld> held;
+    TRoad road = TRoad::Keys;
+    std::unique_ptr<TTextInputMethod> inputMethod;
+    TLast last = TLast::Nothing;
 
     TImpl(TPortalSession &s, const TOptions &o) : session(s), options(o) {}
 
@@ -96,14 +126,44 @@ struct TPortalBackend::TImpl {
     // Press and release; what stays down after a failed release is let go in finish().
     bool tap(const THeld &what, QString *why)
     {
+        const int ms = std::max(pauseMs(options.speed), options.minimumPauseMs);
         if (!send(what, true, why))
             return false;
         held.push_back(what);
-        pause(pauseMs(options.speed));
+        pause(ms);
         if (!send(what, false, why))
             return false;
         held.pop_back();
-        pause(pauseMs(options.speed));
+        pause(ms);
+        return true;
+    }
+
+    bool tapKey(int code)
+    {
+        if (stopped())
+            return fail(FillingTexts::cancelled());
+        if (road == TRoad::InputMethod && last == TLast::Commit)
+            pause(options.inputMethodSettleMs);
+        QString why;
+        if (!tap({TStroke::TKind::Keycode, std::uint32_t(code), false}, &why))
+            return fail(notTypedFrom(why, {}));
+        last = code == PortalTyping::KeyTab ? TLast::Tab : TLast::Key;
+        return true;
+    }
+
+    bool commit(const QString &text, const QString &rest)
+    {
+        if (stopped())
+            return fail(FillingTexts::cancelled());
+        // After Tab the next field takes the input method's focus, and only then the text.
+        if (last == TLast::Tab)
+            inputMethod->waitForFocusChange(200);
+        else if (last == TLast::Key)
+            pause(options.inputMethodSettleMs);
+        QString why;
+        if (!inputMethod->commit(text, &why))
+            return fail(inputMethodStopped(why, rest));
+        last = TLast::Commit;
         return true;
     }
 
@@ -111,15 +171,73 @@ struct TPortalBackend::TImpl {
     {
         const std::vector<PortalTyping::TPlannedChar> chars = PortalTyping::plan(text);
         qsizetype offset = 0;
+        QString run; // text for the input method, up to the next key
+        const auto flush = [&] {
+            const bool ok = run.isEmpty() || commit(run, text.mid(offset - run.size()));
+            run.clear();
+            return ok;
+        };
         for (const PortalTyping::TPlannedChar &c : chars) {
             if (stopped())
                 return fail(FillingTexts::cancelled());
+            if (road == TRoad::InputMethod && c.typeable && c.stroke.kind == TStroke::TKind::Keysym) {
+                run += c.text;
+                offset += c.text.size();
+                continue;
+            }
+            if (!flush())
+                return false;
             QString why;
-            if (c.typeable && !tap({c.stroke.kind, c.stroke.code, false}, &why))
+            if (c.typeable && c.stroke.kind == TStroke::TKind::Keycode) {
+                if (!tapKey(int(c.stroke.code)))
+                    return false;
+            } else if (c.typeable && !tap({c.stroke.kind, c.stroke.code, false}, &why)) {
                 return fail(notTypedFrom(why, text.mid(offset)));
+            }
             offset += c.text.size();
         }
-        return true;
+        return flush();
+    }
+
+    // The keymap of a fresh desktop session may have no keyboard until the
+    // session's first key: one Shift makes it.
+    std::optional<TDesktopLayouts> readLayouts()
+    {
+        if (!options.layouts)
+            return std::nullopt;
+        std::optional<TDesktopLayouts> layouts = options.layouts();
+        if (!layouts) {
+            QString why;
+            tap({TStroke::TKind::Keycode, KeyLeftShift, false}, &why);
+            layouts = options.layouts();
+        }
+        return layouts;
+    }
+
+    // The input method that commits what the keys cannot type; empty when it
+    // is joined, else why not.
+    QString joinInputMethod()
+    {
+        inputMethod = options.textInputMethod ? options.textInputMethod() : nullptr;
+        if (!inputMethod)
+            return QStringLiteral("no input method runs");
+        QString why;
+        if (!inputMethod->begin(stop, &why)) {
+            inputMethod.reset();
+            return why;
+        }
+        // A field that was just clicked has the input method's focus only after a key.
+        if (!inputMethod->waitForFocus(100)) {
+            tap({TStroke::TKind::Keycode, KeyLeftShift, false}, &why);
+            if (!inputMethod->waitForFocus(500)) {
+                inputMethod->end();
+                inputMethod.reset();
+                return QStringLiteral("the field does not take text from the input method");
+            }
+        }
+        road = TRoad::InputMethod;
+        last = TLast::Nothing;
+        return {};
     }
 };
 
@@ -139,12 +257,25 @@ void TPortalBackend::setStopFlag(const std::atomic_bool *flag)
     d->stop = flag;
 }
 
+bool TPortalBackend::bindAhead(const QString &)
+{
+    d->session.requestEarly();
+    return true;
+}
+
 TTarget TPortalBackend::findTarget(QPoint)
 {
     QString why;
-    d->sessionOk = d->session.acquire(d->stop, &why);
-    if (!d->sessionOk)
+    bool approvedMeanwhile = false;
+    d->sessionOk = d->session.acquire(d->stop, &why, &approvedMeanwhile);
+    if (!d->sessionOk) {
         d->fail(why);
+    } else if (approvedMeanwhile) {
+        // The user answered the desktop's dialog: the pointer and the focus are
+        // where the dialog was, not where the data was dropped.
+        d->sessionOk = false;
+        d->fail(PortalTexts::allowedDropAgain());
+    }
     // The window under the pointer is the desktop's to know: it gets the click.
     return {TTargetKind::Window, 0, 0};
 }
@@ -182,22 +313,46 @@ bool TPortalBackend::prepare(const QString &allText)
     if (!d->sessionOk)
         return d->fail(PortalTexts::notGranted());
     // Said before the first key, all at once, so that the user can mend the texts.
-    QStringList why;
     const std::vector<QString> untypeable = PortalTyping::untypeable(allText);
     if (!untypeable.empty())
-        why << QStringLiteral("these characters cannot be typed on this desktop: %1.")
-                   .arg(PortalTyping::describe(untypeable));
-    if (const std::optional<TKeysymSet> layout = d->options.layoutKeysyms ? d->options.layoutKeysyms() : std::nullopt) {
-        const std::vector<QString> missing = PortalTyping::missingFromLayout(allText, *layout);
-        if (!missing.empty())
-            why << QStringLiteral("%1 desktop's keyboard layouts have no key for %2.")
-                       .arg(why.isEmpty() ? QStringLiteral("the") : QStringLiteral("The"),
-                            PortalTyping::describe(missing));
+        return d->fail(QStringLiteral("Nothing was typed: these characters cannot be typed on this desktop: %1.")
+                           .arg(PortalTyping::describe(untypeable)));
+    d->road = TImpl::TRoad::Keys;
+    if (!PortalTyping::needsKeysyms(allText)) {
+        d->prepared = true;
+        return true;
     }
-    if (!why.isEmpty())
-        return d->fail(QStringLiteral("Nothing was typed: ") + why.join(QLatin1Char(' ')));
-    d->prepared = true;
-    return true;
+    // The desktop types a keysym only from the layout in use: the others don't count.
+    QString layoutProblem;
+    std::vector<QString> missing;
+    if (const std::optional<TDesktopLayouts> layouts = d->readLayouts(); !layouts || layouts->empty()) {
+        layoutProblem = QStringLiteral("the desktop's keyboard layout could not be read");
+    } else {
+        std::optional<int> inUse = layouts->size() == 1 ? std::optional<int>(0) : std::nullopt;
+        if (!inUse && d->options.layoutInUse)
+            inUse = d->options.layoutInUse();
+        if (!inUse || *inUse < 0 || std::size_t(*inUse) >= layouts->size()) {
+            layoutProblem = QStringLiteral("the desktop does not tell which of its keyboard layouts is in use");
+        } else {
+            missing = PortalTyping::missingFromLayout(allText, layouts->at(std::size_t(*inUse)));
+            if (missing.empty()) {
+                d->prepared = true;
+                return true;
+            }
+        }
+    }
+    // What the keys can't type safely, the input method commits: all of it, so
+    // that keys and commits don't overtake each other inside a text.
+    const QString noInputMethod = d->joinInputMethod();
+    if (noInputMethod.isEmpty()) {
+        d->prepared = true;
+        return true;
+    }
+    if (!missing.empty())
+        return d->fail(QStringLiteral("Nothing was typed: the keyboard layout in use has no key for %1, and %2. "
+                                      "Switch the layout, or start IBus, and drop again.")
+                           .arg(PortalTyping::describe(missing), noInputMethod));
+    return d->fail(QStringLiteral("Nothing was typed: %1, and %2.").arg(layoutProblem, noInputMethod));
 }
 
 bool TPortalBackend::typeText(const QString &text)
@@ -214,10 +369,7 @@ bool TPortalBackend::pressKey(TKey key)
     const int code = key == TKey::Tab ? PortalTyping::KeyTab
                      : key == TKey::Return ? PortalTyping::KeyEnter
                                            : PortalTyping::KeySpace;
-    QString why;
-    if (d->stopped())
-        return d->fail(FillingTexts::cancelled());
-    return d->tap({TStroke::TKind::Keycode, std::uint32_t(code), false}, &why) || d->fail(notTypedFrom(why, {}));
+    return d->tapKey(code);
 }
 
 void TPortalBackend::finish()
@@ -228,6 +380,14 @@ void TPortalBackend::finish()
         d->send(d->held.back(), false, &why);
         d->held.pop_back();
     }
+    if (d->inputMethod) {
+        // The last commit reaches the field before the user's input method is back.
+        if (d->last == TImpl::TLast::Commit)
+            d->pause(d->options.inputMethodSettleMs);
+        d->inputMethod->end();
+        d->inputMethod.reset();
+    }
+    d->road = TImpl::TRoad::Keys;
 }
 
 QString TPortalBackend::errorString() const

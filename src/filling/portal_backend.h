@@ -12,8 +12,12 @@
 #include "delivery.h"
 #include "input_backend.h"
 #include "portal_keymap.h"
+#include "text_input_method.h"
 
 class TPortalSession;
+
+// The pace the desktop of this session needs (XDG_CURRENT_DESKTOP).
+int desktopMinimumPauseMs();
 struct TRestoreTokenStore;
 
 // Whether the session bus has the portal with keyboard and pointer devices.
@@ -36,9 +40,19 @@ public:
         TTypingSpeed speed = TTypingSpeed::Fastest;
         // No one can ask the desktop who has the focus: the click is given this long.
         int focusSettleMs = 50;
-        // The keysyms the desktop can type; nullopt when it can't be known. By
-        // default the compositor's keymap on $WAYLAND_DISPLAY.
-        std::function<std::optional<TKeysymSet>()> layoutKeysyms = [] { return desktopLayoutKeysyms(); };
+        // The least pause after each press and each release, whatever the speed:
+        // some desktops lose the Shift level of keys that come closer.
+        int minimumPauseMs = desktopMinimumPauseMs();
+        // The keysyms of each layout of the desktop's keymap; nullopt when it can't
+        // be read. By default the compositor's keymap on $WAYLAND_DISPLAY.
+        std::function<std::optional<TDesktopLayouts>()> layouts = [] { return desktopLayouts(); };
+        // Which of them is in use, where the desktop says.
+        std::function<std::optional<int>()> layoutInUse = [] { return desktopLayoutInUse(); };
+        // Commits the text that the layout in use cannot type; null: there is none.
+        std::function<std::unique_ptr<TTextInputMethod>()> textInputMethod = [] { return ibusTextInputMethod(); };
+        // Between a commit and the next key, and a key and the next commit: the
+        // two reach the field by different roads.
+        int inputMethodSettleMs = 30;
     };
 
     TPortalBackend(TPortalSession &session, const TOptions &options);
@@ -46,6 +60,8 @@ public:
 
     // The session is asked for here, so that a refusal is known before the click.
     void setStopFlag(const std::atomic_bool *flag) override;
+    // At the drag's start: the desktop may ask the user while the pointer still moves.
+    bool bindAhead(const QString &allText) override;
     TTarget findTarget(QPoint screenPoint) override;
     bool waitUntilInputIdle() override;
     void click(QPoint screenPoint) override;

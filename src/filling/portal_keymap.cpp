@@ -2,6 +2,9 @@
 
 #include <wayland-client.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+
 #include <poll.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -11,26 +14,67 @@
 #include <cstring>
 #include <string>
 
+namespace {
+
+void addLayoutKeysyms(xkb_keymap *keymap, xkb_keycode_t kc, xkb_layout_index_t layout, TKeysymSet &out)
+{
+    const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, kc, layout);
+    for (xkb_level_index_t level = 0; level < levels; ++level) {
+        const xkb_keysym_t *syms = nullptr;
+        const int n = xkb_keymap_key_get_syms_by_level(keymap, kc, layout, level, &syms);
+        for (int i = 0; i < n; ++i)
+            out.insert(syms[i]);
+    }
+}
+
+// Calls f for every keycode of the keymap.
+template <class F>
+void forEachKey(xkb_keymap *keymap, F f)
+{
+    const xkb_keycode_t last = xkb_keymap_max_keycode(keymap);
+    for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap); kc <= last && kc != 0; ++kc) {
+        f(kc);
+        if (kc == last)
+            break;
+    }
+}
+
+} // namespace
+
 TKeysymSet keymapKeysyms(xkb_keymap *keymap)
 {
     TKeysymSet out;
     if (!keymap)
         return out;
-    const xkb_keycode_t last = xkb_keymap_max_keycode(keymap);
-    for (xkb_keycode_t kc = xkb_keymap_min_keycode(keymap); kc <= last && kc != 0; ++kc) {
+    forEachKey(keymap, [&](xkb_keycode_t kc) {
         const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, kc);
-        for (xkb_layout_index_t layout = 0; layout < layouts; ++layout) {
-            const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, kc, layout);
-            for (xkb_level_index_t level = 0; level < levels; ++level) {
-                const xkb_keysym_t *syms = nullptr;
-                const int n = xkb_keymap_key_get_syms_by_level(keymap, kc, layout, level, &syms);
-                for (int i = 0; i < n; ++i)
-                    out.insert(syms[i]);
-            }
-        }
-        if (kc == last)
-            break;
-    }
+        for (xkb_layout_index_t layout = 0; layout < layouts; ++layout)
+            addLayoutKeysyms(keymap, kc, layout, out);
+    });
+    return out;
+}
+
+TKeysymSet keymapKeysyms(xkb_keymap *keymap, xkb_layout_index_t layout)
+{
+    TKeysymSet out;
+    if (!keymap)
+        return out;
+    forEachKey(keymap, [&](xkb_keycode_t kc) {
+        // A key with fewer layouts than the keymap repeats its first one, as XKB wraps the group.
+        const xkb_layout_index_t layouts = xkb_keymap_num_layouts_for_key(keymap, kc);
+        if (layouts > 0)
+            addLayoutKeysyms(keymap, kc, layout < layouts ? layout : 0, out);
+    });
+    return out;
+}
+
+TDesktopLayouts keymapLayouts(xkb_keymap *keymap)
+{
+    TDesktopLayouts out;
+    if (!keymap)
+        return out;
+    for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts(keymap); ++layout)
+        out.push_back(keymapKeysyms(keymap, layout));
     return out;
 }
 
@@ -144,7 +188,7 @@ bool roundTrip(wl_display *display, std::chrono::steady_clock::time_point deadli
 
 } // namespace
 
-std::optional<TKeysymSet> desktopLayoutKeysyms(const QByteArray &display, int timeoutMs)
+std::optional<TDesktopLayouts> desktopLayouts(const QByteArray &display, int timeoutMs)
 {
     wl_display *connection = wl_display_connect(display.isEmpty() ? nullptr : display.constData());
     if (!connection)
@@ -157,13 +201,13 @@ std::optional<TKeysymSet> desktopLayoutKeysyms(const QByteArray &display, int ti
     const bool ok = roundTrip(connection, deadline) && reader.seat && roundTrip(connection, deadline)
                     && reader.keyboard && dispatchUntil(connection, deadline, [&] { return reader.keymapDone; });
 
-    std::optional<TKeysymSet> out;
+    std::optional<TDesktopLayouts> out;
     if (ok && !reader.keymapText.empty()) {
         xkb_context *context = xkb_context_new(xkb_context_flags(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
         xkb_keymap *keymap = xkb_keymap_new_from_string(context, reader.keymapText.c_str(), XKB_KEYMAP_FORMAT_TEXT_V1,
                                                         XKB_KEYMAP_COMPILE_NO_FLAGS);
         if (keymap)
-            out = keymapKeysyms(keymap);
+            out = keymapLayouts(keymap);
         xkb_keymap_unref(keymap);
         xkb_context_unref(context);
     }
@@ -182,4 +226,21 @@ std::optional<TKeysymSet> desktopLayoutKeysyms(const QByteArray &display, int ti
     wl_registry_destroy(registry);
     wl_display_disconnect(connection);
     return out;
+}
+
+std::optional<int> desktopLayoutInUse(int timeoutMs)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return std::nullopt;
+    const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.kde.keyboard"),
+                                                                       QStringLiteral("/Layouts"),
+                                                                       QStringLiteral("org.kde.KeyboardLayouts"),
+                                                                       QStringLiteral("getLayout")),
+                                        QDBus::Block, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const uint index = reply.arguments().constFirst().toUInt(&ok);
+    return ok ? std::optional<int>(int(index)) : std::nullopt;
 }

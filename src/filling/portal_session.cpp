@@ -42,6 +42,10 @@ QString portalGone()
 {
     return QStringLiteral("The desktop portal went away.");
 }
+QString allowedDropAgain()
+{
+    return QStringLiteral("Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.");
+}
 QString noAnswer()
 {
     return QStringLiteral("The desktop did not answer the request to type; nothing was typed.");
@@ -93,19 +97,34 @@ bool TPortalSession::isRunning() const
     return m_state == TState::Running;
 }
 
-bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error)
+void TPortalSession::startLocked()
+{
+    m_state = TState::Starting;
+    m_error.clear();
+    const quint64 generation = ++m_generation;
+    QMetaObject::invokeMethod(this, [this, generation] { startSession(generation); }, Qt::QueuedConnection);
+}
+
+void TPortalSession::requestEarly()
+{
+    const std::lock_guard lock(m_mutex);
+    if (m_state == TState::Idle || m_state == TState::Failed)
+        startLocked();
+}
+
+bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error, bool *approvedMeanwhile)
 {
     const bool ownThread = QThread::currentThread() == thread();
     std::unique_lock lock(m_mutex);
+    if (approvedMeanwhile)
+        *approvedMeanwhile = false;
     if (m_state == TState::Running)
         return true;
-    if (m_state != TState::Starting) {
-        m_state = TState::Starting;
-        m_error.clear();
-        const quint64 generation = ++m_generation;
-        QMetaObject::invokeMethod(this, [this, generation] { startSession(generation); }, Qt::QueuedConnection);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_options.approvalTimeoutMs);
+    // An early request that failed with nobody waiting is asked again now.
+    if (m_state != TState::Starting)
+        startLocked();
+    const auto entered = std::chrono::steady_clock::now();
+    const auto deadline = entered + std::chrono::milliseconds(m_options.approvalTimeoutMs);
     while (m_state == TState::Starting) {
         if (stop && stop->load()) {
             *error = FillingTexts::cancelled();
@@ -127,8 +146,12 @@ bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error)
             m_changed.wait_for(lock, 20ms);
         }
     }
-    if (m_state == TState::Running)
+    if (m_state == TState::Running) {
+        if (approvedMeanwhile)
+            *approvedMeanwhile = std::chrono::steady_clock::now() - entered
+                                 > std::chrono::milliseconds(m_options.unattendedStartMs);
         return true;
+    }
     *error = m_error;
     m_state = TState::Idle; // the next delivery asks again
     return false;

@@ -40,6 +40,7 @@ QString noDevices();
 QString closedByDesktop();
 QString portalGone();
 QString noAnswer();
+QString allowedDropAgain();
 } // namespace PortalTexts
 
 // Where the restore token lives between runs; called on the session's thread.
@@ -55,6 +56,8 @@ public:
         int callTimeoutMs = 2000;
         // The user may take a while in the desktop's dialog.
         int approvalTimeoutMs = 180000;
+        // A start quicker than this was not a person answering a dialog.
+        int unattendedStartMs = 400;
     };
 
     TPortalSession(const QString &busAddress, TRestoreTokenStore tokens, TOptions options);
@@ -62,7 +65,11 @@ public:
 
     // True once the session runs, asking for it when there is none; else *error says why.
     // From any thread; on the session's own thread it runs its events while it waits.
-    bool acquire(const std::atomic_bool *stop, QString *error);
+    // *approvedMeanwhile: the session was not running and took longer than a
+    // start without a dialog, so the user may have answered one since.
+    bool acquire(const std::atomic_bool *stop, QString *error, bool *approvedMeanwhile = nullptr);
+    // Asks for the session without waiting, when there is none and none is asked for.
+    void requestEarly();
     bool isRunning() const;
 
     // One input event each, from any thread; false with *error once the session is gone.
@@ -77,6 +84,7 @@ private slots:
 
 private:
     enum class TState { Idle, Starting, Running, Failed };
+    void startLocked(); // m_mutex held
     using TResponse = void (TPortalSession::*)(quint64 generation, uint code, const QVariantMap &results);
 
     void startSession(quint64 generation);

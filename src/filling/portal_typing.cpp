@@ -68,6 +68,13 @@ std::vector<QString> untypeable(const QString &text)
     return out;
 }
 
+bool needsKeysyms(const QString &text)
+{
+    const std::vector<TPlannedChar> chars = plan(text);
+    return std::any_of(chars.begin(), chars.end(),
+                       [](const TPlannedChar &c) { return c.typeable && c.stroke.kind == TStroke::TKind::Keysym; });
+}
+
 std::vector<QString> missingFromLayout(const QString &text, const TKeysymSet &layoutKeysyms)
 {
     std::vector<QString> out;
@@ -81,11 +88,10 @@ std::vector<QString> missingFromLayout(const QString &text, const TKeysymSet &la
 QString describe(const std::vector<QString> &chars)
 {
     // A text of a script the layouts lack could name thousands.
-    constexpr std::size_t Named = 20;
+    constexpr std::size_t Named = 3;
     QStringList parts;
     for (const QString &c : chars) {
         if (std::size_t(parts.size()) == Named) {
-            parts << QStringLiteral("and %1 more").arg(chars.size() - Named);
             break;
         }
         const char32_t cp = c.size() == 2 ? QChar::surrogateToUcs4(c.at(0), c.at(1)) : c.at(0).unicode();
@@ -95,7 +101,8 @@ QString describe(const std::vector<QString> &chars)
                      .arg(visible ? c : QStringLiteral("\ufffd"))
                      .arg(QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0')));
     }
-    return parts.join(QStringLiteral(", "));
+    const QString named = parts.join(QStringLiteral(", "));
+    return chars.size() > Named ? QStringLiteral("%1 and %2 more").arg(named).arg(chars.size() - Named) : named;
 }
 
 } // namespace PortalTyping

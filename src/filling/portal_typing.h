@@ -38,11 +38,14 @@ std::vector<TPlannedChar> plan(const QString &text);
 // The distinct characters of text that cannot be typed, in order of first appearance.
 std::vector<QString> untypeable(const QString &text);
 
+// Whether any character of text goes as a keysym (not every one is a key such as Tab).
+bool needsKeysyms(const QString &text);
+
 // The distinct characters that are typed as keysyms the layouts do not have.
 std::vector<QString> missingFromLayout(const QString &text, const TKeysymSet &layoutKeysyms);
 
 // For the user: “ß” (U+00DF), with the code so that invisible ones show too;
-// the first 20, then how many more.
+// the first three, then how many more, so that it fits the status bar.
 QString describe(const std::vector<QString> &chars);
 
 } // namespace PortalTyping

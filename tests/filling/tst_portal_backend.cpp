@@ -74,21 +74,74 @@ QStringList sessionStart(const QString &token)
             QStringLiteral("SelectDevices types=3 persist=2 token=%1").arg(token.isEmpty() ? QStringLiteral("-") : token)};
 }
 
+// Writes down what the backend asks of it; a field with input-method support
+// has the focus from the start when focused is set.
+class TRecordingInputMethod : public TTextInputMethod {
+public:
+    TRecordingInputMethod(std::shared_ptr<QStringList> calls, bool focused, bool joins = true)
+        : m_calls(std::move(calls)), m_focused(focused), m_joins(joins)
+    {
+    }
+    bool begin(const std::atomic_bool *, QString *why) override
+    {
+        record(QStringLiteral("begin"));
+        if (!m_joins)
+            *why = QStringLiteral("IBus refused");
+        return m_joins;
+    }
+    bool waitForFocus(int) override { return m_focused; }
+    bool waitForFocusChange(int) override { return m_focused; }
+    bool commit(const QString &text, QString *) override
+    {
+        record(QStringLiteral("commit ") + text);
+        return true;
+    }
+    void end() override
+    {
+        if (!std::exchange(m_ended, true))
+            record(QStringLiteral("end"));
+    }
+
+private:
+    void record(const QString &call)
+    {
+        if (m_calls)
+            *m_calls << call;
+    }
+    std::shared_ptr<QStringList> m_calls;
+    bool m_focused;
+    bool m_joins;
+    bool m_ended = false;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(TSeparator)
 
 class TstPortalBackend : public QObject {
     Q_OBJECT
 
 private:
-    // The desktop's layouts, in the backend's place, unknown unless a test sets them.
-    std::optional<TKeysymSet> m_layout;
+    // The desktop's layouts, in the backend's place: unless a test sets them, one
+    // layout with a key for every character the delivery types.
+    bool m_layoutsSet = false;
+    std::optional<TDesktopLayouts> m_layouts;
+    std::optional<int> m_inUse;
+    std::function<std::unique_ptr<TTextInputMethod>()> m_inputMethod;
+    // Set: the delivery's drag starts first, and this runs before the drop.
+    std::function<void()> m_whileDragging;
 
     TRun deliver(TPortalSession &session, const QStringList &texts, const TSeparator &separator = TSeparator::tab(),
                  const std::function<void(TFillingJob &)> &meanwhile = {})
     {
         TRun run;
         TPortalBackend::TOptions options;
-        options.layoutKeysyms = [layout = m_layout] { return layout; };
+        std::optional<TDesktopLayouts> layouts = m_layouts;
+        if (!m_layoutsSet)
+            layouts = TDesktopLayouts{keysymsOf(texts.join(QString()))};
+        options.layouts = [layouts] { return layouts; };
+        options.layoutInUse = [inUse = m_inUse] { return inUse; };
+        options.textInputMethod = m_inputMethod;
         TFillingJob job(portalBackendFactory(session, options));
         QEventLoop loop;
         bool done = false;
@@ -101,6 +154,11 @@ private:
         TDeliveryRequest request;
         request.texts = texts;
         request.separator = separator;
+        if (m_whileDragging) {
+            if (!job.prepare(texts, separator, request.speed))
+                qFatal("the drag did not start");
+            m_whileDragging();
+        }
         if (!job.start(request))
             qFatal("the delivery did not start");
         if (meanwhile)
@@ -125,12 +183,28 @@ private:
         xkb_keymap *keymap = xkb_keymap_new_from_names(context, &rules, XKB_KEYMAP_COMPILE_NO_FLAGS);
         xkb_context_unref(context);
         QVERIFY(keymap);
-        m_layout = keymapKeysyms(keymap);
+        m_layouts = keymapLayouts(keymap);
+        m_layoutsSet = true;
         xkb_keymap_unref(keymap);
     }
 
+    static TKeysymSet keysymsOf(const QString &text)
+    {
+        TKeysymSet out;
+        for (const char32_t c : text.toUcs4())
+            out.insert(xkb_utf32_to_keysym(c));
+        return out;
+    }
+
 private slots:
-    void init() { m_layout.reset(); }
+    void init()
+    {
+        m_layoutsSet = false;
+        m_layouts.reset();
+        m_inUse.reset();
+        m_inputMethod = nullptr;
+        m_whileDragging = nullptr;
+    }
 
     void probeFindsThePortalOnlyWithKeyboardAndPointer_data()
     {
@@ -262,9 +336,9 @@ private slots:
         const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         const QByteArray savedDisplay = qgetenv("WAYLAND_DISPLAY");
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toLocal8Bit());
-        qunsetenv("WAYLAND_DISPLAY"); // no desktop layouts to check against here
+        qunsetenv("WAYLAND_DISPLAY"); // no desktop layouts here: texts of keys only
         // The session is made on the first delivery's worker thread and kept past it.
-        for (const QString &text : {QStringLiteral("a"), QStringLiteral("b")}) {
+        for (const QString &text : {QStringLiteral("\t"), QStringLiteral("\n")}) {
             TFillingJob job(portalBackendFactory());
             QSignalSpy finished(&job, &TFillingJob::finished);
             TDeliveryRequest request;
@@ -528,35 +602,52 @@ private slots:
         QCOMPARE(mock.inputEvents(), ClickEvents); // the field was clicked, not a key went
     }
 
-    void charactersTheDesktopsLayoutsLackAreNamedBeforeTyping_data()
+    void onlyTheLayoutInUseCounts_data()
     {
-        QTest::addColumn<QString>("layouts");
+        QTest::addColumn<QString>("layouts"); // empty: the keymap can't be read
+        QTest::addColumn<int>("inUse");       // -1: the desktop does not say
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("message"); // empty: all typed
-        QTest::newRow("US: the Cyrillic letters, each once")
-            << "us" << QStringList{QStringLiteral("Привет"), QStringLiteral("ok\tи")}
-            << QStringLiteral("Nothing was typed: the desktop's keyboard layouts have no key for \u201c\u041f\u201d (U+041F), "
-                              "\u201c\u0440\u201d (U+0440), \u201c\u0438\u201d (U+0438), \u201c\u0432\u201d (U+0432), "
-                              "\u201c\u0435\u201d (U+0435), \u201c\u0442\u201d (U+0442).");
-        QTest::newRow("US and Russian: a second layout counts")
-            << "us,ru" << QStringList{QStringLiteral("Привет"), QStringLiteral("ok")} << QString();
+        const QString fix = QStringLiteral(", and no input method runs. Switch the layout, or start IBus, and drop again.");
+        QTest::newRow("US: the Cyrillic letters, the first three named")
+            << "us" << -1 << QStringList{QStringLiteral("Привет"), QStringLiteral("ok\tи")}
+            << QStringLiteral("Nothing was typed: the keyboard layout in use has no key for \u201c\u041f\u201d (U+041F), "
+                              "\u201c\u0440\u201d (U+0440), \u201c\u0438\u201d (U+0438) and 3 more") + fix;
+        QTest::newRow("US and Russian, Russian in use: Cyrillic is typed")
+            << "us,ru" << 1 << QStringList{QStringLiteral("Привет"), QStringLiteral("\u0451\u0436")} << QString();
+        QTest::newRow("US and Russian, Russian in use: the Latin letters are not there")
+            << "us,ru" << 1 << QStringList{QStringLiteral("Привет"), QStringLiteral("ok")}
+            << QStringLiteral("Nothing was typed: the keyboard layout in use has no key for \u201co\u201d (U+006F), "
+                              "\u201ck\u201d (U+006B)") + fix;
+        QTest::newRow("US and Russian, and the desktop does not say which is in use")
+            << "us,ru" << -1 << QStringList{QStringLiteral("ok")}
+            << QStringLiteral("Nothing was typed: the desktop does not tell which of its keyboard layouts is in use, "
+                              "and no input method runs.");
         QTest::newRow("German: the sharp s is there, the Chinese is not")
-            << "de" << QStringList{QStringLiteral("Spaß"), QStringLiteral("天")}
-            << QStringLiteral("Nothing was typed: the desktop's keyboard layouts have no key for \u201c\u5929\u201d (U+5929).");
-        QTest::newRow("both reasons in one message")
-            << "us" << QStringList{QStringLiteral("\x1b\u00df")}
-            << QStringLiteral("Nothing was typed: these characters cannot be typed on this desktop: \u201c\ufffd\u201d (U+001B). "
-                              "The desktop's keyboard layouts have no key for \u201c\u00df\u201d (U+00DF).");
+            << "de" << -1 << QStringList{QStringLiteral("Spaß"), QStringLiteral("天")}
+            << QStringLiteral("Nothing was typed: the keyboard layout in use has no key for \u201c\u5929\u201d (U+5929)") + fix;
+        QTest::newRow("a keymap that can't be read: nothing typed blind")
+            << "" << -1 << QStringList{QStringLiteral("ok")}
+            << QStringLiteral("Nothing was typed: the desktop's keyboard layout could not be read, and no input method runs.");
+        QTest::newRow("Tab and line breaks need no keymap")
+            << "" << -1 << QStringList{QStringLiteral("\n"), QString()} << QString();
     }
 
-    void charactersTheDesktopsLayoutsLackAreNamedBeforeTyping()
+    void onlyTheLayoutInUseCounts()
     {
         QFETCH(QString, layouts);
+        QFETCH(int, inUse);
         QFETCH(QStringList, texts);
         QFETCH(QString, message);
-        useLayouts(layouts);
-        if (QTest::currentTestFailed())
-            return;
+        if (layouts.isEmpty()) {
+            m_layoutsSet = true;
+        } else {
+            useLayouts(layouts);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        if (inUse >= 0)
+            m_inUse = inUse;
 
         TTempHome home;
         TPrivateBus bus;
@@ -566,11 +657,129 @@ private slots:
         TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
         const TRun run = deliver(session, texts);
         QCOMPARE(run.result.message, message);
+        // An unreadable keymap is read again after one Shift, which gives a fresh
+        // desktop session its keyboard.
+        const QStringList shift = layouts.isEmpty() && !message.isEmpty() ? expandStrokes({"key:42"}) : QStringList();
         if (message.isEmpty())
             // Every letter and each Tab between the texts, pressed and released.
             QCOMPARE(mock.inputEvents().size(), ClickEvents.size() + 2 * (texts.join(QString()).size() + texts.size() - 1));
         else
-            QCOMPARE(mock.inputEvents(), ClickEvents);
+            QCOMPARE(mock.inputEvents(), ClickEvents + shift);
+    }
+
+    void approvalThatTookThePointerAwayTypesNothing_data()
+    {
+        QTest::addColumn<int>("approvalMs");
+        QTest::addColumn<bool>("askedAtDragStart");
+        QTest::addColumn<bool>("typed");
+        // The pointer and the focus went to the dialog, and the window dropped on may be gone.
+        QTest::newRow("the user answered the dialog after the drop") << 1000 << false << false;
+        QTest::newRow("asked at the drag's start, answered after the drop") << 1000 << true << false;
+        QTest::newRow("asked at the drag's start, granted before the drop") << 0 << true << true;
+        QTest::newRow("granted at once, with no one asked") << 0 << false << true;
+    }
+
+    void approvalThatTookThePointerAwayTypesNothing()
+    {
+        QFETCH(int, approvalMs);
+        QFETCH(bool, askedAtDragStart);
+        QFETCH(bool, typed);
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start({{QStringLiteral("approval_ms"), approvalMs}}));
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        if (askedAtDragStart)
+            m_whileDragging = [&] {
+                // The drop comes when the user has answered, or while the dialog is still up.
+                if (approvalMs == 0)
+                    QTRY_VERIFY(session.isRunning());
+                else
+                    QTRY_VERIFY(mock.sessionCalls().contains(QStringLiteral("Start asks the user")));
+            };
+        const TRun first = deliver(session, {QStringLiteral("ok")});
+        QCOMPARE(first.result.message, typed ? QString() : PortalTexts::allowedDropAgain());
+        QCOMPARE(first.lastStatus, first.result.message);
+        QCOMPARE(mock.inputEvents(), typed ? ClickEvents + expandStrokes({"sym:o", "sym:k"}) : QStringList());
+        // Allowed once: the next drop types at once.
+        m_whileDragging = nullptr;
+        QVERIFY(deliver(session, {QStringLiteral("ok")}).result.ok());
+        QCOMPARE(mock.sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
+    }
+
+    void whatTheLayoutLacksGoesThroughTheInputMethod_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<TSeparator>("separator");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<QStringList>("commits");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("whole texts committed, Tab between them a key")
+            << QStringList{QStringLiteral("Zoë Müller"), QStringLiteral("東京 天地玄黄"), QStringLiteral("plain ASCII")}
+            << TSeparator::tab() << true
+            << QStringList{QStringLiteral("Zoë Müller"), QStringLiteral("東京 天地玄黄"), QStringLiteral("plain ASCII")}
+            << QStringList{"key:15", "key:15"} << QString();
+        QTest::newRow("line breaks and Tab inside a text stay keys")
+            << QStringList{QStringLiteral("Привет\r\n😀\tok")} << TSeparator::returnKey() << true
+            << QStringList{QStringLiteral("Привет"), QStringLiteral("😀"), QStringLiteral("ok")}
+            << QStringList{"key:28", "key:28", "key:15"} << QString();
+        QTest::newRow("a custom separator is committed too")
+            << QStringList{QStringLiteral("ë"), QStringLiteral("ü")} << TSeparator::customChar(QStringLiteral("·"))
+            << true << QStringList{QStringLiteral("ë"), QStringLiteral("·"), QStringLiteral("ü")} << QStringList()
+            << QString();
+        QTest::newRow("a field without input-method support: refused after one Shift")
+            << QStringList{QStringLiteral("ë")} << TSeparator::tab() << false << QStringList() << QStringList{"key:42"}
+            << QStringLiteral("Nothing was typed: the keyboard layout in use has no key for \u201c\u00eb\u201d (U+00EB), "
+                              "and the field does not take text from the input method. Switch the layout, or start "
+                              "IBus, and drop again.");
+    }
+
+    void whatTheLayoutLacksGoesThroughTheInputMethod()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(TSeparator, separator);
+        QFETCH(bool, focused);
+        QFETCH(QStringList, commits);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, message);
+        useLayouts(QStringLiteral("us"));
+        auto calls = std::make_shared<QStringList>();
+        m_inputMethod = [calls, focused] { return std::make_unique<TRecordingInputMethod>(calls, focused); };
+
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start());
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        const TRun run = deliver(session, texts, separator);
+        QCOMPARE(run.result.message, message);
+        QStringList expected{QStringLiteral("begin")};
+        for (const QString &c : commits)
+            expected << QStringLiteral("commit ") + c;
+        expected << QStringLiteral("end");
+        QCOMPARE(*calls, expected);
+        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes(keys));
+    }
+
+    void noInputMethodToJoinIsSaid()
+    {
+        useLayouts(QStringLiteral("us"));
+        m_inputMethod = [] { return std::make_unique<TRecordingInputMethod>(nullptr, true, false); };
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start());
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        const TRun run = deliver(session, {QStringLiteral("Привет")});
+        QCOMPARE(run.result.message,
+                 QStringLiteral("Nothing was typed: the keyboard layout in use has no key for \u201c\u041f\u201d (U+041F), "
+                                "\u201c\u0440\u201d (U+0440), \u201c\u0438\u201d (U+0438) and 3 more, and IBus refused. "
+                                "Switch the layout, or start IBus, and drop again."));
+        QCOMPARE(mock.inputEvents(), ClickEvents);
     }
 
     void aLongListOfMissingCharactersIsCut()
@@ -586,8 +795,8 @@ private slots:
         for (char16_t c = 0x4E00; c < 0x4E00 + 30; ++c)
             text += QChar(c);
         const QString message = deliver(session, {text}).result.message;
-        QVERIFY2(message.contains(QStringLiteral("(U+4E13), and 10 more.")), qPrintable(message));
-        QVERIFY2(!message.contains(QStringLiteral("U+4E14")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("(U+4E02) and 27 more,")), qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("U+4E03")), qPrintable(message));
         QCOMPARE(mock.inputEvents(), ClickEvents);
     }
 };

@@ -19,18 +19,24 @@ private slots:
         QTest::addColumn<TFakeWaylandSeat::TKeyboard>("keyboard");
         QTest::addColumn<TFakeWaylandSeat::TSeat>("seat");
         QTest::addColumn<bool>("known");
-        QTest::addColumn<bool>("hasSharpS");
-        QTest::addColumn<bool>("hasCyrillic");
+        // Per layout of the keymap, in order: has it ß, has it П?
+        QTest::addColumn<QList<bool>>("sharpS");
+        QTest::addColumn<QList<bool>>("cyrillic");
         using K = TFakeWaylandSeat::TKeyboard;
         using S = TFakeWaylandSeat::TSeat;
-        QTest::newRow("German") << QByteArray("de") << K::WithKeymap << S::Present << true << true << false;
-        QTest::newRow("US") << QByteArray("us") << K::WithKeymap << S::Present << true << false << false;
-        QTest::newRow("German and Russian: every layout counts")
-            << QByteArray("de,ru") << K::WithKeymap << S::Present << true << true << true;
-        QTest::newRow("a seat without a keyboard") << QByteArray("de") << K::None << S::Present << false << false << false;
+        QTest::newRow("German") << QByteArray("de") << K::WithKeymap << S::Present << true << QList<bool>{true}
+                                << QList<bool>{false};
+        QTest::newRow("US") << QByteArray("us") << K::WithKeymap << S::Present << true << QList<bool>{false}
+                            << QList<bool>{false};
+        QTest::newRow("German and Russian: each layout on its own")
+            << QByteArray("de,ru") << K::WithKeymap << S::Present << true << QList<bool>{true, false}
+            << QList<bool>{false, true};
+        QTest::newRow("a seat without a keyboard") << QByteArray("de") << K::None << S::Present << false
+                                                   << QList<bool>{} << QList<bool>{};
         QTest::newRow("a keyboard that never sends its keymap")
-            << QByteArray("de") << K::SilentKeymap << S::Present << false << false << false;
-        QTest::newRow("no seat at all") << QByteArray("de") << K::None << S::Absent << false << false << false;
+            << QByteArray("de") << K::SilentKeymap << S::Present << false << QList<bool>{} << QList<bool>{};
+        QTest::newRow("no seat at all") << QByteArray("de") << K::None << S::Absent << false << QList<bool>{}
+                                        << QList<bool>{};
     }
 
     void readsTheKeymapOfTheSeatsKeyboard()
@@ -39,19 +45,25 @@ private slots:
         QFETCH(TFakeWaylandSeat::TKeyboard, keyboard);
         QFETCH(TFakeWaylandSeat::TSeat, seat);
         QFETCH(bool, known);
-        QFETCH(bool, hasSharpS);
-        QFETCH(bool, hasCyrillic);
+        QFETCH(QList<bool>, sharpS);
+        QFETCH(QList<bool>, cyrillic);
         TFakeWaylandSeat display(layouts, keyboard, seat);
         QVERIFY(display.isRunning());
         QVERIFY(!display.keymapText().isEmpty());
-        const std::optional<TKeysymSet> syms = desktopLayoutKeysyms(display.socketName(), 300);
-        QCOMPARE(syms.has_value(), known);
+        const std::optional<TDesktopLayouts> read = desktopLayouts(display.socketName(), 300);
+        QCOMPARE(read.has_value(), known);
         if (!known)
             return;
-        QVERIFY(syms->count(XKB_KEY_a));
-        QVERIFY(syms->count(XKB_KEY_Tab));
-        QCOMPARE(bool(syms->count(XKB_KEY_ssharp)), hasSharpS);
-        QCOMPARE(bool(syms->count(XKB_KEY_Cyrillic_PE)), hasCyrillic);
+        QCOMPARE(qsizetype(read->size()), sharpS.size());
+        for (qsizetype i = 0; i < sharpS.size(); ++i) {
+            const TKeysymSet &syms = read->at(std::size_t(i));
+            // Keys that only the first layout names (Tab, the digits) count for every layout.
+            QVERIFY(syms.count(XKB_KEY_Tab));
+            QVERIFY(syms.count(XKB_KEY_1));
+            QCOMPARE(bool(syms.count(XKB_KEY_ssharp)), sharpS.at(i));
+            QCOMPARE(bool(syms.count(XKB_KEY_Cyrillic_PE)), cyrillic.at(i));
+            QCOMPARE(bool(syms.count(XKB_KEY_a)), !cyrillic.at(i));
+        }
     }
 
     void noDisplayMeansNothingIsKnown()
@@ -59,7 +71,7 @@ private slots:
         QTemporaryDir empty;
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(empty.path()));
-        QVERIFY(!desktopLayoutKeysyms("wayland-none", 300).has_value());
+        QVERIFY(!desktopLayouts("wayland-none", 300).has_value());
         qputenv("XDG_RUNTIME_DIR", saved);
     }
 };

@@ -8,6 +8,7 @@ reads with Journal(). Parameters:
   granted        the devices Start grants
   approval       "grant", "refuse" (the user said no), "fail", or "wait"
                  (the dialog stays open)
+  approval_ms    how long the user takes to answer the dialog
   close_after    the session is closed by the desktop after this many input events
                  (once)
   exit_after     the portal process ends after this many input events
@@ -33,6 +34,7 @@ SESSION_IFACE = 'org.freedesktop.portal.Session'
 def load(mock, parameters):
     mock.journal = []
     mock.approval = str(parameters.get('approval', 'grant'))
+    mock.approval_ms = int(parameters.get('approval_ms', 0))
     mock.granted = int(parameters.get('granted', 3))
     mock.close_after = int(parameters.get('close_after', -1))
     mock.exit_after = int(parameters.get('exit_after', -1))
@@ -50,7 +52,7 @@ def _sender_path(sender):
     return sender[1:].replace('.', '_')
 
 
-def _respond(self, path, code, results):
+def _respond(self, path, code, results, delay_ms=20):
     '''Emits Response from a Request object a moment after the call returned.'''
     self.AddObject(path, REQUEST_IFACE, {}, [('Close', '', '', '')])
 
@@ -59,7 +61,7 @@ def _respond(self, path, code, results):
                                             [dbus.UInt32(code), dbus.Dictionary(results, signature='sv')])
         self.RemoveObject(path)
         return False
-    GLib.timeout_add(20, emit)
+    GLib.timeout_add(delay_ms, emit)
 
 
 def _request_path(sender, options):
@@ -147,7 +149,7 @@ def Start(self, session, _parent, options, sender=None):
         token = f'restore-{self.issued}'
         self.valid_tokens.add(token)
         results['restore_token'] = dbus.String(token)
-    _respond(self, path, 0, results)
+    _respond(self, path, 0, results, 20 if restored else 20 + self.approval_ms)
     return dbus.ObjectPath(path)
 
 

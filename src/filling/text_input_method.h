@@ -1,0 +1,31 @@
+#pragma once
+
+// Text that the keyboard layout in use cannot type goes to the focused field
+// through the desktop's input method: an engine of the program's own commits it
+// whole, whatever the layout. Keys (Tab, Return) still go through the backend.
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <memory>
+
+class TTextInputMethod {
+public:
+    virtual ~TTextInputMethod() = default;
+    // Becomes the active input method for one delivery. False, with *why, when
+    // there is none to join or it refused.
+    virtual bool begin(const std::atomic_bool *stop, QString *why) = 0;
+    // Bounded wait until a field with input-method support has the focus; true
+    // when one has it now.
+    virtual bool waitForFocus(int timeoutMs) = 0;
+    // Bounded wait for a focus change after a key that moves the focus (Tab),
+    // so that the next commit goes to the new field; true when the focus is there.
+    virtual bool waitForFocusChange(int timeoutMs) = 0;
+    virtual bool commit(const QString &text, QString *why) = 0;
+    // Puts back the user's input method; safe to call twice.
+    virtual void end() = 0;
+};
+
+// The running IBus daemon of the display (empty: $WAYLAND_DISPLAY, else $DISPLAY);
+// an engine of the program's own is registered with it for each delivery.
+std::unique_ptr<TTextInputMethod> ibusTextInputMethod(const QByteArray &display = {});
