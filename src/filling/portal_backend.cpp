@@ -76,9 +76,16 @@ bool sessionIsGnome()
 
 int desktopMinimumPauseMs()
 {
+    // GNOME lost the first keys of a fresh session's keyboard when they came back to back.
+    return sessionIsGnome() ? 3 : 0;
+}
+
+bool desktopKeysymsExact()
+{
     // GNOME's compositor puts a keysym's Shift level on a key of its own, and
-    // loses it when the next key comes sooner.
-    return sessionIsGnome() ? 8 : 0;
+    // the two race: at 0 ms every run of 64 characters had capitals or symbols
+    // wrong, and even 8 ms around every key left one run in 20 wrong.
+    return !sessionIsGnome();
 }
 
 struct TPortalBackend::TImpl {
@@ -325,7 +332,9 @@ bool TPortalBackend::prepare(const QString &allText)
     // The desktop types a keysym only from the layout in use: the others don't count.
     QString layoutProblem;
     std::vector<QString> missing;
-    if (const std::optional<TDesktopLayouts> layouts = d->readLayouts(); !layouts || layouts->empty()) {
+    if (!d->options.keysymsExact) {
+        layoutProblem = QStringLiteral("this desktop's remote keyboard mixes up capitals and symbols");
+    } else if (const std::optional<TDesktopLayouts> layouts = d->readLayouts(); !layouts || layouts->empty()) {
         layoutProblem = QStringLiteral("the desktop's keyboard layout could not be read");
     } else {
         std::optional<int> inUse = layouts->size() == 1 ? std::optional<int>(0) : std::nullopt;
@@ -352,7 +361,8 @@ bool TPortalBackend::prepare(const QString &allText)
         return d->fail(QStringLiteral("Nothing was typed: the keyboard layout in use has no key for %1, and %2. "
                                       "Switch the layout, or start IBus, and drop again.")
                            .arg(PortalTyping::describe(missing), noInputMethod));
-    return d->fail(QStringLiteral("Nothing was typed: %1, and %2.").arg(layoutProblem, noInputMethod));
+    return d->fail(QStringLiteral("Nothing was typed: %1, and %2.").arg(layoutProblem, noInputMethod)
+                   + (d->options.keysymsExact ? QString() : QStringLiteral(" Start IBus and drop again.")));
 }
 
 bool TPortalBackend::typeText(const QString &text)

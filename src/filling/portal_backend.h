@@ -16,8 +16,9 @@
 
 class TPortalSession;
 
-// The pace the desktop of this session needs (XDG_CURRENT_DESKTOP).
+// What the desktop of this session (XDG_CURRENT_DESKTOP) needs of the keys.
 int desktopMinimumPauseMs();
+bool desktopKeysymsExact();
 struct TRestoreTokenStore;
 
 // Whether the session bus has the portal with keyboard and pointer devices.
@@ -40,9 +41,11 @@ public:
         TTypingSpeed speed = TTypingSpeed::Fastest;
         // No one can ask the desktop who has the focus: the click is given this long.
         int focusSettleMs = 50;
-        // The least pause after each press and each release, whatever the speed:
-        // some desktops lose the Shift level of keys that come closer.
+        // The least pause after each press and each release, whatever the speed.
         int minimumPauseMs = desktopMinimumPauseMs();
+        // False where the desktop mixes up the Shift level of keysyms at any pace:
+        // text then goes through the input method only.
+        bool keysymsExact = desktopKeysymsExact();
         // The keysyms of each layout of the desktop's keymap; nullopt when it can't
         // be read. By default the compositor's keymap on $WAYLAND_DISPLAY.
         std::function<std::optional<TDesktopLayouts>()> layouts = [] { return desktopLayouts(); };

@@ -128,6 +128,7 @@ private:
     std::optional<TDesktopLayouts> m_layouts;
     std::optional<int> m_inUse;
     std::function<std::unique_ptr<TTextInputMethod>()> m_inputMethod;
+    bool m_keysymsExact = true;
     // Set: the delivery's drag starts first, and this runs before the drop.
     std::function<void()> m_whileDragging;
 
@@ -142,6 +143,7 @@ private:
         options.layouts = [layouts] { return layouts; };
         options.layoutInUse = [inUse = m_inUse] { return inUse; };
         options.textInputMethod = m_inputMethod;
+        options.keysymsExact = m_keysymsExact;
         TFillingJob job(portalBackendFactory(session, options));
         QEventLoop loop;
         bool done = false;
@@ -204,6 +206,7 @@ private slots:
         m_inUse.reset();
         m_inputMethod = nullptr;
         m_whileDragging = nullptr;
+        m_keysymsExact = true;
     }
 
     void probeFindsThePortalOnlyWithKeyboardAndPointer_data()
@@ -729,6 +732,10 @@ private slots:
             << QStringList{QStringLiteral("ë"), QStringLiteral("ü")} << TSeparator::customChar(QStringLiteral("·"))
             << true << QStringList{QStringLiteral("ë"), QStringLiteral("·"), QStringLiteral("ü")} << QStringList()
             << QString();
+        QTest::newRow("a desktop that mixes up Shift levels: ASCII is committed too")
+            << QStringList{QStringLiteral("plain ASCII 39;Zq|X"), QStringLiteral("{Ok}")} << TSeparator::tab() << true
+            << QStringList{QStringLiteral("plain ASCII 39;Zq|X"), QStringLiteral("{Ok}")} << QStringList{"key:15"}
+            << QString();
         QTest::newRow("a field without input-method support: refused after one Shift")
             << QStringList{QStringLiteral("ë")} << TSeparator::tab() << false << QStringList() << QStringList{"key:42"}
             << QStringLiteral("Nothing was typed: the keyboard layout in use has no key for \u201c\u00eb\u201d (U+00EB), "
@@ -745,6 +752,7 @@ private slots:
         QFETCH(QStringList, keys);
         QFETCH(QString, message);
         useLayouts(QStringLiteral("us"));
+        m_keysymsExact = !QByteArray(QTest::currentDataTag()).contains("mixes up");
         auto calls = std::make_shared<QStringList>();
         m_inputMethod = [calls, focused] { return std::make_unique<TRecordingInputMethod>(calls, focused); };
 
@@ -762,6 +770,25 @@ private slots:
         expected << QStringLiteral("end");
         QCOMPARE(*calls, expected);
         QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes(keys));
+    }
+
+    void noInputMethodWhereKeysymsMixUpShiftIsSaid()
+    {
+        useLayouts(QStringLiteral("us"));
+        m_keysymsExact = false;
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start());
+        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        const TRun run = deliver(session, {QStringLiteral("Ok")});
+        QCOMPARE(run.result.message,
+                 QStringLiteral("Nothing was typed: this desktop's remote keyboard mixes up capitals and symbols, and no "
+                                "input method runs. Start IBus and drop again."));
+        QCOMPARE(mock.inputEvents(), ClickEvents);
+        // Keys alone are exact there.
+        QVERIFY(deliver(session, {QStringLiteral("\t")}).result.ok());
     }
 
     void noInputMethodToJoinIsSaid()
