@@ -19,6 +19,8 @@ namespace {
 constexpr const char *Service = "org.freedesktop.IBus";
 constexpr const char *Path = "/org/freedesktop/IBus";
 constexpr int CallTimeoutMs = 1000;
+// How long a field that tells its text is given to show a commit.
+constexpr int ConfirmMs = 1000;
 // A Wayland message holds at most 4 KiB: the desktop passes each commit on in one.
 constexpr qsizetype CommitBytes = 1000;
 
@@ -55,10 +57,16 @@ public:
     {
         return pumpUntil(timeoutMs, [this] { return m_focused; });
     }
-    bool waitForFocusChange(int timeoutMs) override
+    quint64 focusMark() override
     {
-        const quint64 before = m_focusIns;
-        pumpUntil(timeoutMs, [&] { return m_focusIns != before; });
+        // What the daemon said before the key is not taken for its answer to it.
+        while (m_context && g_main_context_iteration(m_context, FALSE)) {
+        }
+        return m_focusOuts;
+    }
+    bool waitForFocusMove(quint64 mark, int timeoutMs) override
+    {
+        pumpUntil(timeoutMs, [&] { return m_focusOuts > mark && m_focused; });
         return m_focused;
     }
     bool commit(const QString &text, QString *why) override;
@@ -70,14 +78,23 @@ private:
     static void focusInId(IBusEngine *, const gchar *, const gchar *, gpointer self) { focusIn(nullptr, self); }
     static void focusOut(IBusEngine *, gpointer self) { static_cast<TIBusTextEngine *>(self)->focusChanged(false); }
     static void focusOutId(IBusEngine *, const gchar *, gpointer self) { focusOut(nullptr, self); }
+    static void surroundingText(IBusEngine *, IBusText *text, guint cursor, guint, gpointer self)
+    {
+        auto *me = static_cast<TIBusTextEngine *>(self);
+        // The cursor counts characters: code points, not UTF-16 units.
+        const QList<uint> all = QString::fromUtf8(text ? ibus_text_get_text(text) : "").toUcs4();
+        me->m_beforeCursor = QString::fromUcs4(reinterpret_cast<const char32_t *>(all.constData()),
+                                               std::min<qsizetype>(cursor, all.size()));
+        ++me->m_surroundingUpdates;
+    }
     static void enabled(IBusEngine *, gpointer self) { static_cast<TIBusTextEngine *>(self)->m_enabled = true; }
     static void disabled(IBusEngine *, gpointer self) { static_cast<TIBusTextEngine *>(self)->m_enabled = false; }
 
     void focusChanged(bool in)
     {
+        if (m_focused && !in)
+            ++m_focusOuts;
         m_focused = in;
-        if (in)
-            ++m_focusIns;
     }
     bool stopped() const { return m_stop && m_stop->load(); }
     bool pumpUntil(int timeoutMs, const std::function<bool()> &done);
@@ -101,7 +118,10 @@ private:
     bool m_journalled = false;
     bool m_focused = false;
     bool m_enabled = false;
-    quint64 m_focusIns = 0;
+    quint64 m_focusOuts = 0;
+    // What the focused field says is before its cursor, when it says it.
+    QString m_beforeCursor;
+    quint64 m_surroundingUpdates = 0;
 };
 
 bool TIBusTextEngine::pumpUntil(int timeoutMs, const std::function<bool()> &done)
@@ -194,6 +214,7 @@ IBusEngine *TIBusTextEngine::createEngine(IBusFactory *, const gchar *name, gpoi
     g_signal_connect(engine, "focus-out-id", G_CALLBACK(focusOutId), self);
     g_signal_connect(engine, "enable", G_CALLBACK(enabled), self);
     g_signal_connect(engine, "disable", G_CALLBACK(disabled), self);
+    g_signal_connect(engine, "set-surrounding-text", G_CALLBACK(surroundingText), self);
     // A new engine starts without the focus until the daemon says otherwise.
     self->m_engine = engine;
     self->m_focused = false;
@@ -282,12 +303,27 @@ bool TIBusTextEngine::commit(const QString &text, QString *why)
         *why = QStringLiteral("the field has no input method");
         return false;
     }
-    for (const QByteArray &piece : commitPieces(text))
-        ibus_engine_commit_text(m_engine, ibus_text_new_from_string(piece.constData()));
+    // A field that tells its text is asked to, so that each commit can be seen arriving.
+    ibus_engine_get_surrounding_text(m_engine, nullptr, nullptr, nullptr);
     GError *error = nullptr;
-    if (!g_dbus_connection_flush_sync(m_bus, nullptr, &error)) {
-        *why = QStringLiteral("IBus went away: %1").arg(errorText(error));
-        return false;
+    for (const QByteArray &piece : commitPieces(text)) {
+        const quint64 mark = m_surroundingUpdates;
+        const bool told = mark > 0;
+        ibus_engine_commit_text(m_engine, ibus_text_new_from_string(piece.constData()));
+        if (!g_dbus_connection_flush_sync(m_bus, nullptr, &error)) {
+            *why = QStringLiteral("IBus went away: %1").arg(errorText(error));
+            return false;
+        }
+        if (!told)
+            continue;
+        // The field's text ends with the piece at the cursor once it took it; its
+        // tail suffices, as a field tells only the text near the cursor.
+        const QString tail = QString::fromUtf8(piece).right(16);
+        if (!pumpUntil(ConfirmMs, [&] { return m_surroundingUpdates > mark && m_beforeCursor.endsWith(tail); })) {
+            *why = stopped() ? QStringLiteral("typing was stopped")
+                             : QStringLiteral("the field did not take the text from the input method");
+            return false;
+        }
     }
     return true;
 }

@@ -102,6 +102,7 @@ struct TPortalBackend::TImpl {
     TRoad road = TRoad::Keys;
     std::unique_ptr<TTextInputMethod> inputMethod;
     TLast last = TLast::Nothing;
+    quint64 focusMark = 0;
 
     TImpl(TPortalSession &s, const TOptions &o) : session(s), options(o) {}
 
@@ -151,6 +152,8 @@ struct TPortalBackend::TImpl {
             return fail(FillingTexts::cancelled());
         if (road == TRoad::InputMethod && last == TLast::Commit)
             pause(options.inputMethodSettleMs);
+        if (road == TRoad::InputMethod && code == PortalTyping::KeyTab)
+            focusMark = inputMethod->focusMark();
         QString why;
         if (!tap({TStroke::TKind::Keycode, std::uint32_t(code), false}, &why))
             return fail(notTypedFrom(why, {}));
@@ -164,7 +167,7 @@ struct TPortalBackend::TImpl {
             return fail(FillingTexts::cancelled());
         // After Tab the next field takes the input method's focus, and only then the text.
         if (last == TLast::Tab)
-            inputMethod->waitForFocusChange(200);
+            inputMethod->waitForFocusMove(focusMark, options.focusMoveMs);
         else if (last == TLast::Key)
             pause(options.inputMethodSettleMs);
         QString why;

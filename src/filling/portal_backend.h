@@ -56,6 +56,8 @@ public:
         // Between a commit and the next key, and a key and the next commit: the
         // two reach the field by different roads.
         int inputMethodSettleMs = 30;
+        // How long a Tab is given to move the input method's focus to the next field.
+        int focusMoveMs = 1000;
     };
 
     TPortalBackend(TPortalSession &session, const TOptions &options);

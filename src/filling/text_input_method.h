@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 #include <atomic>
 #include <memory>
 
@@ -18,9 +19,12 @@ public:
     // Bounded wait until a field with input-method support has the focus; true
     // when one has it now.
     virtual bool waitForFocus(int timeoutMs) = 0;
-    // Bounded wait for a focus change after a key that moves the focus (Tab),
-    // so that the next commit goes to the new field; true when the focus is there.
-    virtual bool waitForFocusChange(int timeoutMs) = 0;
+    // Before a key that moves the focus (Tab): a mark for waitForFocusMove().
+    virtual quint64 focusMark() = 0;
+    // Bounded wait until the field that had the focus at mark has lost it and a
+    // field has it again, so that the next commit goes to the new one; true when
+    // a field has the focus now.
+    virtual bool waitForFocusMove(quint64 mark, int timeoutMs) = 0;
     virtual bool commit(const QString &text, QString *why) = 0;
     // Puts back the user's input method; safe to call twice.
     virtual void end() = 0;

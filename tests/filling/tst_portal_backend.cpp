@@ -90,7 +90,8 @@ public:
         return m_joins;
     }
     bool waitForFocus(int) override { return m_focused; }
-    bool waitForFocusChange(int) override { return m_focused; }
+    quint64 focusMark() override { return 0; }
+    bool waitForFocusMove(quint64, int) override { return m_focused; }
     bool commit(const QString &text, QString *) override
     {
         record(QStringLiteral("commit ") + text);

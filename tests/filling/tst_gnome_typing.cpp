@@ -1,0 +1,163 @@
+// Typing through the desktop portal into a real headless GNOME: the program's
+// portal backend, in this process, against gnome-shell, its portal and its own
+// ibus-daemon, into a GTK form. What arrived is read back from the form.
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
+
+#include "delivery.h"
+#include "gnome_desktop.h"
+#include "portal_backend.h"
+#include "portal_session.h"
+#include "temp_home.h"
+
+namespace {
+
+const QStringList Labels{QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third"),
+                         QStringLiteral("Fourth")};
+
+struct TOutcome {
+    TDeliveryResult result;
+    QString lastStatus;
+};
+
+} // namespace
+
+class TstGnomeTyping : public QObject {
+    Q_OBJECT
+
+private:
+    std::optional<TTempHome> m_home;
+    std::unique_ptr<TGnomeDesktop> m_desktop;
+    std::unique_ptr<TPortalSession> m_session;
+
+    // One drop at the pointer; the desktop's dialog is answered when it comes.
+    TOutcome drop(const QStringList &texts, const TSeparator &separator = TSeparator::tab(),
+                  const std::function<void()> &whileAsking = {})
+    {
+        TOutcome out;
+        TFillingJob job(portalBackendFactory(*m_session, TPortalBackend::TOptions{}));
+        QSignalSpy finished(&job, &TFillingJob::finished);
+        connect(&job, &TFillingJob::statusChanged, this, [&](const QString &text) { out.lastStatus = text; });
+        TDeliveryRequest request;
+        request.texts = texts;
+        request.separator = separator;
+        if (!job.start(request))
+            qFatal("the delivery did not start");
+        if (!m_session->isRunning() && m_desktop->waitForApprovalDialog(5000)) {
+            if (whileAsking)
+                whileAsking();
+            if (!m_desktop->approve())
+                qWarning("the approval dialog was not answered");
+        }
+        if (finished.isEmpty() && !finished.wait(60000))
+            out.result = {TDeliveryOutcome::BackendError, QStringLiteral("<the delivery never finished>")};
+        else
+            out.result = finished.at(0).at(0).value<TDeliveryResult>();
+        job.join();
+        return out;
+    }
+
+    // The form's fields after a drop on its first field.
+    QString fillForm(const QStringList &texts, TOutcome *outcome = nullptr)
+    {
+        TGnomeForm form(*m_desktop, Labels);
+        if (!form.isReady())
+            return QStringLiteral("<no form: %1>").arg(form.error());
+        if (!m_desktop->movePointerTo(form.entry(0)))
+            return QStringLiteral("<the pointer did not move>");
+        const TOutcome run = drop(texts);
+        if (outcome)
+            *outcome = run;
+        if (!run.result.ok())
+            qWarning("%s", qPrintable(run.result.message));
+        return form.result();
+    }
+
+    static QString filled(const QStringList &texts)
+    {
+        QStringList fields = texts;
+        while (fields.size() < Labels.size())
+            fields << QString();
+        return fields.join(QLatin1Char('|'));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!TGnomeDesktop::installed())
+            QSKIP("gnome-shell, its portal or python3-dbusmock is not installed");
+        m_home.emplace();
+        m_desktop = std::make_unique<TGnomeDesktop>(QStringList{QStringLiteral("us"), QStringLiteral("ru")});
+        QVERIFY2(m_desktop->isRunning(), qPrintable(m_desktop->error()));
+        m_desktop->hostThisProcess();
+        m_session = std::make_unique<TPortalSession>(
+            QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+            TRestoreTokenStore{[] { return QString(); }, [](const QString &) {}}, TPortalSession::TOptions{});
+    }
+
+    void cleanupTestCase()
+    {
+        m_session.reset();
+        m_desktop.reset();
+        m_home.reset();
+    }
+
+    // First of all: the program's first drop on a fresh desktop needs the user's approval.
+    void aDropThatWaitedForApprovalTypesNothing_data()
+    {
+        QTest::addColumn<bool>("formClosedMeanwhile");
+        QTest::newRow("the form closed while the dialog was up") << true;
+    }
+
+    void aDropThatWaitedForApprovalTypesNothing()
+    {
+        QFETCH(bool, formClosedMeanwhile);
+        // The form behind takes the focus when the one dropped on goes.
+        TGnomeForm behind(*m_desktop, Labels, {400, 200});
+        QVERIFY2(behind.isReady(), qPrintable(behind.error()));
+        TGnomeForm form(*m_desktop, Labels);
+        QVERIFY2(form.isReady(), qPrintable(form.error()));
+        QVERIFY(m_desktop->movePointerTo(form.entry(0)));
+        const TOutcome run = drop({QStringLiteral("Never typed"), QStringLiteral("Nor this")}, TSeparator::tab(), [&] {
+            if (formClosedMeanwhile)
+                QVERIFY(form.close());
+        });
+        QCOMPARE(run.result.message, PortalTexts::allowedDropAgain());
+        QCOMPARE(run.lastStatus, run.result.message);
+        QVERIFY(m_session->isRunning());
+        QCOMPARE(behind.result(), filled({}));
+    }
+
+    void textsArriveExactly_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("ASCII with capitals, digits and shifted symbols")
+            << 0
+            << QStringList{QStringLiteral("plain ASCII 39;Zq|X"), QStringLiteral("Hello World 2024: A+B=C?"),
+                           QStringLiteral("{Ok} \"Yes\" <No> ~ok"), QStringLiteral("MiXeD cAsE @#$%^&*()_+")};
+        QTest::newRow("accented Latin, CJK, Cyrillic and an emoji with us in use")
+            << 0
+            << QStringList{QStringLiteral("Zoë Müller"), QStringLiteral("東京 天地玄黄"), QStringLiteral("Привет 😀"),
+                           QStringLiteral("plain ASCII")};
+        QTest::newRow("Cyrillic and Latin with ru in use")
+            << 1 << QStringList{QStringLiteral("Привет"), QStringLiteral("Ёлка, ещё"), QStringLiteral("ok Ok"), QString()};
+    }
+
+    void textsArriveExactly()
+    {
+        QFETCH(int, layout);
+        QFETCH(QStringList, texts);
+        QVERIFY(m_desktop->selectLayout(layout));
+        TOutcome run;
+        QCOMPARE(fillForm(texts, &run), filled(texts));
+        QVERIFY2(run.result.ok(), qPrintable(run.result.message));
+        QCOMPARE(run.lastStatus, QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstGnomeTyping)
+#include "tst_gnome_typing.moc"
