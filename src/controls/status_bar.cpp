@@ -21,6 +21,7 @@ void TUStatusBar::setPanelText(int panel, const QString &text)
     switch (panel) {
     case 0:
         m_panel0->setText(text);
+        updatePanel0ToolTip();
         break;
     case 1:
         m_panel1Text = text;
@@ -82,9 +83,17 @@ void TUStatusBar::resizeEvent(QResizeEvent *event)
     layoutPanels();
 }
 
+void TUStatusBar::updatePanel0ToolTip()
+{
+    const QString text = m_panel0->text();
+    const int room = m_panel0->contentsRect().width() - m_panel0->indent();
+    m_panel0->setToolTip(m_panel0->fontMetrics().horizontalAdvance(text) > room ? text : QString());
+}
+
 void TUStatusBar::layoutPanels()
 {
     m_panel0->setGeometry(panelRect(0));
+    updatePanel0ToolTip();
     if (m_panel1Control)
         m_panel1Control->move(panelRect(0).width() + 2, std::max(0, (height() - m_panel1Control->height()) / 2));
 }

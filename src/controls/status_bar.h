@@ -32,6 +32,8 @@ protected:
 
 private:
     void layoutPanels();
+    // A text wider than panel 0 shows whole in its tooltip.
+    void updatePanel0ToolTip();
 
     QLabel *m_panel0;
     QWidget *m_panel1Control = nullptr;

@@ -31,6 +31,8 @@ public:
     };
     static QString keyboardEngineFor(const std::vector<TEngine> &engines, const TKeyboardLayout &layout);
 
+    // The global engine's name; empty when there is none; nullopt when IBus can't be asked.
+    std::optional<QString> currentEngine() { return connect() ? globalEngine() : std::nullopt; }
     // Makes engine the global one unless it is already; true when it is.
     bool ensureEngine(const QString &engine);
 

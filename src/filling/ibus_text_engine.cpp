@@ -20,7 +20,9 @@ constexpr const char *Service = "org.freedesktop.IBus";
 constexpr const char *Path = "/org/freedesktop/IBus";
 constexpr int CallTimeoutMs = 1000;
 // How long a field that tells its text is given to show a commit.
-constexpr int ConfirmMs = 1000;
+constexpr int ConfirmMs = 2000;
+// After a focus move, no focus event for this long before the next commit.
+constexpr std::chrono::milliseconds FocusQuiet{50};
 // A Wayland message holds at most 4 KiB: the desktop passes each commit on in one.
 constexpr qsizetype CommitBytes = 1000;
 
@@ -66,7 +68,17 @@ public:
     }
     bool waitForFocusMove(quint64 mark, int timeoutMs) override
     {
-        pumpUntil(timeoutMs, [&] { return m_focusOuts > mark && m_focused; });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto left = [&] {
+            return int(std::max<qint64>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  deadline - std::chrono::steady_clock::now()).count()));
+        };
+        if (pumpUntil(left(), [&] { return m_focusOuts > mark && m_focused; }))
+            // A field may lose and take the focus more than once as it moves:
+            // a commit between two of those is dropped.
+            pumpUntil(left(), [&] {
+                return m_focused && std::chrono::steady_clock::now() - m_lastFocusEvent >= FocusQuiet;
+            });
         return m_focused;
     }
     bool commit(const QString &text, QString *why) override;
@@ -92,6 +104,7 @@ private:
 
     void focusChanged(bool in)
     {
+        m_lastFocusEvent = std::chrono::steady_clock::now();
         if (m_focused && !in)
             ++m_focusOuts;
         m_focused = in;
@@ -119,6 +132,7 @@ private:
     bool m_focused = false;
     bool m_enabled = false;
     quint64 m_focusOuts = 0;
+    std::chrono::steady_clock::time_point m_lastFocusEvent;
     // What the focused field says is before its cursor, when it says it.
     QString m_beforeCursor;
     quint64 m_surroundingUpdates = 0;

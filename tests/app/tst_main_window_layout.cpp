@@ -5,6 +5,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QSystemTrayIcon>
+#include <QLabel>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -455,6 +456,14 @@ private slots:
         QCOMPARE(w.ui().tbbStayOnTop->x(), w.ui().stbManager->panelRect(0).width() + 2);
         QCOMPARE(w.ui().tbbStayOnTop->size(), QSize(18, 17));
         QCOMPARE(w.ui().stbManager->height(), 19);
+        // A message wider than panel 0 can still be read whole, in its tooltip.
+        const QString longMessage = QStringLiteral("Nothing was typed: ") + QString(300, QLatin1Char('x'));
+        w.ui().stbManager->setPanelText(0, longMessage);
+        QLabel *panel0 = w.ui().stbManager->findChild<QLabel *>(QStringLiteral("panel0"));
+        QVERIFY(panel0);
+        QCOMPARE(panel0->toolTip(), longMessage);
+        w.ui().stbManager->setPanelText(0, QStringLiteral("Short."));
+        QCOMPARE(panel0->toolTip(), QString());
     }
 
     void panelsAndSplitter()

@@ -9,6 +9,7 @@
 
 #include "delivery.h"
 #include "gnome_desktop.h"
+#include "ibus_switch.h"
 #include "portal_backend.h"
 #include "portal_session.h"
 #include "temp_home.h"
@@ -32,6 +33,7 @@ private:
     std::optional<TTempHome> m_home;
     std::unique_ptr<TGnomeDesktop> m_desktop;
     std::unique_ptr<TPortalSession> m_session;
+    QString m_userEngine; // IBus's global engine before any delivery
 
     // One drop at the pointer; the desktop's dialog is answered when it comes.
     TOutcome drop(const QStringList &texts, const TSeparator &separator = TSeparator::tab(),
@@ -96,6 +98,9 @@ private slots:
         m_session = std::make_unique<TPortalSession>(
             QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
             TRestoreTokenStore{[] { return QString(); }, [](const QString &) {}}, TPortalSession::TOptions{});
+        const std::optional<QString> engine = TIBusSwitch().currentEngine();
+        QVERIFY2(engine, "gnome-shell's ibus-daemon did not answer");
+        m_userEngine = *engine;
     }
 
     void cleanupTestCase()
@@ -156,6 +161,8 @@ private slots:
         QCOMPARE(fillForm(texts, &run), filled(texts));
         QVERIFY2(run.result.ok(), qPrintable(run.result.message));
         QCOMPARE(run.lastStatus, QString());
+        // The user's input method is back, also once the engine's connection is gone.
+        QCOMPARE(TIBusSwitch().currentEngine(), std::optional<QString>(m_userEngine));
     }
 };
 
