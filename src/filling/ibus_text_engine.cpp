@@ -241,7 +241,7 @@ bool TIBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
     m_stop = stop;
     const QString address = TIBusSwitch::busAddress(m_display);
     if (address.isEmpty()) {
-        *why = QStringLiteral("no IBus input method runs");
+        *why = noInputMethodRuns();
         return false;
     }
     m_context = g_main_context_new();

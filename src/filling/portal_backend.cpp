@@ -103,6 +103,7 @@ struct TPortalBackend::TImpl {
     std::unique_ptr<TTextInputMethod> inputMethod;
     TLast last = TLast::Nothing;
     quint64 focusMark = 0;
+    std::optional<int> layoutToRestore;
 
     TImpl(TPortalSession &s, const TOptions &o) : session(s), options(o) {}
 
@@ -224,13 +225,22 @@ struct TPortalBackend::TImpl {
         return layouts;
     }
 
+    // For the time of the delivery; finish() puts the user's layout back.
+    bool selectFirstLayout(int inUse)
+    {
+        if (!options.selectLayout || !options.selectLayout(0))
+            return false;
+        layoutToRestore = inUse;
+        return true;
+    }
+
     // The input method that commits what the keys cannot type; empty when it
     // is joined, else why not.
     QString joinInputMethod()
     {
         inputMethod = options.textInputMethod ? options.textInputMethod() : nullptr;
         if (!inputMethod)
-            return QStringLiteral("no input method runs");
+            return noInputMethodRuns();
         QString why;
         if (!inputMethod->begin(stop, &why)) {
             inputMethod.reset();
@@ -343,15 +353,24 @@ bool TPortalBackend::prepare(const QString &allText)
         std::optional<int> inUse = layouts->size() == 1 ? std::optional<int>(0) : std::nullopt;
         if (!inUse && d->options.layoutInUse)
             inUse = d->options.layoutInUse();
+        // The portal turns a keysym into a key of the first layout, and the
+        // desktop reads that key with the layout in use: only the first counts,
+        // and only while it is in use.
+        missing = PortalTyping::missingFromLayout(allText, layouts->front());
         if (!inUse || *inUse < 0 || std::size_t(*inUse) >= layouts->size()) {
             layoutProblem = QStringLiteral("the desktop does not tell which of its keyboard layouts is in use");
-        } else {
-            missing = PortalTyping::missingFromLayout(allText, layouts->at(std::size_t(*inUse)));
-            if (missing.empty()) {
-                d->prepared = true;
-                return true;
-            }
+        } else if (missing.empty() && *inUse != 0 && !d->selectFirstLayout(*inUse)) {
+            layoutProblem = QStringLiteral("the desktop types from its first keyboard layout only and did not switch to it");
+        } else if (missing.empty()) {
+            d->prepared = true;
+            return true;
         }
+        if (!layoutProblem.isEmpty())
+            missing.clear();
+        else
+            layoutProblem = layouts->size() == 1 ? QStringLiteral("the keyboard layout has no key for %1")
+                                                 : QStringLiteral("the desktop's first keyboard layout, the one it "
+                                                                  "types with, has no key for %1");
     }
     // What the keys can't type safely, the input method commits: all of it, so
     // that keys and commits don't overtake each other inside a text.
@@ -361,11 +380,11 @@ bool TPortalBackend::prepare(const QString &allText)
         return true;
     }
     if (!missing.empty())
-        return d->fail(QStringLiteral("Nothing was typed: the keyboard layout in use has no key for %1, and %2. "
-                                      "Switch the layout, or start IBus, and drop again.")
-                           .arg(PortalTyping::describe(missing), noInputMethod));
+        layoutProblem = layoutProblem.arg(PortalTyping::describe(missing));
+    // Where IBus runs but the field takes nothing from it, starting it helps nothing.
+    const bool startIBus = noInputMethod == noInputMethodRuns() && (!missing.empty() || !d->options.keysymsExact);
     return d->fail(QStringLiteral("Nothing was typed: %1, and %2.").arg(layoutProblem, noInputMethod)
-                   + (d->options.keysymsExact ? QString() : QStringLiteral(" Start IBus and drop again.")));
+                   + (startIBus ? QStringLiteral(" Start IBus and drop again.") : QString()));
 }
 
 bool TPortalBackend::typeText(const QString &text)
@@ -401,6 +420,12 @@ void TPortalBackend::finish()
         d->inputMethod.reset();
     }
     d->road = TImpl::TRoad::Keys;
+    if (d->layoutToRestore) {
+        // The keys went through the portal, the switch goes to the desktop
+        // directly: the keys are given time to arrive first.
+        d->pause(d->options.inputMethodSettleMs * 3);
+        d->options.selectLayout(*std::exchange(d->layoutToRestore, std::nullopt));
+    }
 }
 
 QString TPortalBackend::errorString() const

@@ -49,8 +49,10 @@ public:
         // The keysyms of each layout of the desktop's keymap; nullopt when it can't
         // be read. By default the compositor's keymap on $WAYLAND_DISPLAY.
         std::function<std::optional<TDesktopLayouts>()> layouts = [] { return desktopLayouts(); };
-        // Which of them is in use, where the desktop says.
+        // Which of them is in use, where the desktop says, and a switch to
+        // another, where the desktop allows it.
         std::function<std::optional<int>()> layoutInUse = [] { return desktopLayoutInUse(); };
+        std::function<bool(int)> selectLayout = [](int index) { return desktopSelectLayout(index); };
         // Commits the text that the layout in use cannot type; null: there is none.
         std::function<std::unique_ptr<TTextInputMethod>()> textInputMethod = [] { return ibusTextInputMethod(); };
         // Between a commit and the next key, and a key and the next commit: the

@@ -228,19 +228,32 @@ std::optional<TDesktopLayouts> desktopLayouts(const QByteArray &display, int tim
     return out;
 }
 
+namespace {
+
+QDBusMessage askKeyboardService(const QString &method, const QVariantList &arguments, int timeoutMs)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.kde.keyboard"), QStringLiteral("/Layouts"),
+                                                       QStringLiteral("org.kde.KeyboardLayouts"), method);
+    call.setArguments(arguments);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() ? bus.call(call, QDBus::Block, timeoutMs) : QDBusMessage();
+}
+
+} // namespace
+
 std::optional<int> desktopLayoutInUse(int timeoutMs)
 {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected())
-        return std::nullopt;
-    const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.kde.keyboard"),
-                                                                       QStringLiteral("/Layouts"),
-                                                                       QStringLiteral("org.kde.KeyboardLayouts"),
-                                                                       QStringLiteral("getLayout")),
-                                        QDBus::Block, timeoutMs);
+    const QDBusMessage reply = askKeyboardService(QStringLiteral("getLayout"), {}, timeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
     bool ok = false;
     const uint index = reply.arguments().constFirst().toUInt(&ok);
     return ok ? std::optional<int>(int(index)) : std::nullopt;
+}
+
+bool desktopSelectLayout(int index, int timeoutMs)
+{
+    const QDBusMessage reply = askKeyboardService(QStringLiteral("setLayout"), {uint(index)}, timeoutMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+           && reply.arguments().constFirst().toBool();
 }

@@ -31,3 +31,6 @@ std::optional<TDesktopLayouts> desktopLayouts(const QByteArray &display = {}, in
 // Which of the keymap's layouts is in use, where the desktop tells (KDE Plasma's
 // keyboard service on the session bus); nullopt where it does not.
 std::optional<int> desktopLayoutInUse(int timeoutMs = 300);
+// Makes layout index the one in use, where the desktop lets programs (KDE
+// Plasma's keyboard service); false where it does not.
+bool desktopSelectLayout(int index, int timeoutMs = 300);

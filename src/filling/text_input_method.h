@@ -30,6 +30,9 @@ public:
     virtual void end() = 0;
 };
 
+// What begin() says where no input method runs at all.
+inline QString noInputMethodRuns() { return QStringLiteral("no input method runs"); }
+
 // The running IBus daemon of the display (empty: $WAYLAND_DISPLAY, else $DISPLAY);
 // an engine of the program's own is registered with it for each delivery.
 std::unique_ptr<TTextInputMethod> ibusTextInputMethod(const QByteArray &display = {});

@@ -130,6 +130,8 @@ private:
     std::optional<int> m_inUse;
     std::function<std::unique_ptr<TTextInputMethod>()> m_inputMethod;
     bool m_keysymsExact = true;
+    bool m_selectWorks = true;
+    QList<int> m_selected; // the layouts the backend switched to, in order
     // Set: the delivery's drag starts first, and this runs before the drop.
     std::function<void()> m_whileDragging;
 
@@ -143,6 +145,10 @@ private:
             layouts = TDesktopLayouts{keysymsOf(texts.join(QString()))};
         options.layouts = [layouts] { return layouts; };
         options.layoutInUse = [inUse = m_inUse] { return inUse; };
+        options.selectLayout = [this](int index) {
+            m_selected << index;
+            return m_selectWorks;
+        };
         options.textInputMethod = m_inputMethod;
         options.keysymsExact = m_keysymsExact;
         TFillingJob job(portalBackendFactory(session, options));
@@ -208,6 +214,8 @@ private slots:
         m_inputMethod = nullptr;
         m_whileDragging = nullptr;
         m_keysymsExact = true;
+        m_selectWorks = true;
+        m_selected.clear();
     }
 
     void probeFindsThePortalOnlyWithKeyboardAndPointer_data()
@@ -606,43 +614,63 @@ private slots:
         QCOMPARE(mock.inputEvents(), ClickEvents); // the field was clicked, not a key went
     }
 
-    void onlyTheLayoutInUseCounts_data()
+    void onlyTheFirstLayoutInUseTypes_data()
     {
         QTest::addColumn<QString>("layouts"); // empty: the keymap can't be read
         QTest::addColumn<int>("inUse");       // -1: the desktop does not say
+        QTest::addColumn<bool>("switchWorks");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QString>("message"); // empty: all typed
-        const QString fix = QStringLiteral(", and no input method runs. Switch the layout, or start IBus, and drop again.");
+        QTest::addColumn<QList<int>>("switches");
+        const QString fix = QStringLiteral(", and no input method runs. Start IBus and drop again.");
+        const QString cyrillic = QStringLiteral("\u201c\u041f\u201d (U+041F), \u201c\u0440\u201d (U+0440), "
+                                                "\u201c\u0438\u201d (U+0438)");
         QTest::newRow("US: the Cyrillic letters, the first three named")
-            << "us" << -1 << QStringList{QStringLiteral("Привет"), QStringLiteral("ok\tи")}
-            << QStringLiteral("Nothing was typed: the keyboard layout in use has no key for \u201c\u041f\u201d (U+041F), "
-                              "\u201c\u0440\u201d (U+0440), \u201c\u0438\u201d (U+0438) and 3 more") + fix;
-        QTest::newRow("US and Russian, Russian in use: Cyrillic is typed")
-            << "us,ru" << 1 << QStringList{QStringLiteral("Привет"), QStringLiteral("\u0451\u0436")} << QString();
-        QTest::newRow("US and Russian, Russian in use: the Latin letters are not there")
-            << "us,ru" << 1 << QStringList{QStringLiteral("Привет"), QStringLiteral("ok")}
-            << QStringLiteral("Nothing was typed: the keyboard layout in use has no key for \u201co\u201d (U+006F), "
-                              "\u201ck\u201d (U+006B)") + fix;
+            << "us" << -1 << true << QStringList{QStringLiteral("Привет"), QStringLiteral("ok\tи")}
+            << QStringLiteral("Nothing was typed: the keyboard layout has no key for %1 and 3 more").arg(cyrillic) + fix
+            << QList<int>{};
+        // The portal picks a key of the first layout, which the desktop reads with Russian: "ok" came as "щл".
+        QTest::newRow("US and Russian, Russian in use: switched to US for the drop and back")
+            << "us,ru" << 1 << true << QStringList{QStringLiteral("ok"), QStringLiteral("OK")} << QString()
+            << QList<int>{0, 1};
+        QTest::newRow("US and Russian, Russian in use, and the desktop does not switch")
+            << "us,ru" << 1 << false << QStringList{QStringLiteral("ok")}
+            << QStringLiteral("Nothing was typed: the desktop types from its first keyboard layout only and did not "
+                              "switch to it, and no input method runs.")
+            << QList<int>{0};
+        // Keysyms of the second layout were dropped, whichever was in use.
+        QTest::newRow("US and Russian, Russian in use: Cyrillic is still not typed")
+            << "us,ru" << 1 << true << QStringList{QStringLiteral("Привет"), QStringLiteral("\u0451\u0436")}
+            << QStringLiteral("Nothing was typed: the desktop's first keyboard layout, the one it types with, has no "
+                              "key for %1 and 5 more").arg(cyrillic) + fix
+            << QList<int>{};
+        QTest::newRow("US and Russian, US in use: no switch")
+            << "us,ru" << 0 << true << QStringList{QStringLiteral("ok")} << QString() << QList<int>{};
         QTest::newRow("US and Russian, and the desktop does not say which is in use")
-            << "us,ru" << -1 << QStringList{QStringLiteral("ok")}
+            << "us,ru" << -1 << true << QStringList{QStringLiteral("ok")}
             << QStringLiteral("Nothing was typed: the desktop does not tell which of its keyboard layouts is in use, "
-                              "and no input method runs.");
+                              "and no input method runs.")
+            << QList<int>{};
         QTest::newRow("German: the sharp s is there, the Chinese is not")
-            << "de" << -1 << QStringList{QStringLiteral("Spaß"), QStringLiteral("天")}
-            << QStringLiteral("Nothing was typed: the keyboard layout in use has no key for \u201c\u5929\u201d (U+5929)") + fix;
+            << "de" << -1 << true << QStringList{QStringLiteral("Spaß"), QStringLiteral("天")}
+            << QStringLiteral("Nothing was typed: the keyboard layout has no key for \u201c\u5929\u201d (U+5929)") + fix
+            << QList<int>{};
         QTest::newRow("a keymap that can't be read: nothing typed blind")
-            << "" << -1 << QStringList{QStringLiteral("ok")}
-            << QStringLiteral("Nothing was typed: the desktop's keyboard layout could not be read, and no input method runs.");
+            << "" << -1 << true << QStringList{QStringLiteral("ok")}
+            << QStringLiteral("Nothing was typed: the desktop's keyboard layout could not be read, and no input method runs.")
+            << QList<int>{};
         QTest::newRow("Tab and line breaks need no keymap")
-            << "" << -1 << QStringList{QStringLiteral("\n"), QString()} << QString();
+            << "" << -1 << true << QStringList{QStringLiteral("\n"), QString()} << QString() << QList<int>{};
     }
 
-    void onlyTheLayoutInUseCounts()
+    void onlyTheFirstLayoutInUseTypes()
     {
         QFETCH(QString, layouts);
         QFETCH(int, inUse);
+        QFETCH(bool, switchWorks);
         QFETCH(QStringList, texts);
         QFETCH(QString, message);
+        QFETCH(QList<int>, switches);
         if (layouts.isEmpty()) {
             m_layoutsSet = true;
         } else {
@@ -652,6 +680,7 @@ private slots:
         }
         if (inUse >= 0)
             m_inUse = inUse;
+        m_selectWorks = switchWorks;
 
         TTempHome home;
         TPrivateBus bus;
@@ -661,6 +690,7 @@ private slots:
         TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
         const TRun run = deliver(session, texts);
         QCOMPARE(run.result.message, message);
+        QCOMPARE(m_selected, switches);
         // An unreadable keymap is read again after one Shift, which gives a fresh
         // desktop session its keyboard.
         const QStringList shift = layouts.isEmpty() && !message.isEmpty() ? expandStrokes({"key:42"}) : QStringList();
@@ -739,9 +769,8 @@ private slots:
             << QString();
         QTest::newRow("a field without input-method support: refused after one Shift")
             << QStringList{QStringLiteral("ë")} << TSeparator::tab() << false << QStringList() << QStringList{"key:42"}
-            << QStringLiteral("Nothing was typed: the keyboard layout in use has no key for \u201c\u00eb\u201d (U+00EB), "
-                              "and the field does not take text from the input method. Switch the layout, or start "
-                              "IBus, and drop again.");
+            << QStringLiteral("Nothing was typed: the keyboard layout has no key for \u201c\u00eb\u201d (U+00EB), "
+                              "and the field does not take text from the input method.");
     }
 
     void whatTheLayoutLacksGoesThroughTheInputMethod()
@@ -804,9 +833,8 @@ private slots:
         TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
         const TRun run = deliver(session, {QStringLiteral("Привет")});
         QCOMPARE(run.result.message,
-                 QStringLiteral("Nothing was typed: the keyboard layout in use has no key for \u201c\u041f\u201d (U+041F), "
-                                "\u201c\u0440\u201d (U+0440), \u201c\u0438\u201d (U+0438) and 3 more, and IBus refused. "
-                                "Switch the layout, or start IBus, and drop again."));
+                 QStringLiteral("Nothing was typed: the keyboard layout has no key for \u201c\u041f\u201d (U+041F), "
+                                "\u201c\u0440\u201d (U+0440), \u201c\u0438\u201d (U+0438) and 3 more, and IBus refused."));
         QCOMPARE(mock.inputEvents(), ClickEvents);
     }
 
