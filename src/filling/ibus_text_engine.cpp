@@ -21,6 +21,8 @@ constexpr const char *Path = "/org/freedesktop/IBus";
 constexpr int CallTimeoutMs = 1000;
 // How long a field that tells its text is given to show a commit.
 constexpr int ConfirmMs = 2000;
+// How long the daemon is given to drop the global engine after the engine's owner left.
+constexpr std::chrono::milliseconds DropSeenMs{200};
 // After a focus move, no focus event for this long before the next commit.
 constexpr std::chrono::milliseconds FocusQuiet{50};
 // A Wayland message holds at most 4 KiB: the desktop passes each commit on in one.
@@ -371,14 +373,14 @@ void TIBusTextEngine::end()
         setGlobalEngine(m_userEngine.toUtf8(), nullptr);
     disconnect();
     if (m_switched && !m_userEngine.isEmpty()) {
-        // Once the engine's owner has left, the daemon may drop the global engine
-        // altogether: the user's is set again from a connection of its own.
+        // Once the engine's owner has left, the daemon drops the global engine
+        // altogether (measured: by the time it answers the next call): the user's
+        // is set again from a connection of its own once the drop is seen.
         TIBusSwitch ibus(m_display);
-        bool back = false;
-        for (int waitMs : {0, 20, 50, 100, 200}) {
-            QThread::msleep(waitMs);
-            back = ibus.ensureEngine(m_userEngine);
-        }
+        const auto deadline = std::chrono::steady_clock::now() + DropSeenMs;
+        while (ibus.currentEngine() == std::optional<QString>(m_userEngine) && std::chrono::steady_clock::now() < deadline)
+            QThread::msleep(5);
+        const bool back = ibus.ensureEngine(m_userEngine);
         if (back && m_journalled)
             removeInputMethodJournal(m_display);
     }
