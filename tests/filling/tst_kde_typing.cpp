@@ -133,6 +133,32 @@ private slots:
         QCOMPARE(arrived, filled({}));
         QCOMPARE(m_desktop->layout(), layout);
     }
+
+    // Last: the desktop keeps its IBus from here on.
+    void whereTheUserRunsIBusEveryCharacterArrives_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("accented Latin, CJK, Cyrillic and an emoji with us in use")
+            << 0 << QStringList{QStringLiteral("Zoë Müller"), QStringLiteral("東京 天地玄黄"), QStringLiteral("Привет 😀"),
+                                QStringLiteral("plain ASCII")};
+        QTest::newRow("Cyrillic and Latin with ru in use")
+            << 1 << QStringList{QStringLiteral("Привет"), QStringLiteral("Ёлка, ещё"), QStringLiteral("ok Ok")};
+    }
+
+    void whereTheUserRunsIBusEveryCharacterArrives()
+    {
+        QFETCH(int, layout);
+        QFETCH(QStringList, texts);
+        static const bool started = m_desktop->startIBus();
+        QVERIFY2(started, "ibus-daemon did not start");
+        QVERIFY2(m_desktop->selectLayout(layout), qPrintable(m_desktop->layoutError()));
+        QString arrived;
+        const TDeliveryResult result = dropOnForm(texts, &arrived);
+        QVERIFY2(result.ok(), qPrintable(result.message));
+        QCOMPARE(arrived, filled(texts));
+        QCOMPARE(m_desktop->layout(), layout);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstKdeTyping)

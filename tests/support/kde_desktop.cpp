@@ -473,6 +473,19 @@ int TKdeDesktop::layout() const
     return int(reply.arguments().first().toUInt());
 }
 
+bool TKdeDesktop::startIBus()
+{
+    const QDir addresses(m_env.value(QStringLiteral("XDG_CONFIG_HOME")) + QStringLiteral("/ibus/bus"));
+    QProcess *daemon = start(QStringLiteral("ibus-daemon"), {QStringLiteral("--panel"), QStringLiteral("disable")});
+    // It writes its address once it listens; its engines are read by then.
+    if (!waitFor([&] { return daemon->state() == QProcess::NotRunning || !addresses.entryList(QDir::Files).isEmpty(); },
+                 20000)
+        || daemon->state() == QProcess::NotRunning)
+        return false;
+    m_env.insert(QStringLiteral("GTK_IM_MODULE"), QStringLiteral("ibus"));
+    return true;
+}
+
 bool TKdeDesktop::selectLayout(int index)
 {
     m_layoutError.clear();

@@ -68,6 +68,9 @@ public:
     QRect placeWindow(qint64 pid, QRect frame, int timeoutMs = 10000);
 
     QString kwinLog() const;
+    // An ibus-daemon of the user's, as a KDE user who set one up runs it, and
+    // IBus's input method module for the GTK programs started after it.
+    bool startIBus();
     QString folder() const { return m_dir.path(); }
 
 private:
