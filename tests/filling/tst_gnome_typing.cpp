@@ -2,6 +2,8 @@
 // portal backend, in this process, against gnome-shell, its portal and its own
 // ibus-daemon, into a GTK form. What arrived is read back from the form.
 
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -10,6 +12,7 @@
 #include "delivery.h"
 #include "gnome_desktop.h"
 #include "ibus_switch.h"
+#include "input_method.h"
 #include "portal_backend.h"
 #include "portal_session.h"
 #include "temp_home.h"
@@ -163,6 +166,28 @@ private slots:
         QCOMPARE(run.lastStatus, QString());
         // The user's input method is back, also once the engine's connection is gone.
         QCOMPARE(TIBusSwitch().currentEngine(), std::optional<QString>(m_userEngine));
+    }
+
+    // The daemon drops the global engine once the engine's owner is gone: the
+    // journal lets the program's next start put the user's back.
+    void aDeliveryKilledMidwayLeavesTheUsersEngineToTheNextStart()
+    {
+        QVERIFY(m_desktop->selectLayout(0));
+        TGnomeForm form(*m_desktop, Labels);
+        QVERIFY2(form.isReady(), qPrintable(form.error()));
+        QVERIFY(m_desktop->movePointerTo(form.entry(0)));
+        const QString journal = inputMethodJournalPath();
+        QVERIFY(!QFile::exists(journal));
+        QProcess *helper = m_desktop->start(QStringLiteral(PORTAL_CRASH_HELPER), {});
+        QVERIFY(m_desktop->waitForApprovalDialog(15000));
+        QVERIFY(m_desktop->approve());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(journal) || helper->state() == QProcess::NotRunning, 15000);
+        QVERIFY2(QFile::exists(journal), "the delivery ended before it could be killed");
+        helper->kill();
+        QVERIFY(helper->waitForFinished(5000));
+        QVERIFY(restoreLeftoverInputMethod());
+        QCOMPARE(TIBusSwitch().currentEngine(), std::optional<QString>(m_userEngine));
+        QVERIFY(!QFile::exists(journal));
     }
 };
 
