@@ -1,5 +1,7 @@
 #include "gnome_desktop.h"
 
+#include "session_processes.h"
+
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
@@ -39,36 +41,6 @@ const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
 
 // Each step's bound; the whole start is well under a minute when all is well.
 constexpr int StepMs = 20000;
-
-std::unique_ptr<QProcess> childProcess()
-{
-    auto p = std::make_unique<QProcess>();
-    p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    return p;
-}
-
-void endProcess(QProcess *p)
-{
-    if (!p || p->state() == QProcess::NotRunning)
-        return;
-    p->terminate();
-    if (!p->waitForFinished(3000)) {
-        p->kill();
-        p->waitForFinished(3000);
-    }
-}
-
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
@@ -141,7 +113,7 @@ bool TGnomeDesktop::fail(const QString &what)
 
 std::unique_ptr<QProcess> TGnomeDesktop::launch(const QString &program, const QStringList &arguments, const QString &log)
 {
-    auto p = childProcess();
+    auto p = sessionProcess();
     p->setProcessEnvironment(m_env);
     if (!log.isEmpty()) {
         p->setStandardOutputFile(m_dir.filePath(log + QStringLiteral(".out")));
@@ -400,7 +372,7 @@ void TGnomeDesktop::hostThisProcess() const
 
 QProcess *TGnomeDesktop::start(const QString &program, const QStringList &arguments)
 {
-    auto p = childProcess();
+    auto p = sessionProcess();
     p->setProcessEnvironment(m_env);
     p->start(program, arguments);
     m_children.push_back(std::move(p));
@@ -524,7 +496,7 @@ bool TGnomeDesktop::selectLayout(int index)
 
 bool TGnomeDesktop::runHelper(const QString &command, int timeoutMs)
 {
-    auto p = childProcess();
+    auto p = sessionProcess();
     p->setProcessEnvironment(m_env);
     p->start(Python, {QStringLiteral(GNOME_DESKTOP_HELPER), command, QString::number(timeoutMs)});
     // The event loop runs meanwhile: the program under test may be the one

@@ -1,5 +1,7 @@
 #include "kde_desktop.h"
 
+#include "session_processes.h"
+
 #include "fake-input-client-protocol.h"
 
 #include <QCoreApplication>
@@ -52,36 +54,6 @@ QString libexec(const QString &name)
         if (QFileInfo(dir + QLatin1Char('/') + name).isExecutable())
             return dir + QLatin1Char('/') + name;
     return {};
-}
-
-std::unique_ptr<QProcess> sessionProcess()
-{
-    auto p = std::make_unique<QProcess>();
-    p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    return p;
-}
-
-void endProcess(QProcess *p)
-{
-    if (!p || p->state() == QProcess::NotRunning)
-        return;
-    p->terminate();
-    if (!p->waitForFinished(3000)) {
-        p->kill();
-        p->waitForFinished(3000);
-    }
-}
-
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
-    return true;
 }
 
 bool writeFile(const QString &path, const QByteArray &data)

@@ -1,5 +1,7 @@
 #include "wayland_session.h"
 
+#include "session_processes.h"
+
 #include "virtual_input_globals.h"
 
 #include <QCoreApplication>
@@ -28,36 +30,6 @@ namespace {
 // The user that runs the compositor when the tests run as root.
 constexpr uid_t CompositorUid = 65534;
 constexpr gid_t CompositorGid = 65534;
-
-std::unique_ptr<QProcess> sessionProcess()
-{
-    auto p = std::make_unique<QProcess>();
-    p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    return p;
-}
-
-void endProcess(QProcess *p)
-{
-    if (!p || p->state() == QProcess::NotRunning)
-        return;
-    p->terminate();
-    if (!p->waitForFinished(3000)) {
-        p->kill();
-        p->waitForFinished(3000);
-    }
-}
-
-bool waitFor(const std::function<bool()> &done, int timeoutMs)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 bool makePrivateDir(const QString &path, bool forCompositor)
 {

@@ -1,5 +1,7 @@
 #include "x_session.h"
 
+#include "session_processes.h"
+
 #include "x11_backend.h"
 #include "x11_layout.h"
 #include "x11_queries.h"
@@ -51,15 +53,6 @@ void sleepMs(int ms)
     QThread::msleep(ms);
 }
 
-// A test that aborts (a failed sanitizer check) runs no destructor: the session's
-// programs then end with it instead of living on.
-std::unique_ptr<QProcess> sessionProcess()
-{
-    auto p = std::make_unique<QProcess>();
-    p->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    return p;
-}
-
 // The first line a starting program prints (an address, a display number), trimmed;
 // empty when it ended or the time ran out first.
 QByteArray firstLine(QProcess &p, int timeoutMs)
@@ -71,17 +64,6 @@ QByteArray firstLine(QProcess &p, int timeoutMs)
         out += p.readAllStandardOutput();
     }
     return out.contains('\n') ? out.trimmed() : QByteArray();
-}
-
-void endProcess(QProcess *p)
-{
-    if (!p || p->state() == QProcess::NotRunning)
-        return;
-    p->terminate();
-    if (!p->waitForFinished(3000)) {
-        p->kill();
-        p->waitForFinished(3000);
-    }
 }
 
 } // namespace
