@@ -71,6 +71,11 @@ private:
         TGnomeForm form(*m_desktop, Labels);
         if (!form.isReady())
             return QStringLiteral("<no form: %1>").arg(form.error());
+        // Another window holds the focus, as the program's own does at a drop:
+        // the click has to move it.
+        TGnomeForm source(*m_desktop, {QStringLiteral("Source")}, {700, 450});
+        if (!source.isReady())
+            return QStringLiteral("<no second form: %1>").arg(source.error());
         if (!m_desktop->movePointerTo(form.entry(0)))
             return QStringLiteral("<the pointer did not move>");
         const TOutcome run = drop(texts);

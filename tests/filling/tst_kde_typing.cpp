@@ -39,7 +39,10 @@ private:
     TDeliveryResult dropOnForm(const QStringList &texts, QString *arrived)
     {
         TKdeForm form(*m_desktop, Labels);
-        if (!form.isReady() || !m_desktop->movePointerTo(form.entry(0))) {
+        // Another window holds the focus, as the program's own does at a drop:
+        // the click has to move it.
+        TKdeForm source(*m_desktop, {QStringLiteral("Source")}, {700, 450});
+        if (!form.isReady() || !source.isReady() || !m_desktop->movePointerTo(form.entry(0))) {
             *arrived = QStringLiteral("<no form: %1>").arg(form.error());
             return {};
         }
