@@ -104,6 +104,7 @@ struct TPortalBackend::TImpl {
     TLast last = TLast::Nothing;
     quint64 focusMark = 0;
     std::optional<int> layoutToRestore;
+    std::optional<TPortalSession::TClock::time_point> dragStart;
 
     TImpl(TPortalSession &s, const TOptions &o) : session(s), options(o) {}
 
@@ -279,6 +280,7 @@ void TPortalBackend::setStopFlag(const std::atomic_bool *flag)
 
 bool TPortalBackend::bindAhead(const QString &)
 {
+    d->dragStart = TPortalSession::TClock::now();
     d->session.requestEarly();
     return true;
 }
@@ -287,12 +289,14 @@ TTarget TPortalBackend::findTarget(QPoint)
 {
     QString why;
     bool approvedMeanwhile = false;
-    d->sessionOk = d->session.acquire(d->stop, &why, &approvedMeanwhile);
+    d->sessionOk = d->session.acquire(d->stop, &why, &approvedMeanwhile,
+                                      d->dragStart.value_or(TPortalSession::TClock::now()));
     if (!d->sessionOk) {
         d->fail(why);
     } else if (approvedMeanwhile) {
-        // The user answered the desktop's dialog: the pointer and the focus are
-        // where the dialog was, not where the data was dropped.
+        // The user answered the desktop's dialog during this drag: the pointer and
+        // the focus are where the dialog was, not where the data was dropped; and
+        // a desktop may hold the drop back until the dialog is answered.
         d->sessionOk = false;
         d->fail(PortalTexts::allowedDropAgain());
     }

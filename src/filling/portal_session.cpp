@@ -99,6 +99,7 @@ bool TPortalSession::isRunning() const
 
 void TPortalSession::startLocked()
 {
+    m_askedAt = TClock::now();
     m_state = TState::Starting;
     m_error.clear();
     const quint64 generation = ++m_generation;
@@ -112,19 +113,24 @@ void TPortalSession::requestEarly()
         startLocked();
 }
 
-bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error, bool *approvedMeanwhile)
+bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error, bool *approvedSince,
+                             TClock::time_point since)
 {
     const bool ownThread = QThread::currentThread() == thread();
     std::unique_lock lock(m_mutex);
-    if (approvedMeanwhile)
-        *approvedMeanwhile = false;
-    if (m_state == TState::Running)
+    const auto running = [&] {
+        if (approvedSince)
+            *approvedSince = m_approvedAt && *m_approvedAt >= since;
         return true;
+    };
+    if (approvedSince)
+        *approvedSince = false;
+    if (m_state == TState::Running)
+        return running();
     // An early request that failed with nobody waiting is asked again now.
     if (m_state != TState::Starting)
         startLocked();
-    const auto entered = std::chrono::steady_clock::now();
-    const auto deadline = entered + std::chrono::milliseconds(m_options.approvalTimeoutMs);
+    const auto deadline = TClock::now() + std::chrono::milliseconds(m_options.approvalTimeoutMs);
     while (m_state == TState::Starting) {
         if (stop && stop->load()) {
             *error = FillingTexts::cancelled();
@@ -146,12 +152,8 @@ bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error, bool 
             m_changed.wait_for(lock, 20ms);
         }
     }
-    if (m_state == TState::Running) {
-        if (approvedMeanwhile)
-            *approvedMeanwhile = std::chrono::steady_clock::now() - entered
-                                 > std::chrono::milliseconds(m_options.unattendedStartMs);
-        return true;
-    }
+    if (m_state == TState::Running)
+        return running();
     *error = m_error;
     m_state = TState::Idle; // the next delivery asks again
     return false;
@@ -240,6 +242,11 @@ void TPortalSession::started(quint64 generation, uint code, const QVariantMap &r
     const std::lock_guard lock(m_mutex);
     if (generation != m_generation)
         return;
+    const auto now = TClock::now();
+    if (now - m_askedAt > std::chrono::milliseconds(m_options.unattendedStartMs))
+        m_approvedAt = now;
+    else
+        m_approvedAt.reset();
     m_state = TState::Running;
     m_lostReason.clear();
     m_changed.notify_all();

@@ -14,6 +14,8 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -63,11 +65,13 @@ public:
     TPortalSession(const QString &busAddress, TRestoreTokenStore tokens, TOptions options);
     ~TPortalSession() override;
 
+    using TClock = std::chrono::steady_clock;
     // True once the session runs, asking for it when there is none; else *error says why.
     // From any thread; on the session's own thread it runs its events while it waits.
-    // *approvedMeanwhile: the session was not running and took longer than a
-    // start without a dialog, so the user may have answered one since.
-    bool acquire(const std::atomic_bool *stop, QString *error, bool *approvedMeanwhile = nullptr);
+    // *approvedSince: the session started at or after since, and took longer than
+    // a start without a dialog, so the user may have answered one since.
+    bool acquire(const std::atomic_bool *stop, QString *error, bool *approvedSince = nullptr,
+                 TClock::time_point since = TClock::now());
     // Asks for the session without waiting, when there is none and none is asked for.
     void requestEarly();
     bool isRunning() const;
@@ -116,4 +120,6 @@ private:
     QString m_handle;     // the session object's path, once created
     QString m_error;      // why the last start failed
     QString m_lostReason; // why the running session ended
+    TClock::time_point m_askedAt;                 // when the last start began
+    std::optional<TClock::time_point> m_approvedAt; // when a start that took a person's time ended
 };

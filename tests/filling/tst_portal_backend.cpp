@@ -709,6 +709,8 @@ private slots:
         // The pointer and the focus went to the dialog, and the window dropped on may be gone.
         QTest::newRow("the user answered the dialog after the drop") << 1000 << false << false;
         QTest::newRow("asked at the drag's start, answered after the drop") << 1000 << true << false;
+        // Some desktops hold the drop back until the dialog is answered.
+        QTest::newRow("asked at the drag's start, answered before the drop") << 1000 << true << false;
         QTest::newRow("asked at the drag's start, granted before the drop") << 0 << true << true;
         QTest::newRow("granted at once, with no one asked") << 0 << false << true;
     }
@@ -727,8 +729,8 @@ private slots:
         if (askedAtDragStart)
             m_whileDragging = [&] {
                 // The drop comes when the user has answered, or while the dialog is still up.
-                if (approvalMs == 0)
-                    QTRY_VERIFY(session.isRunning());
+                if (approvalMs == 0 || QByteArray(QTest::currentDataTag()).contains("before the drop"))
+                    QTRY_VERIFY_WITH_TIMEOUT(session.isRunning(), 10000);
                 else
                     QTRY_VERIFY(mock.sessionCalls().contains(QStringLiteral("Start asks the user")));
             };

@@ -432,6 +432,31 @@ bool TGnomeDesktop::waitForModifier(int mask, bool down)
     }, 5000);
 }
 
+bool TGnomeDesktop::button(bool pressed)
+{
+    constexpr int Button1Mask = 1 << 8;
+    return !sessionCall(QStringLiteral("NotifyPointerButton"), {int(BTN_LEFT), pressed}).isNull()
+           && waitForModifier(Button1Mask, pressed);
+}
+
+QRect TGnomeDesktop::placeWindow(qint64 pid, QPoint at)
+{
+    const QString place = QStringLiteral("global.get_window_actors().map(a => a.meta_window).filter(w => w.get_pid() == %1)"
+                                         ".map(w => { w.move_frame(true, %2, %3); const f = w.get_frame_rect(),"
+                                         " b = w.get_buffer_rect(); return [f.x, f.y, b.x, b.y, b.width, b.height]; })")
+                              .arg(pid).arg(at.x()).arg(at.y());
+    QRect surface;
+    waitFor([&] {
+        const QJsonArray windows = QJsonDocument::fromJson(eval(place).toString().toUtf8()).array();
+        const QJsonArray f = windows.size() == 1 ? windows.at(0).toArray() : QJsonArray();
+        if (f.size() != 6 || f.at(0).toInt() != at.x() || f.at(1).toInt() != at.y())
+            return false;
+        surface = QRect(f.at(2).toInt(), f.at(3).toInt(), f.at(4).toInt(), f.at(5).toInt());
+        return true;
+    }, 10000);
+    return surface;
+}
+
 bool TGnomeDesktop::click(QPoint screenPoint)
 {
     // A small move onto the point first, so that the window under it has the

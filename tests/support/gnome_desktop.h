@@ -61,6 +61,11 @@ public:
     bool movePointerTo(QPoint screenPoint);
     QPoint pointer() const;
     bool click(QPoint screenPoint);
+    // The left button alone, pressed or released where the pointer is (for drags).
+    bool button(bool pressed);
+    // Moves the window of process pid to at and returns where its surface is
+    // on the screen (null when it has no window).
+    QRect placeWindow(qint64 pid, QPoint at);
     // A Linux input key code (KEY_A ...) of the layout in use; Shift, Ctrl and
     // Alt return once the shell sees them pressed or released.
     bool key(quint32 evdevCode, bool pressed);
