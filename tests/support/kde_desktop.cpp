@@ -408,6 +408,15 @@ bool TKdeDesktop::click(QPoint p)
     return m_hand->sync();
 }
 
+bool TKdeDesktop::button(bool pressed)
+{
+    if (!m_hand || !m_hand->ok())
+        return false;
+    org_kde_kwin_fake_input_button(m_hand->input, BTN_LEFT,
+                                   pressed ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
+    return m_hand->sync();
+}
+
 bool TKdeDesktop::key(std::uint32_t code, bool press)
 {
     if (!m_hand || !m_hand->ok())

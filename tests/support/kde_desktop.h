@@ -47,6 +47,8 @@ public:
     // The test's own hand (org_kde_kwin_fake_input), in screen pixels.
     bool movePointerTo(QPoint screenPoint);
     bool click(QPoint screenPoint);
+    // The left button alone, where the pointer is (for drags).
+    bool button(bool pressed);
     // Linux input key codes (KEY_A, KEY_LEFTSHIFT ...), read with the layout in use.
     bool key(std::uint32_t code, bool press);
     bool tap(std::uint32_t code);
