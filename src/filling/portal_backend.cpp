@@ -346,7 +346,7 @@ bool TPortalBackend::prepare(const QString &allText)
         d->prepared = true;
         return true;
     }
-    // The desktop types a keysym only from the layout in use: the others don't count.
+    // The desktop types a keysym only from its first layout, and only while that is in use.
     QString layoutProblem;
     std::vector<QString> missing;
     if (!d->options.keysymsExact) {
@@ -427,7 +427,7 @@ void TPortalBackend::finish()
     if (d->layoutToRestore) {
         // The keys went through the portal, the switch goes to the desktop
         // directly: the keys are given time to arrive first.
-        d->pause(d->options.inputMethodSettleMs * 3);
+        d->pause(d->options.layoutRestoreMs);
         d->options.selectLayout(*std::exchange(d->layoutToRestore, std::nullopt));
     }
 }

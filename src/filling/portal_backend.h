@@ -53,6 +53,8 @@ public:
         // another, where the desktop allows it.
         std::function<std::optional<int>()> layoutInUse = [] { return desktopLayoutInUse(); };
         std::function<bool(int)> selectLayout = [](int index) { return desktopSelectLayout(index); };
+        // How long the last keys are given to arrive before the user's layout is back.
+        int layoutRestoreMs = 90;
         // Commits the text that the layout in use cannot type; null: there is none.
         std::function<std::unique_ptr<TTextInputMethod>()> textInputMethod = [] { return ibusTextInputMethod(); };
         // Between a commit and the next key, and a key and the next commit: the
