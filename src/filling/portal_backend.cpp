@@ -247,14 +247,14 @@ struct TPortalBackend::TImpl {
             inputMethod.reset();
             return why;
         }
-        // A field that was just clicked has the input method's focus only after a key.
-        if (!inputMethod->waitForFocus(100)) {
-            tap({TStroke::TKind::Keycode, KeyLeftShift, false}, &why);
-            if (!inputMethod->waitForFocus(500)) {
-                inputMethod->end();
-                inputMethod.reset();
-                return QStringLiteral("the field does not take text from the input method");
-            }
+        // A field that was just clicked may have the input method's focus only
+        // after a key, and a fresh session loses its keyboard's first key: one
+        // Shift serves both, before any key that counts.
+        tap({TStroke::TKind::Keycode, KeyLeftShift, false}, &why);
+        if (!inputMethod->waitForFocus(500)) {
+            inputMethod->end();
+            inputMethod.reset();
+            return QStringLiteral("the field does not take text from the input method");
         }
         road = TRoad::InputMethod;
         last = TLast::Nothing;

@@ -769,8 +769,8 @@ private slots:
             << QStringList{QStringLiteral("plain ASCII 39;Zq|X"), QStringLiteral("{Ok}")} << TSeparator::tab() << true
             << QStringList{QStringLiteral("plain ASCII 39;Zq|X"), QStringLiteral("{Ok}")} << QStringList{"key:15"}
             << QString();
-        QTest::newRow("a field without input-method support: refused after one Shift")
-            << QStringList{QStringLiteral("ë")} << TSeparator::tab() << false << QStringList() << QStringList{"key:42"}
+        QTest::newRow("a field without input-method support: refused")
+            << QStringList{QStringLiteral("ë")} << TSeparator::tab() << false << QStringList() << QStringList()
             << QStringLiteral("Nothing was typed: the keyboard layout has no key for \u201c\u00eb\u201d (U+00EB), "
                               "and the field does not take text from the input method.");
     }
@@ -801,7 +801,8 @@ private slots:
             expected << QStringLiteral("commit ") + c;
         expected << QStringLiteral("end");
         QCOMPARE(*calls, expected);
-        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes(keys));
+        // One Shift first: it gives the field the input method's focus.
+        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes(QStringList{"key:42"} + keys));
     }
 
     void noInputMethodWhereKeysymsMixUpShiftIsSaid()
