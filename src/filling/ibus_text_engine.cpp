@@ -130,7 +130,7 @@ private:
     QByteArray m_engineName;
     QString m_userEngine;
     bool m_switched = false; // ours is, or may be, the global engine
-    bool m_journalled = false;
+    TInputMethodJournal m_journal; // held from the switch until the user's engine is back
     bool m_focused = false;
     bool m_enabled = false;
     quint64 m_focusOuts = 0;
@@ -297,7 +297,7 @@ bool TIBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
     m_userEngine = *user;
     // Written before the switch: a crash in between still finds the user's engine.
     if (!m_userEngine.isEmpty())
-        m_journalled = journalInputMethodOnce(QByteArrayLiteral("ibus"), m_userEngine, m_display);
+        m_journal = journalInputMethodOnce(QByteArrayLiteral("ibus"), m_userEngine, m_display);
     m_switched = true;
     if (!setGlobalEngine(m_engineName, why)
         || !pumpUntil(CallTimeoutMs, [this] { return m_engine && m_enabled; })) {
@@ -381,11 +381,11 @@ void TIBusTextEngine::end()
         while (ibus.currentEngine() == std::optional<QString>(m_userEngine) && std::chrono::steady_clock::now() < deadline)
             QThread::msleep(5);
         const bool back = ibus.ensureEngine(m_userEngine);
-        if (back && m_journalled)
-            removeInputMethodJournal(m_display);
+        if (back)
+            m_journal.remove();
     }
     m_switched = false;
-    m_journalled = false;
+    m_journal = {};
     m_focused = m_enabled = false;
     m_userEngine.clear();
 }

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <optional>
+
 #include "fcitx_switch.h"
 #include "ibus_switch.h"
 #include "keymap_journal.h"
@@ -29,17 +32,21 @@ bool writeJournal(const QString &path, const QByteArray &framework, const QStrin
     return file.commit();
 }
 
-// The framework's name and the engine to put back; empty when there is no journal.
-std::pair<QByteArray, QString> readJournal(const QString &path)
+// The framework's name and the engine to put back; nothing when the text is
+// not one line of a known framework and an engine name of sane length.
+std::optional<std::pair<QByteArray, QString>> parseJournal(const QByteArray &text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray line = file.readLine().trimmed();
+    if (!text.endsWith('\n'))
+        return std::nullopt;
+    const QByteArray line = text.chopped(1);
     const int space = line.indexOf(' ');
-    if (space <= 0)
-        return {};
-    return {line.left(space), QString::fromUtf8(line.mid(space + 1))};
+    const QByteArray name = line.left(space);
+    const QByteArray engine = line.mid(space + 1);
+    if (space <= 0 || (name != "ibus" && name != "fcitx5") || engine.isEmpty() || engine.size() > MaxEngineNameBytes)
+        return std::nullopt;
+    if (std::any_of(engine.begin(), engine.end(), [](char c) { return uchar(c) <= ' ' || c == 0x7f; }))
+        return std::nullopt;
+    return std::pair{name, QString::fromUtf8(engine)};
 }
 
 std::vector<std::unique_ptr<TInputMethodFramework>> sessionFrameworks(const QByteArray &display)
@@ -57,17 +64,22 @@ QString inputMethodJournalPath(const QByteArray &display)
     return displayJournalPath(QStringLiteral("switched-input-method"), journalDisplay(display));
 }
 
-bool journalInputMethodOnce(const QByteArray &framework, const QString &engine, const QByteArray &display)
+TInputMethodJournal journalInputMethodOnce(const QByteArray &framework, const QString &engine,
+                                           const QByteArray &display)
 {
-    const QString journal = inputMethodJournalPath(display);
-    if (!readJournal(journal).first.isEmpty())
-        return false;
-    return writeJournal(journal, framework, engine);
+    TInputMethodJournal journal;
+    journal.m_path = inputMethodJournalPath(display);
+    journal.m_lock = TJournalLock::forWriting(journal.m_path);
+    if (journal.m_lock.held() && !QFileInfo::exists(journal.m_path))
+        journal.m_wrote = writeJournal(journal.m_path, framework, engine);
+    return journal;
 }
 
-void removeInputMethodJournal(const QByteArray &display)
+void TInputMethodJournal::remove()
 {
-    QFile::remove(inputMethodJournalPath(display));
+    if (m_wrote)
+        QFile::remove(m_path);
+    m_wrote = false;
 }
 
 TSessionInputMethods::TSessionInputMethods(QByteArray display) : m_display(std::move(display)) {}
@@ -106,12 +118,16 @@ TInputMethodSwitch::TResult TSessionInputMethods::switchToDirect(const TKeyboard
         const QString engine = framework->activeEngine();
         // Written before the switch: a crash in between still finds it.
         const QString journal = inputMethodJournalPath(m_display);
-        if (!writeJournal(journal, framework->name(), engine))
+        m_journalLock = TJournalLock::forWriting(journal);
+        if (!m_journalLock.held() || !writeJournal(journal, framework->name(), engine)) {
+            m_journalLock.release();
             return TResult::Refused;
+        }
         if (!framework->switchToKeyboard(layout)) {
             // It may have switched half-way: whatever it did is undone.
             framework->activate(engine);
             QFile::remove(journal);
+            m_journalLock.release();
             return TResult::Refused;
         }
         m_switched = framework.get();
@@ -130,6 +146,7 @@ void TSessionInputMethods::switchBack()
     // The journal stays when the engine could not be put back, for the next start.
     if (m_switched->activate(m_switchedFrom))
         QFile::remove(inputMethodJournalPath(m_display));
+    m_journalLock.release();
     m_switched = nullptr;
     m_switchedFrom.clear();
 }
@@ -144,11 +161,15 @@ TSessionInputMethods &sessionInputMethods()
 bool restoreLeftoverInputMethod(const QByteArray &display)
 {
     const QString journal = inputMethodJournalPath(display);
-    const auto [name, engine] = readJournal(journal);
-    if (name.isEmpty()) {
-        QFile::remove(journal);
+    const TLeftoverJournal leftover = TLeftoverJournal::open(journal, MaxInputMethodJournalBytes);
+    if (leftover.state != TLeftoverJournal::TState::Obey)
+        return false;
+    const auto parsed = parseJournal(leftover.content);
+    if (!parsed) {
+        setJournalAside(journal, QStringLiteral("not what a delivery writes"));
         return false;
     }
+    const auto &[name, engine] = *parsed;
     for (const auto &framework : sessionFrameworks(display)) {
         if (framework->name() != name)
             continue;

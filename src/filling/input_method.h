@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+#include "journal_guard.h"
+
 // The active keyboard layout, as XKB names it ("us", "de" with variant "nodeadkeys").
 struct TKeyboardLayout {
     QString layout;
@@ -66,6 +68,7 @@ private:
     std::vector<std::unique_ptr<TInputMethodFramework>> m_frameworks;
     TInputMethodFramework *m_switched = nullptr;
     QString m_switchedFrom;
+    TJournalLock m_journalLock; // while switched
 };
 
 TSessionInputMethods &sessionInputMethods();
@@ -74,11 +77,33 @@ TSessionInputMethods &sessionInputMethods();
 // journal of rebound keys, with the same per-display name.
 QString inputMethodJournalPath(const QByteArray &display = {});
 
+// A framework's name and an engine name, as a delivery writes them.
+constexpr int MaxEngineNameBytes = 256;
+constexpr qint64 MaxInputMethodJournalBytes = 64 + MaxEngineNameBytes;
+
+// The journal of one delivery's switch, held while it runs: the lock goes with
+// the handle, so a start meanwhile leaves the journal alone.
+class TInputMethodJournal {
+public:
+    bool held() const { return m_lock.held(); }
+    bool wrote() const { return m_wrote; }
+    // Removes the journal if this handle wrote it.
+    void remove();
+
+private:
+    friend TInputMethodJournal journalInputMethodOnce(const QByteArray &, const QString &, const QByteArray &);
+    TJournalLock m_lock;
+    QString m_path;
+    bool m_wrote = false;
+};
+
 // Writes engine down as the one to put back, unless a journal is there already:
-// whoever wrote that one switched first, from the user's own. True when written.
-bool journalInputMethodOnce(const QByteArray &framework, const QString &engine, const QByteArray &display = {});
-void removeInputMethodJournal(const QByteArray &display = {});
+// whoever wrote that one switched first, from the user's own. Not held when
+// another process's delivery holds the journal.
+TInputMethodJournal journalInputMethodOnce(const QByteArray &framework, const QString &engine,
+                                           const QByteArray &display = {});
 
 // Puts back an engine that a delivery had switched away from when the program
-// died before it could. Call once at start. True when one was put back.
+// died before it could, when its journal may be obeyed (journal_guard.h). Call
+// once at start. True when one was put back.
 bool restoreLeftoverInputMethod(const QByteArray &display = {});

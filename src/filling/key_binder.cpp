@@ -119,6 +119,11 @@ bool TKeyBinder::bindBatch(const std::vector<char32_t> &text, std::size_t from, 
             next.push_back({old.keycode, old.original, old.original});
     // Written first, so a crash after the change still leaves a way back.
     const QString journalPath = keymapJournalPath(m_display);
+    QString why;
+    if (!m_journalLock.held())
+        m_journalLock = TJournalLock::forWriting(journalPath, &why);
+    if (!m_journalLock.held())
+        return fail(QStringLiteral("Could not record the keys to be rebound in %1: %2.").arg(journalPath, why));
     if (!writeKeymapJournal(journalPath, next))
         return fail(QStringLiteral("Could not record the keys to be rebound in %1.").arg(journalPath));
     m_journal = next;
@@ -168,6 +173,7 @@ void TKeyBinder::restore()
     noteKeymapChange();
     if (!xcb_connection_has_error(m_conn))
         QFile::remove(keymapJournalPath(m_display));
+    m_journalLock.release();
     m_journal.clear();
     m_bound.clear();
 }
@@ -175,8 +181,14 @@ void TKeyBinder::restore()
 int TKeyBinder::restoreLeftovers(const QByteArray &display)
 {
     const QString path = keymapJournalPath(display);
-    if (!QFileInfo::exists(path))
+    const TLeftoverJournal journal = TLeftoverJournal::open(path, MaxKeymapJournalBytes);
+    if (journal.state != TLeftoverJournal::TState::Obey)
         return 0;
+    const std::optional<std::vector<TJournalEntry>> entries = parseKeymapJournal(journal.content);
+    if (!entries) {
+        setJournalAside(path, QStringLiteral("not what a delivery writes"));
+        return 0;
+    }
     const TXConnection c = connectDisplay(display);
     if (xcb_connection_has_error(c.get()))
         return -1;
@@ -185,8 +197,11 @@ int TKeyBinder::restoreLeftovers(const QByteArray &display)
         return 0;
     const TXReply<xcb_query_keymap_reply_t> down(xcb_query_keymap_reply(c.get(), xcb_query_keymap(c.get()), nullptr));
     const xcb_window_t root = rootWindow(c.get());
+    std::set<xcb_keycode_t> seen;
     int restored = 0;
-    for (const TJournalEntry &e : readKeymapJournal(path)) {
+    for (const TJournalEntry &e : *entries) {
+        if (!seen.insert(e.keycode).second)
+            continue;
         // XTest keys of a dead client stay down (and repeat once the key is bound again).
         if (down && (down->keys[e.keycode / 8] >> (e.keycode % 8) & 1))
             xcb_test_fake_input(c.get(), XCB_KEY_RELEASE, e.keycode, XCB_CURRENT_TIME, root, 0, 0, 0);
@@ -197,6 +212,10 @@ int TKeyBinder::restoreLeftovers(const QByteArray &display)
         if (symbols(map.row(e.keycode)) != symbols(e.bound) || symbols(e.bound) == symbols(e.original))
             continue;
         setRow(c.get(), e.keycode, map.perKeycode, e.original);
+        // The map as it stands now, for the lines after this one.
+        std::vector<xcb_keysym_t> row = e.original;
+        row.resize(map.perKeycode, 0);
+        std::copy(row.begin(), row.end(), map.syms.begin() + (e.keycode - map.minKeycode) * map.perKeycode);
         ++restored;
     }
     roundTrip(c.get());

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "journal_guard.h"
 #include "keymap_journal.h"
 #include "settle.h"
 
@@ -46,7 +47,8 @@ public:
     int changeCount() const { return m_changes; }
     QString errorString() const { return m_error; }
 
-    // After a crash: puts back what the journal holds. -1 when the display is unreachable.
+    // After a crash: puts back what the journal holds, when it may be obeyed
+    // (journal_guard.h). -1 when the display is unreachable.
     static int restoreLeftovers(const QByteArray &display);
 
 private:
@@ -61,6 +63,7 @@ private:
     std::vector<xcb_keycode_t> m_spare;
     std::unordered_map<std::uint32_t, xcb_keycode_t> m_bound;
     std::vector<TJournalEntry> m_journal;
+    TJournalLock m_journalLock; // from before the first change until the keys are back
     TClock::time_point m_lastTyped;
     int m_typedSinceChange = 0;
     int m_changes = 0;

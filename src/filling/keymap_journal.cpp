@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 QString symsToText(const std::vector<std::uint32_t> &syms)
@@ -17,12 +19,18 @@ QString symsToText(const std::vector<std::uint32_t> &syms)
     return parts.join(QLatin1Char(','));
 }
 
-std::vector<std::uint32_t> symsFromText(const QString &text)
+bool symsFromText(const QByteArray &text, std::vector<std::uint32_t> &out)
 {
-    std::vector<std::uint32_t> out;
-    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        out.push_back(part.toUInt(nullptr, 16));
-    return out;
+    const QList<QByteArray> parts = text.split(',');
+    if (parts.size() > MaxJournalSyms)
+        return false;
+    for (const QByteArray &part : parts) {
+        bool ok = false;
+        out.push_back(part.toUInt(&ok, 16));
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -59,20 +67,40 @@ bool writeKeymapJournal(const QString &path, const std::vector<TJournalEntry> &e
     return file.commit();
 }
 
-std::vector<TJournalEntry> readKeymapJournal(const QString &path)
+std::optional<std::vector<TJournalEntry>> parseKeymapJournal(const QByteArray &text)
 {
     std::vector<TJournalEntry> entries;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (text.isEmpty())
         return entries;
-    while (!file.atEnd()) {
-        const QStringList fields = QString::fromLatin1(file.readLine()).trimmed().split(QLatin1Char(' '));
+    if (!text.endsWith('\n'))
+        return std::nullopt;
+    const QList<QByteArray> lines = text.chopped(1).split('\n');
+    if (lines.size() > MaxJournalEntries)
+        return std::nullopt;
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
         if (fields.size() != 3)
-            continue;
-        const uint kc = fields.at(0).toUInt();
-        if (kc < 8 || kc > 255)
-            continue;
-        entries.push_back({std::uint8_t(kc), symsFromText(fields.at(1)), symsFromText(fields.at(2))});
+            return std::nullopt;
+        bool ok = false;
+        const uint kc = fields.at(0).toUInt(&ok);
+        TJournalEntry e;
+        if (!ok || kc < 8 || kc > 255 || !symsFromText(fields.at(1), e.original) || !symsFromText(fields.at(2), e.bound))
+            return std::nullopt;
+        // Only keys without symbols are ever rebound, each to one symbol.
+        if (std::any_of(e.original.begin(), e.original.end(), [](std::uint32_t s) { return s != 0; }))
+            return std::nullopt;
+        if (std::any_of(e.bound.begin(), e.bound.end(), [&](std::uint32_t s) { return s != 0 && s != e.bound.front(); }))
+            return std::nullopt;
+        e.keycode = std::uint8_t(kc);
+        entries.push_back(std::move(e));
     }
     return entries;
+}
+
+std::vector<TJournalEntry> readKeymapJournal(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parseKeymapJournal(file.read(MaxKeymapJournalBytes + 1)).value_or(std::vector<TJournalEntry>{});
 }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct TJournalEntry {
@@ -20,6 +21,14 @@ QString keymapJournalPath(const QByteArray &display = {});
 // Another journal of the same display in the same folder: stem-<display>.
 QString displayJournalPath(const QString &stem, const QByteArray &display = {});
 
+// A delivery rebinds only keys without symbols, at most one line per keycode.
+constexpr int MaxJournalEntries = 256 - 8;
+constexpr int MaxJournalSyms = 255; // keysyms per keycode, a byte in the protocol
+constexpr qint64 MaxKeymapJournalBytes = 256 * 1024;
+
 bool writeKeymapJournal(const QString &path, const std::vector<TJournalEntry> &entries);
-// Lines that cannot be read are skipped.
+// Nothing when the text is not what a delivery writes: a line that does not
+// parse, a key that had symbols before, more lines than keycodes.
+std::optional<std::vector<TJournalEntry>> parseKeymapJournal(const QByteArray &text);
+// The file as parseKeymapJournal() reads it; empty when absent or unreadable.
 std::vector<TJournalEntry> readKeymapJournal(const QString &path);

@@ -1,14 +1,36 @@
-// Types slowly into the window at X Y and is killed by the test on the way.
+// A second process for the journal tests:
+//   X Y TEXT      types TEXT 20 times into the window at X Y, slowly (killed on the way,
+//                 or left to finish while another start runs)
+//   --hold PATH   holds the lock of the journal PATH, as a delivery does, until killed
+//   --restore     does what a start does with leftover journals
 
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <unistd.h>
+
 #include "delivery.h"
+#include "input_method.h"
+#include "journal_guard.h"
 #include "x11_backend.h"
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args.at(1) == QLatin1String("--hold")) {
+        const TJournalLock lock = TJournalLock::forWriting(args.at(2));
+        if (!lock.held())
+            return 1;
+        std::puts("held");
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
+    if (args.size() == 2 && args.at(1) == QLatin1String("--restore")) {
+        std::printf("%d %d\n", restoreLeftoverKeymap(), int(restoreLeftoverInputMethod()));
+        return 0;
+    }
     if (args.size() != 4)
         return 2;
     TX11Backend::TOptions options;
