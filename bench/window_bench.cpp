@@ -9,6 +9,7 @@
 // that edits an item of a megabyte.
 
 #include <QAction>
+#include <QDir>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -55,6 +56,9 @@ double median(std::vector<double> times)
 #include "main_window.h"
 #include "registry.h"
 #include "store_database.h"
+#include "input_method.h"
+#include "keymap_journal.h"
+#include "x11_backend.h"
 
 #include <sqlite3.h>
 
@@ -321,6 +325,41 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the dialog did not keep the text\n");
         std::printf("%-46s %9.2f ms (open %.0f ms)\n",
                     qPrintable(QStringLiteral("a key editing a 1 MB item, %1").arg(QLatin1String(name))), median(typed), open);
+    }
+
+    // A start as the program makes it: leftover journals first, then the window.
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const QByteArray display = ":bench";
+    const QByteArray keymapLines = QByteArray("200 0,0,0,0,0,0,0 eb,eb\n").repeated(300000);
+    const QByteArray longEngine = "ibus " + QByteArray(3 << 20, 'x') + '\n';
+    for (const bool planted : {false, true}) {
+        std::vector<double> starts;
+        for (int run = 0; run < 5; ++run) {
+            if (planted) {
+                QDir().mkpath(runtime.path() + QStringLiteral("/vellora-manager"));
+                QFile::setPermissions(runtime.path() + QStringLiteral("/vellora-manager"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                for (const auto &[path, content] : {std::pair{keymapJournalPath(display), &keymapLines},
+                                                    std::pair{inputMethodJournalPath(display), &longEngine}}) {
+                    QFile file(path);
+                    if (!file.open(QIODevice::WriteOnly) || file.write(*content) != content->size())
+                        std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+                }
+            }
+            starts.push_back(timeMs([&] {
+                restoreLeftoverKeymap(display);
+                restoreLeftoverInputMethod(display);
+                TfrmMain started({});
+                started.show();
+                QApplication::processEvents();
+            }));
+            if (QFile::exists(keymapJournalPath(display)) || QFile::exists(inputMethodJournalPath(display)))
+                std::fprintf(stderr, "a journal is still in its place\n");
+        }
+        std::printf("%-46s %9.2f ms (median of %zu, max %.2f ms)\n",
+                    planted ? "start: 300,000-line (4.5 MB) + 3 MB journals" : "start: no journal", median(starts),
+                    starts.size(), *std::max_element(starts.begin(), starts.end()));
     }
     return 0;
 }
