@@ -81,6 +81,9 @@ int main(int argc, char **argv)
     TSingleInstance instance(TStoreDatabase::defaultPath());
     switch (instance.claim()) {
     case TSingleInstance::TClaim::First:
+        // Guarded, but what did not work is the user's to know and to fix.
+        if (!instance.error().isEmpty())
+            std::fprintf(stderr, "vellora-manager: %s\n", qPrintable(instance.error()));
         break;
     case TSingleInstance::TClaim::Raised:
         return 0;

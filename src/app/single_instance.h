@@ -1,9 +1,11 @@
 #pragma once
 
-// One running window per store. The first start takes a lock and listens on a
-// socket beside it; a later start asks that one to come to the front and ends.
-// The lock decides who is first, so two starts at once still give one window, and
-// the kernel drops it with a killed process, so a stale socket blocks nobody.
+// One running window per store. The first start takes a lock beside the store and
+// listens on a socket in the runtime folder; a later start asks that one to come to
+// the front and ends. The lock decides who is first, so two starts at once still
+// give one window, and the kernel drops it with a killed process, so a stale socket
+// blocks nobody. The lock lives in the user's own config folder because whatever the
+// runtime folder holds must not decide whether a second window opens.
 
 #include <QByteArray>
 #include <QLocalServer>
@@ -19,8 +21,8 @@ public:
     enum class TClaim {
         First,      // this process holds the store's instance and listens
         Raised,     // the running one came to the front: end this start
-        Unanswered, // another one holds the store but did not answer in time
-        Unguarded,  // the folder or lock could not be made: nothing guards the store
+        Unanswered, // another one holds the store but did not or cannot answer
+        Unguarded,  // no lock could be used: nothing guards the store
     };
 
     // The only bytes a connection may send, and the answer it gets.
@@ -34,6 +36,7 @@ public:
 
     // Waits up to waitMs for a running instance that is still starting to answer.
     TClaim claim(int waitMs = 10000);
+    // Why the claim failed; with First, what does not work and what was done instead.
     QString error() const { return m_error; }
     // Once the window is closed for good no request may bring it back: later starts
     // wait for the lock and open a window of their own.
@@ -44,18 +47,23 @@ public:
     static QString folder();
     // The store file's canonical path, hashed, so every path to one file meets.
     static QString socketPathFor(const QString &storePath);
+    // "<store>.lock" beside the store file's canonical path.
+    static QString lockPathFor(const QString &storePath);
 
 signals:
     void raiseRequested();
 
 private:
-    bool prepareFolder();
-    bool tryLock();
-    bool listen();
+    QString prepareFolder();
+    QString openLock(const QString &path);
+    QString socketProblem() const;
+    QString listen();
+    void note(const QString &text);
     bool askToRaise(int timeoutMs);
     void accept();
     void serve(QLocalSocket *socket);
 
+    QString m_storePath;
     QString m_socketPath;
     QString m_lockPath;
     QString m_error;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSystemTrayIcon>
@@ -342,7 +343,7 @@ private slots:
         QVERIFY(session->netWmState(kTitle).contains(kHidden));
     }
 
-    // The folder is private and the socket and lock are the user's alone, whether
+    // The folder is private and the socket and the lock beside the store are the user's alone, whether
     // the folder is new, was left open, or $XDG_RUNTIME_DIR is unset; a second start
     // finds the first in each case.
     void folderAndModes_data()
@@ -372,12 +373,120 @@ private slots:
         const QStringList sockets = socketsIn(folder);
         QCOMPARE(sockets.size(), 1);
         QCOMPARE(modeOf(sockets.first()), mode_t(S_IFSOCK | 0600));
-        QCOMPARE(modeOf(sockets.first() + QStringLiteral(".lock")), mode_t(S_IFREG | 0600));
+        QCOMPARE(modeOf(TSingleInstance::lockPathFor(storePath())), mode_t(S_IFREG | 0600));
 
         QProcess *second = start();
         QVERIFY(second->waitForFinished(kEnded));
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(session->clientCount(kTitle), 1);
+    }
+
+    // Whatever is planted in the runtime folder or in place of the lock, a second
+    // start never opens a second window: the first still holds a lock nobody else
+    // can plant, and says what is wrong; the second brings it forward or, when no
+    // socket can be used, ends at once saying why. No link is followed.
+    void plantedPathsKeepOneWindow_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<QString>("firstSays");
+        QTest::addColumn<QString>("secondSays"); // empty: the second brings the first forward
+        const QString noSocket = QStringLiteral("cannot be brought to the front: ");
+        QTest::newRow("the runtime lock as a link") << "runtime lock link" << "" << "";
+        QTest::newRow("the runtime lock as a folder") << "runtime lock folder" << "" << "";
+        QTest::newRow("the lock beside the store as a link")
+            << "store lock link" << "the lock \"%lock\" is a symbolic link, which is not followed; the lock \"%socket.lock\" guards the store instead" << "";
+        QTest::newRow("the lock beside the store as a folder")
+            << "store lock folder" << "the lock \"%lock\" is a folder; the lock \"%socket.lock\" guards the store instead" << "";
+        QTest::newRow("the socket as a folder")
+            << "socket folder" << "\"%socket\" is a folder, not a socket; remove it; the window opens anyway"
+            << noSocket + "\"%socket\" is a folder, not a socket; remove it";
+        QTest::newRow("the socket as a link to another socket") << "socket link" << "" << "";
+        QTest::newRow("the runtime folder as a link")
+            << "folder link" << "the folder \"%folder\" is a symbolic link, which is not followed; the window opens anyway"
+            << noSocket + "the folder \"%folder\" is a symbolic link, which is not followed";
+        QTest::newRow("the runtime folder of another user")
+            << "folder of nobody" << "the folder \"%folder\" belongs to another user (uid %nobody)"
+            << noSocket + "the folder \"%folder\" belongs to another user (uid %nobody)";
+    }
+    void plantedPathsKeepOneWindow()
+    {
+        QFETCH(QString, planted);
+        QFETCH(QString, firstSays);
+        QFETCH(QString, secondSays);
+        const QString socket = TSingleInstance::socketPathFor(storePath());
+        const QString lock = TSingleInstance::lockPathFor(storePath());
+        const QString folder = runtimeFolder();
+        QCOMPARE(QFileInfo(socket).path(), folder);
+        const passwd *nobody = getpwnam("nobody");
+        QVERIFY(nobody);
+        // Where a followed link would lead: it must stay empty.
+        const QString elsewhere = m_home->filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkdir(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString target = elsewhere + QStringLiteral("/target");
+        QLocalServer decoy;
+        if (planted == QLatin1String("folder link")) {
+            QVERIFY(QFile::link(elsewhere, folder));
+        } else if (planted == QLatin1String("folder of nobody")) {
+            if (::getuid() != 0)
+                QSKIP("needs root to give the folder to another user");
+            QVERIFY(QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QCOMPARE(::chown(QFile::encodeName(folder).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        } else if (planted.startsWith(QLatin1String("store lock"))) {
+            QVERIFY(QDir().mkpath(QFileInfo(lock).path()));
+            QVERIFY(planted.endsWith(QLatin1String("link")) ? QFile::link(target, lock) : QDir().mkdir(lock));
+        } else {
+            QVERIFY(QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            if (planted == QLatin1String("runtime lock link"))
+                QVERIFY(QFile::link(target, socket + QStringLiteral(".lock")));
+            else if (planted == QLatin1String("runtime lock folder"))
+                QVERIFY(QDir().mkdir(socket + QStringLiteral(".lock")));
+            else if (planted == QLatin1String("socket folder"))
+                QVERIFY(QDir().mkdir(socket));
+            else if (planted == QLatin1String("socket link")) {
+                QVERIFY(decoy.listen(target));
+                QVERIFY(QFile::link(target, socket));
+            }
+        }
+        const auto filled = [&](QString text) {
+            return text.replace(QStringLiteral("%socket"), socket)
+                .replace(QStringLiteral("%lock"), lock)
+                .replace(QStringLiteral("%folder"), folder)
+                .replace(QStringLiteral("%nobody"), QString::number(nobody->pw_uid));
+        };
+
+        QProcess *first = startFirst();
+        QVERIFY(first);
+        const QString firstMessage = QString::fromLocal8Bit(first->readAllStandardError());
+        if (firstSays.isEmpty())
+            QCOMPARE(firstMessage, QString());
+        else
+            QVERIFY2(firstMessage.startsWith(QStringLiteral("vellora-manager: ") + filled(firstSays)),
+                     qPrintable(firstMessage));
+        QVERIFY(session->iconify(kTitle));
+        QTRY_VERIFY(session->netWmState(kTitle).contains(kHidden));
+        const QString storeFolder = QFileInfo(storePath()).path();
+        const QStringList before = snapshot(storeFolder);
+
+        QProcess *second = start();
+        QVERIFY(second->waitForFinished(kEnded));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        const QString secondMessage = QString::fromLocal8Bit(second->readAllStandardError());
+        if (secondSays.isEmpty()) {
+            QCOMPARE(secondMessage, QString());
+            QCOMPARE(second->exitCode(), 0);
+            QTRY_VERIFY(!session->netWmState(kTitle).contains(kHidden));
+        } else {
+            QCOMPARE(secondMessage, QStringLiteral("vellora-manager: Vellora Manager is already running on this store, but ")
+                                        + filled(secondSays) + QStringLiteral("; switch to its window, or end it first\n"));
+            QCOMPARE(second->exitCode(), 1);
+            QVERIFY(session->netWmState(kTitle).contains(kHidden));
+        }
+        QCOMPARE(session->clientCount(kTitle), 1);
+        QCOMPARE(first->state(), QProcess::Running);
+        QCOMPARE(snapshot(storeFolder), before);
+        QVERIFY(!decoy.waitForNewConnection(0));
+        const QStringList leftAtTarget = QDir(elsewhere).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        QCOMPARE(leftAtTarget, planted == QLatin1String("socket link") ? QStringList{QStringLiteral("target")} : QStringList());
     }
 
     // One instance per store file: the same file by another path is the same
@@ -527,6 +636,11 @@ private:
         const bool ok = session->fakeKey(alt, true) && press(keysym) && session->fakeKey(alt, false);
         QTest::qWait(200);
         return ok;
+    }
+    QString storePath() const
+    {
+        return QFileInfo(m_env.value(QStringLiteral("XDG_CONFIG_HOME"))).absoluteFilePath()
+            + QStringLiteral("/Halvernsoft/Vellora Manager/store.sqlite");
     }
     QString runtimeFolder() const { return m_home->filePath(QStringLiteral("run/vellora-manager")); }
     static QStringList socketsIn(const QString &folder)
