@@ -33,10 +33,12 @@ const char Usage[] =
     "  $XDG_CONFIG_HOME/Halvernsoft/Vellora Manager/store.sqlite\n"
     "                 the groups, data and settings (XDG_CONFIG_HOME is ~/.config\n"
     "                 when unset); vellora-reg exports and imports them\n"
+    "  $XDG_CONFIG_HOME/Halvernsoft/Vellora Manager/store.sqlite.lock\n"
+    "                 held by the running program: one window per store\n"
     "  $XDG_RUNTIME_DIR/vellora-manager/\n"
-    "                 keys rebound while typing, put back at the next start; the\n"
-    "                 lock and socket through which a second start of the program\n"
-    "                 brings the running window of the same store to the front\n";
+    "                 keys and input methods switched while typing, put back at the\n"
+    "                 next start; the socket through which a second start of the\n"
+    "                 program brings the running window of the same store to the front\n";
 
 // Answered before anything needs a display. Qt's options come after; "--" ends ours.
 bool answeredCommandLine(int argc, char **argv)
