@@ -9,10 +9,55 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QToolButton>
+
+namespace {
+
+// A menu closed with Escape leaves the menu bar holding the focus, and there an
+// item's own shortcut matches as well as the window's: Qt then runs neither. A key
+// of the window's ends that state first, as a second Escape does.
+class TMenuBarShortcuts : public QObject {
+public:
+    explicit TMenuBarShortcuts(QMenuBar *bar) : QObject(bar), m_bar(bar)
+    {
+        setObjectName(QStringLiteral("mnmMainShortcuts"));
+        bar->installEventFilter(this);
+    }
+    static TMenuBarShortcuts *of(QMenuBar *bar)
+    {
+        if (QObject *made = bar->findChild<QObject *>(QStringLiteral("mnmMainShortcuts"), Qt::FindDirectChildrenOnly))
+            return static_cast<TMenuBarShortcuts *>(made);
+        return new TMenuBarShortcuts(bar);
+    }
+    void add(const QKeySequence &keys) { m_keys.append(keys); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_bar || event->type() != QEvent::ShortcutOverride || !m_bar->hasFocus())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!m_keys.contains(QKeySequence(key->keyCombination())))
+            return false;
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_bar, &escape);
+        // With no widget to give the focus back to, the bar keeps it.
+        if (m_bar->hasFocus())
+            m_bar->clearFocus();
+        return false;
+    }
+
+private:
+    QMenuBar *m_bar;
+    QList<QKeySequence> m_keys;
+};
+
+} // namespace
 
 QList<TfrmMain::TCommand> TfrmMain::Commands() const
 {
@@ -83,10 +128,14 @@ void TfrmMain::Bind(const TCommand &command, QObject *control)
             return;
         auto *shortcut = new QShortcut(action->shortcut(), this);
         shortcut->setObjectName(action->objectName() + QStringLiteral("Shortcut"));
-        connect(shortcut, &QShortcut::activated, this, [action] {
+        TMenuBarShortcuts::of(menuBar())->add(action->shortcut());
+        connect(shortcut, &QShortcut::activated, this, [this, action] {
+            // The enabling the item's menu runs when it opens, run as its command.
             for (QObject *holder : action->associatedObjects())
                 if (auto *menu = qobject_cast<QMenu *>(holder))
-                    emit menu->aboutToShow();
+                    for (const TCommand &enabling : Commands())
+                        if (enabling.controls.contains(menu))
+                            RunCommand(enabling, menu);
             if (action->isEnabled())
                 action->trigger();
         });

@@ -10,14 +10,21 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "application.h"
 #include "dialogs.h"
+#include "data_list.h"
+#include "find_bar.h"
 #include "form_storage.h"
 #include "registry.h"
 #include "window_fixture.h"
 #include "x_session.h"
+
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 namespace {
 
@@ -222,6 +229,70 @@ private slots:
         QTRY_VERIFY(!anyWindowShown());
         QCOMPARE(shows, 0);
         QVERIFY(!session->isClient(kTitle));
+    }
+
+    // However a menu of the bar was opened and closed, the shortcuts act: a menu
+    // closed with Escape leaves the bar holding the focus, with each item's key
+    // bound twice there.
+    void shortcutsActAfterAMenuClosed_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("byKeys");
+        QTest::addColumn<int>("escapes");
+        QTest::addColumn<quint32>("key");
+        QTest::newRow("Alt+D, Escape, Ctrl+Ins") << "mitData" << true << 1 << quint32(XKB_KEY_Insert);
+        QTest::newRow("Alt+D, Escape, Ctrl+F") << "mitData" << true << 1 << quint32(XKB_KEY_f);
+        QTest::newRow("Alt+G, Escape, Ctrl+Ins") << "mitGroups" << true << 1 << quint32(XKB_KEY_Insert);
+        QTest::newRow("click Data, Escape, Ctrl+Ins") << "mitData" << false << 1 << quint32(XKB_KEY_Insert);
+        QTest::newRow("click Group, Escape, Ctrl+F") << "mitGroups" << false << 1 << quint32(XKB_KEY_f);
+        QTest::newRow("Alt+D, Escape twice, Ctrl+Ins") << "mitData" << true << 2 << quint32(XKB_KEY_Insert);
+        QTest::newRow("click Data, click the list, Ctrl+F") << "mitData" << false << 0 << quint32(XKB_KEY_f);
+    }
+    void shortcutsActAfterAMenuClosed()
+    {
+        QFETCH(QString, menu);
+        QFETCH(bool, byKeys);
+        QFETCH(int, escapes);
+        QFETCH(quint32, key);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
+        TfrmMain &w = openWindow();
+        QVERIFY(session->focusWindow(kTitle));
+        QTRY_VERIFY(w.isActiveWindow());
+        TDataList *list = w.ui().ltvData;
+        list->setFocus();
+        const int items = list->count();
+        auto *opened = w.findChild<QMenu *>(menu);
+        QVERIFY(opened);
+        auto tap = [](quint32 keysym, quint32 modifier = 0) {
+            if (modifier)
+                session->fakeKey(modifier, true);
+            session->fakeKey(keysym, true);
+            session->fakeKey(keysym, false);
+            if (modifier)
+                session->fakeKey(modifier, false);
+        };
+        const QPoint origin = session->screenOrigin(w.winId());
+        if (byKeys) {
+            tap(menu == QLatin1String("mitData") ? XKB_KEY_d : XKB_KEY_g, XKB_KEY_Alt_L);
+        } else {
+            const QRect title = w.menuBar()->actionGeometry(opened->menuAction());
+            TXPointer(session->display()).click(origin + w.menuBar()->mapTo(&w, title.center()));
+        }
+        QTRY_VERIFY(opened->isVisible());
+        if (escapes) {
+            for (int i = 0; i < escapes; ++i)
+                tap(XKB_KEY_Escape);
+        } else {
+            TXPointer(session->display()).click(origin + list->mapTo(&w, list->rect().center()));
+        }
+        QTRY_VERIFY(!opened->isVisible());
+        tap(key, XKB_KEY_Control_L);
+        if (key == XKB_KEY_Insert) {
+            QTRY_COMPARE(list->count(), items + 1);
+            QVERIFY(openEditor(list));
+        } else {
+            QTRY_VERIFY(w.ui().pnlFind->isVisible());
+        }
     }
 
     // Boxes and dialogs are dialogs to the window manager, with their own titles
