@@ -24,6 +24,18 @@ bool typesAnything(const TDeliveryRequest &request)
     return std::any_of(request.texts.begin(), request.texts.end(), [](const QString &t) { return !t.isEmpty(); });
 }
 
+// Texts brought from other systems end their lines with CR LF or a lone CR;
+// each kind is one line break, typed as one Return by every backend.
+QString oneBreakPerLine(const QString &text)
+{
+    if (!text.contains(QLatin1Char('\r')))
+        return text;
+    QString out = text;
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return out;
+}
+
 bool typeSeparator(TInputBackend &backend, const TSeparator &separator)
 {
     switch (separator.kind) {
@@ -76,7 +88,7 @@ QString plannedText(const TDeliveryRequest &request)
     const QString custom = request.separator.kind == TSeparator::TKind::Custom
                                ? customSeparatorText(request.separator) : QString();
     for (qsizetype i = 0; i < request.texts.size(); ++i) {
-        all += request.texts.at(i);
+        all += oneBreakPerLine(request.texts.at(i));
         if (i + 1 < request.texts.size())
             all += custom;
     }
@@ -191,7 +203,7 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
             return abort({});
         // Brought back without a click, the window is named, as the user did not point at it.
         say(request.window ? FillingTexts::sendingTo(text, request.windowTitle) : FillingTexts::sending(text));
-        if (!backend.typeText(text) || stopped())
+        if (!backend.typeText(oneBreakPerLine(text)) || stopped())
             return abort(backend.errorString());
         if (remaining > 1 && (!typeSeparator(backend, request.separator) || stopped()))
             return abort(backend.errorString());

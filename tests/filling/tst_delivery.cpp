@@ -2,6 +2,7 @@
 // through the recording backend.
 
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <atomic>
@@ -111,6 +112,8 @@ class TstDelivery : public QObject {
 private slots:
     void orderAndSeparators_data();
     void orderAndSeparators();
+    void eachLineBreakIsOneBreak_data();
+    void eachLineBreakIsOneBreak();
     void plannedTextHoldsEverythingTyped_data();
     void plannedTextHoldsEverythingTyped();
     void noWindowFailsBeforeAnything();
@@ -163,7 +166,7 @@ void TstDelivery::orderAndSeparators_data()
                                             << expected(abc, {QStringLiteral("text 😀")});
     QTest::newRow("empty custom types nothing") << abc << TSeparator::customChar(QString()) << expected(abc, {});
     QTest::newRow("no separator") << abc << TSeparator::none() << expected(abc, {});
-    const QStringList controls{QStringLiteral("a\tb"), QStringLiteral("line1\nline2\r")};
+    const QStringList controls{QStringLiteral("a\tb"), QStringLiteral("line1\nline2\n")};
     QTest::newRow("tab and breaks inside a text are text") << controls << TSeparator::space()
                                                            << expected(controls, {QStringLiteral("key Space")});
 }
@@ -177,6 +180,33 @@ void TstDelivery::orderAndSeparators()
     QVERIFY(r.result.ok());
     QCOMPARE(r.result.message, QString());
     QCOMPARE(r.log, log);
+}
+
+void TstDelivery::eachLineBreakIsOneBreak_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("CR LF") << QStringLiteral("Dear Sir,\r\nthank you.\r\n") << QStringLiteral("Dear Sir,\nthank you.\n");
+    QTest::newRow("LF") << QStringLiteral("Dear Sir,\nthank you.") << QStringLiteral("Dear Sir,\nthank you.");
+    QTest::newRow("lone CR") << QStringLiteral("a\rb\r") << QStringLiteral("a\nb\n");
+    QTest::newRow("mixed") << QStringLiteral("a\r\nb\nc\rd") << QStringLiteral("a\nb\nc\nd");
+    QTest::newRow("CR CR LF: a lone CR, then CR LF") << QStringLiteral("a\r\r\nb") << QStringLiteral("a\n\nb");
+    QTest::newRow("LF CR: two breaks") << QStringLiteral("a\n\rb") << QStringLiteral("a\n\nb");
+    QTest::newRow("empty lines kept") << QStringLiteral("\r\n\r\na") << QStringLiteral("\n\na");
+}
+
+void TstDelivery::eachLineBreakIsOneBreak()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, typed);
+    // The custom separator shows that texts around it are planned as typed.
+    const TRun r = run({text, text}, TSeparator::customChar(QStringLiteral(";")));
+    QVERIFY(r.result.ok());
+    QCOMPARE(r.log.filter(QRegularExpression(QStringLiteral("^text "))),
+             (QStringList{QStringLiteral("text ") + typed, QStringLiteral("text ;"), QStringLiteral("text ") + typed}));
+    QCOMPARE(r.prepared, typed + QStringLiteral(";") + typed);
+    // The status names the item as the user keeps it.
+    QVERIFY(r.log.contains(status(FillingTexts::sending(text))));
 }
 
 void TstDelivery::plannedTextHoldsEverythingTyped_data()

@@ -538,6 +538,14 @@ private slots:
             << QStringList{"a\tB", "c"} << tab << QStringList{"sym:a", "key:15", "sym:B", "key:15", "sym:c"};
         QTest::newRow("line breaks and Return between texts")
             << QStringList{"x\ny\r", "z"} << ret << QStringList{"sym:x", "key:28", "sym:y", "key:28", "key:28", "sym:z"};
+        // Each kind of line break is one Enter.
+        QTest::newRow("CR LF") << QStringList{"x\r\ny\r\n", "z"} << ret
+                               << QStringList{"sym:x", "key:28", "sym:y", "key:28", "key:28", "sym:z"};
+        QTest::newRow("lone CR") << QStringList{"x\ry"} << tab << QStringList{"sym:x", "key:28", "sym:y"};
+        QTest::newRow("mixed") << QStringList{"a\r\nb\nc\rd"} << tab
+                               << QStringList{"sym:a", "key:28", "sym:b", "key:28", "sym:c", "key:28", "sym:d"};
+        QTest::newRow("CR CR LF") << QStringList{"a\r\r\nb"} << tab
+                                  << QStringList{"sym:a", "key:28", "key:28", "sym:b"};
         QTest::newRow("Space between texts")
             << QStringList{"a", "b"} << int(TSeparator::TKind::Space) << QStringList{"sym:a", "key:57", "sym:b"};
         QTest::newRow("no separator") << QStringList{"a", "b"} << int(TSeparator::TKind::None)
@@ -760,7 +768,7 @@ private slots:
         QTest::newRow("line breaks and Tab inside a text stay keys")
             << QStringList{QStringLiteral("Привет\r\n😀\tok")} << TSeparator::returnKey() << true
             << QStringList{QStringLiteral("Привет"), QStringLiteral("😀"), QStringLiteral("ok")}
-            << QStringList{"key:28", "key:28", "key:15"} << QString();
+            << QStringList{"key:28", "key:15"} << QString();
         QTest::newRow("a custom separator is committed too")
             << QStringList{QStringLiteral("ë"), QStringLiteral("ü")} << TSeparator::customChar(QStringLiteral("·"))
             << true << QStringList{QStringLiteral("ë"), QStringLiteral("·"), QStringLiteral("ü")} << QStringList()

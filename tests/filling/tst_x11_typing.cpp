@@ -77,6 +77,8 @@ private slots:
 
     void exactText_data();
     void exactText();
+    void eachLineBreakIsOneReturn_data();
+    void eachLineBreakIsOneReturn();
     void capsAndNumLockDoNotChangeText();
     void waitsForHeldShift();
     void heldKeyTypesNothing();
@@ -165,6 +167,30 @@ void TstX11Typing::exactText()
     QVERIFY(!QFileInfo::exists(keymapJournalPath(m_session->display())));
     if (group)
         QVERIFY(m_session->lockGroup(0));
+}
+
+void TstX11Typing::eachLineBreakIsOneReturn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("arrives"); // Return reaches the raw terminal as CR
+    QTest::newRow("CR LF") << QStringLiteral("Dear Sir,\r\nthank you.") << QByteArray("Dear Sir,\rthank you.");
+    QTest::newRow("LF") << QStringLiteral("Dear Sir,\nthank you.") << QByteArray("Dear Sir,\rthank you.");
+    QTest::newRow("lone CR") << QStringLiteral("Dear Sir,\rthank you.") << QByteArray("Dear Sir,\rthank you.");
+    QTest::newRow("mixed") << QStringLiteral("a\r\nb\nc\rd\r\n") << QByteArray("a\rb\rc\rd\r");
+    QTest::newRow("CR CR LF") << QStringLiteral("a\r\r\nb") << QByteArray("a\r\rb");
+}
+
+void TstX11Typing::eachLineBreakIsOneReturn()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, arrives);
+    // Two items with Return between them: the separator stays one Return too.
+    const QByteArray expected = arrives + '\r' + arrives;
+    TXtermCapture xterm(*m_session, expected.size());
+    QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
+    const TDeliveryResult result = deliver(xterm.center(), {text, text}, TSeparator::returnKey());
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    QCOMPARE(xterm.read(), expected);
 }
 
 void TstX11Typing::capsAndNumLockDoNotChangeText()
