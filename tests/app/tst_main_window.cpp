@@ -4,8 +4,14 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <csignal>
+#include <QTimer>
 
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "application.h"
 #include "group_store.h"
 #include "data_list.h"
 #include "groups_tree.h"
@@ -195,6 +201,42 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
     }
 
+    // What a slot lets through reaches the application object: in a release build
+    // a store error is shown in its box and the program goes on; anything else, and
+    // a store error in a debug build, is logged and the program aborts.
+    void exceptionsThatEscapeASlot_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("goesOn");
+        const bool storeErrorsShown = !TApplication::abortsOnEscapedStoreErrors();
+        QTest::newRow("a store error") << "store" << storeErrorsShown;
+        QTest::newRow("the store unavailable") << "unavailable" << storeErrorsShown;
+        QTest::newRow("another exception") << "other" << false;
+    }
+    void exceptionsThatEscapeASlot()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, goesOn);
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--throw-in-slot"), kind});
+        QVERIFY(child.waitForFinished(20000));
+        const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(child.readAllStandardError());
+        if (goesOn) {
+            QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child.exitCode(), 0);
+            QCOMPARE(out, QStringLiteral("shown: thrown by a slot\nwent on\n"));
+        } else {
+            QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+            QVERIFY2(err.contains(QStringLiteral("an exception escaped")) && err.contains(QStringLiteral("thrown by a slot")),
+                     qPrintable(err));
+            QVERIFY2(!out.contains(QStringLiteral("went on")), qPrintable(out));
+        }
+    }
+
     void programWithoutDisplaySaysHow()
     {
         QProcess program;
@@ -260,5 +302,38 @@ private:
     std::optional<TWindowFixture> m_fixture;
 };
 
-QTEST_MAIN(TstMainWindow)
+// With --throw-in-slot KIND, the application object with a slot that throws;
+// what the boxes were asked to show is printed, and whether the program went on.
+static int throwInSlot(int argc, char **argv)
+{
+    TApplication app(argc, argv);
+    TRecordingDialogs dialogs;
+    const QByteArray kind = argv[2];
+    QTimer::singleShot(0, &app, [kind] {
+        const QString text = QStringLiteral("thrown by a slot");
+        if (kind == "store")
+            throw ERegistryException(text);
+        if (kind == "unavailable")
+            throw EStoreUnavailable(text);
+        throw std::runtime_error(text.toStdString());
+    });
+    QTimer::singleShot(0, &app, [&dialogs] {
+        for (const QString &error : dialogs.errors)
+            std::printf("shown: %s\n", qPrintable(error));
+        std::printf("went on\n");
+        QCoreApplication::exit(0);
+    });
+    return app.exec();
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && !std::strcmp(argv[1], "--throw-in-slot"))
+        return throwInSlot(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstMainWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_main_window.moc"
