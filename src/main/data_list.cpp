@@ -75,26 +75,32 @@ void TDataList::dropEvent(QDropEvent *event)
 void TDataList::deleteSelected(qsizetype atMost)
 {
     const QItemSelectionModel *selection = selectionModel();
-    qsizetype left = atMost < 0 ? count() : atMost;
+    // The rows past the atMost-th selected one stay.
+    int end = count();
+    if (atMost >= 0) {
+        qsizetype seen = 0;
+        for (end = 0; end < count() && seen < atMost; ++end)
+            if (selection->isRowSelected(end, rootIndex()))
+                ++seen;
+    }
     // From the end, so the rows still to visit keep their numbers.
-    for (int end = count(); end > 0 && left > 0;) {
+    while (end > 0) {
         if (!selection->isRowSelected(end - 1, rootIndex())) {
             --end;
             continue;
         }
         int start = end - 1;
-        while (start > 0 && end - start < left && selection->isRowSelected(start - 1, rootIndex()))
+        while (start > 0 && selection->isRowSelected(start - 1, rootIndex()))
             --start;
-        left -= end - start;
         model()->removeRows(start, end - start, rootIndex());
         end = start;
     }
 }
 
-QStringList TDataList::selectedTextsBackwards() const
+QStringList TDataList::selectedTexts() const
 {
     QStringList texts;
-    for (int i = count() - 1; i >= 0; --i)
+    for (int i = 0; i < count(); ++i)
         if (item(i)->isSelected())
             texts.append(item(i)->text());
     return texts;

@@ -17,11 +17,11 @@ public:
     // Ends an open edit so that the typed text becomes the item's caption.
     void endEdit();
     void editAt(QListWidgetItem *item);
-    // Deletes the last atMost selected items (all if negative), each run of adjacent
+    // Deletes the first atMost selected items (all if negative), each run of adjacent
     // ones in one model removal: one by one, the selection bookkeeping is quadratic.
     void deleteSelected(qsizetype atMost = -1);
-    // The selected items' texts from the last to the first.
-    QStringList selectedTextsBackwards() const;
+    // The selected items' texts in list order.
+    QStringList selectedTexts() const;
     // Keys the in-place editor leaves to the window's shortcuts, which would
     // otherwise be taken by the editor's own (Ctrl+Ins is its Copy).
     void setWindowKeys(const QList<QKeySequence> &keys) { m_windowKeys = keys; }

@@ -248,12 +248,12 @@ void TfrmMain::tevGroupsDragDrop(QTreeWidgetItem *target)
 {
     if (!target || target == m_ui.tevGroups->currentItem() || !GroupMayChange() || !MayMoveInto(target))
         return;
-    // The items arrive at the end of the target from the last to the first; a store
-    // error ends the walk with the items before it still in the list.
+    // The items arrive at the end of the target in their order; a store error ends
+    // the walk with the refused item and those after it still in the list.
     RunReportingErrors(this, [&] {
         qsizetype moved = 0;
         try {
-            GroupStore::AppendDataToGroup(GroupPath(target), m_ui.ltvData->selectedTextsBackwards(), moved);
+            GroupStore::AppendDataToGroup(GroupPath(target), m_ui.ltvData->selectedTexts(), moved);
         } catch (const ERegistryException &) {
             m_ui.ltvData->deleteSelected(moved);
             throw;

@@ -62,10 +62,10 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QStringList>("left");
         QTest::addColumn<QStringList>("arrived");
-        QTest::newRow("in reverse order") << QList<int>{0, 1, 2} << "Target" << QStringList{"D"}
-                                          << QStringList{"Data0=x", "Data1=y", "Data2=C", "Data3=B", "Data4=A"};
+        QTest::newRow("in their order") << QList<int>{0, 1, 2} << "Target" << QStringList{"D"}
+                                        << QStringList{"Data0=x", "Data1=y", "Data2=A", "Data3=B", "Data4=C"};
         QTest::newRow("unselected keep their places") << QList<int>{1, 3} << "Target" << QStringList{"A", "C"}
-                                                      << QStringList{"Data0=x", "Data1=y", "Data2=D", "Data3=B"};
+                                                      << QStringList{"Data0=x", "Data1=y", "Data2=B", "Data3=D"};
         QTest::newRow("into the Recycle Bin") << QList<int>{2} << "Recycle Bin" << QStringList{"A", "B", "D"}
                                               << QStringList{"Data0=C"};
         QTest::newRow("onto the group shown") << QList<int>{0} << "Letters" << QStringList{"A", "B", "C", "D"}
@@ -90,8 +90,8 @@ private slots:
         QCOMPARE(storedItems({"Letters"}), left);
     }
 
-    // A refused item ends the move: those after it in the list went, it and those
-    // before it stay, whatever runs the selection makes.
+    // A refused item ends the move: those before it in the list went, it and those
+    // after it stay, whatever runs the selection makes.
     void moveManyItems_data()
     {
         QTest::addColumn<QList<int>>("selected");
@@ -122,9 +122,9 @@ private slots:
         }
         selectRows(w.ltvData, selected);
         frm.tevGroupsDragDrop(findNode(w.tevGroups, {"Target"}));
-        // Moved from the last selected to the first, up to the refused one.
+        // Moved from the first selected to the last, up to the refused one.
         QList<int> moved;
-        for (qsizetype i = selected.size() - 1; i >= 0 && (refused < 0 || moved.size() < refused); --i)
+        for (qsizetype i = 0; i < selected.size() && (refused < 0 || moved.size() < refused); ++i)
             moved << selected.at(i);
         QStringList arrived{"Data0=x", "Data1=y"};
         for (int row : moved)
@@ -190,9 +190,9 @@ private slots:
         }
         selectRows(w.ltvData, {0, 1, 2, 3});
         frm.tevGroupsDragDrop(findNode(w.tevGroups, {"Target"}));
-        // D went in as Data2; C failed: C and all before it stay.
-        QCOMPARE(frm.DataItems(), (QStringList{"A", "B", "C"}));
-        QCOMPARE(storedValues({"Target"}), (QStringList{"Data0=x", "Data1=y", "Data2=D"}));
+        // A went in as Data2; B failed: B and all after it stay.
+        QCOMPARE(frm.DataItems(), (QStringList{"B", "C", "D"}));
+        QCOMPARE(storedValues({"Target"}), (QStringList{"Data0=x", "Data1=y", "Data2=A"}));
         QCOMPARE(m_fixture->dialogs.errors, QStringList{"Failed to set data for 'Data3'"});
     }
 

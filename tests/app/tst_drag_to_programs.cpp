@@ -241,7 +241,8 @@ void TstDragToPrograms::dropOnGroupMovesData()
     QTreeWidgetItem *target = findNode(ui().tevGroups, {"Target"});
     QVERIFY(dragAndWait(rowCentre(list, 3), nodeCentre(ui().tevGroups, target)));
     QCOMPARE(m_fixture->current().DataItems(), (QStringList{"Alpha", "Charlie"}));
-    QCOMPARE(storedItems({"Target"}), (QStringList{"x", "Zoë", "Bravo"}));
+    // In their order in the list.
+    QCOMPARE(storedItems({"Target"}), (QStringList{"x", "Bravo", "Zoë"}));
     QCOMPARE(ui().tevGroups->currentItem()->text(0), QStringLiteral("Letters"));
     QVERIFY(m_fixture->dialogs.messages.isEmpty());
 }
