@@ -37,7 +37,8 @@ void TfrmMain::ltvDataDblClick()
     if (!item || !m_ui.mitLaunchURL->isChecked())
         return;
     const QString caption = item->text();
-    if (!caption.startsWith(QLatin1String("http://"), Qt::CaseSensitive))
+    if (!caption.startsWith(QLatin1String("http://"), Qt::CaseSensitive)
+        && !caption.startsWith(QLatin1String("https://"), Qt::CaseSensitive))
         return;
     if (const int code = ShellLaunch(caption); code <= 32)
         TDialogs::current().showError(this, browserFailure(code));

@@ -153,7 +153,7 @@ private slots:
     }
 
     // A double click opens the first selected item in list order when it is a web
-    // address exactly beginning with "http://" and Browse on URLs is checked.
+    // address exactly beginning with "http://" or "https://" and Browse on URLs is checked.
     void doubleClickOpensWebAddress_data()
     {
         QTest::addColumn<QStringList>("items");
@@ -171,7 +171,15 @@ private slots:
         QTest::newRow("capitals") << QStringList{"HTTP://a.example/"} << QList<int>{} << 0 << none << true
                                   << QStringList();
         QTest::newRow("secure web") << QStringList{"https://a.example/"} << QList<int>{} << 0 << none << true
-                                    << QStringList();
+                                    << QStringList{"https://a.example/"};
+        QTest::newRow("secure capitals") << QStringList{"HTTPS://a.example/"} << QList<int>{} << 0 << none << true
+                                         << QStringList();
+        QTest::newRow("secure, browsing off") << QStringList{"https://a.example/"} << QList<int>{} << 0 << none
+                                              << false << QStringList();
+        QTest::newRow("secure prefix, one slash") << QStringList{"https:/a.example/"} << QList<int>{} << 0 << none
+                                                  << true << QStringList();
+        QTest::newRow("blank before secure") << QStringList{" https://a.example/"} << QList<int>{} << 0 << none
+                                             << true << QStringList();
         QTest::newRow("blank before") << QStringList{" http://a.example/"} << QList<int>{} << 0 << none << true
                                       << QStringList();
         QTest::newRow("only the prefix") << QStringList{"http://"} << QList<int>{} << 0 << none << true
