@@ -100,11 +100,12 @@ QListWidgetItem *TfrmMain::AppendDataItems(const QStringList &texts)
     const int last = m_ui.ltvData->count() - 1;
     for (int i = first; i <= last; ++i)
         m_ui.ltvData->item(i)->setFlags(m_ui.ltvData->item(i)->flags() | Qt::ItemIsEditable);
+    // The new items alone are selected, so that the next drag takes them.
     QAbstractItemModel *model = m_ui.ltvData->model();
     m_ui.ltvData->selectionModel()->select(QItemSelection(model->index(first, 0), model->index(last, 0)),
-                                           QItemSelectionModel::Select);
+                                           QItemSelectionModel::ClearAndSelect);
     QListWidgetItem *item = m_ui.ltvData->item(last);
-    // The last new item takes the focus mark without touching the others' selection.
+    // The last new item takes the focus mark without touching the selection.
     m_ui.ltvData->setCurrentItem(item, QItemSelectionModel::NoUpdate);
     m_ui.ltvData->scrollToItem(item);
     return item;

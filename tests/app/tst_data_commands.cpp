@@ -55,7 +55,7 @@ private slots:
         QTest::addColumn<bool>("editing");
         for (const char *kind : {"mit", "pit", "tbb"}) {
             auto row = [kind](const char *command) -> QTestData & { return controlRow(kind, command); };
-            row("NewData") << QStringList{"A", "B", "C", "<New Data>"} << 2 << true;
+            row("NewData") << QStringList{"A", "B", "C", "<New Data>"} << 1 << true;
             row("EditData") << QStringList{"A", "B", "C"} << 1 << true;
             row("DeleteData") << QStringList{"A", "C"} << 0 << false;
             row("SelectAllData") << QStringList{"A", "B", "C"} << 3 << false;
@@ -99,16 +99,20 @@ private slots:
         QVERIFY(choose(w.mitNewData));
         QCOMPARE(w.ltvData->count(), 4);
         QCOMPARE(w.ltvData->item(3)->text(), QStringLiteral("<New Data>"));
-        // Only the new item's flag was set; the others keep theirs.
-        QVERIFY(w.ltvData->item(3)->isSelected());
-        QVERIFY(w.ltvData->item(0)->isSelected());
+        // The new item alone is selected, so that a drag takes only it.
+        QCOMPARE(w.ltvData->selectedItems(), QList<QListWidgetItem *>{w.ltvData->item(3)});
         QVERIFY(w.ltvData->isEditing());
         QVERIFY(answerEditor(w.ltvData, typed, Qt::Key(key)));
+        QCOMPARE(w.ltvData->item(3)->text(), caption);
+        // Nor does the one made before stay selected beside the next.
+        QVERIFY(choose(w.mitNewData));
+        QCOMPARE(w.ltvData->selectedItems(), QList<QListWidgetItem *>{w.ltvData->item(4)});
+        QVERIFY(answerEditor(w.ltvData, "second"));
         QCOMPARE(w.ltvData->item(3)->text(), caption);
         // Only the moments of saving reach the store.
         QCOMPARE(storedItems({"Letters"}), (QStringList{"A", "B", "C"}));
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Other"}));
-        QCOMPARE(storedItems({"Letters"}), (QStringList{"A", "B", "C", caption}));
+        QCOMPARE(storedItems({"Letters"}), (QStringList{"A", "B", "C", caption, "second"}));
     }
 
     void editDataEditsTheFocusedItem()
