@@ -177,7 +177,7 @@ void TfrmMain::mitDeleteGroupClick()
     QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
     if (selected && !isProtected(selected)) {
         const QString question = QStringLiteral("Are you sure you want to delete \"") + selected->text(0)
-            + QStringLiteral("\" and all it's subgroups?");
+            + QStringLiteral("\" and all its subgroups?");
         if (m_ui.mitConfirmDelete->isChecked() && !TDialogs::current().confirm(this, question))
             return;
         // A store error ends the command here, with the node still in the tree.

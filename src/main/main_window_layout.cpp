@@ -222,7 +222,7 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
         makeAction(frmMain, "mitNewSubGroup", tr("New &SubGroup..."), tr("Adds a new subgroup to collection."), 7);
     mitNewSubGroup->setEnabled(false);
     mitRenameGroup = makeAction(frmMain, "mitRenameGroup", tr("&Rename Group..."), tr("Renames group."), 1);
-    mitDeleteGroup = makeAction(frmMain, "mitDeleteGroup", tr("&Delete Group"), tr("Removes group and all it's data."), 2);
+    mitDeleteGroup = makeAction(frmMain, "mitDeleteGroup", tr("&Delete Group"), tr("Removes group and all its data."), 2);
     mitRefreshGroup = makeAction(frmMain, "mitRefreshGroup", tr("Refresh Group"), tr("Reloads all data for group."), -1);
     mitGroups->addActions({mitNewGroup, mitNewSubGroup, mitRenameGroup, mitDeleteGroup});
     addSeparator(mitGroups, "N1");
@@ -277,7 +277,7 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     mitView->addAction(mitViewStatusbar);
 
     mitOptions = makeMenu(frmMain, "mitOptions", tr("&Options"));
-    mitSeparator = makeMenu(frmMain, "mitSeparator", tr("&Separator"), tr("Selects seperator between datas."));
+    mitSeparator = makeMenu(frmMain, "mitSeparator", tr("&Separator"), tr("Selects the separator between data."));
     mitSeparatorTab =
         makeCheckable(makeAction(frmMain, "mitSeparatorTab", tr("&Tab"), tr("Separates data with Tab."), 21), true);
     mitSeparatorReturn =
@@ -330,7 +330,7 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     mitOpenBrowser =
         makeAction(frmMain, "mitOpenBrowser", tr("Internet Browser"), tr("Opens a copy of your default browser."), 15);
     mitOpenBrowser->setVisible(false);
-    mitOpenNotepad = makeAction(frmMain, "mitOpenNotepad", tr("&Nodepad"), tr("Opens a session of Notepad."), 16);
+    mitOpenNotepad = makeAction(frmMain, "mitOpenNotepad", tr("&Notepad"), tr("Opens a session of Notepad."), 16);
     mitTools->addActions({mitOpenBrowser, mitOpenNotepad});
 
     mitHelp = makeMenu(frmMain, "mitHelp", tr("&Help"));
@@ -362,7 +362,7 @@ void TfrmMainUi::createPopupMenus(QMainWindow *frmMain)
     pitNewSubGroup = makeAction(frmMain, "pitNewSubGroup", tr("New SubGroup..."), tr("Adds a new subgroup to collection."), 7);
     pitNewSubGroup->setEnabled(false);
     pitRenameGroup = makeAction(frmMain, "pitRenameGroup", tr("&Rename Group..."), tr("Renames group."), 1);
-    pitDeleteGroup = makeAction(frmMain, "pitDeleteGroup", tr("&Delete Group"), tr("Removes group and all it's data."), 2);
+    pitDeleteGroup = makeAction(frmMain, "pitDeleteGroup", tr("&Delete Group"), tr("Removes group and all its data."), 2);
     pitRefreshGroup = makeAction(frmMain, "pitRefreshGroup", tr("Refresh Group"), tr("Reloads all data for group."), -1);
     pomGroups->addActions({pitNewGroup, pitNewSubGroup, pitRenameGroup, pitDeleteGroup});
     addSeparator(pomGroups, "N2");

@@ -335,7 +335,7 @@ private slots:
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Bookmarks"}));
         QVERIFY(choose(w.mitDeleteGroup));
         QCOMPARE(m_fixture->dialogs.questions,
-                 confirm ? QStringList{"Are you sure you want to delete \"Bookmarks\" and all it's subgroups?"}
+                 confirm ? QStringList{"Are you sure you want to delete \"Bookmarks\" and all its subgroups?"}
                          : QStringList());
         QCOMPARE(findNode(w.tevGroups, {"Bookmarks"}) == nullptr, deleted);
         QCOMPARE(storedGroups().contains("Bookmarks"), !deleted);

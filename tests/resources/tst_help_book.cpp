@@ -257,6 +257,8 @@ private slots:
     void shortcutIsACommands();
     void messageIsTheProgramsOwn_data();
     void messageIsTheProgramsOwn();
+    void noKnownMisspelling_data();
+    void noKnownMisspelling();
 
 private:
     QList<TPage> m_pages;
@@ -485,6 +487,40 @@ void TstHelpBook::messageIsTheProgramsOwn()
     QFETCH(QString, message);
     static const QSet<QString> literals = sourceLiterals();
     QVERIFY2(literals.contains(message), qPrintable(QStringLiteral("the program never says \"%1\"").arg(message)));
+}
+
+void TstHelpBook::noKnownMisspelling_data()
+{
+    // Whole words; "\\w*" takes in every form of a stem.
+    QTest::addColumn<QString>("wrong");
+    for (const char *wrong : {"Nodepad", "seperat\\w*", "datas", "all it's", "recieve\\w*", "occured", "untill", "adress"})
+        QTest::newRow(wrong) << QString::fromLatin1(wrong);
+}
+
+// What the window shows (captions, hints, tooltips), every literal of the sources
+// (the messages) and every page of the book.
+void TstHelpBook::noKnownMisspelling()
+{
+    QFETCH(QString, wrong);
+    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(wrong), QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    for (const QAction *a : m_fixture->current().findChildren<QAction *>())
+        for (const QString &text : {a->text(), a->statusTip(), a->toolTip()})
+            if (text.contains(word))
+                found << a->objectName() + QStringLiteral(": ") + text;
+    static const QSet<QString> literals = sourceLiterals();
+    for (const QString &literal : literals)
+        if (literal.contains(word))
+            found << QStringLiteral("source: ") + literal;
+    for (const QString &file : bookFiles({QStringLiteral("*.html")})) {
+        QFile in(BookDir + QLatin1Char('/') + file);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].contains(word))
+                found << QStringLiteral("%1:%2: %3").arg(file).arg(i + 1).arg(lines[i].trimmed());
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstHelpBook)
