@@ -8,8 +8,8 @@
 
 namespace AboutTexts {
 inline const QString ProgramAuthor = QStringLiteral("Tomas Halvern");
-// "Version " + the version with two decimals + " - " + the release date in English.
-inline const QString ReleaseVersionAndDate = QStringLiteral("Version 0.10 - December 22, 2026");
+// "Version " + the package's version (CMake's PROJECT_VERSION) + " - " + the release date in English.
+inline const QString ReleaseVersionAndDate = QStringLiteral("Version " VELLORA_VERSION " - December 22, 2026");
 inline const QStringList Thanked{QStringLiteral("Mira Ostrand"), QStringLiteral("Jonas Pell"),
                                  QStringLiteral("Aiko Tanabe")};
 // The subject the About box's mail link fills in.

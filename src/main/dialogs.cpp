@@ -83,15 +83,16 @@ public:
             return std::nullopt;
         return dialog.ediCustomChar->text();
     }
-    std::optional<QString> askOpenFile(QWidget *parent, const QString &caption, const QString &filter) override
-    {
-        const QString path = QFileDialog::getOpenFileName(parent, caption, QString(), filter);
-        return path.isEmpty() ? std::nullopt : std::optional(path);
-    }
-    std::optional<QString> askSaveFile(QWidget *parent, const QString &caption, const QString &suggested,
+    std::optional<QString> askOpenFile(QWidget *parent, const QString &caption, const QString &folder,
                                        const QString &filter) override
     {
-        QFileDialog dialog(parent, caption, suggested, filter);
+        const QString path = QFileDialog::getOpenFileName(parent, caption, folder, filter);
+        return path.isEmpty() ? std::nullopt : std::optional(path);
+    }
+    std::optional<QString> askSaveFile(QWidget *parent, const QString &caption, const QString &folder,
+                                       const QString &suggested, const QString &filter) override
+    {
+        QFileDialog dialog(parent, caption, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("reg"));
         dialog.selectFile(suggested);

@@ -43,11 +43,13 @@ public:
     // The custom separator dialog, opened on `current`: the text accepted, or
     // nothing when it was cancelled.
     virtual std::optional<QString> askCustomCharacter(QWidget *parent, const QString &current) = 0;
-    // File choosers: the path chosen, or nothing when cancelled. filter is as a
-    // file dialog takes it; a name chosen to save under gets its suffix if it has none.
-    virtual std::optional<QString> askOpenFile(QWidget *parent, const QString &caption, const QString &filter) = 0;
-    virtual std::optional<QString> askSaveFile(QWidget *parent, const QString &caption, const QString &suggested,
+    // File choosers opened in folder: the path chosen, or nothing when cancelled.
+    // filter is as a file dialog takes it; a name chosen to save under gets its
+    // suffix if it has none.
+    virtual std::optional<QString> askOpenFile(QWidget *parent, const QString &caption, const QString &folder,
                                                const QString &filter) = 0;
+    virtual std::optional<QString> askSaveFile(QWidget *parent, const QString &caption, const QString &folder,
+                                               const QString &suggested, const QString &filter) = 0;
     // Window-modal, it shows only once the task lasts long enough to need it. By
     // default the program's progress dialog, for boxes that only answer the others.
     virtual std::unique_ptr<TProgressBox> openProgress(QWidget *parent, const QString &text);

@@ -11,8 +11,10 @@
 #include "status_bar.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 
 namespace {
 
@@ -30,6 +32,16 @@ QString fileNameFor(const QString &name)
 }
 
 } // namespace
+
+QString TfrmMain::FileFolder() const
+{
+    // Where the last file was, else the user's documents, never the folder the
+    // program happened to be started in.
+    if (!m_fileFolder.isEmpty() && QFileInfo(m_fileFolder).isDir())
+        return m_fileFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
 
 void TfrmMain::mitFileClick()
 {
@@ -60,9 +72,10 @@ void TfrmMain::mitExportGroupClick()
 
 void TfrmMain::ExportKey(const QString &key, const QString &caption, const QString &suggested)
 {
-    const std::optional<QString> path = TDialogs::current().askSaveFile(this, caption, suggested, regFilter());
+    const std::optional<QString> path = TDialogs::current().askSaveFile(this, caption, FileFolder(), suggested, regFilter());
     if (!path)
         return;
+    m_fileFolder = QFileInfo(*path).absolutePath();
     // Made whole before the file is touched: a store error leaves the file as it was.
     RegFileIo::Write(*path, RegFile::Export(key));
     m_ui.stbManager->setPanelText(0, tr("Exported to \"%1\".").arg(*path));
@@ -71,9 +84,10 @@ void TfrmMain::ExportKey(const QString &key, const QString &caption, const QStri
 void TfrmMain::mitImportClick()
 {
     SaveShownGroup();
-    const std::optional<QString> path = TDialogs::current().askOpenFile(this, tr("Import"), regFilter());
+    const std::optional<QString> path = TDialogs::current().askOpenFile(this, tr("Import"), FileFolder(), regFilter());
     if (!path)
         return;
+    m_fileFolder = QFileInfo(*path).absolutePath();
     const QByteArray file = RegFileIo::Read(*path);
     const QString name = QFileInfo(*path).fileName();
     try {

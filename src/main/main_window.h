@@ -177,6 +177,8 @@ private:
     void mitExportLibraryClick();
     void mitExportGroupClick();
     void ExportKey(const QString &key, const QString &caption, const QString &suggested);
+    // The folder the file dialogs open in.
+    QString FileFolder() const;
     void mitImportClick();
     void ReloadTree();
 
@@ -234,4 +236,5 @@ private:
     QMargins m_normalFrameMargins;
     // The groups panel's width, kept while the panel is hidden.
     int m_groupsPanelWidth = 160;
+    QString m_fileFolder; // of the last file imported or exported
 };

@@ -212,6 +212,7 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     mitExportGroup = makeAction(frmMain, "mitExportGroup", tr("Export &Group..."),
                                 tr("Writes the selected group, its subgroups and their data to a .reg file."), -1);
     mitExit = makeAction(frmMain, "mitExit", tr("E&xit"), tr("Closes the window."), -1);
+    mitExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     mitFile->addActions({mitImport, mitExportLibrary, mitExportGroup});
     addSeparator(mitFile, "N13");
     mitFile->addAction(mitExit);

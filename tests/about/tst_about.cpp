@@ -1,5 +1,9 @@
 #include <QAction>
 #include <QApplication>
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -141,6 +145,41 @@ private slots:
         QCOMPARE(box.Memo1->toPlainText().split('\n'), AboutTexts::Thanked);
         QVERIFY(!box.Memo1->hasFocus());
         QVERIFY(box.children().indexOf(box.pnlThanks) > box.children().indexOf(box.lblReleaseDateCaption));
+    }
+
+    // The box names the version and the date of the release the package ships,
+    // as each of the package's files states them.
+    void versionIsThePackages_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("pattern"); // captures the version, then the date if it has one
+        QTest::newRow("Debian changelog") << "debian/changelog" << "^vellora-manager \\(([^)]+)\\)";
+        QTest::newRow("metainfo") << "net.halvernsoft.VelloraManager.metainfo.xml"
+                                  << "<release version=\"([^\"]+)\" date=\"([0-9-]+)\"";
+        QTest::newRow("manual page") << "vellora-manager.1" << "^\\.TH \\S+ 1 ([0-9-]+) \"Vellora Manager ([^\"]+)\"";
+    }
+    void versionIsThePackages()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, pattern);
+        QFile in(QStringLiteral(VELLORA_PACKAGING_DIR "/") + file);
+        QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(in.fileName()));
+        const QRegularExpressionMatch m =
+            QRegularExpression(pattern, QRegularExpression::MultilineOption).match(QString::fromUtf8(in.readAll()));
+        QVERIFY2(m.hasMatch(), qPrintable(pattern));
+        // The manual page gives the date first.
+        const bool dateFirst = file.endsWith(QLatin1String(".1"));
+        const QString version = m.captured(dateFirst ? 2 : 1);
+        const QString date = m.lastCapturedIndex() == 2 ? m.captured(dateFirst ? 1 : 2) : QString();
+
+        // What Help, About shows (see aboutOpensFromTheHelpMenu).
+        const QString shown = AboutTexts::ReleaseVersionAndDate;
+        QVERIFY2(shown.startsWith(QStringLiteral("Version %1 - ").arg(version)), qPrintable(shown));
+        if (!date.isEmpty()) {
+            const QDate released = QDate::fromString(date, Qt::ISODate);
+            QVERIFY2(released.isValid(), qPrintable(date));
+            QCOMPARE(shown.section(QStringLiteral(" - "), 1), QLocale::c().toString(released, QStringLiteral("MMMM d, yyyy")));
+        }
     }
 
     // Help, About opens the box on its first page with the author and the

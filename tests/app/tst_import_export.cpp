@@ -1,6 +1,7 @@
 // Export and import of .reg files from the File menu: the chosen files answered
 // through the recording dialogs, the store read back after each command.
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,7 @@ private slots:
     void exportIntoFifo();
     void importFromFifo();
     void emptyLibrary();
+    void dialogsOpenInDocumentsThenWhereTheLastFileWas();
 
 private:
     TfrmMain &window() const { return m_fixture->current(); }
@@ -307,6 +309,39 @@ void TstImportExport::emptyLibrary()
     QCOMPARE(storedGroups(), QStringList());
     QCOMPARE(ui().tevGroups->topLevelItemCount(), 0);
     QCOMPARE(window().DataItems(), QStringList());
+}
+
+void TstImportExport::dialogsOpenInDocumentsThenWhereTheLastFileWas()
+{
+    const QString documents = path(QStringLiteral("My Papers"));
+    const QString out = path(QStringLiteral("out")), in = path(QStringLiteral("in"));
+    for (const QString &folder : {documents, out, in})
+        QVERIFY(QDir().mkpath(folder));
+    QFile dirs(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/user-dirs.dirs"));
+    QVERIFY(QDir().mkpath(QFileInfo(dirs).path()));
+    QVERIFY(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+    dirs.close();
+    QVERIFY(QDir::current().absolutePath() != documents);
+
+    m_fixture->window();
+    TRecordingDialogs &dialogs = m_fixture->dialogs;
+    // A cancelled chooser leaves the next one where it was.
+    QVERIFY(choose(ui().mitImport));
+    dialogs.saveAnswer = out + QStringLiteral("/library.reg");
+    QVERIFY(choose(ui().mitExportLibrary));
+    dialogs.openAnswer = in + QStringLiteral("/library.reg");
+    QVERIFY(QFile::copy(*dialogs.saveAnswer, *dialogs.openAnswer));
+    QVERIFY(choose(ui().mitImport));
+    dialogs.saveAnswer = std::nullopt;
+    QVERIFY(choose(ui().mitExportGroup));
+    // Neither the last folder nor the documents are there any more.
+    QVERIFY(QDir(in).removeRecursively());
+    QVERIFY(QDir(documents).removeRecursively());
+    dialogs.openAnswer = std::nullopt;
+    QVERIFY(choose(ui().mitImport));
+    QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join('\n')));
+    QCOMPARE(dialogs.fileFolders, (QStringList{documents, documents, out, in, QDir::homePath()}));
 }
 
 QTEST_MAIN(TstImportExport)

@@ -153,6 +153,25 @@ private slots:
         }
     }
 
+    // Ctrl+Q ends the program as File, Exit does, wherever the focus is.
+    void ctrlQExits_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("groups tree") << "tevGroups";
+        QTest::newRow("data list") << "ltvData";
+    }
+    void ctrlQExits()
+    {
+        QFETCH(QString, focus);
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        auto *target = w.findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus();
+        QCOMPARE(w.ui().mitExit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QTest::keyClick(target, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(w.isHidden());
+    }
+
     // Every command's item can be reached, and choosing it runs a handler: a
     // triggered signal with no receiver of the window's is an item that does nothing.
     void everyActionIsReachableAndRunsAHandler()

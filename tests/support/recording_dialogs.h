@@ -28,15 +28,18 @@ public:
         return customAnswer;
     }
 
-    std::optional<QString> askOpenFile(QWidget *, const QString &caption, const QString &) override
-    {
-        fileCaptions.append(caption);
-        return openAnswer;
-    }
-    std::optional<QString> askSaveFile(QWidget *, const QString &caption, const QString &suggested,
+    std::optional<QString> askOpenFile(QWidget *, const QString &caption, const QString &folder,
                                        const QString &) override
     {
         fileCaptions.append(caption);
+        fileFolders.append(folder);
+        return openAnswer;
+    }
+    std::optional<QString> askSaveFile(QWidget *, const QString &caption, const QString &folder,
+                                       const QString &suggested, const QString &) override
+    {
+        fileCaptions.append(caption);
+        fileFolders.append(folder);
         suggestedNames.append(suggested);
         return saveAnswer;
     }
@@ -74,6 +77,7 @@ public:
     QStringList questions;
     bool answerYes = true;
     QStringList fileCaptions;
+    QStringList fileFolders;
     QStringList suggestedNames;
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
