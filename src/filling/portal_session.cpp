@@ -7,6 +7,8 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QPointer>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QRandomGenerator>
@@ -174,14 +176,15 @@ void TPortalSession::startSession(quint64 generation)
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get << PortalNames::RemoteDesktop << QStringLiteral("version");
-    const QDBusMessage reply = m_bus.call(get, QDBus::Block, m_options.callTimeoutMs);
-    if (!replyError(reply).isEmpty()) {
-        fail(generation, PortalTexts::noPortal(replyError(reply)));
-        return;
-    }
-    m_version = reply.arguments().value(0).value<QDBusVariant>().variant().toUInt();
-    QVariantMap options{{QStringLiteral("session_handle_token"), newToken()}};
-    request(generation, QStringLiteral("CreateSession"), {}, options, &TPortalSession::created);
+    whenAnswered(m_bus.asyncCall(get, m_options.callTimeoutMs), [this, generation](const QDBusMessage &reply) {
+        if (!replyError(reply).isEmpty()) {
+            fail(generation, PortalTexts::noPortal(replyError(reply)));
+            return;
+        }
+        m_version = reply.arguments().value(0).value<QDBusVariant>().variant().toUInt();
+        QVariantMap options{{QStringLiteral("session_handle_token"), newToken()}};
+        request(generation, QStringLiteral("CreateSession"), {}, options, &TPortalSession::created);
+    });
 }
 
 void TPortalSession::created(quint64 generation, uint code, const QVariantMap &results)
@@ -252,7 +255,7 @@ void TPortalSession::started(quint64 generation, uint code, const QVariantMap &r
     m_changed.notify_all();
 }
 
-bool TPortalSession::request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
+void TPortalSession::request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
                              TResponse onResponse)
 {
     const QString token = newToken();
@@ -278,17 +281,29 @@ bool TPortalSession::request(quint64 generation, const QString &method, QVariant
         QDBusMessage::createMethodCall(PortalNames::Service, PortalNames::Path, PortalNames::RemoteDesktop, method);
     args << options;
     call.setArguments(args);
-    const QDBusMessage reply = m_bus.call(call, QDBus::Block, m_options.callTimeoutMs);
-    if (!replyError(reply).isEmpty()) {
-        delete pending;
-        fail(generation, PortalTexts::noPortal(replyError(reply)));
-        return false;
-    }
-    // Older portals chose the path themselves.
-    const QString returned = reply.arguments().value(0).value<QDBusObjectPath>().path();
-    if (!returned.isEmpty() && returned != expected)
-        pending->listen(returned);
-    return true;
+    const QPointer<TPortalRequest> waiting(pending);
+    whenAnswered(m_bus.asyncCall(call, m_options.callTimeoutMs),
+                 [this, generation, waiting, expected](const QDBusMessage &reply) {
+                     if (!replyError(reply).isEmpty()) {
+                         delete waiting.data();
+                         fail(generation, PortalTexts::noPortal(replyError(reply)));
+                         return;
+                     }
+                     // Older portals chose the path themselves; an answer already in is not waited for.
+                     const QString returned = reply.arguments().value(0).value<QDBusObjectPath>().path();
+                     if (waiting && !returned.isEmpty() && returned != expected)
+                         waiting->listen(returned);
+                 });
+}
+
+void TPortalSession::whenAnswered(const QDBusPendingCall &call, std::function<void(const QDBusMessage &)> then)
+{
+    // The window's thread goes on while the portal takes its time.
+    auto *watcher = new QDBusPendingCallWatcher(call, this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, then = std::move(then)] {
+        watcher->deleteLater();
+        then(watcher->reply());
+    });
 }
 
 void TPortalSession::fail(quint64 generation, const QString &why)

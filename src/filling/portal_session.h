@@ -21,6 +21,7 @@
 #include <mutex>
 
 class QDBusMessage;
+class QDBusPendingCall;
 class QDBusServiceWatcher;
 
 namespace PortalNames {
@@ -96,8 +97,9 @@ private:
     void devicesSelected(quint64 generation, uint code, const QVariantMap &results);
     void started(quint64 generation, uint code, const QVariantMap &results);
     // Calls a portal method that answers through a Request object's Response signal.
-    bool request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
+    void request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
                  TResponse onResponse);
+    void whenAnswered(const QDBusPendingCall &call, std::function<void(const QDBusMessage &)> then);
     void fail(quint64 generation, const QString &why);
     // handle empty: whatever session there is.
     void lose(const QString &why, const QString &handle = {});

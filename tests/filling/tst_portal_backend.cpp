@@ -421,6 +421,46 @@ private slots:
         QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes({"sym:b"}));
     }
 
+    void theWindowsThreadRunsWhileThePortalIsSlow_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("journal"); // the held call's entry
+        QTest::addColumn<QString>("approval");
+        QTest::addColumn<QString>("message"); // empty: running
+        QTest::newRow("CreateSession") << "CreateSession" << "CreateSession" << "grant" << "";
+        QTest::newRow("SelectDevices") << "SelectDevices" << "SelectDevices types=3 persist=2 token=-" << "grant" << "";
+        QTest::newRow("Start") << "Start" << "Start asks the user" << "grant" << "";
+        QTest::newRow("Start, then refused") << "Start" << "Start asks the user" << "refuse" << PortalTexts::refused();
+    }
+
+    // The set-up calls are answered only once this thread has gone on to ask the
+    // mock for its journal and to release them: a call that waited for its answer
+    // here would time out first and the start would be asked for twice.
+    void theWindowsThreadRunsWhileThePortalIsSlow()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, journal);
+        QFETCH(QString, approval);
+        QFETCH(QString, message);
+        TTempHome home;
+        TPrivateBus bus;
+        QVERIFY(bus.isRunning());
+        TPortalMock mock(bus);
+        QVERIFY(mock.start({{QStringLiteral("held_calls"), QJsonArray{held}}, {QStringLiteral("approval"), approval}}));
+        TPortalSession::TOptions options = testOptions();
+        options.callTimeoutMs = 10000;
+        TPortalSession session(bus.address(), storedRestoreToken(), options);
+        session.requestEarly();
+        QTRY_VERIFY(mock.sessionCalls().contains(journal));
+        QVERIFY(!session.isRunning());
+        QVERIFY(mock.call(QStringLiteral("Release")));
+        QString error;
+        QCOMPARE(session.acquire(nullptr, &error), message.isEmpty());
+        QCOMPARE(error, message);
+        QCOMPARE(mock.sessionCalls().mid(0, 3), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
+        QCOMPARE(mock.sessionCalls().count(QStringLiteral("CreateSession")), 1);
+    }
+
     void theDesktopEndsTheSessionMidway()
     {
         TTempHome home;

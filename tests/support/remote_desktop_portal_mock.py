@@ -13,6 +13,9 @@ reads with Journal(). Parameters:
                  (once)
   exit_after     the portal process ends after this many input events
   known_tokens   restore tokens issued by an earlier run, one use each
+  held_calls     methods (CreateSession, SelectDevices, Start) whose reply, and
+                 the Response after it, wait until Release() is called, as a
+                 slow portal's
 '''
 
 import os
@@ -42,6 +45,8 @@ def load(mock, parameters):
     mock.issued = 0
     mock.events = 0
     mock.sessions = {}
+    mock.held_calls = set(str(c) for c in parameters.get('held_calls', []))
+    mock.held = []
     mock.AddProperties(MAIN_IFACE, dbus.Dictionary({
         'AvailableDeviceTypes': dbus.UInt32(int(parameters.get('devices', 7))),
         'version': dbus.UInt32(int(parameters.get('version', 2))),
@@ -52,7 +57,7 @@ def _sender_path(sender):
     return sender[1:].replace('.', '_')
 
 
-def _respond(self, path, code, results, delay_ms=20):
+def _respond(self, path, code, results, delay_ms=20, held=False):
     '''Emits Response from a Request object a moment after the call returned.'''
     self.AddObject(path, REQUEST_IFACE, {}, [('Close', '', '', '')])
 
@@ -61,7 +66,18 @@ def _respond(self, path, code, results, delay_ms=20):
                                             [dbus.UInt32(code), dbus.Dictionary(results, signature='sv')])
         self.RemoveObject(path)
         return False
-    GLib.timeout_add(delay_ms, emit)
+    if held:
+        self.held.append(lambda: GLib.timeout_add(delay_ms, emit))
+    else:
+        GLib.timeout_add(delay_ms, emit)
+
+
+def _answer(self, name, reply, value):
+    '''Replies at once, or on Release() for a held call (before its Response).'''
+    if name in self.held_calls:
+        self.held.insert(0, lambda: reply(value))
+    else:
+        reply(value)
 
 
 def _request_path(sender, options):
@@ -99,8 +115,9 @@ def _event(self, session, text):
         _close(self, session, True)
 
 
-@dbus.service.method(MAIN_IFACE, in_signature='a{sv}', out_signature='o', sender_keyword='sender')
-def CreateSession(self, options, sender=None):
+@dbus.service.method(MAIN_IFACE, in_signature='a{sv}', out_signature='o', sender_keyword='sender',
+                     async_callbacks=('reply', 'error'))
+def CreateSession(self, options, sender=None, reply=None, error=None):
     self.journal.append('CreateSession')
     session = f'/org/freedesktop/portal/desktop/session/{_sender_path(sender)}/{options["session_handle_token"]}'
     self.sessions[session] = {'closed': False, 'started': False, 'devices': 0, 'token': '', 'persist': 0}
@@ -112,12 +129,13 @@ def CreateSession(self, options, sender=None):
         _close(me, session, False)
     mockobject.objects[session].AddMethod(SESSION_IFACE, 'Close', '', '', close_method)
     path = _request_path(sender, options)
-    _respond(self, path, 0, {'session_handle': dbus.String(session)})
-    return dbus.ObjectPath(path)
+    _respond(self, path, 0, {'session_handle': dbus.String(session)}, held='CreateSession' in self.held_calls)
+    _answer(self, 'CreateSession', reply, dbus.ObjectPath(path))
 
 
-@dbus.service.method(MAIN_IFACE, in_signature='oa{sv}', out_signature='o', sender_keyword='sender')
-def SelectDevices(self, session, options, sender=None):
+@dbus.service.method(MAIN_IFACE, in_signature='oa{sv}', out_signature='o', sender_keyword='sender',
+                     async_callbacks=('reply', 'error'))
+def SelectDevices(self, session, options, sender=None, reply=None, error=None):
     state = self.sessions[str(session)]
     state['devices'] = int(options.get('types', 0))
     state['persist'] = int(options.get('persist_mode', 0))
@@ -125,23 +143,27 @@ def SelectDevices(self, session, options, sender=None):
     self.journal.append(f'SelectDevices types={state["devices"]} persist={state["persist"]} '
                         f'token={state["token"] or "-"}')
     path = _request_path(sender, options)
-    _respond(self, path, 0, {})
-    return dbus.ObjectPath(path)
+    _respond(self, path, 0, {}, held='SelectDevices' in self.held_calls)
+    _answer(self, 'SelectDevices', reply, dbus.ObjectPath(path))
 
 
-@dbus.service.method(MAIN_IFACE, in_signature='osa{sv}', out_signature='o', sender_keyword='sender')
-def Start(self, session, _parent, options, sender=None):
+@dbus.service.method(MAIN_IFACE, in_signature='osa{sv}', out_signature='o', sender_keyword='sender',
+                     async_callbacks=('reply', 'error'))
+def Start(self, session, _parent, options, sender=None, reply=None, error=None):
     state = self.sessions[str(session)]
     restored = state['token'] in self.valid_tokens
     if restored:
         self.valid_tokens.discard(state['token'])
     self.journal.append('Start restored' if restored else 'Start asks the user')
     path = _request_path(sender, options)
+    held = 'Start' in self.held_calls
     if not restored and self.approval == 'wait':
-        return dbus.ObjectPath(path)
+        _answer(self, 'Start', reply, dbus.ObjectPath(path))
+        return
     if not restored and self.approval != 'grant':
-        _respond(self, path, 1 if self.approval == 'refuse' else 2, {})
-        return dbus.ObjectPath(path)
+        _respond(self, path, 1 if self.approval == 'refuse' else 2, {}, held=held)
+        _answer(self, 'Start', reply, dbus.ObjectPath(path))
+        return
     state['started'] = True
     results = {'devices': dbus.UInt32(self.granted & state['devices'])}
     if state['persist']:
@@ -149,8 +171,8 @@ def Start(self, session, _parent, options, sender=None):
         token = f'restore-{self.issued}'
         self.valid_tokens.add(token)
         results['restore_token'] = dbus.String(token)
-    _respond(self, path, 0, results, 20 if restored else 20 + self.approval_ms)
-    return dbus.ObjectPath(path)
+    _respond(self, path, 0, results, 20 if restored else 20 + self.approval_ms, held=held)
+    _answer(self, 'Start', reply, dbus.ObjectPath(path))
 
 
 @dbus.service.method(MAIN_IFACE, in_signature='oa{sv}dd', out_signature='')
@@ -183,6 +205,15 @@ def CloseSessions(self):
     '''The desktop ends every running session, as when the user revokes the permission.'''
     for session in list(self.sessions):
         _close(self, session, True)
+
+
+@dbus.service.method(MOCK_IFACE, in_signature='', out_signature='')
+def Release(self):
+    '''Held calls are answered now, and their Responses follow.'''
+    self.held_calls = set()
+    waiting, self.held = self.held, []
+    for step in waiting:
+        step()
 
 
 @dbus.service.method(MOCK_IFACE, in_signature='s', out_signature='')
