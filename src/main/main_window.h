@@ -159,6 +159,8 @@ private:
     // Separators (separator_commands.cpp).
     void mitSeparatorTabClick(QObject *sender);
     void mitSeparatorChangeCustomClick();
+    void ShowCustomCharacter(const QString &c);
+    void RestoreCustomCharacter();
 
     // Drags out of the list and the tree (drag_and_drop.cpp).
     void ConnectDragAndDrop(TFillingJob::TBackendFactory factory);

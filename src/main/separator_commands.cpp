@@ -31,10 +31,39 @@ void TfrmMain::mitSeparatorChangeCustomClick()
     // Accepting an empty box keeps the character there was.
     if (!chosen || chosen->isEmpty())
         return;
-    const QString c = FirstCodePoint(*chosen);
-    // Plain joining: an "&" goes in as it is.
-    m_ui.mitSeparatorCustom->setText(QStringLiteral("Use &Custom Char [ ") + c + QStringLiteral(" ]"));
+    ShowCustomCharacter(FirstCodePoint(*chosen));
+}
+
+namespace {
+
+const QString CustomCaptionStart = QStringLiteral("Use &Custom Char [ ");
+const QString CustomCaptionEnd = QStringLiteral(" ]");
+
+} // namespace
+
+// The button's text is the character; the captions show it as it is typed, an
+// "&" too, which would otherwise mark a mnemonic.
+void TfrmMain::ShowCustomCharacter(const QString &c)
+{
+    QString shown = c;
+    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
+    m_ui.mitSeparatorCustom->setText(CustomCaptionStart + shown + CustomCaptionEnd);
     m_ui.tbbSeparatorCustom->setText(c);
+    m_ui.tbbSeparatorCustom->setIconText(shown);
+}
+
+// The store trims what it keeps, so a blank character comes back as an empty
+// button caption; the menu's caption still holds it between its brackets.
+void TfrmMain::RestoreCustomCharacter()
+{
+    QString c = FirstCodePoint(m_ui.tbbSeparatorCustom->text());
+    const QString caption = m_ui.mitSeparatorCustom->text();
+    if (c.isEmpty() && caption.startsWith(CustomCaptionStart) && caption.endsWith(CustomCaptionEnd)) {
+        QString inside = caption.mid(CustomCaptionStart.size(),
+                                     caption.size() - CustomCaptionStart.size() - CustomCaptionEnd.size());
+        c = FirstCodePoint(inside.replace(QLatin1String("&&"), QLatin1String("&")));
+    }
+    ShowCustomCharacter(c.isEmpty() ? QStringLiteral(";") : c);
 }
 
 TSeparator TfrmMain::CurrentSeparator() const

@@ -189,6 +189,7 @@ void TfrmMain::RestoreSettings()
     for (const TStoredProperty &property : properties)
         if (const auto text = texts.constFind(QLatin1String(property.entry)); text != texts.constEnd())
             property.set(*text);
+    RestoreCustomCharacter();
 }
 
 void TfrmMain::SaveSettings(bool destroying)

@@ -7,8 +7,10 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolButton>
 
 #include "custom_dialog.h"
+#include "dockable_toolbar.h"
 #include "main_window.h"
 #include "window_fixture.h"
 
@@ -50,6 +52,19 @@ void answerCustomDialog(const QString &typed)
         QTest::keyClick(dialog->ediCustomChar, Qt::Key_Return);
     });
     poll->start(10);
+}
+
+// A caption as a menu or a button draws it: "&&" is an "&", a lone "&" marks
+// the next character.
+QString shownText(const QString &caption)
+{
+    QString shown;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && ++i == caption.size())
+            break;
+        shown += caption.at(i);
+    }
+    return shown;
 }
 
 } // namespace
@@ -97,8 +112,7 @@ private slots:
         QTest::newRow("Space") << "mitSeparatorSpace" << ";" << int(TSeparator::TKind::Space) << "";
         QTest::newRow("Custom") << "mitSeparatorCustom" << "#" << int(TSeparator::TKind::Custom) << "#";
         QTest::newRow("Custom, emoji") << "mitSeparatorCustom" << "😀x" << int(TSeparator::TKind::Custom) << "😀";
-        QTest::newRow("Custom, blank restored as empty") << "mitSeparatorCustom" << "" << int(TSeparator::TKind::Custom)
-                                                         << "";
+        QTest::newRow("Custom, empty") << "mitSeparatorCustom" << "" << int(TSeparator::TKind::Custom) << "";
         QTest::newRow("none checked") << "" << ";" << int(TSeparator::TKind::None) << "";
     }
     void currentSeparator()
@@ -125,7 +139,7 @@ private slots:
         QTest::addColumn<QString>("menuCaption");
         QTest::addColumn<QString>("character");
         QTest::newRow("accepted") << std::optional<QString>("#") << "Use &Custom Char [ # ]" << "#";
-        QTest::newRow("ampersand joined as it is") << std::optional<QString>("&") << "Use &Custom Char [ & ]" << "&";
+        QTest::newRow("ampersand doubled, so it shows") << std::optional<QString>("&") << "Use &Custom Char [ && ]" << "&";
         QTest::newRow("cancelled") << std::optional<QString>() << "Use &Custom Char [ ; ]" << ";";
         QTest::newRow("accepted empty") << std::optional<QString>("") << "Use &Custom Char [ ; ]" << ";";
     }
@@ -143,6 +157,39 @@ private slots:
         QCOMPARE(w.tbbSeparatorCustom->text(), character);
         // Choosing a character doesn't choose the custom separator.
         QCOMPARE(choice(w), QStringLiteral("mitSeparatorTab tbbSeparatorTab"));
+    }
+
+    // What the menu item and the button show is what is typed, and all three are
+    // the same after a restart: the store trims its texts, and "&" marks mnemonics.
+    void customCharacterShownAsTypedAfterARestart_data()
+    {
+        QTest::addColumn<QString>("character");
+        QTest::newRow("a space") << " ";
+        QTest::newRow("an ampersand") << "&";
+        QTest::newRow("two ampersands' worth") << "&&";
+        QTest::newRow("a tab") << "\t";
+        QTest::newRow("a plain one") << "#";
+        QTest::newRow("outside the BMP") << "😀";
+    }
+    void customCharacterShownAsTypedAfterARestart()
+    {
+        QFETCH(QString, character);
+        const QString typed = character.left(character.at(0).isHighSurrogate() ? 2 : 1);
+        m_fixture->dialogs.customAnswer = character;
+        for (int start = 0; start < 2; ++start) {
+            TfrmMain &frm = m_fixture->window(TWindowFixture::TShown::Exposed);
+            const TfrmMainUi &w = frm.ui();
+            if (start == 0) {
+                w.mitSeparatorChangeCustom->trigger();
+                QVERIFY(choose(w.mitSeparatorCustom));
+            }
+            const auto *button = qobject_cast<QToolButton *>(w.tbrOptions->widgetForAction(w.tbbSeparatorCustom));
+            QVERIFY(button);
+            QCOMPARE(shownText(w.mitSeparatorCustom->text()), QStringLiteral("Use Custom Char [ %1 ]").arg(typed));
+            QCOMPARE(shownText(button->text()), typed);
+            QVERIFY(w.mitSeparatorCustom->isChecked());
+            QCOMPARE(frm.CurrentSeparator().custom, typed);
+        }
     }
 
     // Through the real dialog: one character is one code point, also outside the BMP.

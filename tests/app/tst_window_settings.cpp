@@ -129,9 +129,11 @@ private slots:
         QTest::newRow("radio item") << "mitSeparatorSpace.Checked" << "True" << "True";
         QTest::newRow("grouped button") << "tbbSeparatorReturn.Down" << "True" << "True";
         QTest::newRow("custom character") << "tbbSeparatorCustom.Caption" << "#" << "#";
-        QTest::newRow("blank custom character") << "tbbSeparatorCustom.Caption" << "" << "";
+        // Blank, the character is the one between the menu caption's brackets.
+        QTest::newRow("blank custom character") << "tbbSeparatorCustom.Caption" << "" << ";";
+        // The menu shows the character there is.
         QTest::newRow("menu caption") << "mitSeparatorCustom.Caption" << "Use &Custom Char [ # ]"
-                                      << "Use &Custom Char [ # ]";
+                                      << "Use &Custom Char [ ; ]";
         QTest::newRow("toolbar hidden") << "tbrOptions.Visible" << "False" << "False";
         QTest::newRow("toolbar item") << "pitDataToolbar.Checked" << "False" << "False";
     }
@@ -275,7 +277,7 @@ private slots:
         QVERIFY(again.ui().stbManager->isHidden());
         QVERIFY(again.ui().mitSeparatorReturn->isChecked());
         QCOMPARE(again.ui().pnlGroupsAndCaption->width(), 210);
-        QCOMPARE(again.ui().tbbSeparatorCustom->text(), QString());
+        QCOMPARE(again.ui().tbbSeparatorCustom->text(), QStringLiteral(" "));
         QCOMPARE(again.ui().mitSeparatorCustom->text(), QStringLiteral("Use &Custom Char [   ]"));
     }
 
