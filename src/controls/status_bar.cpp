@@ -20,8 +20,8 @@ void TUStatusBar::setPanelText(int panel, const QString &text)
 {
     switch (panel) {
     case 0:
-        m_panel0->setText(text);
-        updatePanel0ToolTip();
+        m_reason.clear();
+        showInPanel0(text);
         break;
     case 1:
         m_panel1Text = text;
@@ -39,7 +39,7 @@ QString TUStatusBar::panelText(int panel) const
 {
     switch (panel) {
     case 0:
-        return m_panel0->text();
+        return m_panel0Text;
     case 1:
         return m_panel1Text;
     case 2:
@@ -83,17 +83,50 @@ void TUStatusBar::resizeEvent(QResizeEvent *event)
     layoutPanels();
 }
 
-void TUStatusBar::updatePanel0ToolTip()
+void TUStatusBar::showReason(const QString &reason)
 {
-    const QString text = m_panel0->text();
+    m_reason = reason;
+    m_reasonAge.start();
+    showInPanel0(reason);
+}
+
+void TUStatusBar::releaseReason()
+{
+    m_reason.clear();
+}
+
+void TUStatusBar::showHint(const QString &hint, const QString &rest)
+{
+    if (hint.isEmpty()) {
+        showInPanel0(m_reason.isEmpty() ? rest : m_reason);
+        return;
+    }
+    // Passing over the controls must not wipe a reason before it could be read.
+    if (!m_reason.isEmpty() && m_reasonAge.elapsed() < m_hintHold)
+        return;
+    showInPanel0(hint);
+}
+
+void TUStatusBar::showInPanel0(const QString &text)
+{
+    m_panel0Text = text;
+    updatePanel0();
+}
+
+void TUStatusBar::updatePanel0()
+{
     const int room = m_panel0->contentsRect().width() - m_panel0->indent();
-    m_panel0->setToolTip(m_panel0->fontMetrics().horizontalAdvance(text) > room ? text : QString());
+    const QString shown = m_panel0->fontMetrics().horizontalAdvance(m_panel0Text) > room
+                              ? m_panel0->fontMetrics().elidedText(m_panel0Text, Qt::ElideMiddle, std::max(0, room))
+                              : m_panel0Text;
+    m_panel0->setText(shown);
+    m_panel0->setToolTip(shown != m_panel0Text ? m_panel0Text : QString());
 }
 
 void TUStatusBar::layoutPanels()
 {
     m_panel0->setGeometry(panelRect(0));
-    updatePanel0ToolTip();
+    updatePanel0();
     if (m_panel1Control)
         m_panel1Control->move(panelRect(0).width() + 2, std::max(0, (height() - m_panel1Control->height()) / 2));
 }

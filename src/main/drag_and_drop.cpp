@@ -164,7 +164,7 @@ void TfrmMain::ConnectDragAndDrop(TFillingJob::TBackendFactory factory)
         if (result.outcome == TDeliveryOutcome::NoWindow)
             TDialogs::current().showMessage(this, result.message);
         else if (!result.ok())
-            m_ui.stbManager->setPanelText(0, result.message);
+            m_ui.stbManager->showReason(result.message);
     });
 }
 
@@ -233,15 +233,15 @@ void TfrmMain::EndDrag(QWidget *sender, const QPoint &at, bool cancelled, const 
     if (cancelled || onOwnWindow) {
         m_filling->abandon();
         if (cancelled)
-            m_ui.stbManager->setPanelText(0, FillingTexts::dragCancelled());
+            m_ui.stbManager->showReason(FillingTexts::dragCancelled());
         else if (!under
                  || (!isWithin(under, m_ui.tevGroups) && !isWithin(under, m_ui.ltvData) && !isWithin(under, m_ui.lvwFound)))
-            m_ui.stbManager->setPanelText(0, tr("Dropped on the program's own window; nothing was typed."));
+            m_ui.stbManager->showReason(tr("Dropped on the program's own window; nothing was typed."));
         return;
     }
     const TDeliveryRequest request{DraggedTexts(sender), CurrentSeparator(), at, CurrentTypingSpeed()};
     if (!m_filling->start(request))
-        m_ui.stbManager->setPanelText(0, tr("Still typing the last drop; nothing more was typed."));
+        m_ui.stbManager->showReason(tr("Still typing the last drop; nothing more was typed."));
 }
 
 void TfrmMain::tevGroupsDragDrop(QTreeWidgetItem *target)

@@ -6,6 +6,7 @@
 
 #include "dialogs.h"
 #include "dockable_toolbar.h"
+#include "status_bar.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -157,6 +158,9 @@ void TfrmMain::Bind(const TCommand &command, QObject *control)
 
 void TfrmMain::RunCommand(const TCommand &command, QObject *sender)
 {
+    // A command ends what the last delivery left to read; a menu opening does not.
+    if (!qobject_cast<QMenu *>(sender))
+        m_ui.stbManager->releaseReason();
     RunReportingErrors(this, [&] {
         if (const auto *plain = std::get_if<void (TfrmMain::*)()>(&command.handler))
             (this->*(*plain))();

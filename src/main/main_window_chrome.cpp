@@ -134,8 +134,8 @@ void TfrmMain::mitExitClick()
 
 void TfrmMain::AppEventHint(const QString &hint)
 {
-    // A read-only group's note comes back when no hint is shown.
-    m_ui.stbManager->setPanelText(0, hint.isEmpty() ? ShownGroupNote() : hint);
+    // A delivery's reason, else a read-only group's note, comes back when no hint is shown.
+    m_ui.stbManager->showHint(hint, ShownGroupNote());
 }
 
 bool TfrmMain::event(QEvent *event)

@@ -68,14 +68,14 @@ void TfrmMain::mitTypeIntoPreviousClick()
         return;
     TUStatusBar *status = m_ui.stbManager;
     if (!m_previousWindow || !m_previousWindow->isWatching()) {
-        status->setPanelText(0, FillingTexts::cannotActivate());
+        status->showReason(FillingTexts::cannotActivate());
         return;
     }
     m_previousWindow->update();
     TDeliveryRequest request{texts, CurrentSeparator(), {}, CurrentTypingSpeed()};
     request.window = m_previousWindow->previousWindow();
     if (!request.window) {
-        status->setPanelText(0, FillingTexts::noPreviousWindow());
+        status->showReason(FillingTexts::noPreviousWindow());
         return;
     }
     request.windowTitle = m_previousWindow->title(request.window);
@@ -83,8 +83,8 @@ void TfrmMain::mitTypeIntoPreviousClick()
         request.windowTitle = tr("untitled window");
     status->setPanelText(0, FillingTexts::typingInto(request.windowTitle));
     if (!m_filling->start(request)) {
-        status->setPanelText(0, tr("Still typing the last drop; nothing more was typed."));
+        status->showReason(tr("Still typing the last drop; nothing more was typed."));
         return;
     }
-    new TTypingEscape(m_filling, [this] { m_ui.stbManager->setPanelText(0, FillingTexts::cancelled()); });
+    new TTypingEscape(m_filling, [this] { m_ui.stbManager->showReason(FillingTexts::cancelled()); });
 }

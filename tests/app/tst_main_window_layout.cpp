@@ -6,6 +6,7 @@
 #include <QSplitter>
 #include <QSystemTrayIcon>
 #include <QLabel>
+#include <QStatusTipEvent>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -15,6 +16,7 @@
 #include "caption_panel.h"
 #include "dock.h"
 #include "dockable_toolbar.h"
+#include "filling_types.h"
 #include "data_list.h"
 #include "groups_tree.h"
 #include "main_window.h"
@@ -483,6 +485,100 @@ private slots:
         QCOMPARE(panel0->toolTip(), longMessage);
         w.ui().stbManager->setPanelText(0, QStringLiteral("Short."));
         QCOMPARE(panel0->toolTip(), QString());
+    }
+
+    // Every reason a delivery gives can be read at the default width: in panel 0,
+    // elided in the middle when it must be, and whole in the panel's tooltip.
+    void deliveryReasonReadsInPanel0_data()
+    {
+        QTest::addColumn<QString>("reason");
+        namespace T = FillingTexts;
+        for (const QString &reason :
+             {T::noWindow(), T::noFocus(), T::inputBusy(), T::nativeWayland(), T::windowGone(),
+              T::windowRefusedFocus(QStringLiteral("Untitled Document 1 - Text Editor")), T::cannotActivate(),
+              T::noPreviousWindow(), T::noWaylandTyping(), T::inputMethodComposing(), T::cancelled(),
+              T::dragCancelled()})
+            QTest::newRow(qPrintable(reason.left(40))) << reason;
+    }
+    void deliveryReasonReadsInPanel0()
+    {
+        QFETCH(QString, reason);
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::No);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(511, 400);
+        QTRY_COMPARE(w.width(), 511);
+        TUStatusBar *bar = w.ui().stbManager;
+        auto *panel0 = bar->findChild<QLabel *>(QStringLiteral("panel0"));
+        QVERIFY(panel0);
+        bar->showReason(reason);
+        QCOMPARE(bar->panelText(0), reason);
+        const QString shown = panel0->text();
+        const int room = panel0->contentsRect().width() - panel0->indent();
+        QVERIFY2(panel0->fontMetrics().horizontalAdvance(shown) <= room, qPrintable(shown));
+        if (shown == reason) {
+            QCOMPARE(panel0->toolTip(), QString());
+            return;
+        }
+        QCOMPARE(panel0->toolTip(), reason);
+        const qsizetype mark = shown.indexOf(QChar(0x2026));
+        QVERIFY2(mark > 0 && mark < shown.size() - 1, qPrintable(shown));
+        QVERIFY2(reason.startsWith(shown.left(mark)) && reason.endsWith(shown.mid(mark + 1)), qPrintable(shown));
+    }
+
+    // A reason stays until the next text or command: hints passing over the
+    // controls leave it alone for the first seconds, and after them it comes
+    // back when the hint ends.
+    void deliveryReasonOutlastsHints()
+    {
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        TUStatusBar *bar = w.ui().stbManager;
+        QVERIFY(bar->hintHold() >= 3000);
+        w.ui().ltvData->selectAll();
+        QVERIFY(w.ui().ltvData->selectedItems().size() > 0);
+        // No window to go back to offscreen: the command says so.
+        QVERIFY(choose(w.ui().mitTypeIntoPrevious));
+        const QString reason = FillingTexts::cannotActivate();
+        QCOMPARE(bar->panelText(0), reason);
+        const auto hint = [&](const QString &tip) {
+            QStatusTipEvent event(tip);
+            QApplication::sendEvent(&w, &event);
+        };
+        hint(w.ui().mitNewData->statusTip());
+        QCOMPARE(bar->panelText(0), reason);
+        QWidget *button = w.ui().tbrEditData->widgetForAction(w.ui().tbbNewData);
+        QVERIFY(button && !button->statusTip().isEmpty());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(button, &enter);
+        QCOMPARE(bar->panelText(0), reason);
+
+        // Once the hold is over.
+        bar->setHintHold(0);
+        QApplication::sendEvent(button, &enter);
+        QCOMPARE(bar->panelText(0), button->statusTip());
+        hint(w.ui().mitNewData->statusTip());
+        QCOMPARE(bar->panelText(0), w.ui().mitNewData->statusTip());
+        hint(QString());
+        QCOMPARE(bar->panelText(0), reason);
+        // Opening a menu is no command.
+        QVERIFY(openMenu(w.ui().mitData));
+        w.ui().mitData->close();
+        hint(QString());
+        QCOMPARE(bar->panelText(0), reason);
+
+        // After a command the reason goes with the next hint.
+        QVERIFY(choose(w.ui().mitSelectAllData));
+        hint(w.ui().mitNewData->statusTip());
+        hint(QString());
+        QCOMPARE(bar->panelText(0), QString());
+        QCOMPARE(bar->reason(), QString());
+
+        // A text set in panel 0 replaces a held reason at once.
+        bar->setHintHold(TUStatusBar::DefaultHintHold);
+        bar->showReason(reason);
+        bar->setPanelText(0, QStringLiteral("Copied 1 item."));
+        hint(w.ui().mitNewData->statusTip());
+        QCOMPARE(bar->panelText(0), w.ui().mitNewData->statusTip());
     }
 
     void panelsAndSplitter()
