@@ -125,6 +125,9 @@ bool TGroupsTree::edit(const QModelIndex &index, EditTrigger trigger, QEvent *ev
 void TGroupsTree::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::RightButton) {
+        // The popup that follows acts on the group under the pointer.
+        if (QTreeWidgetItem *node = itemAt(event->position().toPoint()); node && node != currentItem())
+            setCurrentItem(node);
         event->accept();
         return;
     }

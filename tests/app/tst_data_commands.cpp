@@ -115,6 +115,57 @@ private slots:
         QCOMPARE(storedItems({"Letters"}), (QStringList{"A", "B", "C", caption, "second"}));
     }
 
+    // A right click on an item not selected selects it alone first; on one of the
+    // selection it keeps the selection. Either way the popup's commands act on the
+    // item under the pointer: Edit on it, Delete on the selection holding it.
+    void rightClickSelectsFirst_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("clicked"); // -1: beside the items
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<int>("focused");
+        QTest::newRow("an item not selected") << QList<int>{0, 2} << 1 << QList<int>{1} << 1;
+        QTest::newRow("one of the selection") << QList<int>{0, 2} << 2 << QList<int>{0, 2} << 2;
+        QTest::newRow("nothing selected") << QList<int>{} << 2 << QList<int>{2} << 2;
+        // As before: the selection is cleared, and there is nothing to edit.
+        QTest::newRow("beside the items") << QList<int>{0} << -1 << QList<int>{} << 0;
+    }
+    void rightClickSelectsFirst()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(int, clicked);
+        QFETCH(QList<int>, chosen);
+        QFETCH(int, focused);
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
+        w.mitConfirmDelete->setChecked(false);
+        select(w.ltvData, selected, 0);
+        const QPoint at = clicked >= 0 ? w.ltvData->visualItemRect(w.ltvData->item(clicked)).center()
+                                       : QPoint(10, w.ltvData->viewport()->height() - 5);
+        QVERIFY(clicked >= 0 || !w.ltvData->itemAt(at));
+        QMenu *popup = rightClick(w.ltvData, at);
+        QCOMPARE(popup, w.pomData);
+        QList<int> rows;
+        for (int i = 0; i < w.ltvData->count(); ++i)
+            if (w.ltvData->item(i)->isSelected())
+                rows << i;
+        QCOMPARE(rows, chosen);
+        QCOMPARE(w.ltvData->currentRow(), focused);
+        QCOMPARE(w.pitEditData->isEnabled(), !chosen.isEmpty());
+        popup->close();
+        if (chosen.isEmpty())
+            return;
+        QVERIFY(choose(w.pitEditData));
+        QVERIFY(answerEditor(w.ltvData, "edited"));
+        QCOMPARE(w.ltvData->item(focused)->text(), QStringLiteral("edited"));
+        QStringList left = frm.DataItems();
+        for (qsizetype i = chosen.size() - 1; i >= 0; --i)
+            left.removeAt(chosen.at(i));
+        rightClick(w.ltvData, at)->close();
+        QVERIFY(choose(w.pitDeleteData));
+        QCOMPARE(frm.DataItems(), left);
+    }
+
     void editDataEditsTheFocusedItem()
     {
         TfrmMain &frm = window();

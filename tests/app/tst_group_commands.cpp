@@ -295,23 +295,40 @@ private slots:
         QVERIFY(m_fixture->dialogs.errors.isEmpty());
     }
 
-    void popupActsOnTheSelectedGroup()
+    // A right click on a group makes it the selected one first, so the popup's
+    // commands act on it; beside the groups the selected one stays.
+    void popupActsOnTheGroupClicked_data()
     {
+        QTest::addColumn<TGroupPath>("clicked"); // empty: beside the groups
+        QTest::addColumn<TGroupPath>("target");
+        QTest::newRow("another group") << TGroupPath{"Sample"} << TGroupPath{"Sample"};
+        QTest::newRow("a subgroup") << TGroupPath{"Bookmarks", "News"} << TGroupPath{"Bookmarks", "News"};
+        QTest::newRow("the selected group") << TGroupPath{"Programs"} << TGroupPath{"Programs"};
+        QTest::newRow("beside the groups") << TGroupPath{} << TGroupPath{"Programs"};
+    }
+    void popupActsOnTheGroupClicked()
+    {
+        QFETCH(TGroupPath, clicked);
+        QFETCH(TGroupPath, target);
         TfrmMain &frm = m_fixture->window();
         const TfrmMainUi &w = frm.ui();
-        QTreeWidgetItem *sample = findNode(w.tevGroups, {"Sample"});
+        w.mitConfirmDelete->setChecked(false);
+        w.tevGroups->expandAll();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Programs"}));
-        const QPoint at = w.tevGroups->visualItemRect(sample).center();
-        QTest::mousePress(w.tevGroups->viewport(), Qt::RightButton, {}, at);
-        QTest::mouseRelease(w.tevGroups->viewport(), Qt::RightButton, {}, at);
-        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, w.tevGroups->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(w.tevGroups->viewport(), &rightClick);
-        QVERIFY(QTest::qWaitForWindowExposed(w.pomGroups));
-        w.pomGroups->close();
-        QCOMPARE(w.tevGroups->currentItem()->text(0), QStringLiteral("Programs"));
-        QCOMPARE(w.pitDeleteGroup->text(), QStringLiteral("&Delete \"Programs\""));
-        QCOMPARE(w.pitRenameGroup->text(), QStringLiteral("&Rename \"Programs\"..."));
-        QCOMPARE(w.pitRefreshGroup->text(), QStringLiteral("Refresh \"Programs\""));
+        const QPoint at = clicked.isEmpty() ? QPoint(10, w.tevGroups->viewport()->height() - 5)
+                                            : w.tevGroups->visualItemRect(findNode(w.tevGroups, clicked)).center();
+        QVERIFY(!clicked.isEmpty() || !w.tevGroups->itemAt(at));
+        QMenu *popup = rightClick(w.tevGroups, at);
+        QCOMPARE(popup, w.pomGroups);
+        popup->close();
+        QCOMPARE(TfrmMain::GroupPath(w.tevGroups->currentItem()), target);
+        const QString name = target.last();
+        QCOMPARE(w.pitDeleteGroup->text(), QStringLiteral("&Delete \"%1\"").arg(name));
+        QCOMPARE(w.pitRenameGroup->text(), QStringLiteral("&Rename \"%1\"...").arg(name));
+        QCOMPARE(w.pitRefreshGroup->text(), QStringLiteral("Refresh \"%1\"").arg(name));
+        QVERIFY(choose(w.pitDeleteGroup));
+        QVERIFY(!findNode(w.tevGroups, target));
+        QVERIFY(findNode(w.tevGroups, {"Programs"}) || target == TGroupPath{"Programs"});
     }
 
     void deleteGroup_data()

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
@@ -174,6 +175,19 @@ inline bool choose(QAction *item)
             return enabled;
         }
     return false;
+}
+
+// A right click on a view's viewport as the desktop gives it: press, release and
+// the context menu request. The popup it opens, if any; still open.
+inline QMenu *rightClick(QAbstractItemView *view, const QPoint &at)
+{
+    QWidget *viewport = view->viewport();
+    QTest::mousePress(viewport, Qt::RightButton, {}, at);
+    QTest::mouseRelease(viewport, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &request);
+    auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    return popup && QTest::qWaitForWindowExposed(popup) ? popup : nullptr;
 }
 
 // A row of a table over the controls of commands: named after the control
