@@ -44,6 +44,7 @@ TDataList::TDataList(QWidget *parent) : QListWidget(parent)
 
 void TDataList::startDrag(Qt::DropActions)
 {
+    m_dragged = true;
     if (onStartDrag)
         onStartDrag();
 }
@@ -114,6 +115,10 @@ void TDataList::editAt(QListWidgetItem *item)
 
 bool TDataList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
+    // A click edits only the item that was selected alone; one among several
+    // selects it alone instead.
+    if (trigger == SelectedClicked && !m_pressedAlone)
+        return false;
     const bool wouldOpen = index.isValid() && state() != EditingState && (model()->flags(index) & Qt::ItemIsEditable)
         && (trigger == AllEditTriggers || (editTriggers() & trigger));
     if (wouldOpen && onEditing && !onEditing())
@@ -161,4 +166,34 @@ void TDataList::mouseDoubleClickEvent(QMouseEvent *event)
     QListWidget::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && onDoubleClick)
         onDoubleClick();
+}
+
+void TDataList::mousePressEvent(QMouseEvent *event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    m_pressed = index;
+    m_dragged = false;
+    m_pressedInSelection = event->button() == Qt::LeftButton && index.isValid() && selectionModel()->isSelected(index);
+    m_pressedAlone = false;
+    if (m_pressedInSelection) {
+        qsizetype selected = 0;
+        for (const QItemSelectionRange &range : selectionModel()->selection())
+            selected += range.height();
+        m_pressedAlone = selected == 1;
+    }
+    QListWidget::mousePressEvent(event);
+}
+
+void TDataList::mouseReleaseEvent(QMouseEvent *event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !m_pressedInSelection || m_dragged || !index.isValid()
+        || index != m_pressed || !selectionModel()->isSelected(index))
+        return;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers & Qt::ControlModifier)
+        selectionModel()->select(index, QItemSelectionModel::Deselect);
+    else if (!(modifiers & Qt::ShiftModifier) && !m_pressedAlone)
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
 }

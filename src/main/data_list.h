@@ -45,10 +45,18 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // A click inside the selection settles it on the release, so that a press and a
+    // move still drag it whole.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QPersistentModelIndex m_editing;
+    QPersistentModelIndex m_pressed;
+    bool m_pressedInSelection = false;
+    bool m_pressedAlone = false;
+    bool m_dragged = false;
     QList<QKeySequence> m_windowKeys;
 };

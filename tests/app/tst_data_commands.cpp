@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTest>
@@ -164,6 +165,72 @@ private slots:
         rightClick(w.ltvData, at)->close();
         QVERIFY(choose(w.pitDeleteData));
         QCOMPARE(frm.DataItems(), left);
+    }
+
+    // A click on one item of several selected selects it alone, and opens no editor;
+    // a second click on the only selected item opens it, once the time of a double
+    // click has passed.
+    void clickInsideTheSelection_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<int>("clicked");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QList<int>>("chosen");
+        QTest::addColumn<bool>("editing");
+        const int none = Qt::NoModifier;
+        QTest::newRow("one of several") << QList<int>{0, 1, 2} << 1 << none << QList<int>{1} << false;
+        QTest::newRow("the first of several") << QList<int>{0, 1, 2} << 0 << none << QList<int>{0} << false;
+        QTest::newRow("the only one selected") << QList<int>{1} << 1 << none << QList<int>{1} << true;
+        QTest::newRow("one not selected") << QList<int>{0, 2} << 1 << none << QList<int>{1} << false;
+        QTest::newRow("Ctrl on one of several")
+            << QList<int>{0, 1, 2} << 1 << int(Qt::ControlModifier) << QList<int>{0, 2} << false;
+    }
+    void clickInsideTheSelection()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(int, clicked);
+        QFETCH(int, modifiers);
+        QFETCH(QList<int>, chosen);
+        QFETCH(bool, editing);
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
+        w.ltvData->setFocus();
+        select(w.ltvData, selected, selected.first());
+        const QPoint at = w.ltvData->visualItemRect(w.ltvData->item(clicked)).center();
+        QTest::mouseClick(w.ltvData->viewport(), Qt::LeftButton, Qt::KeyboardModifiers(modifiers), at);
+        QList<int> rows;
+        for (int i = 0; i < w.ltvData->count(); ++i)
+            if (w.ltvData->item(i)->isSelected())
+                rows << i;
+        QCOMPARE(rows, chosen);
+        // The editor opens on a timer of a double click's length.
+        if (editing)
+            QTRY_VERIFY(w.ltvData->isEditing());
+        else
+            QTest::qWait(2 * QApplication::doubleClickInterval());
+        QCOMPARE(w.ltvData->isEditing(), editing);
+    }
+
+    // A press on one of several selected items and a move drags them all.
+    void dragFromInsideTheSelectionTakesItAll()
+    {
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
+        select(w.ltvData, {0, 1, 2}, 0);
+        qsizetype dragged = -1;
+        w.ltvData->onStartDrag = [&] { dragged = w.ltvData->selectedItems().size(); };
+        const QPoint at = w.ltvData->visualItemRect(w.ltvData->item(1)).center();
+        const QPoint to = at + QPoint(0, 3 * QApplication::startDragDistance());
+        QWidget *viewport = w.ltvData->viewport();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+        // QTest's moves carry no button; the view starts a drag at its second move.
+        for (const QPoint &point : {at + QPoint(0, 1), to}) {
+            QMouseEvent move(QEvent::MouseMove, point, viewport->mapToGlobal(point), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(viewport, &move);
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+        QCOMPARE(dragged, 3);
+        QVERIFY(!w.ltvData->isEditing());
     }
 
     void editDataEditsTheFocusedItem()
