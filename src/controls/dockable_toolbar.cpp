@@ -119,7 +119,7 @@ void TDockableToolbar::floatAt(const QPoint &topLeft, int width)
     m_frame->setGeometry(QRect(topLeft, size));
     m_floatingGeometry = m_frame->geometry();
     setVisible(true);
-    m_frame->setVisible(m_shown);
+    showFrame(m_shown);
     applyInactiveHiding();
     emit dockChanged();
 }
@@ -135,7 +135,7 @@ void TDockableToolbar::setShown(bool shown)
 {
     m_shown = shown;
     if (isFloating() && m_frame) {
-        m_frame->setVisible(shown);
+        showFrame(shown);
         applyInactiveHiding();
     } else {
         setVisible(shown);
@@ -153,7 +153,35 @@ void TDockableToolbar::applyInactiveHiding()
 {
     if (!m_hideWhenInactive || !isFloating() || !m_frame || !m_shown)
         return;
-    m_frame->setVisible(QGuiApplication::applicationState() == Qt::ApplicationActive);
+    showFrame(QGuiApplication::applicationState() == Qt::ApplicationActive);
+}
+
+// The frame's window is a transient of the main window's: shown before that one
+// is made, it would make it early, and the main window's saved place would then
+// be taken for its client's, not its frame's. It waits for the main window.
+void TDockableToolbar::showFrame(bool visible)
+{
+    QWidget *owner = m_frame->parentWidget();
+    m_frameWaits = visible && owner && !owner->testAttribute(Qt::WA_WState_Created);
+    if (m_frameWaits) {
+        owner->installEventFilter(this);
+        return;
+    }
+    m_frame->setVisible(visible);
+}
+
+bool TDockableToolbar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show && m_frameWaits && m_frame && watched == m_frame->parentWidget()) {
+        // After the main window has been mapped.
+        QMetaObject::invokeMethod(this, [this] {
+            if (m_frameWaits && isFloating() && m_frame && m_shown) {
+                showFrame(true);
+                applyInactiveHiding();
+            }
+        }, Qt::QueuedConnection);
+    }
+    return QToolBar::eventFilter(watched, event);
 }
 
 TDock *TDockableToolbar::dockUnder(const QPoint &globalPos) const

@@ -48,7 +48,11 @@ signals:
     // Docked elsewhere or floated.
     void dockChanged();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void showFrame(bool visible);
     void leaveDock();
     TDock *dockUnder(const QPoint &globalPos) const;
     void applyInactiveHiding();
@@ -59,6 +63,7 @@ private:
     QRect m_floatingGeometry;
     bool m_hideWhenInactive = false;
     bool m_shown = true;
+    bool m_frameWaits = false;
 
     bool m_dragging = false;
     QPoint m_dragStart;

@@ -17,6 +17,7 @@
 
 #include "application.h"
 #include "dialogs.h"
+#include "dockable_toolbar.h"
 #include "data_list.h"
 #include "find_bar.h"
 #include "form_storage.h"
@@ -141,6 +142,45 @@ private slots:
         QTRY_COMPARE(again.frameGeometry().topLeft(), frame.topLeft());
         QCOMPARE(again.size(), size);
         QVERIFY(session->netWmState(kTitle).contains(kAbove));
+    }
+
+    // The window comes back where it was, start after start, however the toolbars
+    // stand: a floating one is a window of its own, made before the main window
+    // is shown.
+    void placeComesBackWhateverTheToolbars_data()
+    {
+        QTest::addColumn<bool>("dataFloats");
+        QTest::addColumn<bool>("optionsFloats");
+        QTest::newRow("both docked") << false << false;
+        QTest::newRow("Options floating") << false << true;
+        QTest::newRow("Data floating") << true << false;
+        QTest::newRow("both floating") << true << true;
+    }
+    void placeComesBackWhateverTheToolbars()
+    {
+        QFETCH(bool, dataFloats);
+        QFETCH(bool, optionsFloats);
+        TfrmMain &w = openWindow();
+        w.move(300, 200);
+        QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(300, 200));
+        const QPoint client = w.geometry().topLeft();
+        if (dataFloats)
+            w.ui().tbrEditData->floatAt(QPoint(40, 600));
+        if (optionsFloats)
+            w.ui().tbrOptions->floatAt(QPoint(240, 600));
+        QVERIFY(w.close());
+        for (int start = 1; start <= 3; ++start) {
+            TfrmMain &again = openWindow();
+            QCOMPARE(again.ui().tbrEditData->isFloating(), dataFloats);
+            QCOMPARE(again.ui().tbrOptions->isFloating(), optionsFloats);
+            QTRY_VERIFY(again.frameGeometry() != again.geometry());
+            QTRY_COMPARE(again.geometry().topLeft(), client);
+            QCOMPARE(again.frameGeometry().topLeft(), QPoint(300, 200));
+            for (TDockableToolbar *toolbar : {again.ui().tbrEditData, again.ui().tbrOptions})
+                if (toolbar->isFloating())
+                    QTRY_VERIFY(toolbar->floatingFrame()->isVisible());
+            QVERIFY(again.close());
+        }
     }
 
     // Closed maximised, the window comes back maximised, and its normal place and
