@@ -66,23 +66,40 @@ QSize screenResolution()
     return screen ? screen->size() : QSize();
 }
 
-bool onSomeScreen(const QRect &rect)
+const QScreen *screenShowing(const QRect &rect)
 {
-    for (const QScreen *screen : QGuiApplication::screens())
-        if (screen->availableGeometry().intersects(rect))
-            return true;
-    return false;
+    const QScreen *best = nullptr;
+    qint64 bestArea = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry().intersected(rect);
+        if (qint64(shown.width()) * shown.height() > bestArea) {
+            bestArea = qint64(shown.width()) * shown.height();
+            best = screen;
+        }
+    }
+    return best;
 }
 
-// A place that no screen shows any more (a monitor was unplugged) moves onto the
-// primary screen, keeping its size where it fits.
+// A place the screens show only in part (another scale factor, a smaller screen)
+// is brought onto the screen that shows most of it, as large as fits there; one
+// that no screen shows any more (a monitor was unplugged) moves to the middle of
+// the primary screen.
 QRect ontoScreen(QRect rect)
 {
-    if (onSomeScreen(rect) || !QGuiApplication::primaryScreen())
+    const QScreen *screen = screenShowing(rect);
+    const bool lost = !screen;
+    if (lost)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
         return rect;
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect available = screen->availableGeometry();
     rect.setSize(rect.size().boundedTo(available.size()));
-    rect.moveCenter(available.center());
+    if (lost) {
+        rect.moveCenter(available.center());
+        return rect;
+    }
+    rect.moveLeft(std::clamp(rect.left(), available.left(), available.left() + available.width() - rect.width()));
+    rect.moveTop(std::clamp(rect.top(), available.top(), available.top() + available.height() - rect.height()));
     return rect;
 }
 

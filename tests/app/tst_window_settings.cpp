@@ -336,6 +336,40 @@ private slots:
         }
     }
 
+    // A stored place the screen shows only in part, as after a start with another
+    // scale factor, is brought onto it whole, keeping what of it fits.
+    void placementBroughtOntoTheScreen_data()
+    {
+        QTest::addColumn<TValues>("values");
+        QTest::addColumn<QRect>("expected");
+        const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+        auto normPos = [](const QRect &r) {
+            return TValues{{"NormPos", QStringLiteral("%1,%2,%3,%4").arg(r.left()).arg(r.top())
+                                           .arg(r.left() + r.width()).arg(r.top() + r.height())}};
+        };
+        QTest::newRow("past the right and bottom edges")
+            << normPos(QRect(a.right() - 100, a.bottom() - 50, 400, 300))
+            << QRect(a.left() + a.width() - 400, a.top() + a.height() - 300, 400, 300);
+        QTest::newRow("past the left and top edges")
+            << normPos(QRect(a.left() - 100, a.top() - 50, 400, 300)) << QRect(a.topLeft(), QSize(400, 300));
+        QTest::newRow("taller than the screen")
+            << normPos(QRect(a.left() + 40, a.top() + 30, 300, a.height() + 200))
+            << QRect(a.left() + 40, a.top(), 300, a.height());
+        QTest::newRow("larger than the screen both ways")
+            << normPos(QRect(a.left() + 40, a.top() + 30, a.width() * 2, a.height() * 2)) << a;
+        QTest::newRow("already on it") << normPos(QRect(a.left() + 40, a.top() + 30, 400, 300))
+                                       << QRect(a.left() + 40, a.top() + 30, 400, 300);
+    }
+    void placementBroughtOntoTheScreen()
+    {
+        QFETCH(TValues, values);
+        QFETCH(QRect, expected);
+        writeValues(SettingsKey, values);
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+        QCOMPARE(w.frameGeometry().topLeft(), expected.topLeft());
+        QCOMPARE(w.size(), expected.size());
+    }
+
     void placementIgnoredWhenRightIsNotRight()
     {
         writeValues(SettingsKey, {{"NormPos", "400,50,400,450"}});
