@@ -17,10 +17,20 @@ const QString TDataList::MimeType = QStringLiteral("application/x-vellora-manage
 namespace {
 
 // The line editor cuts at 32,767 characters by default; an item may be as long as
-// a stored value, which never has more characters than bytes.
+// a stored value, which never has more characters than bytes. Rows show one line.
 class TDataDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->text = TDataList::rowText(option->text);
+    }
+    // One line high; no wider than the list, so one long item makes no scroll bar.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {0, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
@@ -31,6 +41,20 @@ public:
 };
 
 } // namespace
+
+QString TDataList::rowText(const QString &text)
+{
+    // More than any row can show; the style elides the rest to the list's width.
+    constexpr qsizetype MostShown = 1000;
+    const QStringView head = QStringView(text).left(MostShown);
+    qsizetype end = 0;
+    while (end < head.size() && head[end] != u'\n' && head[end] != u'\r' && head[end] != QChar::LineSeparator
+           && head[end] != QChar::ParagraphSeparator)
+        ++end;
+    if (end == text.size())
+        return text;
+    return head.left(end).toString() + QStringLiteral(" \u2026");
+}
 
 TDataList::TDataList(QWidget *parent) : QListWidget(parent)
 {

@@ -20,6 +20,8 @@ public:
     // Deletes the first atMost selected items (all if negative), each run of adjacent
     // ones in one model removal: one by one, the selection bookkeeping is quadratic.
     void deleteSelected(qsizetype atMost = -1);
+    // What a row shows of an item: its first line, and a mark when more follows.
+    static QString rowText(const QString &text);
     // The selected items' texts in list order.
     QStringList selectedTexts() const;
     // Keys the in-place editor leaves to the window's shortcuts, which would

@@ -537,6 +537,66 @@ private slots:
         check();
     }
 
+    // Every row is one line high and no wider than the list, whatever the items
+    // and wherever in the group the odd one stands.
+    void rowsAreOneLineHigh_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        const QString letter = QStringLiteral("Dear Sir,\r\nthank you.\r\nYours");
+        const QString wide = QStringLiteral("wide ").repeated(421); // 2,105 characters
+        QTest::newRow("lines first") << QStringList{letter, "A"};
+        QTest::newRow("lines alone") << QStringList{letter};
+        QTest::newRow("lines last") << QStringList{"A", "B", letter};
+        QTest::newRow("wide first") << QStringList{wide, "A"};
+        QTest::newRow("wide alone") << QStringList{wide};
+        QTest::newRow("wide last") << QStringList{"A", "B", wide};
+        QTest::newRow("wide and lines") << QStringList{"A", wide + "\n" + wide};
+        QTest::newRow("a megabyte") << QStringList{"A", QString(1 << 20, u'x')};
+    }
+    void rowsAreOneLineHigh()
+    {
+        QFETCH(QStringList, items);
+        writeGroup({"Odd"}, items);
+        TfrmMain &frm = window();
+        const TfrmMainUi &w = frm.ui();
+        const int oneLine = w.ltvData->visualItemRect(w.ltvData->item(0)).height();
+        QVERIFY(oneLine > 0);
+        QVERIFY(oneLine < 2 * w.ltvData->fontMetrics().height());
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Odd"}));
+        QCOMPARE(frm.DataItems(), items);
+        for (int row = 0; row < w.ltvData->count(); ++row) {
+            const QRect rect = w.ltvData->visualItemRect(w.ltvData->item(row));
+            QCOMPARE(rect.height(), oneLine);
+            QCOMPARE(rect.width(), w.ltvData->viewport()->width());
+        }
+        QCOMPARE(w.ltvData->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // A row shows an item's first line, and a mark when more lines follow; what
+    // one line can't hold the style elides.
+    void rowShowsTheFirstLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString more = QStringLiteral(" \u2026");
+        QTest::newRow("one line") << "Jane Doe" << "Jane Doe";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("CR LF") << "Dear Sir,\r\nthank you." << "Dear Sir," + more;
+        QTest::newRow("LF") << "Dear Sir,\nthank you." << "Dear Sir," + more;
+        QTest::newRow("lone CR") << "Dear Sir,\rthank you." << "Dear Sir," + more;
+        QTest::newRow("line separator") << "Dear Sir,\u2028thank you." << "Dear Sir," + more;
+        QTest::newRow("break at the end") << "Dear Sir,\n" << "Dear Sir," + more;
+        QTest::newRow("break first") << "\nthank you." << more;
+        QTest::newRow("tab kept") << "a\tb" << "a\tb";
+        QTest::newRow("a long line") << QString(5000, u'x') << QString(1000, u'x') + more;
+    }
+    void rowShowsTheFirstLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(TDataList::rowText(text), shown);
+    }
+
     void largeGroupLoadsScrollsAndSaves()
     {
         QStringList many;
