@@ -133,3 +133,16 @@ void TGroupsTree::mousePressEvent(QMouseEvent *event)
     }
     QTreeWidget::mousePressEvent(event);
 }
+
+void TGroupsTree::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // The delegate has committed the name; the view's own way would open the
+    // editor on the next node, which refuses it.
+    const bool next = hint == QAbstractItemDelegate::EditNextItem;
+    if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
+        QTreeWidget::closeEditor(editor, hint);
+        return;
+    }
+    QTreeWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    focusNextPrevChild(next);
+}

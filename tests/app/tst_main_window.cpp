@@ -237,6 +237,63 @@ private slots:
         }
     }
 
+    // Each control that Tab reaches shows that it holds the focus: drawn with the
+    // focus, it looks different from without it.
+    void everyFocusedControlShowsIt()
+    {
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Active);
+        w.ui().tevGroups->setFocus(Qt::TabFocusReason);
+        QStringList unmarked, reached;
+        for (int i = 0; i < 40; ++i) {
+            QWidget *focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            const QString name = focused->objectName().isEmpty() ? QString::fromLatin1(focused->metaObject()->className())
+                                                                 : focused->objectName();
+            if (reached.contains(name))
+                break;
+            reached << name;
+            const QImage withFocus = focused->grab().toImage();
+            focused->clearFocus();
+            const QImage without = focused->grab().toImage();
+            if (withFocus == without)
+                unmarked << name;
+            focused->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QVERIFY2(reached.contains(QStringLiteral("tbbStayOnTop")), qPrintable(reached.join(' ')));
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(' ')));
+    }
+
+    // Tab or Backtab in a group's name editor keeps the name and moves the focus
+    // on, out of the tree.
+    void tabInAnEditorCommitsAndMovesOn_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Backtab") << int(Qt::Key_Backtab);
+    }
+    void tabInAnEditorCommitsAndMovesOn()
+    {
+        QFETCH(int, key);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("editing failed")));
+        TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Active);
+        QTreeWidget *edited = w.ui().tevGroups;
+        edited->setFocus();
+        QVERIFY(choose(w.ui().mitRenameGroup));
+        QLineEdit *editor = openEditor(edited);
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("Renamed"));
+        QTest::keyClick(editor, Qt::Key(key));
+        QCoreApplication::processEvents();
+        QVERIFY(!openEditor(edited));
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        QVERIFY2(focused != edited && !edited->isAncestorOf(focused), qPrintable(focused->objectName()));
+        QCOMPARE(edited->currentItem()->text(0), QStringLiteral("Renamed"));
+        QVERIFY(storedGroups().contains(QStringLiteral("Renamed")));
+    }
+
     void programWithoutDisplaySaysHow()
     {
         QProcess program;
