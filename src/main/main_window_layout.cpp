@@ -298,7 +298,7 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     addSeparator(mitSeparator, "N9");
     mitSeparator->addAction(mitSeparatorChangeCustom);
     mitLaunchURL = makeCheckable(makeAction(frmMain, "mitLaunchURL", tr("Browse on &URLs"),
-                                            tr("Opens browser when DblClicked on Data with 'http://'."), 27),
+                                            tr("Opens browser when DblClicked on Data with 'http://' or 'https://'."), 27),
                                  true);
     mitConfirmDelete = makeCheckable(
         makeAction(frmMain, "mitConfirmDelete", tr("&Confirm Delete"), tr("Confirms a Group- or Data delete."), -1), true);
