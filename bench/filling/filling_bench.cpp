@@ -22,6 +22,7 @@
 #include <tuple>
 #include <cstdio>
 
+#include "bench_helpers.h"
 #include "delivery.h"
 #include "input_method.h"
 #include "x11_backend.h"
@@ -31,15 +32,6 @@ namespace {
 
 QTextStream out(stdout);
 
-QString repeatTo(const QString &chunk, int length)
-{
-    QString s;
-    while (s.size() < length)
-        s += chunk;
-    s.truncate(length);
-    return s;
-}
-
 struct TRow {
     QString method;
     QString text;
@@ -47,14 +39,6 @@ struct TRow {
     int exact = 0;
     std::vector<double> cps;
 };
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void focusByClick(TXSession &session, QPoint p)
 {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench_helpers.h"
 #include "delivery.h"
 #include "gnome_desktop.h"
 #include "kde_desktop.h"
@@ -25,15 +26,6 @@
 namespace {
 
 QTextStream out(stdout);
-
-QString repeatTo(const QString &chunk, int length)
-{
-    QString s;
-    while (s.size() < length)
-        s += chunk;
-    s.truncate(length);
-    return s;
-}
 
 struct TCase {
     QString name;
@@ -45,14 +37,6 @@ struct TRun {
     qint64 firstKeyMs = 0;
     double charsPerSecond = 0;
 };
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 template <class TDesktop, class TForm>
 TRun runOnce(TDesktop &desktop, TPortalSession &session, const TCase &c)

@@ -16,6 +16,7 @@
 #include <atomic>
 #include <thread>
 
+#include "bench_helpers.h"
 #include "delivery.h"
 #include "wayland_backend.h"
 #include "wayland_session.h"
@@ -24,15 +25,6 @@ namespace {
 
 QTextStream out(stdout);
 
-QString repeatTo(const QString &chunk, int length)
-{
-    QString s;
-    while (s.size() < length)
-        s += chunk;
-    s.truncate(length);
-    return s;
-}
-
 // Distinct CJK characters: more than one keymap of the engine holds.
 QString distinctCjk(int count)
 {
@@ -40,14 +32,6 @@ QString distinctCjk(int count)
     for (int i = 0; i < count; ++i)
         s += QChar(0x4E00 + i * 7);
     return s;
-}
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 struct TRow {

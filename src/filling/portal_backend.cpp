@@ -51,18 +51,21 @@ QString shortened(const QString &text)
     return head + QStringLiteral("\u2026");
 }
 
+// Where typing stopped: before the text not typed, or at a separator.
+QString stoppedWhere(const QString &rest)
+{
+    return rest.isEmpty() ? QStringLiteral("at a separator")
+                          : QStringLiteral("before \u201c%1\u201d").arg(shortened(rest));
+}
+
 QString notTypedFrom(const QString &why, const QString &rest)
 {
-    const QString where = rest.isEmpty() ? QStringLiteral("at a separator")
-                                         : QStringLiteral("before \u201c%1\u201d").arg(shortened(rest));
-    return QStringLiteral("%1 Typing stopped %2; the next drop asks for the permission again.").arg(why, where);
+    return QStringLiteral("%1 Typing stopped %2; the next drop asks for the permission again.").arg(why, stoppedWhere(rest));
 }
 
 QString inputMethodStopped(const QString &why, const QString &rest)
 {
-    const QString where = rest.isEmpty() ? QStringLiteral("at a separator")
-                                         : QStringLiteral("before \u201c%1\u201d").arg(shortened(rest));
-    return QStringLiteral("Typing stopped %1: %2.").arg(where, why);
+    return QStringLiteral("Typing stopped %1: %2.").arg(stoppedWhere(rest), why);
 }
 
 bool sessionIsGnome()
