@@ -181,8 +181,12 @@ int main(int argc, char **argv)
         void showMessage(QWidget *, const QString &text) override { std::fprintf(stderr, "%s\n", qPrintable(text)); }
         bool confirm(QWidget *, const QString &) override { return true; }
         std::optional<QString> askCustomCharacter(QWidget *, const QString &) override { return std::nullopt; }
-        std::optional<QString> askOpenFile(QWidget *, const QString &, const QString &) override { return m_file; }
-        std::optional<QString> askSaveFile(QWidget *, const QString &, const QString &, const QString &) override
+        std::optional<QString> askOpenFile(QWidget *, const QString &, const QString &, const QString &) override
+        {
+            return m_file;
+        }
+        std::optional<QString> askSaveFile(QWidget *, const QString &, const QString &, const QString &,
+                                           const QString &) override
         {
             return std::nullopt;
         }
@@ -305,7 +309,9 @@ int main(int argc, char **argv)
         oneLine += QStringLiteral("word%1 ").arg(i % 1000);
     for (int i = 0; lines.size() < 1000000; ++i)
         lines += QStringLiteral("line %1 of an item of many lines\n").arg(i);
-    for (const auto &[name, text] : {std::pair{"one line", &oneLine}, std::pair{"lines", &lines}}) {
+    QString oneWord(1000000, QLatin1Char('x'));
+    for (const auto &[name, text] :
+         {std::pair{"one line", &oneLine}, std::pair{"one word", &oneWord}, std::pair{"lines", &lines}}) {
         TLongTextDialog dialog;
         const double open = timeMs([&] {
             dialog.setText(*text);

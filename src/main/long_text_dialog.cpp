@@ -9,23 +9,38 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 
-#include <vector>
+#include <algorithm>
+
 
 namespace {
 
 constexpr QChar kParagraph(0x2029);
-// Marks a paragraph that only continues the line before it: shown apart, not
-// a line break of the item.
-constexpr int kContinues = QTextFormat::UserProperty + 1;
 
-bool continues(const QTextBlock &block)
+// Qt's word wrap looks ahead to the end of the word at every line it fills, so a
+// run this long without a place to break costs seconds a key; such a text is
+// wrapped anywhere instead, as that run would be anyway.
+constexpr qsizetype kLongestWordWrapped = 10000;
+
+qsizetype longestRunWithoutBreak(QStringView text)
 {
-    return block.blockFormat().boolProperty(kContinues);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.data(), int(text.size()));
+    qsizetype longest = 0, last = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+        longest = std::max(longest, at - last);
+        last = at;
+    }
+    return longest;
 }
 
-// Whatever breaks a line here breaks it for real: a continuation's mark, which a
-// new paragraph would inherit, is not passed on.
+void wrapFor(QPlainTextEdit *editor, QStringView text)
+{
+    const bool anywhere = longestRunWithoutBreak(text) > kLongestWordWrapped;
+    editor->setWordWrapMode(anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+// Every line break typed or pasted is one paragraph, whatever kind it was.
 class TLongTextEdit : public QPlainTextEdit {
 public:
     using QPlainTextEdit::QPlainTextEdit;
@@ -54,14 +69,13 @@ private:
         cursor.beginEditBlock();
         const QStringList lines = text.split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n|") + kParagraph));
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0) {
-                QTextBlockFormat format = cursor.blockFormat();
-                format.clearProperty(kContinues);
-                cursor.insertBlock(format);
-            }
+            if (i > 0)
+                cursor.insertBlock();
             cursor.insertText(lines.at(i));
         }
         cursor.endEditBlock();
+        if (wordWrapMode() != QTextOption::WrapAnywhere && text.size() > kLongestWordWrapped)
+            wrapFor(this, cursor.block().text());
         setTextCursor(cursor);
         ensureCursorVisible();
     }
@@ -99,8 +113,6 @@ TLongTextDialog::TLongTextDialog(QWidget *parent) : QDialog(parent), m_editor(ne
     setObjectName(QStringLiteral("dlgLongText"));
     setWindowTitle(tr("Edit Data"));
     m_editor->setObjectName(QStringLiteral("edtLongText"));
-    // Wrapping at words costs seconds a key in a long line without spaces.
-    m_editor->setWordWrapMode(QTextOption::WrapAnywhere);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -126,41 +138,12 @@ void TLongTextDialog::setText(const QString &text)
     m_lineBreak = lineBreakOf(text).value_or(QString());
     if (m_lineBreak.isEmpty())
         m_lineBreak = QStringLiteral("\n");
-    // Long lines go in pieces of their own, marked as continuing the line.
-    QString shown;
-    std::vector<bool> continuing;
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        const bool end = i == text.size() || text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r');
-        if (!end && i - lineStart < LongTextPiece)
-            continue;
-        if (!end && (text.at(i).isLowSurrogate()))
-            continue; // never between the halves of a character
-        if (!end) {
-            shown += QStringView(text).sliced(lineStart, i - lineStart);
-            shown += QLatin1Char('\n');
-            continuing.push_back(true);
-            lineStart = i;
-            continue;
-        }
-        shown += QStringView(text).sliced(lineStart, i - lineStart);
-        if (i == text.size())
-            break;
-        const qsizetype breakLength = text.at(i) == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n') ? 2 : 1;
-        shown += QLatin1Char('\n');
-        continuing.push_back(false);
-        i += breakLength - 1;
-        lineStart = i + 1;
-    }
+    wrapFor(m_editor, text);
+    // One paragraph a line: the editor's own breaks stand for the item's.
+    QString shown = text;
+    if (m_lineBreak != QLatin1String("\n"))
+        shown.replace(m_lineBreak, QLatin1String("\n"));
     m_editor->setPlainText(shown);
-    QTextBlock block = m_editor->document()->begin().next();
-    QTextBlockFormat mark;
-    mark.setProperty(kContinues, true);
-    for (bool piece : continuing) {
-        if (piece)
-            QTextCursor(block).mergeBlockFormat(mark);
-        block = block.next();
-    }
     m_editor->document()->clearUndoRedoStacks();
     m_editor->document()->setModified(false);
     m_editor->moveCursor(QTextCursor::Start);
@@ -171,22 +154,9 @@ QString TLongTextDialog::text() const
     if (!m_editor->document()->isModified())
         return m_original;
     // The raw text keeps what the plain one changes (no-break spaces); its
-    // paragraph breaks are the lines, written back as the item wrote them, but
-    // for those that only continue a long line.
-    const QString raw = m_editor->document()->toRawText();
-    QString text;
-    text.reserve(raw.size());
-    QTextBlock block = m_editor->document()->begin();
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype to = raw.indexOf(kParagraph, from);
-        text += QStringView(raw).sliced(from, (to < 0 ? raw.size() : to) - from);
-        if (to < 0)
-            break;
-        block = block.next();
-        if (!continues(block))
-            text += m_lineBreak;
-        from = to + 1;
-    }
-    return text;
+    // paragraph breaks are the lines, written back as the item wrote them.
+    QString text = m_editor->document()->toRawText();
+    if (m_lineBreak.size() == 1)
+        return text.replace(kParagraph, m_lineBreak.at(0));
+    return text.replace(kParagraph, m_lineBreak);
 }

@@ -31,7 +31,3 @@ private:
     QString m_original;
     QString m_lineBreak = QStringLiteral("\n");
 };
-
-// Lines longer than this are shown as pieces of it: the editor lays out a whole
-// paragraph at every key, which for a megabyte is half a second.
-inline constexpr qsizetype LongTextPiece = 1000;

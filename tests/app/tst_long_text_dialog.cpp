@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "long_text_dialog.h"
 
@@ -55,8 +57,10 @@ private slots:
         for (int i = 0; megabyte.size() < 1000000; ++i)
             megabyte += QStringLiteral("word%1 ").arg(i % 1000);
         QTest::newRow("a megabyte on one line") << megabyte;
-        QTest::newRow("a character of two halves where a piece ends")
-            << QString(LongTextPiece - 1, QLatin1Char('x')) + QStringLiteral("😀") + QString(1500, QLatin1Char('y'));
+        QTest::newRow("characters of two halves in a long line")
+            << QString(999, QLatin1Char('x')) + QStringLiteral("😀 😀") + QString(1500, QLatin1Char('y'));
+        QTest::newRow("a long run with no place to break")
+            << QStringLiteral("before ") + QString(20000, QLatin1Char('r')) + QStringLiteral(" after\nnext");
         QTest::newRow("a long line between short ones") << "short\r\n" + QString(2500, QLatin1Char('l')) + "\r\nend";
     }
     void keepsTheTextExact()
@@ -100,55 +104,87 @@ private slots:
         QCOMPARE(dialog.text(), typed);
     }
 
-    // A long line is shown in pieces; only what the user types breaks it.
-    void editsAcrossPiecesOfALongLine_data()
+    // The editor shows a line of the item as one paragraph, wrapped where a word
+    // ends: no break the item does not hold, and no word cut at the edge.
+    void wrapsBetweenWordsOnly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QString words;
+        for (int i = 0; words.size() < 6000; ++i)
+            words += QStringLiteral("w%1%2 ").arg(i).arg(QString(i % 7, QLatin1Char('o')));
+        QTest::newRow("one long line") << words;
+        QTest::newRow("long lines, CR LF") << words + "\r\n\r\n" + words;
+        QTest::newRow("lone CR") << "short\r" + words;
+    }
+    void wrapsBetweenWordsOnly()
+    {
+        QFETCH(QString, text);
+        TLongTextDialog dialog;
+        dialog.setText(text);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTextDocument *document = dialog.editor()->document();
+        QCOMPARE(document->blockCount(), int(text.count(QLatin1Char('\n')) + text.count(QLatin1Char('\r')))
+                     - int(text.count(QStringLiteral("\r\n"))) + 1);
+        int wrapped = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            QTextLayout *layout = block.layout();
+            if (layout->lineCount() == 0)
+                continue; // not laid out: out of sight
+            for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+                const int end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+                QVERIFY2(block.text().at(end - 1) == QLatin1Char(' '),
+                         qPrintable(QStringLiteral("line %1 ends inside \"%2\"").arg(i).arg(block.text().mid(end - 6, 12))));
+                ++wrapped;
+            }
+        }
+        QVERIFY(wrapped > 10);
+    }
+
+    // Edits in a long line land exactly where they were made.
+    void editsInALongLine_data()
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<int>("at"); // an offset in the item
         QTest::addColumn<QString>("expected");
-        const QString line = QString(LongTextPiece, QLatin1Char('a')) + QString(LongTextPiece, QLatin1Char('b'))
-            + QString(LongTextPiece, QLatin1Char('c')) + QString(500, QLatin1Char('d'));
-        QTest::newRow("Return inside a piece") << "return" << 1500 << line.left(1500) + "\n" + line.mid(1500);
-        QTest::newRow("Return where a piece starts") << "return" << 2000 << line.left(2000) + "\n" + line.mid(2000);
+        const QString line = QString(1000, QLatin1Char('a')) + QString(1000, QLatin1Char('b'))
+            + QString(1000, QLatin1Char('c')) + QString(500, QLatin1Char('d'));
+        QTest::newRow("Return") << "return" << 1500 << line.left(1500) + "\n" + line.mid(1500);
         QTest::newRow("lines pasted") << "paste" << 2500 << line.left(2500) + "x\ny\nz" + line.mid(2500);
-        QTest::newRow("Backspace where a piece starts, then a letter")
-            << "backspace" << 1000 << line.left(1000) + "z" + line.mid(1000);
-        QTest::newRow("a deletion over two pieces") << "delete" << 900 << line.left(900) + line.mid(2100);
-        QTest::newRow("a deletion over two pieces, undone") << "undo" << 900 << line;
+        QTest::newRow("Backspace, then a letter") << "backspace" << 1000 << line.left(999) + "z" + line.mid(1000);
+        QTest::newRow("a deletion") << "delete" << 900 << line.left(900) + line.mid(2100);
+        QTest::newRow("a deletion, undone") << "undo" << 900 << line;
     }
-    void editsAcrossPiecesOfALongLine()
+    void editsInALongLine()
     {
         QFETCH(QString, edit);
         QFETCH(int, at);
         QFETCH(QString, expected);
-        const QString line = QString(LongTextPiece, QLatin1Char('a')) + QString(LongTextPiece, QLatin1Char('b'))
-            + QString(LongTextPiece, QLatin1Char('c')) + QString(500, QLatin1Char('d'));
+        const QString line = QString(1000, QLatin1Char('a')) + QString(1000, QLatin1Char('b'))
+            + QString(1000, QLatin1Char('c')) + QString(500, QLatin1Char('d'));
         TLongTextDialog dialog;
         dialog.setText(line);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QPlainTextEdit *editor = dialog.editor();
         editor->setFocus();
-        // Each piece but the first starts one place later than in the item.
-        const auto place = [](int offset) { return offset + offset / int(LongTextPiece); };
         QTextCursor cursor = editor->textCursor();
-        cursor.setPosition(place(at));
+        cursor.setPosition(at);
         editor->setTextCursor(cursor);
         if (edit == QLatin1String("return")) {
             QTest::keyClick(editor, Qt::Key_Return);
         } else if (edit == QLatin1String("paste")) {
             auto *data = new QMimeData;
             data->setText(QStringLiteral("x\r\ny\rz"));
-            editor->insertPlainText(QString()); // the cursor as set
             QClipboard *clipboard = QGuiApplication::clipboard();
             clipboard->setMimeData(data);
             editor->paste();
         } else if (edit == QLatin1String("backspace")) {
             QTest::keyClick(editor, Qt::Key_Backspace);
-            QCOMPARE(dialog.text(), line);
+            QCOMPARE(dialog.text(), line.left(999) + line.mid(1000));
             QTest::keyClick(editor, Qt::Key_Z);
         } else {
-            cursor.setPosition(place(2100), QTextCursor::KeepAnchor);
+            cursor.setPosition(2100, QTextCursor::KeepAnchor);
             editor->setTextCursor(cursor);
             QTest::keyClick(editor, Qt::Key_Delete);
             if (edit == QLatin1String("undo"))
