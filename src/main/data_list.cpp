@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "in_place_editing.h"
+
 #include "registry.h"
 
 const QString TDataList::MimeType = QStringLiteral("application/x-vellora-manager-data");
@@ -135,6 +137,14 @@ void TDataList::editAt(QListWidgetItem *item)
 {
     if (item)
         editItem(item);
+}
+
+void TDataList::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const std::optional<bool> forwards = tabMovesFocusOn(hint);
+    QListWidget::closeEditor(editor, forwards ? QAbstractItemDelegate::NoHint : hint);
+    if (forwards)
+        focusNextPrevChild(*forwards);
 }
 
 bool TDataList::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)

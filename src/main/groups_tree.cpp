@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "in_place_editing.h"
+
 namespace {
 
 class TGroupNameDelegate : public QStyledItemDelegate {
@@ -136,13 +138,8 @@ void TGroupsTree::mousePressEvent(QMouseEvent *event)
 
 void TGroupsTree::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // The delegate has committed the name; the view's own way would open the
-    // editor on the next node, which refuses it.
-    const bool next = hint == QAbstractItemDelegate::EditNextItem;
-    if (!next && hint != QAbstractItemDelegate::EditPreviousItem) {
-        QTreeWidget::closeEditor(editor, hint);
-        return;
-    }
-    QTreeWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-    focusNextPrevChild(next);
+    const std::optional<bool> forwards = tabMovesFocusOn(hint);
+    QTreeWidget::closeEditor(editor, forwards ? QAbstractItemDelegate::NoHint : hint);
+    if (forwards)
+        focusNextPrevChild(*forwards);
 }

@@ -37,7 +37,7 @@ protected:
     // A right click selects the group under the pointer, for the popup that follows.
     void mousePressEvent(QMouseEvent *event) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
-    // Tab in the name's editor ends the edit and moves the focus on, as in the list.
+    // Tab in the name's editor ends the edit and moves the focus on.
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:

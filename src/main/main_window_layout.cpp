@@ -28,6 +28,12 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kLightBlue(16, 132, 208);
 
+// The style draws no focus on a flat tool button; the keyboard must see it.
+void markFocus(QToolButton *button)
+{
+    button->setStyleSheet(QStringLiteral("QToolButton:focus { border: 2px solid palette(highlight); border-radius: 3px; }"));
+}
+
 QAction *makeAction(QObject *parent, const char *name, const QString &caption, const QString &hint, int tag)
 {
     auto *action = new QAction(caption, parent);
@@ -132,6 +138,7 @@ void TfrmMainUi::createControls(QMainWindow *frmMain)
     tbbCloseGroups = new QToolButton;
     tbbCloseGroups->setObjectName(QStringLiteral("tbbCloseGroups"));
     tbbCloseGroups->setAutoRaise(true);
+    markFocus(tbbCloseGroups);
     tbbCloseGroups->setFixedSize(16, 15);
     tbbCloseGroups->setIcon(Icons::glyph(Icons::TGlyph::CloseGroups));
     tbbCloseGroups->setIconSize(QSize(12, 12));
@@ -501,6 +508,7 @@ void TfrmMainUi::createStatusBar(QMainWindow *frmMain)
     tbbStayOnTop->setFixedSize(18, 17);
     tbbStayOnTop->setIconSize(QSize(15, 14));
     tbbStayOnTop->setIcon(Icons::glyph(Icons::TGlyph::PinOut));
+    markFocus(tbbStayOnTop);
     tbbStayOnTop->setToolTip(tr("Keeps on top of other windows."));
     tbbStayOnTop->setStatusTip(tr("Keeps on top of other windows."));
     stbManager->setPanel1Control(tbbStayOnTop);

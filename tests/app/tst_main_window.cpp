@@ -238,7 +238,7 @@ private slots:
     }
 
     // Each control that Tab reaches shows that it holds the focus: drawn with the
-    // focus, it looks different from without it.
+    // focus, at least as many of its pixels change as a frame around it holds.
     void everyFocusedControlShowsIt()
     {
         TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Active);
@@ -255,8 +255,12 @@ private slots:
             const QImage withFocus = focused->grab().toImage();
             focused->clearFocus();
             const QImage without = focused->grab().toImage();
-            if (withFocus == without)
-                unmarked << name;
+            int changed = 0;
+            for (int y = 0; y < withFocus.height(); ++y)
+                for (int x = 0; x < withFocus.width(); ++x)
+                    changed += withFocus.pixel(x, y) != without.pixel(x, y);
+            if (changed < 2 * (withFocus.width() + withFocus.height()) - 4)
+                unmarked << QStringLiteral("%1 (%2 pixels change)").arg(name).arg(changed);
             focused->setFocus(Qt::TabFocusReason);
             QTest::keyClick(focused, Qt::Key_Tab);
         }
@@ -266,20 +270,43 @@ private slots:
 
     // Tab or Backtab in a group's name editor keeps the name and moves the focus
     // on, out of the tree.
+    // Tab or Backtab in an in-place editor keeps what was typed and moves the
+    // focus on, out of the view: no editor opens on the next row, where the next
+    // keys would replace another text.
     void tabInAnEditorCommitsAndMovesOn_data()
     {
+        QTest::addColumn<bool>("inList");
         QTest::addColumn<int>("key");
-        QTest::newRow("Tab") << int(Qt::Key_Tab);
-        QTest::newRow("Backtab") << int(Qt::Key_Backtab);
+        QTest::newRow("group name, Tab") << false << int(Qt::Key_Tab);
+        QTest::newRow("group name, Backtab") << false << int(Qt::Key_Backtab);
+        QTest::newRow("data, Tab") << true << int(Qt::Key_Tab);
+        QTest::newRow("data, Backtab") << true << int(Qt::Key_Backtab);
     }
     void tabInAnEditorCommitsAndMovesOn()
     {
+        QFETCH(bool, inList);
         QFETCH(int, key);
         QTest::failOnWarning(QRegularExpression(QStringLiteral("editing failed")));
         TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Active);
-        QTreeWidget *edited = w.ui().tevGroups;
-        edited->setFocus();
-        QVERIFY(choose(w.ui().mitRenameGroup));
+        QAbstractItemView *edited = inList ? static_cast<QAbstractItemView *>(w.ui().ltvData) : w.ui().tevGroups;
+        QStringList itemsBefore;
+        if (inList) {
+            for (const char *text : {"first", "second"}) {
+                w.ui().ltvData->setFocus();
+                QVERIFY(choose(w.ui().mitNewData));
+                QVERIFY(answerEditor(edited, QLatin1String(text)));
+            }
+            QListWidget *list = w.ui().ltvData;
+            // A row with a neighbour on the side the key goes to.
+            const int row = key == Qt::Key_Tab ? 0 : list->count() - 1;
+            list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            itemsBefore = w.DataItems();
+            itemsBefore[row] = QStringLiteral("Renamed");
+            QVERIFY(choose(w.ui().mitEditData));
+        } else {
+            edited->setFocus();
+            QVERIFY(choose(w.ui().mitRenameGroup));
+        }
         QLineEdit *editor = openEditor(edited);
         QVERIFY(editor);
         editor->selectAll();
@@ -290,8 +317,14 @@ private slots:
         QWidget *focused = QApplication::focusWidget();
         QVERIFY(focused);
         QVERIFY2(focused != edited && !edited->isAncestorOf(focused), qPrintable(focused->objectName()));
-        QCOMPARE(edited->currentItem()->text(0), QStringLiteral("Renamed"));
-        QVERIFY(storedGroups().contains(QStringLiteral("Renamed")));
+        if (inList) {
+            QCOMPARE(w.DataItems(), itemsBefore);
+            w.ui().tevGroups->setCurrentItem(findNode(w.ui().tevGroups, {"Sample"}));
+            QCOMPARE(storedItems({"Bookmarks"}), itemsBefore);
+        } else {
+            QCOMPARE(w.ui().tevGroups->currentItem()->text(0), QStringLiteral("Renamed"));
+            QVERIFY(storedGroups().contains(QStringLiteral("Renamed")));
+        }
     }
 
     void programWithoutDisplaySaysHow()
