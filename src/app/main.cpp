@@ -102,9 +102,9 @@ int main(int argc, char **argv)
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         restoreLeftoverKeymap();
     restoreLeftoverInputMethod();
-    // A signal or the end of the session ends the program without a question, also
-    // while a box opened during the window's making is up: exit() ends every event
-    // loop, that box's too, and keeps later ones from starting.
+    // A signal ends the program without a question, also while a box opened during
+    // the window's making is up: exit() ends every event loop, that box's too, and
+    // keeps later ones from starting.
     TfrmMain *window = nullptr;
     bool ended = false;
     auto endProgram = [&] {
@@ -115,7 +115,12 @@ int main(int argc, char **argv)
     };
     TTerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TTerminationSignals::terminationRequested, &app, endProgram);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager &) { endProgram(); });
+    // The end of the session saves and leaves the ending to the session manager,
+    // which may yet cancel the logout.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager &) {
+        if (window)
+            window->SaveForSessionEnd();
+    });
     // The one place that knows the platform's input backends (backend_choice.h).
     TfrmMain frmMain(platformBackendFactory(QGuiApplication::platformName(),
                                             {{remoteDesktopPortalOffered, portalBackendFactory()}}));

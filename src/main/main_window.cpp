@@ -278,10 +278,21 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::EndProgram()
 {
     // A window never shown has no settings of its own yet, and no edits.
-    if (!m_shownOnce) {
-        m_settingsSaved = true;
-        return;
-    }
+    if (m_shownOnce)
+        SaveWithoutQuestions();
+    m_settingsSaved = true;
+}
+
+void TfrmMain::SaveForSessionEnd()
+{
+    // The session may be ended or the logout cancelled: all is saved now, and what
+    // the user does afterwards is saved again when the window closes.
+    if (m_shownOnce)
+        SaveWithoutQuestions();
+}
+
+void TfrmMain::SaveWithoutQuestions()
+{
     m_ui.ltvData->endEdit();
     QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
     if (selected && !ShownGroupMaySave(selected, false)) {
@@ -294,5 +305,4 @@ void TfrmMain::EndProgram()
         qWarning().noquote() << tr("The changes to \"%1\" were lost.").arg(selected->text(0));
     }
     RunWarningOfErrors([&] { SaveSettings(false); });
-    m_settingsSaved = true;
 }

@@ -46,9 +46,12 @@ public:
     // or another program changed the group (then it may ask whose to keep). When the
     // save fails it asks whether to quit unsaved; false when the user chose to stay.
     bool FormCloseQuery();
-    // A termination signal or the end of the desktop session: saves what can be
-    // saved without asking anything; what can't is lost, and stderr says why.
+    // A termination signal: saves what can be saved without asking anything; what
+    // can't is lost, and stderr says why.
     void EndProgram();
+    // The desktop session is ending: saves as EndProgram does, but the window stays
+    // until the session manager ends the program, and a cancelled logout goes on.
+    void SaveForSessionEnd();
     // A second start of the program asks for this window: out of the tray as the
     // tray's Open brings it, else out of the minimised state, and to the front.
     void BringToFront();
@@ -108,6 +111,7 @@ private:
     bool GroupMayChange();
     bool MayMoveInto(const QTreeWidgetItem *target);
     bool ShownGroupMaySave(const QTreeWidgetItem *node, bool mayAsk);
+    void SaveWithoutQuestions();
     void FollowStore();
     std::optional<GroupStore::TGroupContent> ChangedUnderTheWindow();
     bool KeepMine(const GroupStore::TGroupContent &theirs);
