@@ -1,5 +1,7 @@
 #include "delivery.h"
 
+#include "settle.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -207,6 +209,8 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
             return abort(backend.errorString());
         if (remaining > 1 && (!typeSeparator(backend, request.separator) || stopped()))
             return abort(backend.errorString());
+        if (remaining > 1 && !sleepFor(TMs(request.pauseAfterSeparatorMs), stop))
+            return abort({});
         --remaining;
     }
 

@@ -48,6 +48,9 @@ struct TDeliveryRequest {
     // Set: no click; this window is brought back and typed into where its focus is.
     std::uint32_t window = 0;
     QString windowTitle = {}; // for the status text
+    // After each separator, before the next text: for forms whose scripts move or
+    // rebuild the next field after Tab.
+    int pauseAfterSeparatorMs = 0;
 };
 
 enum class TDeliveryOutcome {

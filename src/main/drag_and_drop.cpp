@@ -239,7 +239,8 @@ void TfrmMain::EndDrag(QWidget *sender, const QPoint &at, bool cancelled, const 
             m_ui.stbManager->showReason(tr("Dropped on the program's own window; nothing was typed."));
         return;
     }
-    const TDeliveryRequest request{DraggedTexts(sender), CurrentSeparator(), at, CurrentTypingSpeed()};
+    TDeliveryRequest request{DraggedTexts(sender), CurrentSeparator(), at, CurrentTypingSpeed()};
+    request.pauseAfterSeparatorMs = CurrentPauseBetweenFieldsMs();
     if (!m_filling->start(request))
         m_ui.stbManager->showReason(tr("Still typing the last drop; nothing more was typed."));
 }

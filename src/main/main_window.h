@@ -40,6 +40,7 @@ public:
     QStringList DataItems() const;
     TSeparator CurrentSeparator() const;
     TTypingSpeed CurrentTypingSpeed() const;
+    int CurrentPauseBetweenFieldsMs() const;
     TFillingJob *FillingJob() const { return m_filling; }
 
     // The close request's work: saves the selected group's list unless it is read-only

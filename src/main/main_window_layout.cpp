@@ -16,12 +16,15 @@
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QListWidget>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <tuple>
 
 namespace {
 
@@ -328,8 +331,27 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
         speedGroup->addAction(item);
         mitTypingSpeed->addAction(item);
     }
+    // A wait after each separator, for web forms that rebuild the next field.
+    mitPauseBetweenFields = makeMenu(frmMain, "mitPauseBetweenFields", tr("Pause &Between Fields"),
+                                     tr("Selects how long to wait after each separator."));
+    auto *pauseGroup = new QActionGroup(frmMain);
+    for (const auto &[name, caption, ms] : {std::tuple{"mitPauseNone", tr("&None"), 0},
+                                            std::tuple{"mitPause100ms", tr("&0.1 s"), 100},
+                                            std::tuple{"mitPause300ms", tr("0.&3 s"), 300},
+                                            std::tuple{"mitPause1s", tr("&1 s"), 1000}}) {
+        QAction *item = makeCheckable(makeAction(frmMain, name, caption,
+                                                 ms ? tr("Waits %1 s after each separator before the next data.")
+                                                          .arg(QLocale().toString(ms / 1000.0))
+                                                    : tr("Types the next data right after the separator."),
+                                                 -1),
+                                      ms == 0);
+        item->setData(ms);
+        pauseGroup->addAction(item);
+        mitPauseBetweenFields->addAction(item);
+    }
     mitOptions->addMenu(mitSeparator);
     mitOptions->addMenu(mitTypingSpeed);
+    mitOptions->addMenu(mitPauseBetweenFields);
     mitOptions->addActions({mitLaunchURL, mitConfirmDelete});
     addSeparator(mitOptions, "N5");
     mitOptions->addAction(mitStayOnTop);

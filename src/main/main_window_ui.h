@@ -78,6 +78,8 @@ public:
     QAction *mitLaunchURL = nullptr, *mitConfirmDelete = nullptr, *mitStayOnTop = nullptr;
     QMenu *mitTypingSpeed = nullptr;
     QAction *mitTypingSpeedFastest = nullptr, *mitTypingSpeedSlow = nullptr, *mitTypingSpeedSlower = nullptr;
+    // Its items carry their pause in milliseconds as data.
+    QMenu *mitPauseBetweenFields = nullptr;
     QAction *mitOpenBrowser = nullptr, *mitOpenNotepad = nullptr;
     QAction *mitContents = nullptr, *mitHomepage = nullptr, *mitEmail = nullptr, *mitAbout = nullptr;
     QActionGroup *separatorGroup = nullptr;

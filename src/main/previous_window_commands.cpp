@@ -73,6 +73,7 @@ void TfrmMain::mitTypeIntoPreviousClick()
     }
     m_previousWindow->update();
     TDeliveryRequest request{texts, CurrentSeparator(), {}, CurrentTypingSpeed()};
+    request.pauseAfterSeparatorMs = CurrentPauseBetweenFieldsMs();
     request.window = m_previousWindow->previousWindow();
     if (!request.window) {
         status->showReason(FillingTexts::noPreviousWindow());

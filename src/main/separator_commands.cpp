@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMenu>
 
 void TfrmMain::mitSeparatorTabClick(QObject *sender)
 {
@@ -86,4 +87,12 @@ TTypingSpeed TfrmMain::CurrentTypingSpeed() const
     if (m_ui.mitTypingSpeedSlow->isChecked())
         return TTypingSpeed::Slow;
     return TTypingSpeed::Fastest;
+}
+
+int TfrmMain::CurrentPauseBetweenFieldsMs() const
+{
+    for (QAction *item : m_ui.mitPauseBetweenFields->actions())
+        if (item->isChecked())
+            return item->data().toInt();
+    return 0;
 }

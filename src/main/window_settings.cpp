@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QSplitter>
 #include <QToolButton>
@@ -163,6 +164,13 @@ static QList<TStoredProperty> storedProperties(TfrmMain *w, int &groupsWidth)
          [w](const QString &text) {
              for (QAction *item : {w->ui().mitTypingSpeedFastest, w->ui().mitTypingSpeedSlow, w->ui().mitTypingSpeedSlower})
                  if (item->objectName().compare(QStringLiteral("mitTypingSpeed") + text, Qt::CaseInsensitive) == 0)
+                     item->setChecked(true);
+         }},
+        // Milliseconds; a value that is not one of the menu's keeps the default.
+        {"PauseBetweenFields", [w] { return QString::number(w->CurrentPauseBetweenFieldsMs()); },
+         [w](const QString &text) {
+             for (QAction *item : w->ui().mitPauseBetweenFields->actions())
+                 if (QString::number(item->data().toInt()) == text)
                      item->setChecked(true);
          }},
     };

@@ -194,7 +194,8 @@ private slots:
         // they do.
         const QStringList expected{"mitViewGroupToolbar", "pitGroupToolbar", "mitOpenBrowser",
                                    "mitConfirmDelete", "mitLaunchURL", "mitTypingSpeedFastest",
-                                   "mitTypingSpeedSlow", "mitTypingSpeedSlower"};
+                                   "mitTypingSpeedSlow", "mitTypingSpeedSlower", "mitPauseNone",
+                                   "mitPause100ms", "mitPause300ms", "mitPause1s"};
         QStringList sorted = expected;
         sorted.sort();
         QCOMPARE(names(idle), sorted.join(QLatin1Char(' ')));

@@ -147,28 +147,46 @@ private slots:
         QCOMPARE(state(w.ui(), entry), restored);
     }
 
-    void typingSpeedIsRestored_data()
+    // A choice of one of a menu's items comes back after a restart; a stored value
+    // that names none of them leaves the default; a new choice is stored.
+    void menuChoiceIsRestored_data()
     {
+        QTest::addColumn<QString>("valueName");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("checked");
-        QTest::newRow("slow") << "Slow" << "mitTypingSpeedSlow";
-        QTest::newRow("slower, other case") << " slower " << "mitTypingSpeedSlower";
-        QTest::newRow("only the end of a name") << "er" << "mitTypingSpeedFastest";
-        QTest::newRow("empty") << "" << "mitTypingSpeedFastest";
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("storedAfter");
+        QTest::newRow("speed: slow") << "TypingSpeed" << "Slow" << "mitTypingSpeedSlow" << "mitTypingSpeedSlower" << "Slower";
+        QTest::newRow("speed: slower, other case") << "TypingSpeed" << " slower " << "mitTypingSpeedSlower"
+                                                   << "mitTypingSpeedSlow" << "Slow";
+        QTest::newRow("speed: only the end of a name") << "TypingSpeed" << "er" << "mitTypingSpeedFastest"
+                                                       << "mitTypingSpeedSlow" << "Slow";
+        QTest::newRow("speed: empty") << "TypingSpeed" << "" << "mitTypingSpeedFastest" << "mitTypingSpeedSlow" << "Slow";
+        QTest::newRow("pause: 0.3 s") << "PauseBetweenFields" << "300" << "mitPause300ms" << "mitPause1s" << "1000";
+        QTest::newRow("pause: 1 s") << "PauseBetweenFields" << "1000" << "mitPause1s" << "mitPauseNone" << "0";
+        QTest::newRow("pause: not one of the menu's") << "PauseBetweenFields" << "250" << "mitPauseNone"
+                                                      << "mitPause100ms" << "100";
+        QTest::newRow("pause: not a number") << "PauseBetweenFields" << "0.1 s" << "mitPauseNone"
+                                             << "mitPause300ms" << "300";
     }
-    void typingSpeedIsRestored()
+    void menuChoiceIsRestored()
     {
+        QFETCH(QString, valueName);
         QFETCH(QString, stored);
         QFETCH(QString, checked);
-        writeValues(SettingsKey, {{QStringLiteral("TypingSpeed"), stored}});
+        QFETCH(QString, chosen);
+        QFETCH(QString, storedAfter);
+        writeValues(SettingsKey, {{valueName, stored}});
         {
             TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
-            QCOMPARE(w.ui().mitTypingSpeedFastest->actionGroup()->checkedAction()->objectName(), checked);
-            w.ui().mitTypingSpeedSlow->trigger();
+            auto *item = w.findChild<QAction *>(checked);
+            QVERIFY(item);
+            QCOMPARE(item->actionGroup()->checkedAction()->objectName(), checked);
+            w.findChild<QAction *>(chosen)->trigger();
             QVERIFY(w.close());
             m_fixture->closeWindow();
         }
-        QCOMPARE(storedValue(SettingsKey, QStringLiteral("TypingSpeed")), QStringLiteral("Slow"));
+        QCOMPARE(storedValue(SettingsKey, valueName), storedAfter);
     }
 
     void radioItemsReleaseEachOther()

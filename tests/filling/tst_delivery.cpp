@@ -11,6 +11,7 @@
 
 #include "signal_wait.h"
 #include "delivery.h"
+#include "settle.h"
 #include "recording_backend.h"
 
 Q_DECLARE_METATYPE(TSeparator)
@@ -127,6 +128,9 @@ private slots:
     void cancelDuringEachStep();
     void previousWindow_data();
     void previousWindow();
+    void pauseAfterEachSeparator_data();
+    void pauseAfterEachSeparator();
+    void cancelEndsThePause();
     void jobRunsOffTheGuiThread();
     void jobCancelStopsBeforeNextItem();
     void preparedDragEnds_data();
@@ -470,6 +474,71 @@ void TstDelivery::previousWindow()
     const TDeliveryResult result = runDelivery(backend, request, [&](const QString &s) { got << status(s); }, &stop);
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(got, log);
+}
+
+// The timeline of a delivery: after each separator, and only there, the next text
+// waits at least the pause; the texts of one item are not held up.
+void TstDelivery::pauseAfterEachSeparator_data()
+{
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<TSeparator>("separator");
+    QTest::newRow("none") << 0 << TSeparator::tab();
+    QTest::newRow("0.1 s after Tab") << 100 << TSeparator::tab();
+    QTest::newRow("0.3 s after Return") << 300 << TSeparator::returnKey();
+    QTest::newRow("1 s after a custom character") << 1000 << TSeparator::customChar(QStringLiteral(";"));
+    QTest::newRow("0.1 s, no separator") << 100 << TSeparator::none();
+}
+
+void TstDelivery::pauseAfterEachSeparator()
+{
+    QFETCH(int, pauseMs);
+    QFETCH(TSeparator, separator);
+    QStringList log;
+    QList<std::pair<QString, TClock::time_point>> timeline;
+    TRecordingBackend backend(&log);
+    backend.onStep = [&](const QString &name) { timeline.append({name, TClock::now()}); };
+    TDeliveryRequest request;
+    request.texts = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    request.separator = separator;
+    request.dropPoint = kDrop;
+    request.pauseAfterSeparatorMs = pauseMs;
+    QCOMPARE(runDelivery(backend, request, {}).outcome, TDeliveryOutcome::Done);
+    const bool separated = separator.kind != TSeparator::TKind::None;
+    int pauses = 0;
+    for (qsizetype i = 1; i < timeline.size(); ++i) {
+        if (!timeline.at(i).first.startsWith(QLatin1String("text ")) || timeline.at(i).first == QLatin1String("text ;"))
+            continue;
+        const QString before = timeline.at(i - 1).first;
+        const bool afterSeparator = before.startsWith(QLatin1String("key ")) || before == QLatin1String("text ;");
+        if (!afterSeparator)
+            continue;
+        ++pauses;
+        const auto waited = std::chrono::duration_cast<TMs>(timeline.at(i).second - timeline.at(i - 1).second);
+        QVERIFY2(waited.count() >= pauseMs, qPrintable(QStringLiteral("%1 ms before %2").arg(waited.count()).arg(timeline.at(i).first)));
+    }
+    QCOMPARE(pauses, separated ? 2 : 0);
+    QCOMPARE(log.filter(QStringLiteral("text ")).size(), separator.kind == TSeparator::TKind::Custom ? 5 : 3);
+}
+
+// A cancel in the middle of a long pause ends it: the next text is never typed.
+void TstDelivery::cancelEndsThePause()
+{
+    QStringList log;
+    TFillingJob job([&](const TDeliveryRequest &) { return std::make_unique<TRecordingBackend>(&log); });
+    QSignalSpy finished(&job, &TFillingJob::finished);
+    connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) {
+        if (s == FillingTexts::sending(QStringLiteral("A")))
+            QTimer::singleShot(50, &job, [&] { job.cancel(); });
+    });
+    TDeliveryRequest request;
+    request.texts = {QStringLiteral("A"), QStringLiteral("B")};
+    request.separator = TSeparator::tab();
+    request.pauseAfterSeparatorMs = 600000;
+    QVERIFY(job.start(request));
+    QVERIFY(waitForSignals(finished, 1, 5000));
+    QCOMPARE(finished.first().first().value<TDeliveryResult>().outcome, TDeliveryOutcome::Cancelled);
+    QVERIFY(log.contains(QStringLiteral("key Tab")));
+    QVERIFY(!log.contains(QStringLiteral("text B")));
 }
 
 void TstDelivery::jobRunsOffTheGuiThread()

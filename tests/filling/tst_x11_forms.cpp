@@ -30,14 +30,18 @@ void TstX11Forms::fillForm_data()
 {
     QTest::addColumn<QString>("layout");
     QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("pauseMs");
+    // The form keeps its focus in the next field through a pause after Tab.
+    QTest::newRow("us: 0.3 s between fields")
+        << QStringLiteral("us") << QStringList{QStringLiteral("Jane"), QStringLiteral("Doe"), QStringLiteral("Zoë")} << 300;
     for (const QString &layout : {QStringLiteral("us"), QStringLiteral("de")}) {
         QTest::newRow(qPrintable(layout + QStringLiteral(": ASCII")))
-            << layout << QStringList{QStringLiteral("Jane"), QStringLiteral("Doe"), QStringLiteral("jane@example.org")};
+            << layout << QStringList{QStringLiteral("Jane"), QStringLiteral("Doe"), QStringLiteral("jane@example.org")} << 0;
         // The Tab right after a rebound character must still move to the next field.
         QTest::newRow(qPrintable(layout + QStringLiteral(": non-ASCII first")))
-            << layout << QStringList{QStringLiteral("Zoë"), QStringLiteral("Miller"), QStringLiteral("zoe@example.org")};
+            << layout << QStringList{QStringLiteral("Zoë"), QStringLiteral("Miller"), QStringLiteral("zoe@example.org")} << 0;
         QTest::newRow(qPrintable(layout + QStringLiteral(": non-ASCII everywhere")))
-            << layout << QStringList{QStringLiteral("Čecha"), QStringLiteral("Привет"), QStringLiteral("東京 😀")};
+            << layout << QStringList{QStringLiteral("Čecha"), QStringLiteral("Привет"), QStringLiteral("東京 😀")} << 0;
     }
 }
 
@@ -45,13 +49,14 @@ void TstX11Forms::fillForm()
 {
     QFETCH(QString, layout);
     QFETCH(QStringList, texts);
+    QFETCH(int, pauseMs);
     QVERIFY(m_session->setLayout(layout));
     const std::vector<quint32> keymapBefore = m_session->coreKeymap();
 
     TZenityForm form(*m_session, kTitle, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
     QVERIFY2(form.isReady(), "zenity did not show its form");
 
-    const TDeliveryResult filled = deliver(form.firstEntry(), texts, TSeparator::tab());
+    const TDeliveryResult filled = deliver(form.firstEntry(), texts, TSeparator::tab(), {}, pauseMs);
     QVERIFY2(filled.ok(), qPrintable(filled.message));
     QVERIFY(m_session->coreKeymap() == keymapBefore);
 

@@ -20,7 +20,7 @@ void TX11TestCase::cleanupTestCase()
 }
 
 TDeliveryResult TX11TestCase::deliver(QPoint point, const QStringList &texts, const TSeparator &separator,
-                                      TX11Backend::TOptions options)
+                                      TX11Backend::TOptions options, int pauseAfterSeparatorMs)
 {
     options.display = m_session->display();
     TX11Backend backend(options);
@@ -29,5 +29,6 @@ TDeliveryResult TX11TestCase::deliver(QPoint point, const QStringList &texts, co
     request.separator = separator;
     request.dropPoint = point;
     request.speed = options.speed;
+    request.pauseAfterSeparatorMs = pauseAfterSeparatorMs;
     return runDelivery(backend, request, {});
 }

@@ -15,7 +15,7 @@ class TX11TestCase : public QObject {
 
 protected:
     TDeliveryResult deliver(QPoint point, const QStringList &texts, const TSeparator &separator,
-                            TX11Backend::TOptions options = {});
+                            TX11Backend::TOptions options = {}, int pauseAfterSeparatorMs = 0);
 
     std::unique_ptr<TXSession> m_session;
 
