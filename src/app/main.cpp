@@ -9,6 +9,7 @@
 #include "x11_backend.h"
 
 #include <QSessionManager>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,8 @@ const char Usage[] =
     "them into other programs: drag data out of the window onto a field of another\n"
     "program.\n"
     "\n"
+    "      --pick     show the picker of the running program (starting it if none\n"
+    "                 runs): find data, Enter types them where you were\n"
     "  -h, --help     print this help and exit\n"
     "  -V, --version  print the version and exit\n"
     "Qt's own options, such as -platform NAME or -display DISPLAY, are understood too.\n"
@@ -56,6 +59,15 @@ bool answeredCommandLine(int argc, char **argv)
     return false;
 }
 
+// Ours, before "--"; Qt leaves what it does not know alone.
+bool hasOption(int argc, char **argv, const char *option)
+{
+    for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i)
+        if (!std::strcmp(argv[i], option))
+            return true;
+    return false;
+}
+
 bool hasDisplay()
 {
     auto set = [](const char *name) {
@@ -81,7 +93,8 @@ int main(int argc, char **argv)
     // write the store over the first's edits, and a second start would put back
     // keys the first is typing with.
     TSingleInstance instance(TStoreDatabase::defaultPath());
-    switch (instance.claim()) {
+    const bool pick = hasOption(argc, argv, "--pick");
+    switch (instance.claim(10000, pick)) {
     case TSingleInstance::TClaim::First:
         // Guarded, but what did not work is the user's to know and to fix.
         if (!instance.error().isEmpty())
@@ -130,7 +143,10 @@ int main(int argc, char **argv)
         return 0;
     }
     QObject::connect(&instance, &TSingleInstance::raiseRequested, &frmMain, &TfrmMain::BringToFront);
+    QObject::connect(&instance, &TSingleInstance::pickRequested, &frmMain, &TfrmMain::ShowPicker);
     QObject::connect(&app, &QGuiApplication::lastWindowClosed, &instance, &TSingleInstance::retire);
     frmMain.show();
+    if (pick)
+        QTimer::singleShot(0, &frmMain, &TfrmMain::ShowPicker);
     return app.exec();
 }

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <cstring>
@@ -71,6 +72,7 @@ bool fromThisUser(qintptr descriptor)
 } // namespace
 
 const QByteArray TSingleInstance::Request = QByteArrayLiteral("vellora-manager raise\n");
+const QByteArray TSingleInstance::PickRequest = QByteArrayLiteral("vellora-manager pick\n");
 const QByteArray TSingleInstance::Reply = QByteArrayLiteral("raised\n");
 
 TSingleInstance::TSingleInstance(const QString &storePath, QObject *parent)
@@ -110,7 +112,7 @@ QString TSingleInstance::lockPathFor(const QString &storePath)
     return canonicalStorePath(storePath) + QStringLiteral(".lock");
 }
 
-TSingleInstance::TClaim TSingleInstance::claim(int waitMs)
+TSingleInstance::TClaim TSingleInstance::claim(int waitMs, bool pick)
 {
     const QString folderProblem = prepareFolder();
     // The store's folder is made here already so that the lock's path is the one
@@ -149,7 +151,7 @@ TSingleInstance::TClaim TSingleInstance::claim(int waitMs)
             return TClaim::Unanswered;
         }
         // The holder may still be starting and not listen yet, or be ending.
-        if (askToRaise(int(qMax<qint64>(deadline.remainingTime(), 100))))
+        if (askToRaise(int(qMax<qint64>(deadline.remainingTime(), 100)), pick))
             return TClaim::Raised;
         if (deadline.hasExpired()) {
             m_error = QStringLiteral("Vellora Manager is already running on this store but does not answer; "
@@ -269,14 +271,14 @@ void TSingleInstance::retire()
         socket->abort();
 }
 
-bool TSingleInstance::askToRaise(int timeoutMs)
+bool TSingleInstance::askToRaise(int timeoutMs, bool pick)
 {
     const QDeadlineTimer deadline(timeoutMs);
     QLocalSocket socket;
     socket.connectToServer(m_socketPath);
     if (!socket.waitForConnected(int(qMin<qint64>(deadline.remainingTime(), 1000))))
         return false;
-    socket.write(Request);
+    socket.write(pick ? PickRequest : Request);
     if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
         return false;
     QByteArray reply;
@@ -306,18 +308,22 @@ void TSingleInstance::serve(QLocalSocket *socket)
     });
     auto received = std::make_shared<QByteArray>();
     auto read = [this, socket, received] {
-        *received += socket->read(Request.size() + 1 - received->size());
-        if (m_retired || !Request.startsWith(*received)) {
+        const qsizetype longest = std::max(Request.size(), PickRequest.size());
+        *received += socket->read(longest + 1 - received->size());
+        if (m_retired || !(Request.startsWith(*received) || PickRequest.startsWith(*received))) {
             socket->abort();
             socket->deleteLater();
             return;
         }
-        if (*received != Request)
+        if (*received != Request && *received != PickRequest)
             return;
         socket->write(Reply);
         socket->flush();
         socket->disconnectFromServer();
-        emit raiseRequested();
+        if (*received == PickRequest)
+            emit pickRequested();
+        else
+            emit raiseRequested();
     };
     connect(socket, &QLocalSocket::readyRead, this, read);
     if (socket->bytesAvailable() > 0)

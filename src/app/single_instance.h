@@ -25,8 +25,10 @@ public:
         Unguarded,  // no lock could be used: nothing guards the store
     };
 
-    // The only bytes a connection may send, and the answer it gets.
+    // The only bytes a connection may send (come to the front, or show the picker),
+    // and the answer it gets.
     static const QByteArray Request;
+    static const QByteArray PickRequest;
     static const QByteArray Reply;
 
     explicit TSingleInstance(const QString &storePath, QObject *parent = nullptr);
@@ -34,8 +36,9 @@ public:
     TSingleInstance(const TSingleInstance &) = delete;
     TSingleInstance &operator=(const TSingleInstance &) = delete;
 
-    // Waits up to waitMs for a running instance that is still starting to answer.
-    TClaim claim(int waitMs = 10000);
+    // Waits up to waitMs for a running instance that is still starting to answer;
+    // pick asks that one for its picker rather than its window.
+    TClaim claim(int waitMs = 10000, bool pick = false);
     // Why the claim failed; with First, what does not work and what was done instead.
     QString error() const { return m_error; }
     // Once the window is closed for good no request may bring it back: later starts
@@ -52,6 +55,7 @@ public:
 
 signals:
     void raiseRequested();
+    void pickRequested();
 
 private:
     QString prepareFolder();
@@ -59,7 +63,7 @@ private:
     QString socketProblem() const;
     QString listen();
     void note(const QString &text);
-    bool askToRaise(int timeoutMs);
+    bool askToRaise(int timeoutMs, bool pick);
     void accept();
     void serve(QLocalSocket *socket);
 

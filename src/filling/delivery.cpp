@@ -183,7 +183,14 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
         return std::nullopt;
     };
 
-    if (TStep failed = request.window ? bringBack() : clickTarget())
+    const auto atFocus = [&]() -> TStep {
+        if (TStep busy = waitForIdleInput())
+            return busy;
+        say(FillingTexts::initializing());
+        return std::nullopt;
+    };
+
+    if (TStep failed = request.window ? bringBack() : request.atFocus ? atFocus() : clickTarget())
         return *failed;
 
     // An engine that composes would turn the keys into candidates and preedit text.

@@ -47,6 +47,9 @@ struct TDeliveryRequest {
     TTypingSpeed speed = TTypingSpeed::Fastest;
     // Set: no click; this window is brought back and typed into where its focus is.
     std::uint32_t window = 0;
+    // Set (and no window): no click either; typed into whatever holds the keyboard
+    // focus, which the caller has made sure is not the program's own window.
+    bool atFocus = false;
     QString windowTitle = {}; // for the status text
     // After each separator, before the next text: for forms whose scripts move or
     // rebuild the next field after Tab.

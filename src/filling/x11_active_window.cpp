@@ -38,6 +38,8 @@ void TX11ActiveWindowWatch::update()
         m_watching = false;
         return;
     }
+    // What the property says now counts, whether or not its change has come in yet.
+    noteActive();
     // The requests made on the way may queue further events without waking the notifier.
     for (;;) {
         bool changed = false;

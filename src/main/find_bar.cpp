@@ -92,7 +92,7 @@ void TFindMatchesModel::search(const QString &text, bool indexChanged)
     endResetModel();
     m_folded = folded;
     m_next = 0;
-    m_complete = folded.isEmpty() && !m_library.IsLoading();
+    m_complete = folded.isEmpty() && !m_library.IsLoading() && !m_groupsWhenEmpty;
     m_slices->stop();
     if (m_complete) {
         emit filled();
@@ -127,6 +127,18 @@ void TFindMatchesModel::fillSome()
         }
     }
     if (m_folded.isEmpty()) {
+        if (m_groupsWhenEmpty) {
+            std::vector<int> groups;
+            const std::vector<TFindIndex::TEntry> &entries = m_library.Entries();
+            for (size_t i = 0; i < entries.size(); ++i)
+                if (entries[i].item < 0)
+                    groups.push_back(int(i));
+            if (!groups.empty()) {
+                beginInsertRows({}, 0, int(groups.size()) - 1);
+                m_rows = std::move(groups);
+                endInsertRows();
+            }
+        }
         m_complete = true;
         emit filled();
         return;

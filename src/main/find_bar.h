@@ -34,6 +34,9 @@ public:
     void updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent);
     bool libraryIsCurrent() const { return m_library.IsCurrent(); }
 
+    // With it, an empty query lists every group rather than nothing.
+    void setGroupsWhenEmpty(bool on) { m_groupsWhenEmpty = on; }
+
     // Starts a search for the text; the rows fill until filled() is emitted.
     // After the index has changed, `indexChanged` searches it all again.
     void search(const QString &text, bool indexChanged);
@@ -63,6 +66,7 @@ private:
     bool m_allCandidates = true;
     size_t m_next = 0;
     bool m_complete = true;
+    bool m_groupsWhenEmpty = false;
     std::vector<int> m_rows;
     QTimer *m_slices;
 };

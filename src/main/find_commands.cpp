@@ -72,16 +72,21 @@ void TfrmMain::mitFindDataClick()
 
 void TfrmMain::SaveShownGroupForFind()
 {
+    SaveShownGroupInto(m_found);
+}
+
+void TfrmMain::SaveShownGroupInto(TFindMatchesModel *index)
+{
     QTreeWidgetItem *shown = m_ui.tevGroups->currentItem();
     if (!shown) {
         m_ui.ltvData->endEdit();
         return;
     }
-    const bool indexCurrent = m_found->libraryIsCurrent();
+    const bool indexCurrent = index->libraryIsCurrent();
     // Saved as leaving the group saves it.
     tevGroupsChanging(shown);
     // The index takes the saved list as it is, rather than reading the library again.
-    m_found->updateGroup(GroupPath(shown), DataItems(), indexCurrent);
+    index->updateGroup(GroupPath(shown), DataItems(), indexCurrent);
 }
 
 void TfrmMain::FindTextChanged()

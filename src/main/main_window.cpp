@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "picker.h"
+
 #include "data_list.h"
 #include "dialogs.h"
 #include "groups_tree.h"
@@ -63,6 +65,8 @@ TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMai
 
 TfrmMain::~TfrmMain()
 {
+    // A window of its own, whose picks would come to this one.
+    delete m_picker;
     // A delivery still under way is cut short: its keys are released and the
     // keymap put back before the window goes.
     m_filling->cancel();

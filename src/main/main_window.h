@@ -19,6 +19,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TX11ActiveWindowWatch;
 class TFindMatchesModel;
+class TPicker;
 
 // Image and selected image of a node, as an index into the groups images; a node
 // gets it when it is made, and is sorted among its siblings when its text changes.
@@ -56,6 +57,10 @@ public:
     // A second start of the program asks for this window: out of the tray as the
     // tray's Open brings it, else out of the minimised state, and to the front.
     void BringToFront();
+    // The small window that types from the library without this one: opened by the
+    // one-instance channel (vellora-manager --pick).
+    void ShowPicker();
+    TPicker *picker() const { return m_picker; }
 
     // The ends of drags out of the list and the tree. The views run them; they are
     // open so that a drop can be played without a display server that drags.
@@ -151,6 +156,8 @@ private:
     bool Finding() const;
     void mitFindDataClick();
     void SaveShownGroupForFind();
+    // The same for another index of the library.
+    void SaveShownGroupInto(TFindMatchesModel *index);
     void FindTextChanged();
     void FindFilled();
     void GoToFound();
@@ -177,6 +184,12 @@ private:
     // Typing into the window active before this one (previous_window_commands.cpp).
     void ConnectPreviousWindow();
     void mitTypeIntoPreviousClick();
+    // Brings the window back and types the texts there, as Type into Previous Window does.
+    void TypeIntoWindow(const QStringList &texts, std::uint32_t window);
+    // The picker's Enter: into the window the user was in when they asked for it.
+    void TypePicked(const QStringList &texts, const QString &what);
+    // On Wayland: into whatever holds the keyboard focus once the picker is gone.
+    void TypeWhereFocusIs(const QStringList &texts);
 
     // Export and import of .reg files (import_export_commands.cpp).
     void mitFileClick();
@@ -235,6 +248,8 @@ private:
     QTimer *m_pointerReadout = nullptr;
     TFillingJob *m_filling = nullptr;
     TX11ActiveWindowWatch *m_previousWindow = nullptr; // none where no X display says
+    TPicker *m_picker = nullptr; // a window of its own, made when first asked for
+    std::uint32_t m_pickTarget = 0; // on X11, the window active when it was asked for
     TFindMatchesModel *m_found = nullptr;
     // Set while a match's group is being selected, which keeps the find bar's state.
     bool m_goingToFound = false;

@@ -72,14 +72,20 @@ void TfrmMain::mitTypeIntoPreviousClick()
         return;
     }
     m_previousWindow->update();
-    TDeliveryRequest request{texts, CurrentSeparator(), {}, CurrentTypingSpeed()};
-    request.pauseAfterSeparatorMs = CurrentPauseBetweenFieldsMs();
-    request.window = m_previousWindow->previousWindow();
-    if (!request.window) {
+    TypeIntoWindow(texts, m_previousWindow->previousWindow());
+}
+
+void TfrmMain::TypeIntoWindow(const QStringList &texts, std::uint32_t window)
+{
+    TUStatusBar *status = m_ui.stbManager;
+    if (!window) {
         status->showReason(FillingTexts::noPreviousWindow());
         return;
     }
-    request.windowTitle = m_previousWindow->title(request.window);
+    TDeliveryRequest request{texts, CurrentSeparator(), {}, CurrentTypingSpeed()};
+    request.pauseAfterSeparatorMs = CurrentPauseBetweenFieldsMs();
+    request.window = window;
+    request.windowTitle = m_previousWindow ? m_previousWindow->title(request.window) : QString();
     if (request.windowTitle.isEmpty())
         request.windowTitle = tr("untitled window");
     status->setPanelText(0, FillingTexts::typingInto(request.windowTitle));

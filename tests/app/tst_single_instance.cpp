@@ -159,6 +159,31 @@ private slots:
     // The first window put away in several ways while the user works in a terminal; a
     // second start takes the focus from the terminal to the window, and neither the
     // store nor the keys the first may be typing with are touched on the way.
+    // vellora-manager --pick: the running program shows its picker and the start ends;
+    // with none running, the start is the program and shows its own.
+    void pickShowsThePickerOfTheRunningOne_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::newRow("one running") << true;
+        QTest::newRow("none running") << false;
+    }
+    void pickShowsThePickerOfTheRunningOne()
+    {
+        QFETCH(bool, running);
+        QProcess *first = running ? startFirst() : nullptr;
+        QVERIFY(!running || first);
+        QProcess *pick = start({QStringLiteral("--pick")});
+        if (running) {
+            QVERIFY(pick->waitForFinished(kEnded));
+            QCOMPARE(pick->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(pick->exitCode(), 0);
+        }
+        QVERIFY(!session->waitForWindow(QStringLiteral("Vellora Manager Picker")).isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(session->hasFocus(QStringLiteral("Vellora Manager Picker")), kEnded);
+        QCOMPARE(session->clientCount(kTitle), 1);
+        QCOMPARE((running ? first : pick)->state(), QProcess::Running);
+    }
+
     void secondStartBringsTheWindowForward_data()
     {
         QTest::addColumn<QString>("putAway");

@@ -441,6 +441,16 @@ void TXSession::announceActive(quint32 window)
     roundTrip(m_x->conn);
 }
 
+bool TXSession::isActive(const QString &title) const
+{
+    const xcb_window_t w = clientByTitle(title);
+    const QByteArray value = m_x->property(m_x->root, m_x->atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+    quint32 active = 0;
+    if (value.size() >= 4)
+        std::memcpy(&active, value.constData(), 4);
+    return w && active == w;
+}
+
 int TXSession::xtestKeyboardId() const
 {
     return ::xtestKeyboardId(m_display);
@@ -581,6 +591,18 @@ QString TZenityForm::result(int timeoutMs)
     if (out.endsWith(QLatin1Char('\n')))
         out.chop(1);
     return out;
+}
+
+TZenityForm::~TZenityForm()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        kill();
+}
+
+void TZenityForm::kill()
+{
+    m_process->kill();
+    m_process->waitForFinished(15000);
 }
 
 TXPointer::TXPointer(const QByteArray &display)

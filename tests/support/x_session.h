@@ -102,6 +102,8 @@ public:
     quint32 topLevelOf(quint32 window) const;
     // Sets the root's _NET_ACTIVE_WINDOW as a window manager that made the window active would.
     void announceActive(quint32 window);
+    // Whether the root's _NET_ACTIVE_WINDOW names the client window with that title.
+    bool isActive(const QString &title) const;
 
 
 private:
@@ -151,6 +153,10 @@ private:
 class TZenityForm {
 public:
     TZenityForm(TXSession &session, const QString &title, const QStringList &labels);
+    // One left open by a failed check goes, so that the next case meets no stray form.
+    ~TZenityForm();
+    TZenityForm(const TZenityForm &) = delete;
+    TZenityForm &operator=(const TZenityForm &) = delete;
 
     bool isReady() const { return !m_rect.isNull(); }
     QRect rect() const { return m_rect; }
@@ -159,6 +165,8 @@ public:
     QPoint okButton() const { return {m_rect.right() - 49, m_rect.bottom() - 25}; }
     // The fields joined by "|" once zenity has ended; empty when it did not end well.
     QString result(int timeoutMs = 15000);
+    // Ends it as a crash would: its window goes with nothing handed out.
+    void kill();
 
 private:
     QProcess *m_process = nullptr;

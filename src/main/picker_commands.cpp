@@ -1,0 +1,102 @@
+// The picker: typing from the library without the main window, into the window the
+// user was in when they asked for it.
+
+#include "main_window.h"
+
+#include "dialogs.h"
+#include "find_bar.h"
+#include "picker.h"
+#include "status_bar.h"
+#include "x11_active_window.h"
+
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// How long the desktop may take to give the keyboard focus back once the picker is gone.
+constexpr int kFocusBackMs = 1500;
+
+} // namespace
+
+void TfrmMain::ShowPicker()
+{
+    if (!m_picker) {
+        m_picker = new TPicker;
+        connect(m_picker, &TPicker::picked, this, &TfrmMain::TypePicked);
+        connect(m_picker, &TPicker::dismissed, this,
+                [this] { m_ui.stbManager->showReason(tr("The picker was closed; nothing was typed.")); });
+    }
+    // On X11 the window the user was in is known now; the picker is about to take its place.
+    m_pickTarget = 0;
+    if (m_previousWindow && m_previousWindow->isWatching()) {
+        m_previousWindow->update();
+        m_pickTarget = m_previousWindow->previousWindow();
+    }
+    // What the list holds is what the picker searches.
+    RunReportingErrors(this, [&] { SaveShownGroupInto(m_picker->model()); });
+    const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    m_picker->open(x11 ? std::optional<QPoint>(QCursor::pos()) : std::nullopt);
+}
+
+void TfrmMain::TypePicked(const QStringList &texts, const QString &what)
+{
+    if (texts.isEmpty()) {
+        m_picker->hide();
+        m_ui.stbManager->showReason(tr("\"%1\" holds no data; nothing was typed.").arg(what));
+        return;
+    }
+    if (!m_previousWindow) {
+        // The compositor gives the focus back only once the picker has gone.
+        m_picker->hide();
+        TypeWhereFocusIs(texts);
+        return;
+    }
+    // On X11 the picker goes once the window is back: gone while it held the focus,
+    // it would hand the focus to a window of the window manager's choice, which may
+    // take it from the one being typed into.
+    auto *watch = new QObject(this);
+    const auto done = [this, watch] {
+        m_picker->hide();
+        watch->deleteLater();
+    };
+    connect(m_filling, &TFillingJob::statusChanged, watch, [done](const QString &text) {
+        if (text != FillingTexts::initializing())
+            done();
+    });
+    connect(m_filling, &TFillingJob::finished, watch, done);
+    TypeIntoWindow(texts, m_pickTarget);
+    if (!m_filling->isRunning())
+        done();
+}
+
+void TfrmMain::TypeWhereFocusIs(const QStringList &texts)
+{
+    // The compositor gives the focus back to a window of its choice: typing waits
+    // until it has left the program's own windows, and never types into them.
+    auto *wait = new QTimer(this);
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    wait->setInterval(20);
+    connect(wait, &QTimer::timeout, this, [this, wait, started, texts] {
+        if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
+            if (started->elapsed() < kFocusBackMs)
+                return;
+            wait->deleteLater();
+            m_ui.stbManager->showReason(
+                tr("Nothing was typed: the keyboard focus came back to Vellora Manager, not to another program."));
+            return;
+        }
+        wait->deleteLater();
+        TDeliveryRequest request{texts, CurrentSeparator(), {}, CurrentTypingSpeed()};
+        request.pauseAfterSeparatorMs = CurrentPauseBetweenFieldsMs();
+        request.atFocus = true;
+        if (!m_filling->start(request))
+            m_ui.stbManager->showReason(tr("Still typing the last drop; nothing more was typed."));
+    });
+    wait->start();
+}
