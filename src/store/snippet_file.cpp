@@ -21,6 +21,23 @@ QString reasonOf(const YAML::Exception &e)
     return QStringLiteral("bad YAML: %1").arg(QString::fromStdString(e.msg));
 }
 
+// YAML reads every line break as a line feed; the parser only knows LF and CR LF,
+// and would take a file with CR line ends for one line.
+std::string withLineFeeds(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (const qsizetype length = ImportText::LineBreakAt(text, i)) {
+            out += QLatin1Char('\n');
+            i += length - 1;
+        } else {
+            out += text[i];
+        }
+    }
+    return out.toStdString();
+}
+
 TSnippets readMatches(const YAML::Node &root)
 {
     if (!root.IsMap() || !root["matches"])
@@ -52,9 +69,20 @@ namespace SnippetFile {
 
 TSnippets Parse(const QByteArray &file)
 {
-    const QByteArray text = ImportText::Decode(file).toUtf8();
+    const std::string text = withLineFeeds(ImportText::Decode(file));
     try {
-        const YAML::Node root = YAML::Load(std::string(text.constData(), size_t(text.size())));
+        const YAML::Node root = YAML::Load(text);
+        // The parser takes a quote left open at the end of a file that ends in a line
+        // break for closed there; without the break it sees the open quote.
+        const std::size_t end = text.find_last_not_of('\n');
+        if (end != std::string::npos && end + 1 < text.size()) {
+            try {
+                YAML::Load(text.substr(0, end + 1));
+            } catch (const YAML::Exception &e) {
+                if (e.msg == YAML::ErrorMsg::EOF_IN_SCALAR)
+                    throw;
+            }
+        }
         return readMatches(root);
     } catch (const YAML::Exception &e) {
         throw EImportFileError(lineOf(e.mark), reasonOf(e));
