@@ -123,7 +123,8 @@ public:
         for (qsizetype i = 0; i < columns; ++i) {
             QStringList shown;
             for (const QStringList &row : firstRows)
-                shown << RegText::Excerpt(row.value(i));
+                if (i < row.size())
+                    shown << RegText::Excerpt(row.at(i));
             column->addItem(QStringLiteral("%1: %2").arg(i + 1).arg(shown.join(QStringLiteral(" | "))));
         }
         label->setBuddy(column);

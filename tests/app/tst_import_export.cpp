@@ -1,10 +1,17 @@
 // Export and import of .reg, CSV and snippet files from the File menu: the chosen
 // files answered through the recording dialogs, the store read back after each command.
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -52,6 +59,7 @@ private slots:
     void dialogsOpenInDocumentsThenWhereTheLastFileWas();
     void importCsvOfSeveralColumns();
     void exportGroupAsCsvAndImportItBack();
+    void columnDialogOffersEveryColumn();
     void importSnippetsCountsWhatIsLeftOut();
     void badCsvOrSnippetFileWritesNothing_data();
     void badCsvOrSnippetFileWritesNothing();
@@ -452,6 +460,55 @@ void TstImportExport::exportGroupAsCsvAndImportItBack()
     QCOMPARE(storedItems({"Tricky", "Inner"}), QStringList{"not in the file"});
     QCOMPARE(window().DataItems(), texts);
     QCOMPARE(panel0(), QStringLiteral("Imported \"Tricky.csv\" into the group \"Tricky\": 8 items."));
+}
+
+void TstImportExport::columnDialogOffersEveryColumn()
+{
+    m_fixture->window();
+    // The program's own dialog, answered as a person would.
+    TDialogs::install(nullptr);
+    QStringList offered;
+    bool firstRowNamesByDefault = false;
+    const auto answer = [&](bool accept) {
+        QTimer::singleShot(0, [&, accept] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *column = dialog->findChild<QComboBox *>();
+            auto *header = dialog->findChild<QCheckBox *>();
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            if (!column || !header || !buttons) {
+                dialog->reject();
+                return;
+            }
+            offered.clear();
+            for (int i = 0; i < column->count(); ++i)
+                offered << column->itemText(i);
+            firstRowNamesByDefault = header->isChecked();
+            column->setCurrentIndex(1);
+            header->setChecked(false);
+            buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+    };
+    // Never left waiting by a dialog the answer did not find.
+    QTimer guard;
+    guard.callOnTimeout([] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    guard.start(10000);
+    const QList<QStringList> rows{{"Name", "E-mail"}, {"Ann", "ann@example.org\nhome"}};
+    answer(true);
+    const std::optional<TCsvColumnChoice> chosen = TDialogs::current().askCsvColumn(&window(), "c.csv", 3, rows);
+    answer(false);
+    const std::optional<TCsvColumnChoice> cancelled = TDialogs::current().askCsvColumn(&window(), "c.csv", 3, rows);
+    TDialogs::install(&m_fixture->dialogs);
+    QCOMPARE(offered, (QStringList{"1: Name | Ann", "2: E-mail | ann@example.org?home", "3: "}));
+    QVERIFY(firstRowNamesByDefault);
+    QVERIFY(chosen);
+    QCOMPARE(chosen->column, qsizetype(1));
+    QVERIFY(!chosen->firstRowNamesColumns);
+    QVERIFY(!cancelled);
 }
 
 void TstImportExport::importSnippetsCountsWhatIsLeftOut()
