@@ -2,7 +2,7 @@
 # Runs each of the store's fuzz targets for SECONDS (default 600), one after another,
 # growing the corpus in build-fuzz/; inputs that break a check are saved there as
 # crash-* files, to reproduce with: build-fuzz/tests/fuzz/fuzz_TARGET FILE
-#   scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: reg_round_trip settings key_paths
+#   scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: reg_round_trip settings key_paths csv_round_trip
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 install_missing_packages
@@ -10,7 +10,7 @@ install_missing_packages
 seconds=${1:-600}
 [ $# -gt 0 ] && shift
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(reg_round_trip settings key_paths)
+[ ${#targets[@]} -eq 0 ] && targets=(reg_round_trip settings key_paths csv_round_trip)
 
 build_fuzz
 dir=$top/build-fuzz/tests/fuzz

@@ -2,9 +2,16 @@
 
 #include "custom_dialog.h"
 #include "long_text_dialog.h"
+#include "reg_text.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -12,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -94,11 +102,45 @@ public:
     {
         QFileDialog dialog(parent, caption, folder, filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("reg"));
+        dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
         dialog.selectFile(suggested);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         return dialog.selectedFiles().constFirst();
+    }
+    std::optional<TCsvColumnChoice> askCsvColumn(QWidget *parent, const QString &fileName, qsizetype columns,
+                                                 const QList<QStringList> &firstRows) override
+    {
+        QDialog dialog(parent);
+        dialog.setWindowTitle(QApplication::applicationDisplayName());
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *label = new QLabel(
+            QStringLiteral("\"%1\" has %2 columns. Each row gives one item, from the column:").arg(fileName).arg(columns),
+            &dialog);
+        label->setWordWrap(true);
+        auto *column = new QComboBox(&dialog);
+        // A column is shown by what its first rows hold, on one line each.
+        for (qsizetype i = 0; i < columns; ++i) {
+            QStringList shown;
+            for (const QStringList &row : firstRows)
+                if (i < row.size())
+                    shown << RegText::Excerpt(row.at(i));
+            column->addItem(QStringLiteral("%1: %2").arg(i + 1).arg(shown.join(QStringLiteral(" | "))));
+        }
+        label->setBuddy(column);
+        // Spreadsheets and address books write the names of their columns first.
+        auto *header = new QCheckBox(QStringLiteral("The first row names the columns: no item for it"), &dialog);
+        header->setChecked(true);
+        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        layout->addWidget(label);
+        layout->addWidget(column);
+        layout->addWidget(header);
+        layout->addWidget(buttons);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return TCsvColumnChoice{column->currentIndex(), header->isChecked()};
     }
     std::optional<QString> editLongText(QWidget *parent, const QString &text) override
     {

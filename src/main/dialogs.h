@@ -4,7 +4,9 @@
 // them without a person at the screen.
 
 #include <QDebug>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -12,6 +14,13 @@
 #include "registry.h"
 
 class QWidget;
+
+// Which column of a CSV file becomes the group's items, and whether the file's first
+// row names the columns rather than holding an item.
+struct TCsvColumnChoice {
+    qsizetype column = 0;
+    bool firstRowNamesColumns = false;
+};
 
 // The progress of a long task, with a Cancel button.
 class TProgressBox {
@@ -50,6 +59,10 @@ public:
                                                const QString &filter) = 0;
     virtual std::optional<QString> askSaveFile(QWidget *parent, const QString &caption, const QString &folder,
                                                const QString &suggested, const QString &filter) = 0;
+    // Asked for a CSV file of `columns` columns, shown by its first rows (which may
+    // have fewer fields): nothing when it was cancelled.
+    virtual std::optional<TCsvColumnChoice> askCsvColumn(QWidget *parent, const QString &fileName, qsizetype columns,
+                                                         const QList<QStringList> &firstRows) = 0;
     // Window-modal, it shows only once the task lasts long enough to need it. By
     // default the program's progress dialog, for boxes that only answer the others.
     virtual std::unique_ptr<TProgressBox> openProgress(QWidget *parent, const QString &text);

@@ -72,6 +72,7 @@ QList<TfrmMain::TCommand> TfrmMain::Commands() const
         {&TfrmMain::mitExitClick, {u.mitExit, u.pitExit}},
         {&TfrmMain::mitExportLibraryClick, {u.mitExportLibrary}},
         {&TfrmMain::mitExportGroupClick, {u.mitExportGroup}},
+        {&TfrmMain::mitExportGroupCsvClick, {u.mitExportGroupCsv}},
         {&TfrmMain::mitImportClick, {u.mitImport}},
 
         {&TfrmMain::mitNewGroupClick, {u.mitNewGroup, u.pitNewGroup}},

@@ -191,11 +191,12 @@ private:
     // On Wayland: into whatever holds the keyboard focus once the picker is gone.
     void TypeWhereFocusIs(const QStringList &texts);
 
-    // Export and import of .reg files (import_export_commands.cpp).
+    // Export and import of .reg files, CSV and snippet files (import_export_commands.cpp).
     void mitFileClick();
     void SaveShownGroup();
     void mitExportLibraryClick();
     void mitExportGroupClick();
+    void mitExportGroupCsvClick();
     void ExportKey(const QString &key, const QString &caption, const QString &suggested);
     // The folder the file dialogs open in.
     QString FileFolder() const;

@@ -216,14 +216,17 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
 
     mitFile = makeMenu(frmMain, "mitFile", tr("&File"));
     mitImport = makeAction(frmMain, "mitImport", tr("&Import..."),
-                           tr("Merges the groups and data of a .reg file into the library."), -1);
+                           tr("Merges the groups and data of a .reg file into the library, or makes a group of a "
+                              "CSV or snippet file."), -1);
     mitExportLibrary = makeAction(frmMain, "mitExportLibrary", tr("&Export Library..."),
                                   tr("Writes every group and its data to a .reg file."), -1);
     mitExportGroup = makeAction(frmMain, "mitExportGroup", tr("Export &Group..."),
                                 tr("Writes the selected group, its subgroups and their data to a .reg file."), -1);
+    mitExportGroupCsv = makeAction(frmMain, "mitExportGroupCsv", tr("Export Group as &CSV..."),
+                                   tr("Writes the data of the selected group to a CSV file, one item per row."), -1);
     mitExit = makeAction(frmMain, "mitExit", tr("E&xit"), tr("Closes the window."), -1);
     mitExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    mitFile->addActions({mitImport, mitExportLibrary, mitExportGroup});
+    mitFile->addActions({mitImport, mitExportLibrary, mitExportGroup, mitExportGroupCsv});
     addSeparator(mitFile, "N13");
     mitFile->addAction(mitExit);
 

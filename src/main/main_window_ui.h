@@ -65,7 +65,7 @@ public:
           *mitViewToolbars = nullptr, *mitOptions = nullptr, *mitSeparator = nullptr, *mitTools = nullptr,
           *mitHelp = nullptr;
     QAction *mitExit = nullptr;
-    QAction *mitImport = nullptr, *mitExportLibrary = nullptr, *mitExportGroup = nullptr;
+    QAction *mitImport = nullptr, *mitExportLibrary = nullptr, *mitExportGroup = nullptr, *mitExportGroupCsv = nullptr;
     QAction *mitNewGroup = nullptr, *mitNewSubGroup = nullptr, *mitRenameGroup = nullptr, *mitDeleteGroup = nullptr,
             *mitRefreshGroup = nullptr;
     QAction *mitNewData = nullptr, *mitEditData = nullptr, *mitDeleteData = nullptr, *mitSelectAllData = nullptr;

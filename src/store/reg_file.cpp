@@ -23,11 +23,6 @@ QString pathFromRoot(const QString &key)
 
 } // namespace
 
-ERegFileError::ERegFileError(int line, const QString &reason)
-    : ERegistryException(QStringLiteral("line %1: %2").arg(line).arg(reason)), m_line(line), m_reason(reason)
-{
-}
-
 namespace RegFile {
 
 QByteArray Export(const QString &key, Encoding encoding)

@@ -3,6 +3,7 @@
 // Export and import of the store as Windows Registry Editor files (.reg). The whole
 // store stands for HKEY_CURRENT_USER.
 
+#include "import_file_error.h"
 #include "registry.h"
 
 #include <QByteArray>
@@ -10,17 +11,10 @@
 
 #include <functional>
 
-// A .reg file that can't be imported: the line it was found on and what is wrong.
-// what() reads "line 7: bad hex byte "zz"".
-class ERegFileError : public ERegistryException {
+// A .reg file that can't be imported.
+class ERegFileError : public EImportFileError {
 public:
-    ERegFileError(int line, const QString &reason);
-    int line() const { return m_line; }
-    const QString &reason() const { return m_reason; }
-
-private:
-    int m_line;
-    QString m_reason;
+    using EImportFileError::EImportFileError;
 };
 
 // An import stopped by its progress callback; nothing of it was written.

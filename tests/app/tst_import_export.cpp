@@ -1,15 +1,23 @@
-// Export and import of .reg files from the File menu: the chosen files answered
-// through the recording dialogs, the store read back after each command.
+// Export and import of .reg, CSV and snippet files from the File menu: the chosen
+// files answered through the recording dialogs, the store read back after each command.
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
 #include <thread>
 
+#include "csv_file.h"
 #include "data_list.h"
 #include "groups_tree.h"
 #include "main_window.h"
@@ -49,6 +57,12 @@ private slots:
     void importFromFifo();
     void emptyLibrary();
     void dialogsOpenInDocumentsThenWhereTheLastFileWas();
+    void importCsvOfSeveralColumns();
+    void exportGroupAsCsvAndImportItBack();
+    void columnDialogOffersEveryColumn();
+    void importSnippetsCountsWhatIsLeftOut();
+    void badCsvOrSnippetFileWritesNothing_data();
+    void badCsvOrSnippetFileWritesNothing();
 
 private:
     TfrmMain &window() const { return m_fixture->current(); }
@@ -57,6 +71,7 @@ private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     // A file that adds a group of count items, as a .reg file of the store writes it.
     QByteArray groupFile(const QString &group, int count);
+    QString writeFile(const QString &name, const QByteArray &data);
 
     std::optional<TWindowFixture> m_fixture;
     QTemporaryDir m_dir;
@@ -85,6 +100,14 @@ QByteArray TstImportExport::groupFile(const QString &group, int count)
     const QByteArray file = RegFile::Export(GroupStore::GroupKeyPath({group}));
     GroupStore::DeleteGroupKey({group});
     return file;
+}
+
+QString TstImportExport::writeFile(const QString &name, const QByteArray &data)
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size())
+        qFatal("can't write %s", qPrintable(file.fileName()));
+    return file.fileName();
 }
 
 void TstImportExport::roundTrip_data()
@@ -301,6 +324,7 @@ void TstImportExport::emptyLibrary()
     QVERIFY(openMenu(ui().mitFile));
     ui().mitFile->close();
     QVERIFY(!ui().mitExportGroup->isEnabled());
+    QVERIFY(!ui().mitExportGroupCsv->isEnabled());
     QVERIFY(ui().mitExportLibrary->isEnabled());
     m_fixture->dialogs.saveAnswer = m_fixture->dialogs.openAnswer = path(QStringLiteral("empty.reg"));
     QVERIFY(choose(ui().mitExportLibrary));
@@ -342,6 +366,213 @@ void TstImportExport::dialogsOpenInDocumentsThenWhereTheLastFileWas()
     QVERIFY(choose(ui().mitImport));
     QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join('\n')));
     QCOMPARE(dialogs.fileFolders, (QStringList{documents, documents, out, in, QDir::homePath()}));
+}
+
+void TstImportExport::importCsvOfSeveralColumns()
+{
+    const QString file = writeFile(QStringLiteral("contacts.csv"),
+                                   "Name,E-mail,Phone\r\n"
+                                   "Ann,ann@example.org,555 1\r\n"
+                                   "\"Smith, Bo\",\"bo@example.org\"\r\n"
+                                   "Cy,\"cy\"\"@example.org\",\"555\r\n2\"\r\n");
+    m_fixture->window();
+    TRecordingDialogs &dialogs = m_fixture->dialogs;
+    const QStringList groups = storedGroups();
+    dialogs.openAnswer = file;
+    // Cancelled at the column: nothing is written.
+    QVERIFY(choose(ui().mitImport));
+    QCOMPARE(dialogs.csvColumnsAsked.size(), 1);
+    QCOMPARE(storedGroups(), groups);
+    QVERIFY(dialogs.errors.isEmpty());
+    for (const char *kind : {"*.reg", "*.csv", "*.yml", "*.yaml"})
+        QVERIFY2(dialogs.fileFilters.constLast().section(QStringLiteral(";;"), 0, 0).contains(QLatin1String(kind)),
+                 qPrintable(dialogs.fileFilters.constLast()));
+
+    dialogs.csvColumnAnswer = TCsvColumnChoice{1, true};
+    QVERIFY(choose(ui().mitImport));
+    QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join('\n')));
+    QCOMPARE(dialogs.csvColumnsAsked.size(), 2);
+    const TRecordingDialogs::TCsvColumnQuestion &asked = dialogs.csvColumnsAsked.constLast();
+    QCOMPARE(asked.fileName, QStringLiteral("contacts.csv"));
+    QCOMPARE(asked.columns, qsizetype(3));
+    QCOMPARE(asked.firstRows, (QList<QStringList>{{"Name", "E-mail", "Phone"},
+                                                  {"Ann", "ann@example.org", "555 1"},
+                                                  {"Smith, Bo", "bo@example.org"}}));
+    const QStringList mails{"ann@example.org", "bo@example.org", "cy\"@example.org"};
+    QCOMPARE(storedItems({"contacts"}), mails);
+    QCOMPARE(panel0(), QStringLiteral("Imported \"contacts.csv\" into the group \"contacts\": 3 items."));
+    // The new group is shown.
+    QCOMPARE(nodeTexts(ui().tevGroups), storedGroups());
+    QCOMPARE(ui().tevGroups->currentItem()->text(0), QStringLiteral("contacts"));
+    QCOMPARE(window().DataItems(), mails);
+
+    // Another column, the first row an item too, into the same group.
+    dialogs.csvColumnAnswer = TCsvColumnChoice{2, false};
+    QVERIFY(choose(ui().mitImport));
+    QCOMPARE(storedItems({"contacts"}), (QStringList{"Phone", "555 1", "", "555\r\n2"}));
+    QCOMPARE(window().DataItems(), storedItems({"contacts"}));
+}
+
+void TstImportExport::exportGroupAsCsvAndImportItBack()
+{
+    const QString big = QStringLiteral("[1 MB of plain text]").repeated(52 * 1024);
+    const QStringList texts{QStringLiteral("\uFEFFfirst"), QStringLiteral("a \"quote\", a comma"),
+                            QStringLiteral("two\r\nlines"), QString(), QStringLiteral(" blank "),
+                            QStringLiteral("lone\rCR, lone\nLF"), big, QStringLiteral("plain")};
+    writeGroup({"Tricky"}, texts);
+    writeGroup({"Tricky", "Inner"}, {QStringLiteral("not in the file")});
+    m_fixture->window();
+    TRecordingDialogs &dialogs = m_fixture->dialogs;
+    QCOMPARE(ui().mitExportGroupCsv->text().remove(QLatin1Char('&')), QStringLiteral("Export Group as CSV..."));
+    const QList<QAction *> fileItems = ui().mitFile->actions();
+    QCOMPARE(fileItems.indexOf(ui().mitExportGroupCsv), fileItems.indexOf(ui().mitExportGroup) + 1);
+    ui().tevGroups->setCurrentItem(findNode(ui().tevGroups, {"Tricky"}));
+    QCOMPARE(window().DataItems(), texts);
+
+    dialogs.saveAnswer = path(QStringLiteral("Tricky.csv"));
+    QVERIFY(choose(ui().mitExportGroupCsv));
+    QVERIFY(dialogs.errors.isEmpty());
+    QCOMPARE(dialogs.suggestedNames.constLast(), QStringLiteral("Tricky.csv"));
+    QCOMPARE(dialogs.fileCaptions.constLast(), QStringLiteral("Export Group as CSV"));
+    QCOMPARE(panel0(), QStringLiteral("Exported to \"%1\".").arg(path("Tricky.csv")));
+    QFile file(path(QStringLiteral("Tricky.csv")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    // UTF-8 without a byte order mark, quoted where needed, CR LF after each row.
+    QCOMPARE(file.readAll(), QByteArray("\"\xEF\xBB\xBF" "first\"\r\n"
+                                        "\"a \"\"quote\"\", a comma\"\r\n"
+                                        "\"two\r\nlines\"\r\n"
+                                        "\"\"\r\n"
+                                        "\" blank \"\r\n"
+                                        "\"lone\rCR, lone\nLF\"\r\n")
+                                 + big.toUtf8() + "\r\nplain\r\n");
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(file.fileName()).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+
+    // The group changed since; the file brings it back as it was, and leaves its subgroup.
+    writeGroup({"Tricky"}, {"changed", "1", "2", "3", "4", "5", "6", "7", "8", "9"});
+    dialogs.openAnswer = file.fileName();
+    QVERIFY(choose(ui().mitImport));
+    QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join('\n')));
+    // One column: nothing to ask.
+    QVERIFY(dialogs.csvColumnsAsked.isEmpty());
+    QCOMPARE(storedItems({"Tricky"}), texts);
+    QCOMPARE(storedItems({"Tricky", "Inner"}), QStringList{"not in the file"});
+    QCOMPARE(window().DataItems(), texts);
+    QCOMPARE(panel0(), QStringLiteral("Imported \"Tricky.csv\" into the group \"Tricky\": 8 items."));
+}
+
+void TstImportExport::columnDialogOffersEveryColumn()
+{
+    m_fixture->window();
+    // The program's own dialog, answered as a person would.
+    TDialogs::install(nullptr);
+    QStringList offered;
+    bool firstRowNamesByDefault = false;
+    const auto answer = [&](bool accept) {
+        QTimer::singleShot(0, [&, accept] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            auto *column = dialog->findChild<QComboBox *>();
+            auto *header = dialog->findChild<QCheckBox *>();
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            if (!column || !header || !buttons) {
+                dialog->reject();
+                return;
+            }
+            offered.clear();
+            for (int i = 0; i < column->count(); ++i)
+                offered << column->itemText(i);
+            firstRowNamesByDefault = header->isChecked();
+            column->setCurrentIndex(1);
+            header->setChecked(false);
+            buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+    };
+    // Never left waiting by a dialog the answer did not find.
+    QTimer guard;
+    guard.callOnTimeout([] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    guard.start(10000);
+    const QList<QStringList> rows{{"Name", "E-mail"}, {"Ann", "ann@example.org\nhome"}};
+    answer(true);
+    const std::optional<TCsvColumnChoice> chosen = TDialogs::current().askCsvColumn(&window(), "c.csv", 3, rows);
+    answer(false);
+    const std::optional<TCsvColumnChoice> cancelled = TDialogs::current().askCsvColumn(&window(), "c.csv", 3, rows);
+    TDialogs::install(&m_fixture->dialogs);
+    QCOMPARE(offered, (QStringList{"1: Name | Ann", "2: E-mail | ann@example.org?home", "3: "}));
+    QVERIFY(firstRowNamesByDefault);
+    QVERIFY(chosen);
+    QCOMPARE(chosen->column, qsizetype(1));
+    QVERIFY(!chosen->firstRowNamesColumns);
+    QVERIFY(!cancelled);
+}
+
+void TstImportExport::importSnippetsCountsWhatIsLeftOut()
+{
+    const QString file = writeFile(QStringLiteral("base.yml"), "matches:\n"
+                                                               "  - trigger: \":sig\"\n"
+                                                               "    replace: |\n"
+                                                               "      Best regards,\n"
+                                                               "      Ann\n"
+                                                               "  - trigger: \":form\"\n"
+                                                               "    form: \"Hi [[name]]\"\n"
+                                                               "  - triggers: [\":a\", \":addr\"]\n"
+                                                               "    replace: \"Street 1\"\n"
+                                                               "  - trigger: \":cat\"\n"
+                                                               "    image_path: cat.png\n");
+    m_fixture->window();
+    m_fixture->dialogs.openAnswer = file;
+    QVERIFY(choose(ui().mitImport));
+    QVERIFY(m_fixture->dialogs.errors.isEmpty());
+    QCOMPARE(storedItems({"base"}), (QStringList{"Best regards,\nAnn\n", "Street 1"}));
+    QCOMPARE(panel0(), QStringLiteral("Imported \"base.yml\" into the group \"base\": 2 items. 2 entries without a "
+                                      "\"replace:\" text were left out."));
+    QCOMPARE(ui().tevGroups->currentItem()->text(0), QStringLiteral("base"));
+}
+
+void TstImportExport::badCsvOrSnippetFileWritesNothing_data()
+{
+    QTest::addColumn<QString>("name"); // a group of this name is in the library
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("csv: quote never closed") << "Plain.csv" << QByteArray("a\r\nb\r\n\"c,d\r\ne\r\n") << 3
+                                             << "the quote opened on this line is never closed";
+    QTest::newRow("csv: quote inside a field") << "plain.CSV" << QByteArray("a\nb\"c\n") << 2
+                                               << "a quote inside a field that doesn't begin with one: \"b\"\"";
+    QTest::newRow("csv: invalid utf-8") << "Plain.csv" << QByteArray("a\n\"b\n\xFF\"\n") << 3 << "invalid UTF-8 text";
+    QTest::newRow("csv: a text longer than the store takes")
+        << "Plain.csv" << QByteArray("fits\n") + QByteArray(TRegistry::MaxValueSize + 1, 'x') + "\n" << 2
+        << "text longer than the store's limit of 16777216 bytes";
+    QTest::newRow("yaml: indentation out of place")
+        << "Plain.yml" << QByteArray("matches:\n  - trigger: a\n    replace: b\n   bad: c\n") << 4
+        << "bad YAML: end of sequence not found";
+    QTest::newRow("yaml: no matches") << "Plain.yaml" << QByteArray("global_vars: []\n") << 1
+                                      << "no \"matches:\" list, as a match file has";
+}
+
+void TstImportExport::badCsvOrSnippetFileWritesNothing()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    m_fixture->window();
+    const QStringList groups = storedGroups();
+    m_fixture->dialogs.openAnswer = writeFile(name, file);
+    m_fixture->dialogs.csvColumnAnswer = TCsvColumnChoice{0, false};
+    QVERIFY(choose(ui().mitImport));
+    QCOMPARE(m_fixture->dialogs.errors,
+             QStringList{QStringLiteral("\"%1\" was not imported, as line %2 is wrong: %3. Nothing was changed.")
+                             .arg(name).arg(line).arg(reason)});
+    QCOMPARE(storedGroups(), groups);
+    QCOMPARE(storedItems({"Plain"}), (QStringList{"one", "two"}));
+    QCOMPARE(nodeTexts(ui().tevGroups), groups);
 }
 
 QTEST_MAIN(TstImportExport)

@@ -29,19 +29,27 @@ public:
     }
 
     std::optional<QString> askOpenFile(QWidget *, const QString &caption, const QString &folder,
-                                       const QString &) override
+                                       const QString &filter) override
     {
         fileCaptions.append(caption);
         fileFolders.append(folder);
+        fileFilters.append(filter);
         return openAnswer;
     }
     std::optional<QString> askSaveFile(QWidget *, const QString &caption, const QString &folder,
-                                       const QString &suggested, const QString &) override
+                                       const QString &suggested, const QString &filter) override
     {
         fileCaptions.append(caption);
         fileFolders.append(folder);
+        fileFilters.append(filter);
         suggestedNames.append(suggested);
         return saveAnswer;
+    }
+    std::optional<TCsvColumnChoice> askCsvColumn(QWidget *, const QString &fileName, qsizetype columns,
+                                                 const QList<QStringList> &firstRows) override
+    {
+        csvColumnsAsked.append({fileName, columns, firstRows});
+        return csvColumnAnswer;
     }
 
     // Answers Cancel once done reaches cancelAt (never when negative).
@@ -79,6 +87,14 @@ public:
     QStringList fileCaptions;
     QStringList fileFolders;
     QStringList suggestedNames;
+    QStringList fileFilters;
+    struct TCsvColumnQuestion {
+        QString fileName;
+        qsizetype columns;
+        QList<QStringList> firstRows;
+    };
+    QList<TCsvColumnQuestion> csvColumnsAsked;
+    std::optional<TCsvColumnChoice> csvColumnAnswer;
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
     QStringList progressTexts;

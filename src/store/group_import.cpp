@@ -1,0 +1,64 @@
+#include "group_import.h"
+
+#include "group_store.h"
+#include "registry.h"
+
+#include <QFileInfo>
+
+namespace GroupImport {
+
+QString GroupName(const QString &filePath)
+{
+    const QFileInfo file(filePath);
+    QString name = file.completeBaseName();
+    // ".csv" has no base name: the whole name stands for it.
+    if (name.isEmpty())
+        name = file.fileName();
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return name;
+}
+
+QString Write(const QString &name, const QList<TImportItem> &items, const RegFile::TImportProgress &progress)
+{
+    // A UTF-16 unit is at most three bytes of UTF-8: most texts need no conversion.
+    for (const TImportItem &item : items)
+        if (item.text.size() > TRegistry::MaxValueSize / 3 && item.text.toUtf8().size() > TRegistry::MaxValueSize)
+            throw EImportFileError(item.line, QStringLiteral("text longer than the store's limit of %1 bytes")
+                                                  .arg(TRegistry::MaxValueSize));
+    TRegistry reg;
+    // Readers refuse a damaged file; a writer must not go on filling it.
+    reg.CheckIntegrity();
+    const auto total = items.size();
+    // As often as the .reg import asks.
+    constexpr qsizetype ProgressStep = 1000;
+    const auto goOn = [&](qsizetype done) {
+        if (progress && !progress(done, total)) {
+            reg.Rollback();
+            throw ERegImportCancelled();
+        }
+    };
+    goOn(0);
+    const QString key = GroupStore::GroupKeyPath({name});
+    if (!reg.OpenKey(key, true))
+        throw ERegistryException(QStringLiteral("Failed to create the group \"%1\"").arg(name));
+    QStringList names;
+    reg.GetValueNames(names);
+    // Data values past the file's items, or written otherwise than the writes below
+    // name them, would show up among its items.
+    for (const QString &value : names) {
+        const qsizetype index = GroupStore::DataValueIndex(value);
+        if (index >= 0 && (index >= items.size() || value != GroupStore::DataValueName(index)))
+            reg.DeleteValue(value);
+    }
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if ((i + 1) % ProgressStep == 0)
+            goOn(i + 1);
+        reg.WriteString(GroupStore::DataValueName(i), items.at(i).text);
+    }
+    goOn(total);
+    const QString stored = reg.CurrentPath().section(QLatin1Char('\\'), -1);
+    reg.Commit();
+    return stored;
+}
+
+} // namespace GroupImport

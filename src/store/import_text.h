@@ -1,0 +1,19 @@
+#pragma once
+
+// The text of a file to import, as CSV and snippet files come: UTF-8 with or without
+// a byte order mark, or UTF-16 (little or big endian) after one.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace ImportText {
+
+// The decoded text, its byte order mark removed and a U+FEFF after it kept. Throws
+// EImportFileError naming the first line that isn't valid in its encoding.
+QString Decode(const QByteArray &file);
+
+// The length of the line break at `pos` (CR LF, LF or a lone CR), 0 when none is.
+qsizetype LineBreakAt(QStringView text, qsizetype pos);
+
+} // namespace ImportText
