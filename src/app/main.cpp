@@ -1,12 +1,12 @@
 #include "application.h"
 #include "backend_choice.h"
-#include "input_method.h"
+#include "input_method_switch.h"
 #include "main_window.h"
-#include "portal_backend.h"
+#include "portal/portal_backend.h"
 #include "single_instance.h"
 #include "store_database.h"
 #include "termination_signals.h"
-#include "x11_backend.h"
+#include "x11/x11_backend.h"
 
 #include <QSessionManager>
 

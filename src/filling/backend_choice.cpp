@@ -1,7 +1,7 @@
 #include "backend_choice.h"
 
-#include "wayland_backend.h"
-#include "x11_backend.h"
+#include "wayland/wayland_backend.h"
+#include "x11/x11_backend.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "gnome_desktop.h"
 #include "groups_tree.h"
 #include "main_window.h"
-#include "portal_backend.h"
-#include "portal_session.h"
+#include "portal/portal_backend.h"
+#include "portal/portal_session.h"
 #include "status_bar.h"
 #include "window_fixture.h"
 

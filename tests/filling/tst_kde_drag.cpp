@@ -15,7 +15,7 @@
 #include "groups_tree.h"
 #include "kde_desktop.h"
 #include "main_window.h"
-#include "portal_backend.h"
+#include "portal/portal_backend.h"
 #include "status_bar.h"
 #include "window_fixture.h"
 

@@ -14,9 +14,9 @@
 
 #include "delivery.h"
 #include "form_storage.h"
-#include "portal_backend.h"
+#include "portal/portal_backend.h"
 #include "portal_bus.h"
-#include "portal_session.h"
+#include "portal/portal_session.h"
 #include "store_fixture.h"
 #include "temp_home.h"
 
