@@ -4,6 +4,7 @@
 #include "main_window.h"
 #include "portal/portal_backend.h"
 #include "single_instance.h"
+#include "stored_restore_token.h"
 #include "store_database.h"
 #include "termination_signals.h"
 #include "x11/x11_backend.h"
@@ -118,7 +119,7 @@ int main(int argc, char **argv)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager &) { endProgram(); });
     // The one place that knows the platform's input backends (backend_choice.h).
     TfrmMain frmMain(platformBackendFactory(QGuiApplication::platformName(),
-                                            {{remoteDesktopPortalOffered, portalBackendFactory()}}));
+                                            {{remoteDesktopPortalOffered, portalBackendFactory(storedRestoreToken())}}));
     window = &frmMain;
     if (ended) {
         frmMain.EndProgram();

@@ -20,6 +20,7 @@
 #include "portal/portal_backend.h"
 #include "portal/portal_session.h"
 #include "status_bar.h"
+#include "stored_restore_token.h"
 #include "window_fixture.h"
 
 using namespace GroupStore;
@@ -58,7 +59,7 @@ private slots:
         TWindowFixture::emptyStore();
         writeGroup({"Contact"}, items);
         TfrmMain &window = fixture.window(
-            platformBackendFactory(QGuiApplication::platformName(), {{remoteDesktopPortalOffered, portalBackendFactory()}}),
+            platformBackendFactory(QGuiApplication::platformName(), {{remoteDesktopPortalOffered, portalBackendFactory(storedRestoreToken())}}),
             TWindowFixture::TShown::No);
         window.resize(420, 560);
         window.show();

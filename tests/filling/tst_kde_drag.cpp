@@ -17,6 +17,7 @@
 #include "main_window.h"
 #include "portal/portal_backend.h"
 #include "status_bar.h"
+#include "stored_restore_token.h"
 #include "window_fixture.h"
 
 using namespace GroupStore;
@@ -56,7 +57,7 @@ private slots:
         TWindowFixture::emptyStore();
         writeGroup({"Contact"}, items);
         TfrmMain &window = fixture.window(
-            platformBackendFactory(QGuiApplication::platformName(), {{remoteDesktopPortalOffered, portalBackendFactory()}}),
+            platformBackendFactory(QGuiApplication::platformName(), {{remoteDesktopPortalOffered, portalBackendFactory(storedRestoreToken())}}),
             TWindowFixture::TShown::No);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
