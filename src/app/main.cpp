@@ -2,7 +2,6 @@
 #include "backend_choice.h"
 #include "input_method_switch.h"
 #include "main_window.h"
-#include "portal/portal_backend.h"
 #include "single_instance.h"
 #include "stored_restore_token.h"
 #include "store_database.h"
@@ -118,8 +117,7 @@ int main(int argc, char **argv)
     QObject::connect(&terminationSignals, &TTerminationSignals::terminationRequested, &app, endProgram);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager &) { endProgram(); });
     // The one place that knows the platform's input backends (backend_choice.h).
-    TfrmMain frmMain(platformBackendFactory(QGuiApplication::platformName(),
-                                            {{remoteDesktopPortalOffered, portalBackendFactory(storedRestoreToken())}}));
+    TfrmMain frmMain(programBackendFactory(QGuiApplication::platformName(), storedRestoreToken()));
     window = &frmMain;
     if (ended) {
         frmMain.EndProgram();
