@@ -33,6 +33,7 @@ TPortalProbe probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs);
 // Deliveries through the program's one portal session on the session bus, made
 // at the first delivery with tokens (the application's thread calls them).
 TFillingJob::TBackendFactory portalBackendFactory(TRestoreTokenStore tokens);
+
 class TPortalBackend : public TInputBackend {
 public:
     struct TOptions {
