@@ -56,9 +56,9 @@ double median(std::vector<double> times)
 #include "main_window.h"
 #include "registry.h"
 #include "store_database.h"
-#include "input_method.h"
+#include "input_methods/input_method.h"
 #include "keymap_journal.h"
-#include "x11_backend.h"
+#include "x11/x11_backend.h"
 
 #include <sqlite3.h>
 

@@ -24,8 +24,8 @@
 
 #include "bench_helpers.h"
 #include "delivery.h"
-#include "input_method.h"
-#include "x11_backend.h"
+#include "input_methods/input_method.h"
+#include "x11/x11_backend.h"
 #include "x_session.h"
 
 namespace {

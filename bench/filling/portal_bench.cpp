@@ -20,8 +20,8 @@
 #include "delivery.h"
 #include "gnome_desktop.h"
 #include "kde_desktop.h"
-#include "portal_backend.h"
-#include "portal_session.h"
+#include "portal/portal_backend.h"
+#include "portal/portal_session.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "bench_helpers.h"
 #include "delivery.h"
-#include "wayland_backend.h"
+#include "wayland/wayland_backend.h"
 #include "wayland_session.h"
 
 namespace {

@@ -1,12 +1,12 @@
 #include "application.h"
 #include "backend_choice.h"
-#include "input_method.h"
+#include "input_method_switch.h"
 #include "main_window.h"
-#include "portal_backend.h"
 #include "single_instance.h"
+#include "stored_restore_token.h"
 #include "store_database.h"
 #include "termination_signals.h"
-#include "x11_backend.h"
+#include "x11/x11_backend.h"
 
 #include <QSessionManager>
 #include <QTimer>
@@ -135,8 +135,7 @@ int main(int argc, char **argv)
             window->SaveForSessionEnd();
     });
     // The one place that knows the platform's input backends (backend_choice.h).
-    TfrmMain frmMain(platformBackendFactory(QGuiApplication::platformName(),
-                                            {{remoteDesktopPortalOffered, portalBackendFactory()}}));
+    TfrmMain frmMain(programBackendFactory(QGuiApplication::platformName(), storedRestoreToken()));
     window = &frmMain;
     if (ended) {
         frmMain.EndProgram();

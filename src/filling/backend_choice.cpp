@@ -1,7 +1,12 @@
 #include "backend_choice.h"
 
-#include "wayland_backend.h"
-#include "x11_backend.h"
+#include "x11/x11_backend.h"
+#ifdef VELLORA_WITH_WAYLAND
+#include "wayland/wayland_backend.h"
+#endif
+#ifdef VELLORA_WITH_PORTAL
+#include "portal/portal_backend.h"
+#endif
 
 namespace {
 
@@ -17,6 +22,21 @@ public:
     void finish() override {}
 };
 
+// Null unless the compositor offers both a virtual keyboard and a virtual pointer.
+std::unique_ptr<TInputBackend> wlrootsBackend(const TDeliveryRequest &request)
+{
+#ifdef VELLORA_WITH_WAYLAND
+    TWaylandBackend::TOptions options;
+    options.speed = request.speed;
+    auto wlroots = std::make_unique<TWaylandBackend>(options);
+    if (wlroots->offersVirtualInput())
+        return wlroots;
+#else
+    (void)request;
+#endif
+    return nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<TInputBackend> unavailableBackend()
@@ -30,15 +50,22 @@ TFillingJob::TBackendFactory platformBackendFactory(const QString &platformName,
     if (!platformName.startsWith(QLatin1String("wayland")))
         return x11BackendFactory();
     return [fallbacks = std::move(waylandFallbacks)](const TDeliveryRequest &request) -> std::unique_ptr<TInputBackend> {
-        TWaylandBackend::TOptions options;
-        options.speed = request.speed;
-        auto wlroots = std::make_unique<TWaylandBackend>(options);
-        if (wlroots->offersVirtualInput())
+        if (auto wlroots = wlrootsBackend(request))
             return wlroots;
-        wlroots.reset();
         for (const TBackendCandidate &candidate : fallbacks)
             if (candidate.factory && (!candidate.offered || candidate.offered()))
                 return candidate.factory(request);
         return unavailableBackend();
     };
+}
+
+TFillingJob::TBackendFactory programBackendFactory(const QString &platformName, TRestoreTokenStore tokens)
+{
+    std::vector<TBackendCandidate> fallbacks;
+#ifdef VELLORA_WITH_PORTAL
+    fallbacks.push_back({remoteDesktopPortalOffered, portalBackendFactory(std::move(tokens))});
+#else
+    (void)tokens;
+#endif
+    return platformBackendFactory(platformName, std::move(fallbacks));
 }

@@ -6,12 +6,15 @@
 //   the program on Wayland: the compositor's virtual keyboard and pointer when it
 //   offers both, else the next candidate that is offered (the desktop portal),
 //   else none, and the delivery says what the desktop lacks.
+// A backend the build leaves out (VELLORA_WITH_WAYLAND, VELLORA_WITH_PORTAL) is
+// never a candidate; this is the one place that asks.
 
 #include <QString>
 #include <functional>
 #include <vector>
 
 #include "delivery.h"
+#include "restore_token_store.h"
 
 struct TBackendCandidate {
     std::function<bool()> offered; // asked on the delivery's worker thread
@@ -21,6 +24,10 @@ struct TBackendCandidate {
 // platformName: QGuiApplication::platformName() of the program.
 TFillingJob::TBackendFactory platformBackendFactory(const QString &platformName,
                                                     std::vector<TBackendCandidate> waylandFallbacks = {});
+
+// The program's choice: the desktop portal is the fallback on Wayland, and tokens
+// keep the user's approval of it between runs.
+TFillingJob::TBackendFactory programBackendFactory(const QString &platformName, TRestoreTokenStore tokens);
 
 // A backend for a Wayland desktop that offers no way to type: every delivery
 // says so and types nothing.

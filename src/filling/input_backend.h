@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "filling_types.h"
-#include "input_method.h"
+#include "input_method_switch.h"
 
 // NoTyping: the desktop lets no program type into other windows.
 enum class TTargetKind { None, Window, NativeWayland, NoTyping };
@@ -55,7 +55,7 @@ public:
     virtual void finish() = 0;
     virtual QString errorString() const { return {}; }
     // The input methods that see this backend's keys, switched for a delivery.
-    virtual TInputMethodSwitch *inputMethods() { return &sessionInputMethods(); }
+    virtual TInputMethodSwitch *inputMethods() { return sessionInputMethodSwitch(); }
     // The layout keys are typed with, to pick the keyboard engine; empty when unknown.
     virtual TKeyboardLayout keyboardLayout() { return {}; }
     // Bounded wait until the target has handled every key sent so far. A backend

@@ -34,5 +34,6 @@ public:
 inline QString noInputMethodRuns() { return QStringLiteral("no input method runs"); }
 
 // The running IBus daemon of the display (empty: $WAYLAND_DISPLAY, else $DISPLAY);
-// an engine of the program's own is registered with it for each delivery.
+// an engine of the program's own is registered with it for each delivery. Null in
+// a build without input methods (input_methods/).
 std::unique_ptr<TTextInputMethod> ibusTextInputMethod(const QByteArray &display = {});

@@ -7,7 +7,7 @@
 #include "find_bar.h"
 #include "picker.h"
 #include "status_bar.h"
-#include "x11_active_window.h"
+#include "x11/x11_active_window.h"
 
 #include <QCursor>
 #include <QElapsedTimer>

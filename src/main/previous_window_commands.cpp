@@ -6,7 +6,7 @@
 #include "data_list.h"
 #include "groups_tree.h"
 #include "status_bar.h"
-#include "x11_active_window.h"
+#include "x11/x11_active_window.h"
 
 #include <QAction>
 #include <QApplication>

@@ -22,7 +22,7 @@
 #include "registry.h"
 #include "status_bar.h"
 #include "window_fixture.h"
-#include "x11_backend.h"
+#include "x11/x11_backend.h"
 #include "x_session.h"
 
 #include <xkbcommon/xkbcommon-keysyms.h>

@@ -18,7 +18,7 @@
 #include "picker.h"
 #include "status_bar.h"
 #include "window_fixture.h"
-#include "x11_backend.h"
+#include "x11/x11_backend.h"
 #include "x_session.h"
 
 namespace {

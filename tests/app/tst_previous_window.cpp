@@ -17,8 +17,8 @@
 #include "main_window.h"
 #include "status_bar.h"
 #include "window_fixture.h"
-#include "x11_active_window.h"
-#include "x11_backend.h"
+#include "x11/x11_active_window.h"
+#include "x11/x11_backend.h"
 #include "x_session.h"
 
 #include <xkbcommon/xkbcommon-keysyms.h>

@@ -10,9 +10,9 @@
 #include <unistd.h>
 
 #include "delivery.h"
-#include "input_method.h"
+#include "input_method_switch.h"
 #include "journal_guard.h"
-#include "x11_backend.h"
+#include "x11/x11_backend.h"
 
 int main(int argc, char **argv)
 {

@@ -5,8 +5,8 @@
 #include <QCoreApplication>
 
 #include "delivery.h"
-#include "portal_backend.h"
-#include "portal_session.h"
+#include "portal/portal_backend.h"
+#include "portal/portal_session.h"
 
 int main(int argc, char **argv)
 {

@@ -9,10 +9,10 @@
 #include "main_window.h"
 #include "recording_backend.h"
 #include "status_bar.h"
-#include "wayland_backend.h"
+#include "wayland/wayland_backend.h"
 #include "wayland_session.h"
 #include "window_fixture.h"
-#include "x11_backend.h"
+#include "x11/x11_backend.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "gnome_desktop.h"
 #include "groups_tree.h"
 #include "main_window.h"
-#include "portal_backend.h"
-#include "portal_session.h"
+#include "portal/portal_session.h"
 #include "status_bar.h"
+#include "stored_restore_token.h"
 #include "window_fixture.h"
 
 using namespace GroupStore;
@@ -58,7 +58,7 @@ private slots:
         TWindowFixture::emptyStore();
         writeGroup({"Contact"}, items);
         TfrmMain &window = fixture.window(
-            platformBackendFactory(QGuiApplication::platformName(), {{remoteDesktopPortalOffered, portalBackendFactory()}}),
+            programBackendFactory(QGuiApplication::platformName(), storedRestoreToken()),
             TWindowFixture::TShown::No);
         window.resize(420, 560);
         window.show();

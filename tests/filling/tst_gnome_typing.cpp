@@ -11,10 +11,10 @@
 
 #include "delivery.h"
 #include "gnome_desktop.h"
-#include "ibus_switch.h"
-#include "input_method.h"
-#include "portal_backend.h"
-#include "portal_session.h"
+#include "input_methods/ibus_switch.h"
+#include "input_methods/input_method.h"
+#include "portal/portal_backend.h"
+#include "portal/portal_session.h"
 #include "temp_home.h"
 
 namespace {

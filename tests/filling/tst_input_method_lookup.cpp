@@ -9,8 +9,8 @@
 
 #include <unistd.h>
 
-#include "ibus_switch.h"
-#include "input_method.h"
+#include "input_methods/ibus_switch.h"
+#include "input_methods/input_method.h"
 #include "keymap_journal.h"
 
 Q_DECLARE_METATYPE(TKeyboardLayout)

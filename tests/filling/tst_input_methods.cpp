@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QThread>
 
-#include "input_method.h"
+#include "input_methods/input_method.h"
 #include "input_method_daemons.h"
 #include "keymap_journal.h"
 #include "signal_wait.h"

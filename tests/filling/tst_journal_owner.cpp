@@ -11,10 +11,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "input_method.h"
+#include "input_methods/input_method.h"
 #include "input_method_daemons.h"
 #include "keymap_journal.h"
-#include "x11_queries.h"
+#include "x11/x11_queries.h"
 #include "x11_test_case.h"
 
 #include <xcb/xcb.h>

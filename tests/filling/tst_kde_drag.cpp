@@ -15,8 +15,8 @@
 #include "groups_tree.h"
 #include "kde_desktop.h"
 #include "main_window.h"
-#include "portal_backend.h"
 #include "status_bar.h"
+#include "stored_restore_token.h"
 #include "window_fixture.h"
 
 using namespace GroupStore;
@@ -56,7 +56,7 @@ private slots:
         TWindowFixture::emptyStore();
         writeGroup({"Contact"}, items);
         TfrmMain &window = fixture.window(
-            platformBackendFactory(QGuiApplication::platformName(), {{remoteDesktopPortalOffered, portalBackendFactory()}}),
+            programBackendFactory(QGuiApplication::platformName(), storedRestoreToken()),
             TWindowFixture::TShown::No);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -9,8 +9,8 @@
 
 #include "delivery.h"
 #include "kde_desktop.h"
-#include "portal_backend.h"
-#include "portal_session.h"
+#include "portal/portal_backend.h"
+#include "portal/portal_session.h"
 #include "temp_home.h"
 
 namespace {

@@ -14,10 +14,11 @@
 
 #include "delivery.h"
 #include "form_storage.h"
-#include "portal_backend.h"
+#include "portal/portal_backend.h"
 #include "portal_bus.h"
-#include "portal_session.h"
+#include "portal/portal_session.h"
 #include "store_fixture.h"
+#include "stored_restore_token.h"
 #include "temp_home.h"
 
 Q_DECLARE_METATYPE(TPortalProbe)
@@ -351,7 +352,7 @@ private slots:
         qunsetenv("WAYLAND_DISPLAY"); // no desktop layouts here: texts of keys only
         // The session is made on the first delivery's worker thread and kept past it.
         for (const QString &text : {QStringLiteral("\t"), QStringLiteral("\n")}) {
-            TFillingJob job(portalBackendFactory());
+            TFillingJob job(portalBackendFactory(storedRestoreToken()));
             QSignalSpy finished(&job, &TFillingJob::finished);
             TDeliveryRequest request;
             request.texts = {text};

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "fake_wayland_seat.h"
-#include "portal_keymap.h"
+#include "portal/portal_keymap.h"
 
 Q_DECLARE_METATYPE(TFakeWaylandSeat::TKeyboard)
 Q_DECLARE_METATYPE(TFakeWaylandSeat::TSeat)

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "layout_strokes.h"
-#include "wayland_keymap.h"
+#include "wayland/wayland_keymap.h"
 
 #include <memory>
 #include <set>

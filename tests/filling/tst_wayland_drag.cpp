@@ -22,7 +22,7 @@
 #include "groups_tree.h"
 #include "main_window.h"
 #include "status_bar.h"
-#include "wayland_keymap.h"
+#include "wayland/wayland_keymap.h"
 #include "wayland_session.h"
 #include "window_fixture.h"
 

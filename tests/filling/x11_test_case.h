@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "delivery.h"
-#include "x11_backend.h"
+#include "x11/x11_backend.h"
 #include "x_session.h"
 
 class TX11TestCase : public QObject {

@@ -2,9 +2,9 @@
 
 #include "session_processes.h"
 
-#include "x11_backend.h"
-#include "x11_layout.h"
-#include "x11_queries.h"
+#include "x11/x11_backend.h"
+#include "x11/x11_layout.h"
+#include "x11/x11_queries.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

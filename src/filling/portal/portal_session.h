@@ -20,6 +20,8 @@
 #include <functional>
 #include <mutex>
 
+#include "restore_token_store.h"
+
 class QDBusMessage;
 class QDBusPendingCall;
 class QDBusServiceWatcher;
@@ -45,12 +47,6 @@ QString portalGone();
 QString noAnswer();
 QString allowedDropAgain();
 } // namespace PortalTexts
-
-// Where the restore token lives between runs; called on the session's thread.
-struct TRestoreTokenStore {
-    std::function<QString()> load;
-    std::function<void(const QString &)> save;
-};
 
 class TPortalSession : public QObject {
     Q_OBJECT

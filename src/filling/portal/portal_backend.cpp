@@ -2,8 +2,6 @@
 
 #include "portal_session.h"
 #include "portal_typing.h"
-#include "remote_input_settings.h"
-#include "registry.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -451,33 +449,6 @@ QString sessionBusAddress()
     return QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS"));
 }
 
-} // namespace
-
-// The store is the application thread's, as is the session object that calls these.
-TRestoreTokenStore storedRestoreToken()
-{
-    TRestoreTokenStore tokens;
-    tokens.load = [] {
-        try {
-            return RemoteInputSettings::ReadRestoreToken();
-        } catch (const ERegistryException &e) {
-            qWarning("The kept permission to type could not be read: %s", e.what());
-            return QString();
-        }
-    };
-    tokens.save = [](const QString &token) {
-        try {
-            RemoteInputSettings::WriteRestoreToken(token);
-        } catch (const ERegistryException &e) {
-            // The user approves again next time; typing goes on.
-            qWarning("The permission to type could not be kept: %s", e.what());
-        }
-    };
-    return tokens;
-}
-
-namespace {
-
 void deleteProcessSessions()
 {
     const std::lock_guard lock(g_sessionsMutex);
@@ -487,8 +458,8 @@ void deleteProcessSessions()
 }
 
 // Made on whichever thread asks first, then handed to the application's thread,
-// where it stays until the application ends.
-TPortalSession *processSession()
+// where it stays until the application ends; the first caller's tokens are its.
+TPortalSession *processSession(const TRestoreTokenStore &tokens)
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
@@ -499,7 +470,7 @@ TPortalSession *processSession()
         return found->second;
     if (g_sessions.empty())
         qAddPostRoutine(deleteProcessSessions);
-    auto *session = new TPortalSession(address, storedRestoreToken(), {});
+    auto *session = new TPortalSession(address, tokens, {});
     session->moveToThread(app->thread());
     g_sessions.emplace(address, session);
     return session;
@@ -557,10 +528,10 @@ TFillingJob::TBackendFactory portalBackendFactory(TPortalSession &session, const
     };
 }
 
-TFillingJob::TBackendFactory portalBackendFactory()
+TFillingJob::TBackendFactory portalBackendFactory(TRestoreTokenStore tokens)
 {
-    return [](const TDeliveryRequest &request) -> std::unique_ptr<TInputBackend> {
-        TPortalSession *session = processSession();
+    return [tokens = std::move(tokens)](const TDeliveryRequest &request) -> std::unique_ptr<TInputBackend> {
+        TPortalSession *session = processSession(tokens);
         if (!session)
             return nullptr;
         TPortalBackend::TOptions options;

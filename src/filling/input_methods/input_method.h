@@ -1,8 +1,7 @@
 #pragma once
 
-// Input method frameworks (IBus, fcitx5) see our keys as they see the user's: an
-// engine that composes would turn them into candidates and preedit text. A
-// delivery switches such an engine to plain keyboard input for its time.
+// The session's input method frameworks behind the switch of a delivery, and the
+// journal of the engine a delivery switched away from.
 
 #include <QByteArray>
 #include <QString>
@@ -10,26 +9,8 @@
 #include <mutex>
 #include <vector>
 
+#include "input_method_switch.h"
 #include "journal_guard.h"
-
-// The active keyboard layout, as XKB names it ("us", "de" with variant "nodeadkeys").
-struct TKeyboardLayout {
-    QString layout;
-    QString variant;
-};
-
-class TInputMethodSwitch {
-public:
-    enum class TResult {
-        Direct,   // keys arrive as typed, now or after the switch
-        Refused,  // a framework composes and its state cannot be read or changed
-    };
-    virtual ~TInputMethodSwitch() = default;
-    // Before the first key.
-    virtual TResult switchToDirect(const TKeyboardLayout &layout) = 0;
-    // Puts back the engine switchToDirect() switched away from; safe to call twice.
-    virtual void switchBack() = 0;
-};
 
 // One framework: IBus or fcitx5.
 class TInputMethodFramework {
@@ -102,8 +83,3 @@ private:
 // another process's delivery holds the journal.
 TInputMethodJournal journalInputMethodOnce(const QByteArray &framework, const QString &engine,
                                            const QByteArray &display = {});
-
-// Puts back an engine that a delivery had switched away from when the program
-// died before it could, when its journal may be obeyed (journal_guard.h). Call
-// once at start. True when one was put back.
-bool restoreLeftoverInputMethod(const QByteArray &display = {});

@@ -158,6 +158,11 @@ TSessionInputMethods &sessionInputMethods()
     return *methods;
 }
 
+TInputMethodSwitch *sessionInputMethodSwitch()
+{
+    return &sessionInputMethods();
+}
+
 bool restoreLeftoverInputMethod(const QByteArray &display)
 {
     const QString journal = inputMethodJournalPath(display);

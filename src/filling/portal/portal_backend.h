@@ -12,6 +12,7 @@
 #include "delivery.h"
 #include "input_backend.h"
 #include "portal_keymap.h"
+#include "restore_token_store.h"
 #include "text_input_method.h"
 
 class TPortalSession;
@@ -19,7 +20,6 @@ class TPortalSession;
 // What the desktop of this session (XDG_CURRENT_DESKTOP) needs of the keys.
 int desktopMinimumPauseMs();
 bool desktopKeysymsExact();
-struct TRestoreTokenStore;
 
 // Whether the session bus has the portal with keyboard and pointer devices.
 // Asked once per bus address, with a short timeout; a portal still starting
@@ -30,11 +30,10 @@ enum class TPortalProbe { Offered, NotOffered, NoAnswer };
 // The same, asked every time, for the bus at busAddress.
 TPortalProbe probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs);
 
-// Deliveries through the program's one portal session on the session bus; the
-// restore token is kept in the store.
-TFillingJob::TBackendFactory portalBackendFactory();
-// The restore token under the settings key; for a session on the application's thread.
-TRestoreTokenStore storedRestoreToken();
+// Deliveries through the program's one portal session on the session bus, made
+// at the first delivery with tokens (the application's thread calls them).
+TFillingJob::TBackendFactory portalBackendFactory(TRestoreTokenStore tokens);
+
 class TPortalBackend : public TInputBackend {
 public:
     struct TOptions {
