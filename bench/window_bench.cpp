@@ -191,6 +191,11 @@ int main(int argc, char **argv)
             return std::nullopt;
         }
         std::optional<QString> editLongText(QWidget *, const QString &) override { return std::nullopt; }
+        std::optional<TCsvColumnChoice> askCsvColumn(QWidget *, const QString &, qsizetype,
+                                                     const QList<QStringList> &) override
+        {
+            return std::nullopt;
+        }
 
     private:
         QString m_file;

@@ -7,6 +7,8 @@ source "$(dirname "$0")/setup.sh"
 install_missing_packages
 
 build_main
+# The benchmarks run on demand, but they are built here so that they keep compiling.
+cmake --build "$top/build" --target benchmark_programs -j"$(nproc)"
 ctest --test-dir "$top/build" --output-on-failure
 
 build "$top/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DVELLORA_SANITIZE=ON -DVELLORA_WERROR=ON
