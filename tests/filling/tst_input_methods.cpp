@@ -177,14 +177,16 @@ void TstInputMethods::fcitxSwitchedForDeliveryAndBack()
     const QString journal = inputMethodJournalPath(m_session->display());
 
     QStringList whileTyping;
+    bool pinyinChosen = false;
     const QString got = fill(unicodeTexts(), true, nullptr, nullptr, [&] {
         // fcitx5 switches the window that has the focus: pinyin is chosen once the form has it.
-        QVERIFY(m_fcitx->setInputMethod(QStringLiteral("pinyin")));
+        pinyinChosen = m_fcitx->setInputMethod(QStringLiteral("pinyin"));
     }, [&] {
         whileTyping << m_fcitx->inputMethod();
         QFile file(journal);
         whileTyping << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString());
     });
+    QVERIFY2(pinyinChosen, "fcitx5 did not take pinyin for the form");
     QCOMPARE(whileTyping, (QStringList{QStringLiteral("keyboard-us"), QStringLiteral("fcitx5 pinyin")}));
     QCOMPARE(got, unicodeTexts().join(QLatin1Char('|')));
     QCOMPARE(m_fcitx->inputMethod(), QStringLiteral("pinyin"));
