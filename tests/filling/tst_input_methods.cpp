@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 
 #include "input_method.h"
 #include "input_method_daemons.h"
@@ -211,7 +210,8 @@ void TstInputMethods::ibusEngineBackAfterCrash()
     QVERIFY(child.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(journal), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(ibus().engine(), QStringLiteral("xkb:us::eng"), 5000);
-    QThread::msleep(300); // mid-way through typing
+    // Mid-way through typing: the first characters have arrived, far from all.
+    QTRY_VERIFY_WITH_TIMEOUT(xterm.received() > 0, 10000);
     child.kill();
     QVERIFY(child.waitForFinished(5000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
