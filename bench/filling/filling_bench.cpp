@@ -1,6 +1,8 @@
 // Typing speed and exactness into xterm, side by side with `xdotool type`, in a
 // private X session. Run on demand:
-//   filling_bench [runs]             the speed table
+//   filling_bench [runs]             the speed table: every method timed from the
+//                                    moment it is asked to type to the first and the
+//                                    last character the terminal read
 //   filling_bench --gtk-settle [runs] how long GTK needs after a keymap change
 //                                    before it takes Tab (zenity form)
 //   filling_bench --form [runs]      drop to last key into a three-field zenity
@@ -12,15 +14,19 @@
 //                                    when none runs: the first one, and each one after
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
 
 #include <algorithm>
-#include <tuple>
 #include <cstdio>
+#include <ctime>
+#include <tuple>
 
 #include "bench_helpers.h"
 #include "delivery.h"
@@ -32,12 +38,87 @@ namespace {
 
 QTextStream out(stdout);
 
+// The system's monotonic clock, which arrival_clock reads in the terminal too.
+qint64 nowNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+// xterm running arrival_clock, which notes when the first and the last expected
+// byte reached the program in the terminal.
+class TTimedTerminal {
+public:
+    TTimedTerminal(TXSession &session, qsizetype expectedBytes) : m_session(session)
+    {
+        static int serial = 0;
+        const QString base = session.tempPath() + QStringLiteral("/timed-%1").arg(++serial);
+        m_out = base + QStringLiteral(".out");
+        const QString ready = base + QStringLiteral(".ready");
+        const QString title = QStringLiteral("vellora-timed-%1").arg(serial);
+        m_process = session.start(QStringLiteral("xterm"),
+                                  {QStringLiteral("-u8"), QStringLiteral("-T"), title, QStringLiteral("-geometry"),
+                                   QStringLiteral("80x24+40+40"), QStringLiteral("-e"), QStringLiteral(ARRIVAL_CLOCK), m_out,
+                                   QString::number(expectedBytes), ready});
+        m_rect = session.waitForWindow(title);
+        const QDeadlineTimer deadline(15000);
+        while (!QFileInfo::exists(ready) && !deadline.hasExpired())
+            QThread::msleep(10);
+        if (!QFileInfo::exists(ready))
+            m_rect = {};
+    }
+    ~TTimedTerminal() { m_session.stop(m_process); }
+
+    bool isReady() const { return !m_rect.isNull(); }
+    QPoint center() const { return m_rect.center(); }
+    // What came, and when its first and last byte did; false when nothing came.
+    bool read(int timeoutMs, QByteArray &bytes, qint64 &firstNs, qint64 &lastNs)
+    {
+        // Closed early, the terminal has arrival_clock write what came so far.
+        if (!m_process->waitForFinished(timeoutMs)) {
+            m_process->terminate();
+            m_process->waitForFinished(5000);
+        }
+        QFile times(m_out + QStringLiteral(".times"));
+        QFile got(m_out);
+        const QDeadlineTimer written(5000);
+        while (!got.exists() && !written.hasExpired())
+            QThread::msleep(10);
+        if (!times.open(QIODevice::ReadOnly) || !got.open(QIODevice::ReadOnly))
+            return false;
+        const QList<QByteArray> fields = times.readAll().simplified().split(' ');
+        if (fields.size() != 2)
+            return false;
+        firstNs = fields.at(0).toLongLong();
+        lastNs = fields.at(1).toLongLong();
+        bytes = got.readAll();
+        return firstNs > 0;
+    }
+
+private:
+    TXSession &m_session;
+    QProcess *m_process = nullptr;
+    QString m_out;
+    QRect m_rect;
+};
+
+// One run of a method, from the moment it was asked to type.
+struct TTiming {
+    bool timed = false; // every byte came
+    bool exact = false;
+    qsizetype bytes = 0;
+    double firstKeyMs = 0;
+    double steadyCps = 0; // characters per second from the first to the last
+    double wholeMs = 0;
+};
+
 struct TRow {
     QString method;
     QString text;
     int runs = 0;
     int exact = 0;
-    std::vector<double> cps;
+    std::vector<double> firstKeyMs, steadyCps, wholeMs;
 };
 
 void focusByClick(TXSession &session, QPoint p)
@@ -50,47 +131,58 @@ void focusByClick(TXSession &session, QPoint p)
     runDelivery(clicker, request, {});
 }
 
-// One run: returns characters per second, sets exact.
-double runOnce(TXSession &session, const QString &method, const QString &text, bool &exact)
+// The engine as a drop runs it: the job's worker makes its backend, clicks the
+// terminal, waits for the focus and types. xdotool types into the window that has
+// the focus, so the terminal is clicked for it before its clock starts.
+TTiming runOnce(TXSession &session, const QString &method, const QString &text)
 {
+    TTiming run;
     const QByteArray expected = text.toUtf8();
-    TXtermCapture xterm(session, expected.size());
-    if (!xterm.isReady()) {
-        exact = false;
-        return 0;
-    }
-    QElapsedTimer timer;
-    QByteArray got;
+    TTimedTerminal terminal(session, expected.size());
+    if (!terminal.isReady())
+        return run;
+    qint64 askedNs = 0;
     if (method.startsWith(QLatin1String("engine"))) {
         TX11Backend::TOptions options;
         options.display = session.display();
         options.speed = method.endsWith(QLatin1String("Slow")) ? TTypingSpeed::Slow : TTypingSpeed::Fastest;
         TDeliveryRequest request;
         request.texts = {text};
-        request.dropPoint = xterm.center();
+        request.dropPoint = terminal.center();
         request.speed = options.speed;
-        timer.start();
-        {
-            TX11Backend backend(options);
-            runDelivery(backend, request, {});
-        }
-        got = xterm.read(10000);
+        TFillingJob job([options](const TDeliveryRequest &) { return std::make_unique<TX11Backend>(options); });
+        askedNs = nowNs();
+        job.start(request);
+        while (job.isRunning())
+            QThread::msleep(1);
+        job.join();
     } else {
-        focusByClick(session, xterm.center());
+        focusByClick(session, terminal.center());
         QStringList args{QStringLiteral("type")};
         if (method.contains(QLatin1String("--delay 0")))
             args << QStringLiteral("--delay") << QStringLiteral("0");
         args << text;
         QProcess xdotool;
         xdotool.setProcessEnvironment(session.environment());
-        timer.start();
+        askedNs = nowNs();
         xdotool.start(QStringLiteral("xdotool"), args);
         xdotool.waitForFinished(120000);
-        got = xterm.read(3000);
     }
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    exact = got == expected;
-    return text.size() / seconds;
+    QByteArray got;
+    qint64 firstNs = 0;
+    qint64 lastNs = 0;
+    if (!terminal.read(10000, got, firstNs, lastNs))
+        return run;
+    run.bytes = got.size();
+    run.timed = got.size() == expected.size();
+    run.exact = got == expected;
+    if (!run.timed)
+        return run;
+    const qsizetype characters = text.toUcs4().size();
+    run.firstKeyMs = (firstNs - askedNs) / 1e6;
+    run.wholeMs = (lastNs - askedNs) / 1e6;
+    run.steadyCps = lastNs > firstNs ? (characters - 1) / ((lastNs - firstNs) / 1e9) : 0;
+    return run;
 }
 
 int speedTable(TXSession &session, int runs)
@@ -109,23 +201,37 @@ int speedTable(TXSession &session, int runs)
         for (const QString &method : methods) {
             TRow row;
             row.method = method;
-            row.text = name;
+            row.text = QStringLiteral("%1, %2").arg(name).arg(text.toUcs4().size());
             for (int i = 0; i < runs; ++i) {
-                bool exact = false;
-                row.cps.push_back(runOnce(session, method, text, exact));
-                row.exact += exact;
+                const TTiming run = runOnce(session, method, text);
                 ++row.runs;
+                row.exact += run.exact;
+                if (!run.timed) {
+                    out << "\n  " << method << ", " << name << ": " << run.bytes << " of " << text.toUtf8().size()
+                        << " bytes came; not timed\n" << Qt::flush;
+                    continue;
+                }
+                row.firstKeyMs.push_back(run.firstKeyMs);
+                row.steadyCps.push_back(run.steadyCps);
+                row.wholeMs.push_back(run.wholeMs);
             }
             rows.push_back(row);
             out << "." << Qt::flush;
         }
     }
-    out << "\n\n" << QStringLiteral("%1 | %2 | %3 | %4\n").arg(QStringLiteral("method"), -30).arg(QStringLiteral("text (400 chars)"), -16)
-                             .arg(QStringLiteral("exact runs"), -10).arg(QStringLiteral("chars/s (median)"));
-    out << QString(80, QLatin1Char('-')) << "\n";
+    // Medians of the runs in which every byte came; the clock starts when the method is asked to type.
+    const QString format = QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6\n");
+    out << "\n\n"
+        << format.arg(QStringLiteral("method"), -30).arg(QStringLiteral("chars"), -10).arg(QStringLiteral("exact"), -5)
+               .arg(QStringLiteral("first key, ms"), 13).arg(QStringLiteral("steady, chars/s"), 15)
+               .arg(QStringLiteral("last key, ms"), 12);
+    out << QString(100, QLatin1Char('-')) << "\n";
+    const auto cell = [](const std::vector<double> &runs, int width, int decimals) {
+        return runs.empty() ? QStringLiteral("-").rightJustified(width) : QStringLiteral("%1").arg(median(runs), width, 'f', decimals);
+    };
     for (const TRow &r : rows)
-        out << QStringLiteral("%1 | %2 | %3 | %4\n").arg(r.method, -30).arg(r.text, -16)
-                   .arg(QStringLiteral("%1/%2").arg(r.exact).arg(r.runs), -10).arg(median(r.cps), 0, 'f', 0);
+        out << format.arg(r.method, -30).arg(r.text, -10).arg(QStringLiteral("%1/%2").arg(r.exact).arg(r.runs), -5)
+                   .arg(cell(r.firstKeyMs, 13, 1), cell(r.steadyCps, 15, 0), cell(r.wholeMs, 12, 0));
     out.flush();
     return 0;
 }

@@ -523,18 +523,23 @@ private slots:
     {
         TfrmMain &frm = window();
         const TfrmMainUi &w = frm.ui();
-        auto check = [&] {
-            QTRY_COMPARE(w.ltvData->visualItemRect(w.ltvData->item(0)).width(), w.ltvData->viewport()->width());
+        // Empty once the row is as wide as the list, else the two widths.
+        const auto mismatch = [&] {
+            const auto row = [&] { return w.ltvData->visualItemRect(w.ltvData->item(0)).width(); };
+            const auto list = [&] { return w.ltvData->viewport()->width(); };
+            if (QTest::qWaitFor([&] { return row() == list(); }, 5000))
+                return QString();
+            return QStringLiteral("row %1, list %2").arg(row()).arg(list());
         };
-        check();
+        QCOMPARE(mismatch(), QString());
         frm.resize(800, 500);
-        check();
+        QCOMPARE(mismatch(), QString());
         w.splGroupsData->setSizes({300, 300});
-        check();
+        QCOMPARE(mismatch(), QString());
         w.tbrOptions->dockTo(w.dckListViewLeft, 1);
-        check();
+        QCOMPARE(mismatch(), QString());
         w.tbrEditData->floatAt(QPoint(10, 10));
-        check();
+        QCOMPARE(mismatch(), QString());
     }
 
     // Every row is one line high and no wider than the list, whatever the items

@@ -263,6 +263,8 @@ private slots:
         // A drag cancelled by Escape types nowhere, not even over a target.
         const QPoint bar = w.stbManager->mapToGlobal(QPoint(30, 5));
         frm.ltvDataEndDrag(w.ltvData, bar, true);
+        QVERIFY(!frm.FillingJob()->isRunning());
+        // Time for the recording backend to note a click or a key, had a delivery started: none may.
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
         QVERIFY(m_fixture->recording->log.isEmpty());
@@ -302,6 +304,8 @@ private slots:
         QVERIFY(QApplication::widgetAt(at));
         QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
         frm.ltvDataEndDrag(w.ltvData, at);
+        QVERIFY(!frm.FillingJob()->isRunning());
+        // Time for the recording backend to note a click or a key, had a delivery started: none may.
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
         QVERIFY(m_fixture->recording->log.isEmpty());

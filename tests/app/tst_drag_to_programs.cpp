@@ -15,8 +15,9 @@
 #include <thread>
 
 #include "data_list.h"
-#include "find_bar.h"
 #include "delivery.h"
+#include "delivery_watch.h"
+#include "find_bar.h"
 #include "groups_tree.h"
 #include "main_window.h"
 #include "registry.h"
@@ -69,7 +70,7 @@ private slots:
 
 private:
     // Drags with the real pointer from a thread of its own while this thread runs
-    // the event loop that the drag needs, then waits for the typing to end.
+    // the event loop that the drag needs, then waits for the drop and the typing to end.
     bool dragAndWait(QPoint from, QPoint to);
     bool selectGroup(const QString &name);
     // After the store holds the test's groups: the window saves the list it shows.
@@ -78,6 +79,7 @@ private:
     const TfrmMainUi &ui() const { return m_fixture->current().ui(); }
 
     std::optional<TWindowFixture> m_fixture;
+    std::optional<TDragWatch> m_drags;
 };
 
 void TstDragToPrograms::init()
@@ -95,6 +97,7 @@ bool TstDragToPrograms::openWindow()
 {
     // The X11 backend: real typing into real programs.
     TfrmMain &window = m_fixture->window(x11BackendFactory(), TWindowFixture::TShown::No);
+    m_drags.emplace(window);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
@@ -105,22 +108,19 @@ bool TstDragToPrograms::openWindow()
 
 void TstDragToPrograms::cleanup()
 {
+    m_drags.reset();
     m_fixture.reset();
 }
 
 bool TstDragToPrograms::dragAndWait(QPoint from, QPoint to)
 {
-    std::atomic_bool released{false};
+    const int before = m_drags->dragsEnded();
     std::thread hand([&] {
         TXPointer pointer(session->display());
         pointer.drag(from, to);
-        released = true;
     });
-    const auto *job = m_fixture->current().findChild<TFillingJob *>();
-    const bool ended = QTest::qWaitFor([&] { return released && !job->isRunning(); }, 60000);
+    const bool ended = m_drags->waitForDrop(before, 60000);
     hand.join();
-    // Let the last status texts and messages of the delivery arrive.
-    QTest::qWait(100);
     return ended;
 }
 
@@ -270,6 +270,7 @@ void TstDragToPrograms::dragOverGroupHighlightsIt()
     QTreeWidgetItem *other = findNode(tree, {"Contact"});
     const QPoint row = rowCentre(list, 0);
 
+    const int before = m_drags->dragsEnded();
     std::atomic_bool looked{false}, released{false};
     std::thread hand([&] {
         TXPointer pointer(session->display());
@@ -297,7 +298,7 @@ void TstDragToPrograms::dragOverGroupHighlightsIt()
     look.start(20);
     QVERIFY(QTest::qWaitFor([&] { return released.load(); }, 20000));
     hand.join();
-    QTest::qWait(200);
+    QVERIFY(m_drags->waitForDrop(before, 20000));
 
     QVERIFY2(looked, "the drop target never became the node under the pointer");
     const QColor highlight = tree->palette().color(QPalette::Highlight);
@@ -384,6 +385,7 @@ void TstDragToPrograms::escapeCancelsTheDrag()
     QSignalSpy typing(job, &TFillingJob::statusChanged);
     QSignalSpy finished(job, &TFillingJob::finished);
 
+    const int before = m_drags->dragsEnded();
     std::atomic_bool bound{false}, released{false};
     std::thread hand([&] {
         TXPointer pointer(session->display());
@@ -409,9 +411,8 @@ void TstDragToPrograms::escapeCancelsTheDrag()
         look.stop();
     });
     look.start(20);
-    const bool ended = QTest::qWaitFor([&] { return released && !job->isRunning(); }, 30000);
+    const bool ended = QTest::qWaitFor([&] { return released.load(); }, 30000) && m_drags->waitForDrop(before, 30000);
     hand.join();
-    QTest::qWait(100);
     QVERIFY(ended);
 
     QVERIFY2(bound, "no key was bound while the pointer moved");
@@ -461,7 +462,6 @@ void TstDragToPrograms::dropOnTheMenuBarRunsNothing()
     const QStringList groups = storedGroups();
     QSignalSpy typing(m_fixture->current().findChild<TFillingJob *>(), &TFillingJob::statusChanged);
     QVERIFY(dragAndWait(rowCentre(list, 0), end));
-    QTest::qWait(300);
     QCOMPARE(typing.count(), 0);
     QVERIFY(m_fixture->current().isVisible());
     QCOMPARE(QApplication::activePopupWidget(), nullptr);

@@ -365,6 +365,8 @@ private slots:
         QVERIFY(findText(w, "muller"));
         selectFound(w, {1});
         frm.ltvDataEndDrag(w.lvwFound, w.lvwFound->mapToGlobal(w.lvwFound->rect().center()));
+        QVERIFY(!frm.FillingJob()->isRunning());
+        // Time for the recording backend to note a click or a key, had a delivery started: none may.
         QTest::qWait(50);
         QVERIFY(m_fixture->recording->log.isEmpty());
         QCOMPARE(w.stbManager->panelText(0), QString());

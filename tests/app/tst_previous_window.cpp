@@ -13,6 +13,7 @@
 #include "caption_panel.h"
 #include "data_list.h"
 #include "delivery.h"
+#include "delivery_watch.h"
 #include "groups_tree.h"
 #include "main_window.h"
 #include "status_bar.h"
@@ -65,6 +66,7 @@ private:
     QString panel0() const { return ui().stbManager->panelText(0); }
 
     std::optional<TWindowFixture> m_fixture;
+    std::optional<TDeliveryWatch> m_delivery;
 };
 
 void TstPreviousWindow::init()
@@ -79,12 +81,14 @@ void TstPreviousWindow::init()
 
 void TstPreviousWindow::cleanup()
 {
+    m_delivery.reset();
     m_fixture.reset();
 }
 
 bool TstPreviousWindow::openWindow()
 {
     TfrmMain &w = m_fixture->window(x11BackendFactory(), TWindowFixture::TShown::No);
+    m_delivery.emplace(w.FillingJob());
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         return false;
@@ -111,11 +115,7 @@ bool TstPreviousWindow::clickInto(QPoint p)
 
 bool TstPreviousWindow::waitForTyping()
 {
-    const auto *job = window().findChild<TFillingJob *>();
-    const bool ended = QTest::qWaitFor([job] { return !job->isRunning(); }, 30000);
-    // The last status texts arrive queued.
-    QTest::qWait(100);
-    return ended;
+    return m_delivery->waitUntilSettled(30000);
 }
 
 bool TstPreviousWindow::pressShortcut(bool down)
@@ -132,11 +132,15 @@ bool TstPreviousWindow::pressShortcutAndWait()
     if (!pressShortcut(true))
         return false;
     const auto *job = window().findChild<TFillingJob *>();
+    QSignalSpy said(job, &TFillingJob::statusChanged);
     const bool started = QTest::qWaitFor([job] { return job->isRunning(); }, 3000);
-    // Held a little longer than the command takes to start, as a hand does.
-    QTest::qWait(150);
+    // Held a little longer than the command takes to start, as a hand does: all
+    // that time the delivery waits for them, and nothing reaches the other window.
+    const bool waited = !QTest::qWaitFor([&] { return !said.isEmpty(); }, 150);
     pressShortcut(false);
-    return started && waitForTyping();
+    if (!waited)
+        qWarning("the delivery went on while the shortcut's keys were down");
+    return started && waitForTyping() && waited;
 }
 
 bool TstPreviousWindow::selectGroup(const QString &name)
@@ -279,7 +283,9 @@ void TstPreviousWindow::windowThatRefusesFocusGetsNothing()
     // A window the window manager names as active but will not give the focus to.
     const quint32 stubborn = session->createUnmanagedWindow(QRect(20, 600, 200, 100));
     session->announceActive(stubborn);
-    QTest::qWait(200);
+    const auto *watch = window().findChild<TX11ActiveWindowWatch *>();
+    QVERIFY(watch);
+    QTRY_COMPARE_WITH_TIMEOUT(watch->previousWindow(), stubborn, 5000);
     QVERIFY(selectGroup(QStringLiteral("Letters")));
     ui().ltvData->item(1)->setSelected(true);
     ui().ltvData->setFocus();

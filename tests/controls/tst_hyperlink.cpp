@@ -172,26 +172,33 @@ private slots:
         label.SetLinkType(TLinkType::ltHttp);
         label.SetCaption(QStringLiteral("www.example.org/"));
         label.SetVisited(wasVisited);
+        // What a handler was handed that it should not have been; checked once Click() returned.
+        QStringList faults;
+        const auto expect = [&](bool holds, const char *what) {
+            if (!holds)
+                faults << QString::fromLatin1(what);
+        };
         if (!before.isEmpty())
             label.OnBeforeExecuted = [&](QObject *sender, bool &executeIt) {
-                QCOMPARE(sender, &label);
-                QVERIFY(executeIt);
+                expect(sender == &label, "before: another sender");
+                expect(executeIt, "before: told not to execute");
                 m_log << "before";
                 executeIt = before == "keep";
             };
         if (!execute.isEmpty())
             label.OnExecute = [&](QObject *sender, bool &executeIt) {
-                QCOMPARE(sender, &label);
-                QVERIFY(executeIt);
+                expect(sender == &label, "execute: another sender");
+                expect(executeIt, "execute: told not to execute");
                 m_log << "execute";
                 executeIt = execute == "keep";
             };
         if (after)
             label.OnAfterExecuted = [&](QObject *sender, int result) {
-                QCOMPARE(sender, &label);
+                expect(sender == &label, "after: another sender");
                 m_log << "after " + QString::number(result);
             };
         label.Click();
+        QCOMPARE(faults, QStringList());
         QCOMPARE(m_log, log);
         QCOMPARE(label.Visited(), visited);
     }

@@ -547,8 +547,13 @@ void TstDelivery::jobRunsOffTheGuiThread()
     std::atomic<QThread *> typingThread{nullptr};
     TFillingJob job([&](const TDeliveryRequest &) { return std::make_unique<TSlowBackend>(&log, &typingThread); });
     QStringList statuses;
+    std::atomic_bool offTheGuiThread{false};
     connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) {
-        QCOMPARE(QThread::currentThread(), thread()); // delivered queued to the GUI thread
+        // Delivered queued to the GUI thread.
+        if (QThread::currentThread() != thread()) {
+            offTheGuiThread = true;
+            return;
+        }
         statuses << s;
     });
     QSignalSpy finished(&job, &TFillingJob::finished);
@@ -568,6 +573,7 @@ void TstDelivery::jobRunsOffTheGuiThread()
     QVERIFY(typingThread.load() != thread());
     // Three texts of 60 ms each: the event loop kept running meanwhile.
     QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    QVERIFY2(!offTheGuiThread, "a status text reached its receiver on the worker thread");
     QCOMPARE(statuses, (QStringList{FillingTexts::initializing(), FillingTexts::sending(QStringLiteral("A")),
                                     FillingTexts::sending(QStringLiteral("B")), FillingTexts::sending(QStringLiteral("C")),
                                     QString()}));

@@ -14,6 +14,7 @@
 
 #include "backend_choice.h"
 #include "delivery.h"
+#include "delivery_watch.h"
 #include "gnome_desktop.h"
 #include "groups_tree.h"
 #include "main_window.h"
@@ -72,10 +73,11 @@ private slots:
         const QPoint from = surface.topLeft()
                             + tree->viewport()->mapTo(&window, tree->visualItemRect(findNode(tree, {"Contact"})).center());
         const QPoint to = form.entry(0);
-        const auto *job = window.findChild<TFillingJob *>();
-        QVERIFY(job);
-        // The hand moves on a thread of its own while this one runs the drag's event loop.
-        const auto dragOnce = [&](bool approve) {
+        TDragWatch drags(window);
+        // The hand moves on a thread of its own while this one runs the drag's event
+        // loop. Empty once the drop and its typing ended, else what went wrong.
+        const auto dragOnce = [&](bool approve) -> QString {
+            const int before = drags.dragsEnded();
             std::atomic_bool moved{false};
             std::thread hand([&] {
                 // The window under the pointer gets the press once the pointer has moved over it.
@@ -96,16 +98,20 @@ private slots:
                 desktop->button(false);
                 moved = true;
             });
-            QVERIFY(QTest::qWaitFor([&] { return moved.load(); }, 30000));
+            const bool handDone = QTest::qWaitFor([&] { return moved.load(); }, 30000);
             hand.join();
-            if (approve)
-                QVERIFY(desktop->approve(20000));
-            QVERIFY(QTest::qWaitFor([&] { return !job->isRunning(); }, 60000));
+            if (!handDone)
+                return QStringLiteral("the hand did not end its moves");
+            if (approve && !desktop->approve(20000))
+                return QStringLiteral("the desktop asked nothing to approve");
+            if (!drags.waitForDrop(before, 60000))
+                return QStringLiteral("the drop or its typing did not end");
+            return {};
         };
 
-        dragOnce(true);
+        QCOMPARE(dragOnce(true), QString());
         QCOMPARE(window.ui().stbManager->panelText(0), PortalTexts::allowedDropAgain());
-        dragOnce(false);
+        QCOMPARE(dragOnce(false), QString());
         QVERIFY2(window.ui().stbManager->panelText(0).isEmpty(), qPrintable(window.ui().stbManager->panelText(0)));
         // The first drop typed nothing: the fields hold the second one's texts alone.
         QCOMPARE(form.result(), items.join(QLatin1Char('|')));

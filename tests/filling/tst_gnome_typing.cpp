@@ -134,10 +134,12 @@ private slots:
         TGnomeForm form(*m_desktop, Labels);
         QVERIFY2(form.isReady(), qPrintable(form.error()));
         QVERIFY(m_desktop->movePointerTo(form.entry(0)));
+        bool closed = true;
         const TOutcome run = drop({QStringLiteral("Never typed"), QStringLiteral("Nor this")}, TSeparator::tab(), [&] {
             if (formClosedMeanwhile)
-                QVERIFY(form.close());
+                closed = form.close();
         });
+        QVERIFY2(closed, "the form did not close while the dialog was up");
         QCOMPARE(run.result.message, PortalTexts::allowedDropAgain());
         QCOMPARE(run.lastStatus, run.result.message);
         QVERIFY(m_session->isRunning());

@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThread>
 
 #include "input_methods/input_method.h"
 #include "input_method_daemons.h"
@@ -177,14 +176,16 @@ void TstInputMethods::fcitxSwitchedForDeliveryAndBack()
     const QString journal = inputMethodJournalPath(m_session->display());
 
     QStringList whileTyping;
+    bool pinyinChosen = false;
     const QString got = fill(unicodeTexts(), true, nullptr, nullptr, [&] {
         // fcitx5 switches the window that has the focus: pinyin is chosen once the form has it.
-        QVERIFY(m_fcitx->setInputMethod(QStringLiteral("pinyin")));
+        pinyinChosen = m_fcitx->setInputMethod(QStringLiteral("pinyin"));
     }, [&] {
         whileTyping << m_fcitx->inputMethod();
         QFile file(journal);
         whileTyping << (file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString());
     });
+    QVERIFY2(pinyinChosen, "fcitx5 did not take pinyin for the form");
     QCOMPARE(whileTyping, (QStringList{QStringLiteral("keyboard-us"), QStringLiteral("fcitx5 pinyin")}));
     QCOMPARE(got, unicodeTexts().join(QLatin1Char('|')));
     QCOMPARE(m_fcitx->inputMethod(), QStringLiteral("pinyin"));
@@ -209,7 +210,8 @@ void TstInputMethods::ibusEngineBackAfterCrash()
     QVERIFY(child.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(journal), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(ibus().engine(), QStringLiteral("xkb:us::eng"), 5000);
-    QThread::msleep(300); // mid-way through typing
+    // Mid-way through typing: the first characters have arrived, far from all.
+    QTRY_VERIFY_WITH_TIMEOUT(xterm.received() > 0, 10000);
     child.kill();
     QVERIFY(child.waitForFinished(5000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);

@@ -12,6 +12,7 @@
 
 #include "backend_choice.h"
 #include "delivery.h"
+#include "delivery_watch.h"
 #include "groups_tree.h"
 #include "kde_desktop.h"
 #include "main_window.h"
@@ -72,8 +73,7 @@ private slots:
         const QPoint from = content.topLeft()
                             + tree->viewport()->mapTo(&window, tree->visualItemRect(findNode(tree, {"Contact"})).center());
         const QPoint to = form.entry(0);
-        const auto *job = window.findChild<TFillingJob *>();
-        QVERIFY(job);
+        TDragWatch drags(window);
         // The hand moves on a thread of its own while this one runs the drag's event loop.
         std::atomic_bool moved{false};
         std::thread hand([&] {
@@ -90,9 +90,10 @@ private slots:
             desktop->button(false);
             moved = true;
         });
-        QVERIFY(QTest::qWaitFor([&] { return moved.load(); }, 30000));
+        const bool handDone = QTest::qWaitFor([&] { return moved.load(); }, 30000);
         hand.join();
-        QVERIFY(QTest::qWaitFor([&] { return !job->isRunning(); }, 60000));
+        QVERIFY(handDone);
+        QVERIFY(drags.waitForDrop(0, 60000));
         QVERIFY2(window.ui().stbManager->panelText(0).isEmpty(), qPrintable(window.ui().stbManager->panelText(0)));
         QCOMPARE(form.result(), items.join(QLatin1Char('|')));
         QCOMPARE(desktop->layout(), layout);

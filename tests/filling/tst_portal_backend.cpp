@@ -33,6 +33,8 @@ const QStringList ClickEvents{QStringLiteral("motion 1 0"), QStringLiteral("moti
 struct TRun {
     TDeliveryResult result;
     QString lastStatus;
+    // What the test waited for while the delivery ran came about.
+    bool meanwhileCame = true;
 };
 
 QJsonObject parseParameters(const QString &json)
@@ -116,6 +118,65 @@ private:
     bool m_ended = false;
 };
 
+// One test's desktop: store folders of its own, a private session bus and the
+// stand-in portal on it. The program's portal session is made on first use, as
+// the program makes it at its start: with the token the store keeps then. What
+// the test changed in the environment is put back when it goes.
+class TPortalDesktop {
+public:
+    TPortalDesktop() = default;
+    ~TPortalDesktop()
+    {
+        m_session.reset();
+        for (auto it = m_savedEnvironment.crbegin(); it != m_savedEnvironment.crend(); ++it) {
+            if (it->second)
+                qputenv(it->first.constData(), *it->second);
+            else
+                qunsetenv(it->first.constData());
+        }
+    }
+    TPortalDesktop(const TPortalDesktop &) = delete;
+    TPortalDesktop &operator=(const TPortalDesktop &) = delete;
+
+    const TPrivateBus &bus() const { return m_bus; }
+    TPortalMock &mock() { return *m_mock; }
+    // A portal in place of the last one, which goes first, as when the desktop starts it again.
+    bool startPortal(const QJsonObject &parameters)
+    {
+        m_mock.reset();
+        m_mock = std::make_unique<TPortalMock>(m_bus);
+        return m_mock->start(parameters);
+    }
+
+    TPortalSession &session()
+    {
+        if (!m_session)
+            m_session.emplace(m_bus.address(), storedRestoreToken(), sessionOptions);
+        return *m_session;
+    }
+    // The program ends, and its session with it: the next session() is the next run's.
+    void endSession() { m_session.reset(); }
+    // For the session not made yet.
+    TPortalSession::TOptions sessionOptions{2000, 15000};
+
+    // value null: unset.
+    void setEnvironment(const char *name, const QByteArray &value)
+    {
+        m_savedEnvironment.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+
+private:
+    TTempHome m_home;
+    TPrivateBus m_bus;
+    std::unique_ptr<TPortalMock> m_mock = std::make_unique<TPortalMock>(m_bus);
+    std::optional<TPortalSession> m_session;
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_savedEnvironment;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TSeparator)
@@ -133,11 +194,19 @@ private:
     bool m_keysymsExact = true;
     bool m_selectWorks = true;
     QList<int> m_selected; // the layouts the backend switched to, in order
-    // Set: the delivery's drag starts first, and this runs before the drop.
-    std::function<void()> m_whileDragging;
+    // Set: the delivery's drag starts first, and this runs before the drop; false
+    // when what it waited for did not come.
+    std::function<bool()> m_whileDragging;
+    std::optional<TPortalDesktop> m_desktop;
 
-    TRun deliver(TPortalSession &session, const QStringList &texts, const TSeparator &separator = TSeparator::tab(),
-                 const std::function<void(TFillingJob &)> &meanwhile = {})
+    TPortalMock &mock() { return m_desktop->mock(); }
+    TPortalSession &session() { return m_desktop->session(); }
+    bool startPortal(const QJsonObject &parameters = {}) { return m_desktop->startPortal(parameters); }
+
+    // A delivery through the session; meanwhile runs once it started, and says false
+    // when what it waited for did not come.
+    TRun deliver(const QStringList &texts, const TSeparator &separator = TSeparator::tab(),
+                 const std::function<bool(TFillingJob &)> &meanwhile = {})
     {
         TRun run;
         TPortalBackend::TOptions options;
@@ -152,7 +221,7 @@ private:
         };
         options.textInputMethod = m_inputMethod;
         options.keysymsExact = m_keysymsExact;
-        TFillingJob job(portalBackendFactory(session, options));
+        TFillingJob job(portalBackendFactory(session(), options));
         QEventLoop loop;
         bool done = false;
         connect(&job, &TFillingJob::statusChanged, &loop, [&](const QString &text) { run.lastStatus = text; });
@@ -167,12 +236,12 @@ private:
         if (m_whileDragging) {
             if (!job.prepare(texts, separator, request.speed))
                 qFatal("the drag did not start");
-            m_whileDragging();
+            run.meanwhileCame = m_whileDragging();
         }
         if (!job.start(request))
             qFatal("the delivery did not start");
         if (meanwhile)
-            meanwhile(job);
+            run.meanwhileCame = meanwhile(job) && run.meanwhileCame;
         QTimer::singleShot(20000, &loop, &QEventLoop::quit);
         if (!done)
             loop.exec();
@@ -181,8 +250,6 @@ private:
             run.result = {TDeliveryOutcome::BackendError, QStringLiteral("<the delivery never finished>")};
         return run;
     }
-
-    static TPortalSession::TOptions testOptions() { return {2000, 15000}; }
 
     void useLayouts(const QString &layouts)
     {
@@ -209,6 +276,8 @@ private:
 private slots:
     void init()
     {
+        m_desktop.emplace();
+        QVERIFY(m_desktop->bus().isRunning());
         m_layoutsSet = false;
         m_layouts.reset();
         m_inUse.reset();
@@ -218,6 +287,8 @@ private slots:
         m_selectWorks = true;
         m_selected.clear();
     }
+
+    void cleanup() { m_desktop.reset(); }
 
     void probeFindsThePortalOnlyWithKeyboardAndPointer_data()
     {
@@ -239,38 +310,27 @@ private slots:
         QFETCH(bool, havePortal);
         QFETCH(int, devices);
         QFETCH(TPortalProbe, probe);
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
         if (havePortal)
-            QVERIFY(mock.start({{QStringLiteral("devices"), devices}}));
-        const QString address = haveBus ? bus.address() : QString();
+            QVERIFY(startPortal({{QStringLiteral("devices"), devices}}));
+        const QString address = haveBus ? m_desktop->bus().address() : QString();
         QCOMPARE(probeRemoteDesktopPortal(address, 500), probe);
 
         // The program's probe asks the bus of its environment, once.
-        const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
+        m_desktop->setEnvironment("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
         QCOMPARE(remoteDesktopPortalOffered(), probe == TPortalProbe::Offered);
-        mock.kill();
+        mock().kill();
         QCOMPARE(remoteDesktopPortalOffered(), probe == TPortalProbe::Offered);
-        qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
     }
 
     void aPortalThatDoesNotAnswerInTimeIsAskedAgain()
     {
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        auto mock = std::make_unique<TPortalMock>(bus);
-        QVERIFY(mock->startUnanswering());
-        QCOMPARE(probeRemoteDesktopPortal(bus.address(), 200), TPortalProbe::NoAnswer);
+        QVERIFY(mock().startUnanswering());
+        QCOMPARE(probeRemoteDesktopPortal(m_desktop->bus().address(), 200), TPortalProbe::NoAnswer);
 
-        const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toLocal8Bit());
+        m_desktop->setEnvironment("DBUS_SESSION_BUS_ADDRESS", m_desktop->bus().address().toLocal8Bit());
         QVERIFY(!remoteDesktopPortalOffered());
-        mock = std::make_unique<TPortalMock>(bus);
-        QVERIFY(mock->start());
+        QVERIFY(startPortal());
         QVERIFY(remoteDesktopPortalOffered());
-        qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
     }
 
     void firstDeliveryStartsTheSession_data()
@@ -316,40 +376,29 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, keptAfter);
 
-        TTempHome home;
         if (!keptBefore.isEmpty())
             StoreFixture::writeKey(FormStorage::SettingsKey, {TokenValue + QLatin1Char('=') + keptBefore});
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start(parseParameters(parameters)));
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        QVERIFY(startPortal(parseParameters(parameters)));
 
-        const TRun run = deliver(session, {QStringLiteral("ok")});
+        const TRun run = deliver({QStringLiteral("ok")});
         QCOMPARE(run.result.message, message);
         QCOMPARE(run.lastStatus, message); // panel 0
-        QTRY_COMPARE(mock.sessionCalls(), sessionCalls);
+        QTRY_COMPARE(mock().sessionCalls(), sessionCalls);
         if (message.isEmpty()) {
             QCOMPARE(run.result.outcome, TDeliveryOutcome::Done);
-            QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes({"sym:o", "sym:k"}));
+            QCOMPARE(mock().inputEvents(), ClickEvents + expandStrokes({"sym:o", "sym:k"}));
         } else {
             QCOMPARE(run.result.outcome, TDeliveryOutcome::BackendError);
-            QCOMPARE(mock.inputEvents(), QStringList());
+            QCOMPARE(mock().inputEvents(), QStringList());
         }
         QCOMPARE(storedToken(), keptAfter);
     }
 
     void theProgramsFactoryUsesTheSessionBusOfItsEnvironment()
     {
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start());
-        const QByteArray saved = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-        const QByteArray savedDisplay = qgetenv("WAYLAND_DISPLAY");
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toLocal8Bit());
-        qunsetenv("WAYLAND_DISPLAY"); // no desktop layouts here: texts of keys only
+        QVERIFY(startPortal());
+        m_desktop->setEnvironment("DBUS_SESSION_BUS_ADDRESS", m_desktop->bus().address().toLocal8Bit());
+        m_desktop->setEnvironment("WAYLAND_DISPLAY", {}); // no desktop layouts here: texts of keys only
         // The session is made on the first delivery's worker thread and kept past it.
         for (const QString &text : {QStringLiteral("\t"), QStringLiteral("\n")}) {
             TFillingJob job(portalBackendFactory(storedRestoreToken()));
@@ -361,65 +410,45 @@ private slots:
             QVERIFY2(finished.at(0).at(0).value<TDeliveryResult>().ok(),
                      qPrintable(finished.at(0).at(0).value<TDeliveryResult>().message));
         }
-        qputenv("DBUS_SESSION_BUS_ADDRESS", saved);
-        if (!savedDisplay.isEmpty())
-            qputenv("WAYLAND_DISPLAY", savedDisplay);
-        QCOMPARE(mock.sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
+        QCOMPARE(mock().sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
         QCOMPARE(storedToken(), QStringLiteral("restore-1"));
     }
 
     void theSessionIsKeptAndTheNextRunRestoresIt()
     {
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start());
-        {
-            TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-            QVERIFY(deliver(session, {QStringLiteral("a")}).result.ok());
-            QVERIFY(deliver(session, {QStringLiteral("b")}).result.ok());
-            QCOMPARE(mock.sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
-        }
+        QVERIFY(startPortal());
+        QVERIFY(deliver({QStringLiteral("a")}).result.ok());
+        QVERIFY(deliver({QStringLiteral("b")}).result.ok());
+        QCOMPARE(mock().sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
         // The program's next run: the user approved once, so no one is asked.
-        QTRY_COMPARE(mock.sessionCalls().size(), 4); // the old session closed on the way out
-        TPortalSession next(bus.address(), storedRestoreToken(), testOptions());
-        QVERIFY(deliver(next, {QStringLiteral("c")}).result.ok());
-        QCOMPARE(mock.sessionCalls().mid(4), sessionStart(QStringLiteral("restore-1")) + QStringList{"Start restored"});
+        m_desktop->endSession();
+        QTRY_COMPARE(mock().sessionCalls().size(), 4); // the old session closed on the way out
+        QVERIFY(deliver({QStringLiteral("c")}).result.ok());
+        QCOMPARE(mock().sessionCalls().mid(4), sessionStart(QStringLiteral("restore-1")) + QStringList{"Start restored"});
         QCOMPARE(storedToken(), QStringLiteral("restore-2"));
-        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes({"sym:a"}) + ClickEvents + expandStrokes({"sym:b"})
+        QCOMPARE(mock().inputEvents(), ClickEvents + expandStrokes({"sym:a"}) + ClickEvents + expandStrokes({"sym:b"})
                                          + ClickEvents + expandStrokes({"sym:c"}));
     }
 
     void theSessionCanBeAskedForOnItsOwnThread()
     {
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start());
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        QVERIFY(startPortal());
         // Its answers arrive on this thread, which must go on running while it waits.
         QString error;
-        QVERIFY2(session.acquire(nullptr, &error), qPrintable(error));
-        QVERIFY(session.isRunning());
-        QVERIFY(session.notifyKeysym(XKB_KEY_a, true, &error));
-        QCOMPARE(mock.inputEvents(), QStringList{QStringLiteral("keysym 0x61 down")});
+        QVERIFY2(session().acquire(nullptr, &error), qPrintable(error));
+        QVERIFY(session().isRunning());
+        QVERIFY(session().notifyKeysym(XKB_KEY_a, true, &error));
+        QCOMPARE(mock().inputEvents(), QStringList{QStringLiteral("keysym 0x61 down")});
     }
 
     void aRefusalIsAskedAgainAtTheNextDrop()
     {
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start({{QStringLiteral("approval"), QStringLiteral("refuse")}}));
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-        QCOMPARE(deliver(session, {QStringLiteral("a")}).result.message, PortalTexts::refused());
-        QVERIFY(mock.call(QStringLiteral("SetApproval"), {QStringLiteral("grant")}));
-        QVERIFY(deliver(session, {QStringLiteral("b")}).result.ok());
-        QCOMPARE(mock.sessionCalls().count(QStringLiteral("CreateSession")), 2);
-        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes({"sym:b"}));
+        QVERIFY(startPortal({{QStringLiteral("approval"), QStringLiteral("refuse")}}));
+        QCOMPARE(deliver({QStringLiteral("a")}).result.message, PortalTexts::refused());
+        QVERIFY(mock().call(QStringLiteral("SetApproval"), {QStringLiteral("grant")}));
+        QVERIFY(deliver({QStringLiteral("b")}).result.ok());
+        QCOMPARE(mock().sessionCalls().count(QStringLiteral("CreateSession")), 2);
+        QCOMPARE(mock().inputEvents(), ClickEvents + expandStrokes({"sym:b"}));
     }
 
     void theWindowsThreadRunsWhileThePortalIsSlow_data()
@@ -443,129 +472,98 @@ private slots:
         QFETCH(QString, journal);
         QFETCH(QString, approval);
         QFETCH(QString, message);
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start({{QStringLiteral("held_calls"), QJsonArray{held}}, {QStringLiteral("approval"), approval}}));
-        TPortalSession::TOptions options = testOptions();
-        options.callTimeoutMs = 10000;
-        TPortalSession session(bus.address(), storedRestoreToken(), options);
-        session.requestEarly();
-        QTRY_VERIFY(mock.sessionCalls().contains(journal));
-        QVERIFY(!session.isRunning());
-        QVERIFY(mock.call(QStringLiteral("Release")));
+        QVERIFY(startPortal({{QStringLiteral("held_calls"), QJsonArray{held}}, {QStringLiteral("approval"), approval}}));
+        m_desktop->sessionOptions.callTimeoutMs = 10000;
+        session().requestEarly();
+        QTRY_VERIFY(mock().sessionCalls().contains(journal));
+        QVERIFY(!session().isRunning());
+        QVERIFY(mock().call(QStringLiteral("Release")));
         QString error;
-        QCOMPARE(session.acquire(nullptr, &error), message.isEmpty());
+        QCOMPARE(session().acquire(nullptr, &error), message.isEmpty());
         QCOMPARE(error, message);
-        QCOMPARE(mock.sessionCalls().mid(0, 3), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
-        QCOMPARE(mock.sessionCalls().count(QStringLiteral("CreateSession")), 1);
+        QCOMPARE(mock().sessionCalls().mid(0, 3), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
+        QCOMPARE(mock().sessionCalls().count(QStringLiteral("CreateSession")), 1);
     }
 
     void theDesktopEndsTheSessionMidway()
     {
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
         // The click and two letters, then the desktop closes the session.
-        QVERIFY(mock.start({{QStringLiteral("close_after"), 8}}));
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        QVERIFY(startPortal({{QStringLiteral("close_after"), 8}}));
         const QString rest(60, QLatin1Char('c'));
-        const TRun cut = deliver(session, {QStringLiteral("ab") + rest, QStringLiteral("second")});
+        const TRun cut = deliver({QStringLiteral("ab") + rest, QStringLiteral("second")});
         QCOMPARE(cut.result.outcome, TDeliveryOutcome::BackendError);
         QVERIFY2(cut.result.message.startsWith(PortalTexts::closedByDesktop()), qPrintable(cut.result.message));
         // Where it stopped, cut short for the status bar.
         QVERIFY2(cut.result.message.contains(QStringLiteral("before \u201c%1\u2026\u201d").arg(rest.left(40))),
                  qPrintable(cut.result.message));
         QCOMPARE(cut.lastStatus, cut.result.message);
-        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes({"sym:a", "sym:b"}));
+        QCOMPARE(mock().inputEvents(), ClickEvents + expandStrokes({"sym:a", "sym:b"}));
 
-        QVERIFY(mock.call(QStringLiteral("SetApproval"), {QStringLiteral("grant")}));
-        const TRun again = deliver(session, {QStringLiteral("x")});
+        QVERIFY(mock().call(QStringLiteral("SetApproval"), {QStringLiteral("grant")}));
+        const TRun again = deliver({QStringLiteral("x")});
         QVERIFY2(again.result.ok(), qPrintable(again.result.message));
-        QCOMPARE(mock.sessionCalls().count(QStringLiteral("CreateSession")), 2);
-        QCOMPARE(mock.inputEvents().mid(8), ClickEvents + expandStrokes({"sym:x"}));
+        QCOMPARE(mock().sessionCalls().count(QStringLiteral("CreateSession")), 2);
+        QCOMPARE(mock().inputEvents().mid(8), ClickEvents + expandStrokes({"sym:x"}));
     }
 
     void thePortalEndsMidway()
     {
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        auto mock = std::make_unique<TPortalMock>(bus);
-        QVERIFY(mock->start({{QStringLiteral("exit_after"), 6}}));
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-        const TRun cut = deliver(session, {QStringLiteral("abc")});
+        QVERIFY(startPortal({{QStringLiteral("exit_after"), 6}}));
+        const TRun cut = deliver({QStringLiteral("abc")});
         QCOMPARE(cut.result.outcome, TDeliveryOutcome::BackendError);
         QVERIFY2(cut.result.message.startsWith(PortalTexts::portalGone()), qPrintable(cut.result.message));
         QVERIFY2(cut.result.message.contains(QStringLiteral("before \u201cbc\u201d")), qPrintable(cut.result.message));
         QCOMPARE(cut.lastStatus, cut.result.message);
 
         // The desktop starts its portal again: the next drop asks for a session.
-        mock = std::make_unique<TPortalMock>(bus);
-        QVERIFY(mock->start());
-        QVERIFY(deliver(session, {QStringLiteral("d")}).result.ok());
-        QCOMPARE(mock->inputEvents(), ClickEvents + expandStrokes({"sym:d"}));
+        QVERIFY(startPortal());
+        QVERIFY(deliver({QStringLiteral("d")}).result.ok());
+        QCOMPARE(mock().inputEvents(), ClickEvents + expandStrokes({"sym:d"}));
     }
 
     void aSessionRevokedBetweenDropsIsAskedForAgain()
     {
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start());
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-        QVERIFY(deliver(session, {QStringLiteral("a")}).result.ok());
-        QVERIFY(mock.call(QStringLiteral("CloseSessions")));
-        QTRY_VERIFY(!session.isRunning());
-        QVERIFY(deliver(session, {QStringLiteral("b")}).result.ok());
+        QVERIFY(startPortal());
+        QVERIFY(deliver({QStringLiteral("a")}).result.ok());
+        QVERIFY(mock().call(QStringLiteral("CloseSessions")));
+        QTRY_VERIFY(!session().isRunning());
+        QVERIFY(deliver({QStringLiteral("b")}).result.ok());
         // Restored with the token of the first start: the user is not asked twice.
-        QCOMPARE(mock.sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")}
+        QCOMPARE(mock().sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")}
                                           + sessionStart(QStringLiteral("restore-1"))
                                           + QStringList{QStringLiteral("Start restored")});
     }
 
     void thePortalGoesAwayAndComesBack()
     {
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        auto mock = std::make_unique<TPortalMock>(bus);
-        QVERIFY(mock->start());
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-        QVERIFY(deliver(session, {QStringLiteral("a")}).result.ok());
+        QVERIFY(startPortal());
+        QVERIFY(deliver({QStringLiteral("a")}).result.ok());
 
-        mock->kill();
-        QTRY_VERIFY(!session.isRunning());
-        const TRun gone = deliver(session, {QStringLiteral("b")});
+        mock().kill();
+        QTRY_VERIFY(!session().isRunning());
+        const TRun gone = deliver({QStringLiteral("b")});
         QCOMPARE(gone.result.outcome, TDeliveryOutcome::BackendError);
         QVERIFY2(gone.result.message.startsWith(QStringLiteral("The desktop offers no remote input portal")),
                  qPrintable(gone.result.message));
         QCOMPARE(gone.lastStatus, gone.result.message);
 
-        mock = std::make_unique<TPortalMock>(bus);
-        QVERIFY(mock->start());
-        QVERIFY(deliver(session, {QStringLiteral("c")}).result.ok());
-        QCOMPARE(mock->sessionCalls(), sessionStart(QStringLiteral("restore-1")) + QStringList{"Start asks the user"});
-        QCOMPARE(mock->inputEvents(), ClickEvents + expandStrokes({"sym:c"}));
+        QVERIFY(startPortal());
+        QVERIFY(deliver({QStringLiteral("c")}).result.ok());
+        QCOMPARE(mock().sessionCalls(), sessionStart(QStringLiteral("restore-1")) + QStringList{"Start asks the user"});
+        QCOMPARE(mock().inputEvents(), ClickEvents + expandStrokes({"sym:c"}));
     }
 
     void stoppingWhileTheDesktopAsksTypesNothing()
     {
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start({{QStringLiteral("approval"), QStringLiteral("wait")}}));
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-        const TRun run = deliver(session, {QStringLiteral("a")}, TSeparator::tab(), [&](TFillingJob &job) {
-            QTRY_VERIFY(mock.sessionCalls().contains(QStringLiteral("Start asks the user")));
+        QVERIFY(startPortal({{QStringLiteral("approval"), QStringLiteral("wait")}}));
+        const TRun run = deliver({QStringLiteral("a")}, TSeparator::tab(), [&](TFillingJob &job) {
+            const bool asked = QTest::qWaitFor([&] { return mock().sessionCalls().contains(QStringLiteral("Start asks the user")); });
             job.cancel();
+            return asked;
         });
+        QVERIFY2(run.meanwhileCame, "the desktop never asked the user");
         QCOMPARE(run.result.outcome, TDeliveryOutcome::Cancelled);
-        QCOMPARE(mock.inputEvents(), QStringList());
+        QCOMPARE(mock().inputEvents(), QStringList());
     }
 
     void eachCharacterIsSentAsItsKeysym_data()
@@ -616,17 +614,12 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(int, separator);
         QFETCH(QStringList, strokes);
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start());
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        QVERIFY(startPortal());
         TSeparator sep;
         sep.kind = TSeparator::TKind(separator);
-        const TRun run = deliver(session, texts, sep);
+        const TRun run = deliver(texts, sep);
         QVERIFY2(run.result.ok(), qPrintable(run.result.message));
-        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes(strokes));
+        QCOMPARE(mock().inputEvents(), ClickEvents + expandStrokes(strokes));
     }
 
     void charactersThatCannotBeTypedAreNamedBeforeTyping_data()
@@ -649,18 +642,13 @@ private slots:
     {
         QFETCH(QStringList, texts);
         QFETCH(QString, named);
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start());
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-        const TRun run = deliver(session, texts);
+        QVERIFY(startPortal());
+        const TRun run = deliver(texts);
         QCOMPARE(run.result.outcome, TDeliveryOutcome::BackendError);
         QCOMPARE(run.result.message,
                  QStringLiteral("Nothing was typed: these characters cannot be typed on this desktop: %1.").arg(named));
         QCOMPARE(run.lastStatus, run.result.message);
-        QCOMPARE(mock.inputEvents(), ClickEvents); // the field was clicked, not a key went
+        QCOMPARE(mock().inputEvents(), ClickEvents); // the field was clicked, not a key went
     }
 
     void onlyTheFirstLayoutInUseTypes_data()
@@ -731,13 +719,8 @@ private slots:
             m_inUse = inUse;
         m_selectWorks = switchWorks;
 
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start());
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-        const TRun run = deliver(session, texts);
+        QVERIFY(startPortal());
+        const TRun run = deliver(texts);
         QCOMPARE(run.result.message, message);
         QCOMPARE(m_selected, switches);
         // An unreadable keymap is read again after one Shift, which gives a fresh
@@ -745,9 +728,9 @@ private slots:
         const QStringList shift = layouts.isEmpty() && !message.isEmpty() ? expandStrokes({"key:42"}) : QStringList();
         if (message.isEmpty())
             // Every letter and each Tab between the texts, pressed and released.
-            QCOMPARE(mock.inputEvents().size(), ClickEvents.size() + 2 * (texts.join(QString()).size() + texts.size() - 1));
+            QCOMPARE(mock().inputEvents().size(), ClickEvents.size() + 2 * (texts.join(QString()).size() + texts.size() - 1));
         else
-            QCOMPARE(mock.inputEvents(), ClickEvents + shift);
+            QCOMPARE(mock().inputEvents(), ClickEvents + shift);
     }
 
     void approvalThatTookThePointerAwayTypesNothing_data()
@@ -769,28 +752,23 @@ private slots:
         QFETCH(int, approvalMs);
         QFETCH(bool, askedAtDragStart);
         QFETCH(bool, typed);
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start({{QStringLiteral("approval_ms"), approvalMs}}));
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        QVERIFY(startPortal({{QStringLiteral("approval_ms"), approvalMs}}));
         if (askedAtDragStart)
             m_whileDragging = [&] {
                 // The drop comes when the user has answered, or while the dialog is still up.
                 if (approvalMs == 0 || QByteArray(QTest::currentDataTag()).contains("before the drop"))
-                    QTRY_VERIFY_WITH_TIMEOUT(session.isRunning(), 10000);
-                else
-                    QTRY_VERIFY(mock.sessionCalls().contains(QStringLiteral("Start asks the user")));
+                    return QTest::qWaitFor([&] { return session().isRunning(); }, 10000);
+                return QTest::qWaitFor([&] { return mock().sessionCalls().contains(QStringLiteral("Start asks the user")); });
             };
-        const TRun first = deliver(session, {QStringLiteral("ok")});
+        const TRun first = deliver({QStringLiteral("ok")});
+        QVERIFY2(first.meanwhileCame, "the desktop's answer or its question did not come during the drag");
         QCOMPARE(first.result.message, typed ? QString() : PortalTexts::allowedDropAgain());
         QCOMPARE(first.lastStatus, first.result.message);
-        QCOMPARE(mock.inputEvents(), typed ? ClickEvents + expandStrokes({"sym:o", "sym:k"}) : QStringList());
+        QCOMPARE(mock().inputEvents(), typed ? ClickEvents + expandStrokes({"sym:o", "sym:k"}) : QStringList());
         // Allowed once: the next drop types at once.
         m_whileDragging = nullptr;
-        QVERIFY(deliver(session, {QStringLiteral("ok")}).result.ok());
-        QCOMPARE(mock.sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
+        QVERIFY(deliver({QStringLiteral("ok")}).result.ok());
+        QCOMPARE(mock().sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
     }
 
     void whatTheLayoutLacksGoesThroughTheInputMethod_data()
@@ -837,13 +815,8 @@ private slots:
         auto calls = std::make_shared<QStringList>();
         m_inputMethod = [calls, focused] { return std::make_unique<TRecordingInputMethod>(calls, focused); };
 
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start());
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-        const TRun run = deliver(session, texts, separator);
+        QVERIFY(startPortal());
+        const TRun run = deliver(texts, separator);
         QCOMPARE(run.result.message, message);
         QStringList expected{QStringLiteral("begin")};
         for (const QString &c : commits)
@@ -851,61 +824,46 @@ private slots:
         expected << QStringLiteral("end");
         QCOMPARE(*calls, expected);
         // One Shift first: it gives the field the input method's focus.
-        QCOMPARE(mock.inputEvents(), ClickEvents + expandStrokes(QStringList{"key:42"} + keys));
+        QCOMPARE(mock().inputEvents(), ClickEvents + expandStrokes(QStringList{"key:42"} + keys));
     }
 
     void noInputMethodWhereKeysymsMixUpShiftIsSaid()
     {
         useLayouts(QStringLiteral("us"));
         m_keysymsExact = false;
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start());
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-        const TRun run = deliver(session, {QStringLiteral("Ok")});
+        QVERIFY(startPortal());
+        const TRun run = deliver({QStringLiteral("Ok")});
         QCOMPARE(run.result.message,
                  QStringLiteral("Nothing was typed: this desktop's remote keyboard mixes up capitals and symbols, and no "
                                 "input method runs. Start IBus and drop again."));
-        QCOMPARE(mock.inputEvents(), ClickEvents);
+        QCOMPARE(mock().inputEvents(), ClickEvents);
         // Keys alone are exact there.
-        QVERIFY(deliver(session, {QStringLiteral("\t")}).result.ok());
+        QVERIFY(deliver({QStringLiteral("\t")}).result.ok());
     }
 
     void noInputMethodToJoinIsSaid()
     {
         useLayouts(QStringLiteral("us"));
         m_inputMethod = [] { return std::make_unique<TRecordingInputMethod>(nullptr, true, false); };
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start());
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
-        const TRun run = deliver(session, {QStringLiteral("Привет")});
+        QVERIFY(startPortal());
+        const TRun run = deliver({QStringLiteral("Привет")});
         QCOMPARE(run.result.message,
                  QStringLiteral("Nothing was typed: the keyboard layout has no key for \u201c\u041f\u201d (U+041F), "
                                 "\u201c\u0440\u201d (U+0440), \u201c\u0438\u201d (U+0438) and 3 more, and IBus refused."));
-        QCOMPARE(mock.inputEvents(), ClickEvents);
+        QCOMPARE(mock().inputEvents(), ClickEvents);
     }
 
     void aLongListOfMissingCharactersIsCut()
     {
         useLayouts(QStringLiteral("us"));
-        TTempHome home;
-        TPrivateBus bus;
-        QVERIFY(bus.isRunning());
-        TPortalMock mock(bus);
-        QVERIFY(mock.start());
-        TPortalSession session(bus.address(), storedRestoreToken(), testOptions());
+        QVERIFY(startPortal());
         QString text;
         for (char16_t c = 0x4E00; c < 0x4E00 + 30; ++c)
             text += QChar(c);
-        const QString message = deliver(session, {text}).result.message;
+        const QString message = deliver({text}).result.message;
         QVERIFY2(message.contains(QStringLiteral("(U+4E02) and 27 more,")), qPrintable(message));
         QVERIFY2(!message.contains(QStringLiteral("U+4E03")), qPrintable(message));
-        QCOMPARE(mock.inputEvents(), ClickEvents);
+        QCOMPARE(mock().inputEvents(), ClickEvents);
     }
 };
 

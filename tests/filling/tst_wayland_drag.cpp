@@ -19,6 +19,7 @@
 #include "backend_choice.h"
 #include "data_list.h"
 #include "delivery.h"
+#include "delivery_watch.h"
 #include "groups_tree.h"
 #include "main_window.h"
 #include "status_bar.h"
@@ -65,11 +66,12 @@ private:
         return onScreen(tree->viewport(), tree->visualItemRect(findNode(tree, {name})).center());
     }
     // Runs the hand's moves on a thread of its own while this thread runs the
-    // drag's event loop, then waits for the typing to end.
+    // drag's event loop, then waits for the drop and the typing to end.
     bool dragAndWait(const std::function<void(TWaylandHand &)> &moves);
     const TfrmMainUi &ui() const { return m_fixture->current().ui(); }
 
     std::optional<TWindowFixture> m_fixture;
+    std::optional<TDragWatch> m_drags;
     QPoint m_origin;
 };
 
@@ -92,12 +94,14 @@ void TstWaylandDrag::init()
 
 void TstWaylandDrag::cleanup()
 {
+    m_drags.reset();
     m_fixture.reset();
 }
 
 bool TstWaylandDrag::openWindow()
 {
     TfrmMain &window = m_fixture->window(platformBackendFactory(QGuiApplication::platformName()), TWindowFixture::TShown::No);
+    m_drags.emplace(window);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
@@ -116,15 +120,10 @@ bool TstWaylandDrag::openWindow()
 
 bool TstWaylandDrag::dragAndWait(const std::function<void(TWaylandHand &)> &moves)
 {
-    std::atomic_bool done{false};
-    std::thread thread([&] {
-        moves(*hand);
-        done = true;
-    });
-    const auto *job = m_fixture->current().findChild<TFillingJob *>();
-    const bool ended = QTest::qWaitFor([&] { return done && !job->isRunning(); }, 60000);
+    const int before = m_drags->dragsEnded();
+    std::thread thread([&] { moves(*hand); });
+    const bool ended = m_drags->waitForDrop(before, 60000);
     thread.join();
-    QTest::qWait(150);
     return ended;
 }
 
@@ -205,7 +204,6 @@ void TstWaylandDrag::dropOnTheProgramTypesNothing()
     QSignalSpy typing(m_fixture->current().findChild<TFillingJob *>(), &TFillingJob::statusChanged);
     const QPoint from = rowCentre(0);
     QVERIFY(dragAndWait([&](TWaylandHand &h) { h.drag(from, to); }));
-    QTest::qWait(300);
     QCOMPARE(typing.count(), 0);
     QCOMPARE(ui().stbManager->panelText(0), said);
     QVERIFY(ui().stbManager->panelText(2).isEmpty());

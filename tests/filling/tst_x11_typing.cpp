@@ -311,7 +311,8 @@ void TstX11Typing::keymapRestoredAfterCrash()
     QVERIFY(child.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(journal), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(m_session->coreKeymap() != coreBefore, 5000);
-    QThread::msleep(300); // mid-way through typing
+    // Mid-way through typing: the first characters have arrived, far from all.
+    QTRY_VERIFY_WITH_TIMEOUT(xterm.received() > 0, 10000);
     child.kill();
     QVERIFY(child.waitForFinished(5000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);

@@ -325,6 +325,11 @@ TXtermCapture::~TXtermCapture()
     m_session.stop(m_process);
 }
 
+qsizetype TXtermCapture::received() const
+{
+    return QFileInfo(m_out).size();
+}
+
 QByteArray TXtermCapture::read(int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);

@@ -139,6 +139,8 @@ public:
     QPoint center() const { return m_rect.center(); }
     // Waits until the expected number of bytes arrived (or the time is up) and returns them.
     QByteArray read(int timeoutMs = 30000);
+    // How many bytes have arrived so far.
+    qsizetype received() const;
 
 private:
     TXSession &m_session;
