@@ -22,6 +22,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -51,6 +52,7 @@ double median(std::vector<double> times)
 #include "reg_file.h"
 #include "find_bar.h"
 #include "long_text_dialog.h"
+#include "picker.h"
 #include "group_store.h"
 #include "groups_tree.h"
 #include "main_window.h"
@@ -308,6 +310,68 @@ int main(int argc, char **argv)
     std::printf("%-46s %9.2f ms (median of %zu, max %.2f ms for \"%s\")\n", "a key in the find bar, 2,000 groups",
                 median(keys), keys.size(), worst, qPrintable(worstQuery));
     std::printf("%-46s %9.2f ms\n", "longest event-loop turn while matches fill", longestTurn);
+
+    // The picker over the same 100,000 items: from the request to the picker shown
+    // with its first rows, and from Enter to the backend's first key. Enter goes the
+    // way of Type into Previous Window (a window brought back), which this platform
+    // has none of: the backend here only notes the time.
+    {
+        struct TTimingBackend : TInputBackend {
+            std::atomic<qint64> *firstKey;
+            const QElapsedTimer *clock;
+            TTimingBackend(std::atomic<qint64> *first, const QElapsedTimer *c) : firstKey(first), clock(c) {}
+            TTarget findTarget(QPoint) override { return {TTargetKind::Window, 1, 1}; }
+            bool waitUntilInputIdle() override { return true; }
+            void click(QPoint) override {}
+            bool waitForFocus(const TTarget &) override { return true; }
+            TActivation activateWindow(std::uint32_t) override { return TActivation::Activated; }
+            bool prepare(const QString &) override { return true; }
+            bool typeText(const QString &) override
+            {
+                qint64 none = -1;
+                firstKey->compare_exchange_strong(none, clock->nsecsElapsed());
+                return true;
+            }
+            bool pressKey(TKey) override { return true; }
+            void finish() override {}
+            TInputMethodSwitch *inputMethods() override { return nullptr; }
+            void waitUntilTargetCaughtUp() override {}
+        };
+        QElapsedTimer clock;
+        clock.start();
+        std::atomic<qint64> firstKey{-1};
+        TfrmMain picking([&](const TDeliveryRequest &) { return std::make_unique<TTimingBackend>(&firstKey, &clock); });
+        picking.show();
+        QApplication::processEvents();
+        std::vector<double> shown, typed;
+        for (int run = 0; run < 5; ++run) {
+            const double ms = timeMs([&] {
+                picking.ShowPicker();
+                TFindMatchesModel *rows = picking.picker()->model();
+                while (rows->isFilling() || rows->rowCount() == 0)
+                    QApplication::processEvents();
+            });
+            shown.push_back(ms);
+            TPicker *picker = picking.picker();
+            QObject::disconnect(picker, &TPicker::picked, &picking, nullptr);
+            QObject::connect(picker, &TPicker::picked, &picking,
+                             [&](const QStringList &texts) { picking.TypeIntoWindow(texts, 1); });
+            picker->query()->setText(QStringLiteral("customer 4242"));
+            while (picker->model()->isFilling())
+                QApplication::processEvents();
+            firstKey = -1;
+            const qint64 enter = clock.nsecsElapsed();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(picker->query(), &press);
+            while (firstKey.load() < 0)
+                QApplication::processEvents();
+            typed.push_back(double(firstKey.load() - enter) / 1e6);
+            while (picking.findChild<TFillingJob *>()->isRunning())
+                QApplication::processEvents();
+        }
+        std::printf("%-46s %9.2f ms (first %.2f ms)\n", "picker shown over 100,000 items", median(shown), shown.front());
+        std::printf("%-46s %9.2f ms\n", "picker's Enter to the first key", median(typed));
+    }
 
     QString oneLine, lines;
     for (int i = 0; oneLine.size() < 1000000; ++i)

@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QGuiApplication>
@@ -156,6 +157,33 @@ TMessageBoxes g_messageBoxes;
 TDialogs *g_installed = nullptr;
 
 } // namespace
+
+std::optional<QKeySequence> TDialogs::askShortcut(QWidget *parent, const QKeySequence &current)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QCoreApplication::translate("TDialogs", "Picker Shortcut"));
+    auto *label = new QLabel(QCoreApplication::translate(
+        "TDialogs", "Press the keys that open the picker from any program; Backspace for none."));
+    label->setWordWrap(true);
+    auto *keys = new QKeySequenceEdit(current);
+    keys->setObjectName(QStringLiteral("edtPickerShortcut"));
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // One combination is a shortcut; the edit would go on taking a second.
+    QObject::connect(keys, &QKeySequenceEdit::editingFinished, keys, [keys] {
+        if (keys->keySequence().count() > 1)
+            keys->setKeySequence(QKeySequence(keys->keySequence()[0]));
+    });
+    auto *column = new QVBoxLayout(&dialog);
+    column->addWidget(label);
+    column->addWidget(keys);
+    column->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QKeySequence chosen = keys->keySequence();
+    return chosen.isEmpty() ? QKeySequence() : QKeySequence(chosen[0]);
+}
 
 std::unique_ptr<TProgressBox> TDialogs::openProgress(QWidget *parent, const QString &text)
 {

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QList>
+#include <QKeySequence>
 #include <QString>
 #include <QStringList>
 
@@ -63,6 +64,9 @@ public:
     // have fewer fields): nothing when it was cancelled.
     virtual std::optional<TCsvColumnChoice> askCsvColumn(QWidget *parent, const QString &fileName, qsizetype columns,
                                                          const QList<QStringList> &firstRows) = 0;
+    // The picker's shortcut, opened on `current`: the keys pressed (none for no
+    // shortcut), or nothing when cancelled. By default a small dialog of its own.
+    virtual std::optional<QKeySequence> askShortcut(QWidget *parent, const QKeySequence &current);
     // Window-modal, it shows only once the task lasts long enough to need it. By
     // default the program's progress dialog, for boxes that only answer the others.
     virtual std::unique_ptr<TProgressBox> openProgress(QWidget *parent, const QString &text);

@@ -96,6 +96,7 @@ QList<TfrmMain::TCommand> TfrmMain::Commands() const
         {&TfrmMain::mitViewOptionsToolbarClick, {u.mitViewOptionsToolbar, u.pitOptionsToolbar, u.tbrOptions}},
         {&TfrmMain::mitViewStatusbarClick, {u.mitViewStatusbar}},
         {&TfrmMain::mitStayOnTopClick, {u.mitStayOnTop, u.tbbStayOnTop}},
+        {&TfrmMain::mitPickerShortcutClick, {u.mitPickerShortcut}},
         {&TfrmMain::pitOpenClick, {u.pitOpen, u.RxTrayIcon}},
 
         {&TfrmMain::mitSeparatorTabClick,

@@ -38,6 +38,7 @@ TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMai
     ConnectDataList();
     ConnectDragAndDrop(std::move(factory));
     ConnectPreviousWindow();
+    ConnectPickerShortcut();
     ConnectLaunches();
     ConnectFind();
 

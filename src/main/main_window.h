@@ -20,6 +20,7 @@ class QTreeWidgetItem;
 class TX11ActiveWindowWatch;
 class TFindMatchesModel;
 class TPicker;
+class TX11Hotkey;
 
 // Image and selected image of a node, as an index into the groups images; a node
 // gets it when it is made, and is sorted among its siblings when its text changes.
@@ -61,6 +62,12 @@ public:
     // one-instance channel (vellora-manager --pick).
     void ShowPicker();
     TPicker *picker() const { return m_picker; }
+    QKeySequence PickerShortcut() const { return m_pickerKeys; }
+    // Takes the keys for the picker on the whole desktop; false, saying why in the
+    // status bar, when they cannot be had.
+    bool SetPickerShortcut(const QKeySequence &keys);
+    // Brings the window back and types the texts there, as Type into Previous Window does.
+    void TypeIntoWindow(const QStringList &texts, std::uint32_t window);
 
     // The ends of drags out of the list and the tree. The views run them; they are
     // open so that a drop can be played without a display server that drags.
@@ -184,8 +191,8 @@ private:
     // Typing into the window active before this one (previous_window_commands.cpp).
     void ConnectPreviousWindow();
     void mitTypeIntoPreviousClick();
-    // Brings the window back and types the texts there, as Type into Previous Window does.
-    void TypeIntoWindow(const QStringList &texts, std::uint32_t window);
+    void mitPickerShortcutClick();
+    void ConnectPickerShortcut();
     // The picker's Enter: into the window the user was in when they asked for it.
     void TypePicked(const QStringList &texts, const QString &what);
     // On Wayland: into whatever holds the keyboard focus once the picker is gone.
@@ -250,6 +257,8 @@ private:
     TFillingJob *m_filling = nullptr;
     TX11ActiveWindowWatch *m_previousWindow = nullptr; // none where no X display says
     TPicker *m_picker = nullptr; // a window of its own, made when first asked for
+    TX11Hotkey *m_pickerHotkey = nullptr; // X11 only: elsewhere the desktop binds --pick
+    QKeySequence m_pickerKeys;
     std::uint32_t m_pickTarget = 0; // on X11, the window active when it was asked for
     TFindMatchesModel *m_found = nullptr;
     // Set while a match's group is being selected, which keeps the find bar's state.

@@ -358,6 +358,9 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     mitOptions->addActions({mitLaunchURL, mitConfirmDelete});
     addSeparator(mitOptions, "N5");
     mitOptions->addAction(mitStayOnTop);
+    mitPickerShortcut = makeAction(frmMain, "mitPickerShortcut", tr("Picker &Shortcut..."),
+                                   tr("Selects the keys that open the picker from any program."), -1);
+    mitOptions->addAction(mitPickerShortcut);
 
     mitTools = makeMenu(frmMain, "mitTools", tr("&Tools"));
     mitOpenBrowser =

@@ -76,6 +76,7 @@ public:
     QAction *mitSeparatorTab = nullptr, *mitSeparatorReturn = nullptr, *mitSeparatorSpace = nullptr,
             *mitSeparatorCustom = nullptr, *mitSeparatorChangeCustom = nullptr;
     QAction *mitLaunchURL = nullptr, *mitConfirmDelete = nullptr, *mitStayOnTop = nullptr;
+    QAction *mitPickerShortcut = nullptr;
     QMenu *mitTypingSpeed = nullptr;
     QAction *mitTypingSpeedFastest = nullptr, *mitTypingSpeedSlow = nullptr, *mitTypingSpeedSlower = nullptr;
     // Its items carry their pause in milliseconds as data.

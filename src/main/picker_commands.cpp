@@ -8,6 +8,7 @@
 #include "picker.h"
 #include "status_bar.h"
 #include "x11/x11_active_window.h"
+#include "x11/x11_hotkey.h"
 
 #include <QCursor>
 #include <QElapsedTimer>
@@ -20,6 +21,8 @@ namespace {
 
 // How long the desktop may take to give the keyboard focus back once the picker is gone.
 constexpr int kFocusBackMs = 1500;
+
+const QKeySequence kDefaultPickerKeys(Qt::CTRL | Qt::ALT | Qt::Key_Space);
 
 } // namespace
 
@@ -99,4 +102,47 @@ void TfrmMain::TypeWhereFocusIs(const QStringList &texts)
             m_ui.stbManager->showReason(tr("Still typing the last drop; nothing more was typed."));
     });
     wait->start();
+}
+
+void TfrmMain::ConnectPickerShortcut()
+{
+    // Only X11 lets a program take keys for the whole desktop; a Wayland desktop
+    // runs vellora-manager --pick from a shortcut of its own settings. The keys are
+    // kept all the same, for the next X11 session.
+    m_pickerKeys = kDefaultPickerKeys;
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        m_ui.mitPickerShortcut->setEnabled(false);
+        m_ui.mitPickerShortcut->setStatusTip(
+            tr("Bind vellora-manager --pick to a shortcut in your desktop's keyboard settings."));
+        return;
+    }
+    m_pickerHotkey = new TX11Hotkey({}, this);
+    connect(m_pickerHotkey, &TX11Hotkey::activated, this, &TfrmMain::ShowPicker);
+    SetPickerShortcut(kDefaultPickerKeys);
+}
+
+bool TfrmMain::SetPickerShortcut(const QKeySequence &keys)
+{
+    m_pickerKeys = keys;
+    if (!m_pickerHotkey)
+        return false;
+    if (m_pickerHotkey->grab(keys.isEmpty() ? QKeyCombination() : keys[0]))
+        return true;
+    m_ui.stbManager->showReason(
+        tr("The picker's shortcut %1 could not be taken: %2 Choose another under Options > Picker Shortcut...")
+            .arg(keys.toString(QKeySequence::NativeText), m_pickerHotkey->error()));
+    return false;
+}
+
+void TfrmMain::mitPickerShortcutClick()
+{
+    const std::optional<QKeySequence> keys = TDialogs::current().askShortcut(this, m_pickerKeys);
+    if (!keys)
+        return;
+    const QKeySequence before = m_pickerKeys;
+    if (SetPickerShortcut(*keys))
+        return;
+    TDialogs::current().showError(this, tr("%1 can't be the picker's shortcut: %2")
+                                            .arg(keys->toString(QKeySequence::NativeText), m_pickerHotkey->error()));
+    SetPickerShortcut(before);
 }

@@ -173,6 +173,13 @@ static QList<TStoredProperty> storedProperties(TfrmMain *w, int &groupsWidth)
                  if (QString::number(item->data().toInt()) == text)
                      item->setChecked(true);
          }},
+        // Qt's portable text ("Ctrl+Alt+Space"), empty for none; one it can't read keeps the default.
+        {"PickerShortcut", [w] { return w->PickerShortcut().toString(QKeySequence::PortableText); },
+         [w](const QString &text) {
+             const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::PortableText);
+             if (text.trimmed().isEmpty() || (!keys.isEmpty() && keys[0].key() != Qt::Key_unknown))
+                 w->SetPickerShortcut(text.trimmed().isEmpty() ? QKeySequence() : QKeySequence(keys[0]));
+         }},
     };
 }
 

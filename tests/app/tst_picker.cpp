@@ -8,8 +8,10 @@
 #include <QTest>
 #include <QTreeView>
 
-#include <X11/keysym.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 
 #include "delivery.h"
@@ -19,6 +21,7 @@
 #include "status_bar.h"
 #include "window_fixture.h"
 #include "x11/x11_backend.h"
+#include "x11/x11_hotkey.h"
 #include "x_session.h"
 
 namespace {
@@ -33,6 +36,14 @@ void tap(quint32 keysym)
 {
     session->fakeKey(keysym, true);
     session->fakeKey(keysym, false);
+}
+
+void chord(std::initializer_list<quint32> keysyms)
+{
+    for (quint32 k : keysyms)
+        session->fakeKey(k, true);
+    for (auto k = std::rbegin(keysyms); k != std::rend(keysyms); ++k)
+        session->fakeKey(*k, false);
 }
 
 } // namespace
@@ -58,18 +69,21 @@ private slots:
         QTest::addColumn<QString>("query");
         QTest::addColumn<QString>("ending"); // enter, escape, gone
         QTest::addColumn<QString>("form");
-        QTest::newRow("a group: every item, Tab between") << "signup" << "enter" << "Jane|Doe|jane@example.org";
-        QTest::newRow("one item, found without its accents") << "zoe unique" << "enter" << "Zoë Ünique, 東京||";
-        QTest::newRow("the highlighted row, moved to with Down") << "a" << "down" << "jane@example.org||";
-        QTest::newRow("a group with no data") << "empty" << "enter" << "||";
-        QTest::newRow("Escape types nothing") << "signup" << "escape" << "||";
-        QTest::newRow("the form gone before Enter") << "signup" << "gone" << "";
+        QTest::addColumn<bool>("byShortcut"); // Ctrl+Alt+Space on the desktop rather than --pick
+        QTest::newRow("a group: every item, Tab between") << "signup" << "enter" << "Jane|Doe|jane@example.org" << false;
+        QTest::newRow("the shortcut, then a group") << "signup" << "enter" << "Jane|Doe|jane@example.org" << true;
+        QTest::newRow("one item, found without its accents") << "zoe unique" << "enter" << "Zoë Ünique, 東京||" << false;
+        QTest::newRow("the highlighted row, moved to with Down") << "a" << "down" << "jane@example.org||" << false;
+        QTest::newRow("a group with no data") << "empty" << "enter" << "||" << false;
+        QTest::newRow("Escape types nothing") << "signup" << "escape" << "||" << false;
+        QTest::newRow("the form gone before Enter") << "signup" << "gone" << "" << false;
     }
     void picksIntoTheFormYouWereIn()
     {
         QFETCH(QString, query);
         QFETCH(QString, ending);
         QFETCH(QString, form);
+        QFETCH(bool, byShortcut);
         TfrmMain &window = m_fixture->window(x11BackendFactory(), TWindowFixture::TShown::No);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -83,7 +97,13 @@ private slots:
         pointer.click(target.firstEntry());
         QTRY_VERIFY_WITH_TIMEOUT(session->hasFocus(kForm) && session->isActive(kForm), kWait);
 
-        window.ShowPicker();
+        if (byShortcut) {
+            QCOMPARE(window.PickerShortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Space")));
+            chord({XKB_KEY_Control_L, XKB_KEY_Alt_L, XKB_KEY_space});
+            QTRY_VERIFY_WITH_TIMEOUT(window.picker() && window.picker()->isVisible(), kWait);
+        } else {
+            window.ShowPicker();
+        }
         TPicker *picker = window.picker();
         QVERIFY(picker && picker->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(session->hasFocus(kPicker), kWait);
@@ -94,7 +114,7 @@ private slots:
         if (ending == QLatin1String("down")) {
             // "a": Jane first, then the address.
             QCOMPARE(picker->model()->data(picker->model()->index(0, 0)).toString(), QStringLiteral("Jane"));
-            tap(XK_Down);
+            tap(XKB_KEY_Down);
             QTRY_COMPARE_WITH_TIMEOUT(picker->rows()->currentIndex().row(), 1, kWait);
         }
         if (ending == QLatin1String("gone")) {
@@ -103,7 +123,7 @@ private slots:
             QVERIFY(session->focusWindow(kPicker));
             QTRY_VERIFY_WITH_TIMEOUT(session->hasFocus(kPicker), kWait);
         }
-        tap(ending == QLatin1String("escape") ? XK_Escape : XK_Return);
+        tap(ending == QLatin1String("escape") ? XKB_KEY_Escape : XKB_KEY_Return);
         // The picker hides as it picks, and the delivery starts in the same turn.
         QTRY_VERIFY_WITH_TIMEOUT(!picker->isVisible(), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!job->isRunning(), 60000);
@@ -116,6 +136,32 @@ private slots:
         }
         pointer.click(other.okButton());
         QCOMPARE(other.result(), QStringLiteral("||"));
+    }
+
+    // Another program holds Ctrl+Alt+Space: the status bar says so, and Options >
+    // Picker Shortcut... takes other keys, which then open the picker; keys that are
+    // held too are refused and the ones before stay.
+    void aShortcutTakenIsRefused()
+    {
+        TX11Hotkey other(session->display());
+        QVERIFY(other.grab(QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Space)));
+        TfrmMain &window = m_fixture->window(x11BackendFactory(), TWindowFixture::TShown::No);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY2(window.ui().stbManager->reason().contains(QStringLiteral("Another program holds that shortcut")),
+                 qPrintable(window.ui().stbManager->reason()));
+        TRecordingDialogs &dialogs = m_fixture->dialogs;
+        dialogs.shortcutAnswer = QKeySequence(QStringLiteral("Ctrl+Alt+Space"));
+        window.ui().mitPickerShortcut->trigger();
+        QCOMPARE(dialogs.errors.size(), 1);
+        dialogs.shortcutAnswer = QKeySequence(QStringLiteral("Ctrl+Alt+P"));
+        window.ui().mitPickerShortcut->trigger();
+        QCOMPARE(dialogs.errors.size(), 1);
+        QCOMPARE(window.PickerShortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+P")));
+        chord({XKB_KEY_Control_L, XKB_KEY_Alt_L, XKB_KEY_p});
+        QTRY_VERIFY_WITH_TIMEOUT(window.picker() && window.picker()->isVisible(), kWait);
+        QTest::keyClick(window.picker()->query(), Qt::Key_Escape);
+        QVERIFY(!window.picker()->isVisible());
     }
 
 private:

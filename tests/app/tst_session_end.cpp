@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <X11/keysym.h>
+#include <xkbcommon/xkbcommon-keysyms.h>
 
 #include <sys/prctl.h>
 
@@ -134,14 +134,14 @@ private:
     // when the program has taken every key before it.
     static bool newItemTyped(const char *text, bool onTop)
     {
-        chord(XK_Control_L, XK_Insert);
+        chord(XKB_KEY_Control_L, XKB_KEY_Insert);
         for (const char *c = text; *c; ++c) {
             session->fakeKey(quint32(*c), true);
             session->fakeKey(quint32(*c), false);
         }
-        chord(XK_Alt_L, XK_o);
-        session->fakeKey(XK_t, true);
-        session->fakeKey(XK_t, false);
+        chord(XKB_KEY_Alt_L, XKB_KEY_o);
+        session->fakeKey(XKB_KEY_t, true);
+        session->fakeKey(XKB_KEY_t, false);
         QDeadlineTimer deadline(kWait);
         while (session->netWmState(kTitle).contains(QStringLiteral("_NET_WM_STATE_ABOVE")) != onTop) {
             if (deadline.hasExpired())

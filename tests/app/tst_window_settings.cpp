@@ -189,6 +189,30 @@ private slots:
         QCOMPARE(storedValue(SettingsKey, valueName), storedAfter);
     }
 
+    // The picker's keys come back in Qt's portable text, whatever the language; a
+    // text that names no key keeps the default, an empty one means none.
+    void pickerShortcutIsRestored_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("other keys") << "Ctrl+Alt+P" << "Ctrl+Alt+P";
+        QTest::newRow("none") << "" << "";
+        QTest::newRow("not keys") << "Ctrl+Nonsense+" << "Ctrl+Alt+Space";
+    }
+    void pickerShortcutIsRestored()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, keys);
+        writeValues(SettingsKey, {{QStringLiteral("PickerShortcut"), stored}});
+        {
+            TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
+            QCOMPARE(w.PickerShortcut().toString(QKeySequence::PortableText), keys);
+            QVERIFY(w.close());
+            m_fixture->closeWindow();
+        }
+        QCOMPARE(storedValue(SettingsKey, QStringLiteral("PickerShortcut")), keys);
+    }
+
     void radioItemsReleaseEachOther()
     {
         writeValues(SettingsKey, {{"mitSeparatorCustom_Checked", "True"}, {"tbbSeparatorSpace_Down", "True"}});

@@ -22,6 +22,11 @@ public:
         return answerYes;
     }
 
+    std::optional<QKeySequence> askShortcut(QWidget *, const QKeySequence &current) override
+    {
+        shortcutShown.append(current);
+        return shortcutAnswer;
+    }
     std::optional<QString> askCustomCharacter(QWidget *, const QString &current) override
     {
         customShown.append(current);
@@ -81,6 +86,8 @@ public:
     std::optional<QString> longTextAnswer;
     QStringList customShown;
     std::optional<QString> customAnswer;
+    QList<QKeySequence> shortcutShown;
+    std::optional<QKeySequence> shortcutAnswer;
     QStringList messages;
     QStringList questions;
     bool answerYes = true;
