@@ -358,7 +358,7 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     mitOptions->addActions({mitLaunchURL, mitConfirmDelete});
     addSeparator(mitOptions, "N5");
     mitOptions->addAction(mitStayOnTop);
-    mitPickerShortcut = makeAction(frmMain, "mitPickerShortcut", tr("Picker &Shortcut..."),
+    mitPickerShortcut = makeAction(frmMain, "mitPickerShortcut", tr("Pic&ker Shortcut..."),
                                    tr("Selects the keys that open the picker from any program."), -1);
     mitOptions->addAction(mitPickerShortcut);
 
