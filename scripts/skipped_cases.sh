@@ -19,14 +19,16 @@ note_skipped_stage() {
     printf '%s\t%s\t%s\n' "$1" "$2" "not run" >>"$skipped_cases_file"
 }
 
-# The last line of the run: each skipped case once, with why and at which stages.
+# The last line of the run (an EXIT trap): each skipped case once, with why and at
+# which stages.
 report_skipped_cases() {
-    local count
+    local status=$? count until=
+    [ "$status" -eq 0 ] || until=" (the run stopped at a failure: stages up to it only)"
     count=$(cut -f1,2 "$skipped_cases_file" | sort -u | wc -l)
     if [ "$count" -eq 0 ]; then
-        echo "Skipped: nothing, every test case ran"
+        echo "Skipped$until: nothing, every test case ran"
     else
-        echo "Skipped, so not covered by this run: $count test case(s): $(awk -F'\t' '
+        echo "Skipped$until, so not covered by this run: $count test case(s): $(awk -F'\t' '
             { key = $1 "\t" $2 }
             !(key in stages) { order[++n] = key; stages[key] = $3; next }
             { stages[key] = stages[key] ", " $3 }
