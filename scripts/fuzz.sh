@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     TARGET: reg_round_trip settings key_paths csv_round_trip
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
-install_missing_packages
+install_missing_packages packages-run.txt packages-test.txt
 
 seconds=${1:-600}
 [ $# -gt 0 ] && shift

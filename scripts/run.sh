@@ -12,6 +12,6 @@ From an ssh session, "ssh -X" brings the window to your own desktop.
 END
     exit 1
 fi
-install_missing_packages
+install_missing_packages packages-run.txt
 build_main
 exec "$top/build/src/app/vellora-manager" "$@"

@@ -7,7 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/setup.sh"
 shot=$(realpath -m "${1:-$top/build/try-headless.png}")
 shift $(($# > 0 ? 1 : 0))
-install_missing_packages
+install_missing_packages packages-run.txt packages-headless.txt
 build_main
 
 pids=()

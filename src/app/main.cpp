@@ -2,6 +2,7 @@
 #include "backend_choice.h"
 #include "input_method_switch.h"
 #include "main_window.h"
+#include "platform_fallback.h"
 #include "single_instance.h"
 #include "stored_restore_token.h"
 #include "store_database.h"
@@ -88,6 +89,8 @@ int main(int argc, char **argv)
                              "to run it without a desktop, use: xvfb-run -a vellora-manager\n");
         return 1;
     }
+    if (!PlatformFallback::prepare(argc, argv))
+        return 1;
     TApplication app(argc, argv);
     // Before anything else touches the store or the keyboard: a second window would
     // write the store over the first's edits, and a second start would put back

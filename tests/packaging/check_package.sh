@@ -27,7 +27,7 @@ deb=$out/vellora-manager_${version}_$(dpkg --print-architecture).deb
 depends=$(dpkg-deb -f "$deb" Depends)
 mapfile -t names < <(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/[[:space:]]//g' | grep -v '^$')
 for wanted in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libsqlite3-0 libyaml-cpp0.7 libxcb1 libxcb-xtest0 libxcb-xkb1 \
-              libxkbcommon0 libxkbcommon-x11-0; do
+              libxkbcommon0 libxkbcommon-x11-0 qt6-wayland; do
     printf '%s\n' "${names[@]}" | grep -qx "$wanted" || fail "Depends lacks $wanted: $depends"
 done
 

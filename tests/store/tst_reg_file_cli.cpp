@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -328,12 +329,14 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("config folder not writable") << QStringLiteral("config") << 1
                                                     << QStringLiteral("Cannot create the folder \"%1/Halvernsoft\" for "
-                                                                      "the store: Permission denied");
+                                                                      "the store: ")
+                                                           + systemMessage(EACCES);
         QTest::newRow("store folder read-only, the user's own") << QStringLiteral("read-only") << 0 << QString();
         QTest::newRow("store folder read-only, of another user")
             << QStringLiteral("foreign folder") << 1
             << QStringLiteral("Cannot make the folder \"%1/Halvernsoft/Vellora Manager\" of the store private (mode "
-                              "0700): Operation not permitted");
+                              "0700): ")
+                   + systemMessage(EPERM);
     }
 
     // Run as nobody, since root passes every permission; "No such file or directory"

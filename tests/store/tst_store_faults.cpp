@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <cerrno>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -236,7 +237,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("dangling link") << QStringLiteral("dangling") << QStringLiteral("which can't be used (No such file or directory); no store was made there");
+        QTest::newRow("dangling link") << QStringLiteral("dangling") << QStringLiteral("which can't be used (%1); no store was made there").arg(systemMessage(ENOENT));
         QTest::newRow("link to somebody else's file") << QStringLiteral("foreign") << QStringLiteral("which belongs to another user");
         QTest::newRow("link to a folder") << QStringLiteral("folder") << QStringLiteral("which is not a regular file");
         QTest::newRow("link to a FIFO") << QStringLiteral("fifo") << QStringLiteral("which is not a regular file");
@@ -295,7 +296,8 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QCOMPARE(errorOf([] { TRegistry reg; }),
-                 QStringLiteral("Cannot create the folder \"%1/Halvernsoft\" for the store: Not a directory").arg(config));
+                 QStringLiteral("Cannot create the folder \"%1/Halvernsoft\" for the store: %2")
+                     .arg(config, systemMessage(ENOTDIR)));
     }
 };
 

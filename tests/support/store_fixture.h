@@ -7,10 +7,19 @@
 #include <QStringList>
 #include <QTest>
 
+#include <cstring>
+
 #include "registry.h"
 #include "store_text.h"
 
 namespace StoreFixture {
+
+// What the system says for an errno, in the test's language, as the store quotes it
+// to the user: the tests pass under any locale and still see the quote.
+inline QString systemMessage(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
 
 inline void makeKeys(const QStringList &paths)
 {
