@@ -5,6 +5,7 @@
 // never reaches the program (the X11 drags test that the drag watcher takes it).
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -22,6 +23,8 @@
 #include "delivery_watch.h"
 #include "groups_tree.h"
 #include "main_window.h"
+#include "picker.h"
+#include "find_bar.h"
 #include "status_bar.h"
 #include "wayland/wayland_keymap.h"
 #include "wayland_session.h"
@@ -50,6 +53,8 @@ private slots:
     void dropOnTheProgramTypesNothing();
     void manyDistinctCharactersAcrossKeymaps_data();
     void manyDistinctCharactersAcrossKeymaps();
+    void pickerTypesWhereTheFocusGoesBack_data();
+    void pickerTypesWhereTheFocusGoesBack();
 
 private:
     bool openWindow();
@@ -212,6 +217,53 @@ void TstWaylandDrag::dropOnTheProgramTypesNothing()
     const QStringList left = moved ? QStringList{"Bravo", "Zoë"} : QStringList{"Alpha", "Bravo", "Zoë"};
     QCOMPARE(m_fixture->current().DataItems(), left);
     QCOMPARE(storedItems({"Contact"}), moved ? QStringList{"Alpha"} : QStringList());
+}
+
+// The picker, opened while the form holds the focus: Enter types into the window
+// sway gives the focus back to, with no click; when that is the program's own
+// window nothing is typed, there or anywhere.
+void TstWaylandDrag::pickerTypesWhereTheFocusGoesBack_data()
+{
+    QTest::addColumn<bool>("fromForm");
+    QTest::newRow("from the form") << true;
+    QTest::newRow("from the program's window") << false;
+}
+
+void TstWaylandDrag::pickerTypesWhereTheFocusGoesBack()
+{
+    QFETCH(bool, fromForm);
+    writeGroup({"Signup"}, {"Jane", "Zoë", "jane@example.org"});
+    QVERIFY(openWindow());
+    TWaylandForm form(*session, {"Name", "Company", "Mail"});
+    QVERIFY2(form.isReady(), "zenity did not show its form");
+    TfrmMain &window = m_fixture->current();
+    hand->click(fromForm ? form.firstEntry() : onScreen(ui().tevGroups->viewport(), {20, 20}));
+    if (fromForm)
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::applicationState() != Qt::ApplicationActive, 10000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(window.isActiveWindow(), 10000);
+    window.ShowPicker();
+    TPicker *picker = window.picker();
+    QTRY_VERIFY_WITH_TIMEOUT(picker->isActiveWindow(), 10000);
+    for (std::uint32_t key : {KEY_S, KEY_I, KEY_G, KEY_N, KEY_U, KEY_P})
+        hand->tap(key);
+    QTRY_COMPARE_WITH_TIMEOUT(picker->query()->text(), QStringLiteral("signup"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!picker->model()->isFilling() && picker->model()->rowCount() > 0, 10000);
+    QSignalSpy finished(window.findChild<TFillingJob *>(), &TFillingJob::finished);
+    const QStringList shownBefore = window.DataItems();
+    hand->tap(KEY_ENTER);
+    QTRY_VERIFY_WITH_TIMEOUT(!picker->isVisible(), 10000);
+    if (fromForm) {
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<TFillingJob *>()->isRunning(), 10000);
+        QVERIFY2(ui().stbManager->panelText(0).isEmpty(), qPrintable(ui().stbManager->panelText(0)));
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(ui().stbManager->reason().contains(QStringLiteral("came back to Vellora Manager")), 10000);
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(window.DataItems(), shownBefore);
+    }
+    hand->click(form.okButton());
+    QCOMPARE(form.result(), fromForm ? QStringLiteral("Jane|Zoë|jane@example.org") : QStringLiteral("||"));
 }
 
 void TstWaylandDrag::manyDistinctCharactersAcrossKeymaps_data()
