@@ -343,15 +343,16 @@ int main(int argc, char **argv)
         TfrmMain picking([&](const TDeliveryRequest &) { return std::make_unique<TTimingBackend>(&firstKey, &clock); });
         picking.show();
         QApplication::processEvents();
-        std::vector<double> shown, typed;
+        std::vector<double> shown, filled, typed;
         for (int run = 0; run < 5; ++run) {
-            const double ms = timeMs([&] {
-                picking.ShowPicker();
-                TFindMatchesModel *rows = picking.picker()->model();
-                while (rows->isFilling() || rows->rowCount() == 0)
-                    QApplication::processEvents();
-            });
-            shown.push_back(ms);
+            QElapsedTimer asked;
+            asked.start();
+            picking.ShowPicker();
+            shown.push_back(double(asked.nsecsElapsed()) / 1e6);
+            TFindMatchesModel *rows = picking.picker()->model();
+            while (rows->isFilling() || rows->rowCount() == 0)
+                QApplication::processEvents();
+            filled.push_back(double(asked.nsecsElapsed()) / 1e6);
             TPicker *picker = picking.picker();
             QObject::disconnect(picker, &TPicker::picked, &picking, nullptr);
             QObject::connect(picker, &TPicker::picked, &picking,
@@ -370,6 +371,8 @@ int main(int argc, char **argv)
                 QApplication::processEvents();
         }
         std::printf("%-46s %9.2f ms (first %.2f ms)\n", "picker shown over 100,000 items", median(shown), shown.front());
+        std::printf("%-46s %9.2f ms (first %.2f ms: the library is read)\n", "picker's groups listed", median(filled),
+                    filled.front());
         std::printf("%-46s %9.2f ms\n", "picker's Enter to the first key", median(typed));
     }
 
