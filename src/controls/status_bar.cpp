@@ -88,6 +88,7 @@ void TUStatusBar::showReason(const QString &reason)
     m_reason = reason;
     m_reasonAge.start();
     showInPanel0(reason);
+    emit reasonShown(reason);
 }
 
 void TUStatusBar::releaseReason()

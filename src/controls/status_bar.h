@@ -45,6 +45,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
+signals:
+    // A reason why something was not done, as showReason() puts it in panel 0.
+    void reasonShown(const QString &reason);
+
 private:
     void layoutPanels();
     void showInPanel0(const QString &text);

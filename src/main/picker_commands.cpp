@@ -11,6 +11,9 @@
 #include "x11/x11_hotkey.h"
 
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTimer>
@@ -23,6 +26,20 @@ namespace {
 constexpr int kFocusBackMs = 1500;
 
 const QKeySequence kDefaultPickerKeys(Qt::CTRL | Qt::ALT | Qt::Key_Space);
+
+// A desktop notification, for a picker used while the window is out of sight. Not
+// waited for: a desktop without a notification server only misses the note.
+void notify(const QString &text)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+                                                       QStringLiteral("/org/freedesktop/Notifications"),
+                                                       QStringLiteral("org.freedesktop.Notifications"),
+                                                       QStringLiteral("Notify"));
+    call << QStringLiteral("Vellora Manager") << uint(0) << QStringLiteral("net.halvernsoft.VelloraManager")
+         << QCoreApplication::translate("TfrmMain", "Vellora Manager Picker") << text << QStringList() << QVariantMap()
+         << -1;
+    QDBusConnection::sessionBus().asyncCall(call);
+}
 
 } // namespace
 
@@ -48,6 +65,23 @@ void TfrmMain::ShowPicker()
 
 void TfrmMain::TypePicked(const QStringList &texts, const QString &what)
 {
+    // Out of sight, the status bar says nothing to anyone: the desktop says it.
+    if (!isVisible() || isMinimized()) {
+        // The first word wins: why nothing was typed, or the delivery's end.
+        auto *watch = new QObject(this);
+        const auto say = [watch](const QString &text) {
+            if (watch->property("said").toBool())
+                return;
+            watch->setProperty("said", true);
+            notify(text);
+            watch->deleteLater();
+        };
+        connect(m_ui.stbManager, &TUStatusBar::reasonShown, watch, say);
+        connect(m_filling, &TFillingJob::finished, watch, [this, say, what](const TDeliveryResult &result) {
+            say(result.ok() ? tr("Typed \"%1\".").arg(what) : result.message);
+        });
+        QTimer::singleShot(60000, watch, &QObject::deleteLater);
+    }
     if (texts.isEmpty()) {
         m_picker->hide();
         m_ui.stbManager->showReason(tr("\"%1\" holds no data; nothing was typed.").arg(what));

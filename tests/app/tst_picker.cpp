@@ -4,6 +4,7 @@
 // form behind it.
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
@@ -18,6 +19,7 @@
 #include "find_bar.h"
 #include "main_window.h"
 #include "picker.h"
+#include "portal_bus.h"
 #include "status_bar.h"
 #include "window_fixture.h"
 #include "x11/x11_backend.h"
@@ -46,10 +48,30 @@ void chord(std::initializer_list<quint32> keysyms)
         session->fakeKey(*k, false);
 }
 
+// The desktop's notification server, as far as the program talks to it.
+class TNotifications : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    QStringList bodies;
+
+public slots:
+    uint Notify(const QString &, uint, const QString &, const QString &, const QString &body, const QStringList &,
+                const QVariantMap &, int)
+    {
+        bodies << body;
+        return uint(bodies.size());
+    }
+};
+
 } // namespace
 
 class TstPicker : public QObject {
     Q_OBJECT
+
+public:
+    explicit TstPicker(const TPrivateBus &bus) : m_bus(bus) {}
 
 private slots:
     void init()
@@ -164,18 +186,66 @@ private slots:
         QVERIFY(!window.picker()->isVisible());
     }
 
+    // With the window out of sight, the desktop says what the picker did.
+    void outOfSightTheDesktopSays_data()
+    {
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("typed") << false << "Typed \"Signup\".";
+        QTest::newRow("the form gone") << true << "Nothing was typed: the previous window is gone.";
+    }
+    void outOfSightTheDesktopSays()
+    {
+        QFETCH(bool, gone);
+        QFETCH(QString, said);
+        QVERIFY(m_bus.isRunning());
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        TNotifications server;
+        QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server, QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        TfrmMain &window = m_fixture->window(x11BackendFactory(), TWindowFixture::TShown::No);
+        TZenityForm target(*session, kForm, {QStringLiteral("First"), QStringLiteral("Last"), QStringLiteral("Mail")});
+        QVERIFY(target.isReady());
+        TXPointer pointer(session->display());
+        pointer.click(target.firstEntry());
+        QTRY_VERIFY_WITH_TIMEOUT(session->hasFocus(kForm) && session->isActive(kForm), kWait);
+        window.ShowPicker();
+        QTRY_VERIFY_WITH_TIMEOUT(session->hasFocus(kPicker), kWait);
+        for (const QChar c : QStringLiteral("signup"))
+            tap(c.unicode());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.picker()->model()->isFilling() && window.picker()->model()->rowCount() > 0, kWait);
+        if (gone) {
+            target.kill();
+            QTRY_VERIFY_WITH_TIMEOUT(!session->isClient(kForm), kWait);
+            QVERIFY(session->focusWindow(kPicker));
+            QTRY_VERIFY_WITH_TIMEOUT(session->hasFocus(kPicker), kWait);
+        }
+        tap(XKB_KEY_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(server.bodies, QStringList{said}, kWait);
+        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+        if (!gone) {
+            pointer.click(target.okButton());
+            QCOMPARE(target.result(), QStringLiteral("Jane|Doe|jane@example.org"));
+        }
+    }
+
 private:
+    const TPrivateBus &m_bus;
     std::optional<TWindowFixture> m_fixture;
 };
 
 int main(int argc, char *argv[])
 {
-    // The session comes first: the application connects to its display.
+    // The session comes first: the application connects to its display; and a bus
+    // of the test's own, whose notification server is the test.
+    TPrivateBus bus;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
     TXSession x;
     session = &x;
     x.hostThisProcess();
     QApplication app(argc, argv);
-    TstPicker test;
+    TstPicker test(bus);
     return QTest::qExec(&test, argc, argv);
 }
 
