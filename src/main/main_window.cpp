@@ -277,6 +277,9 @@ void TfrmMain::closeEvent(QCloseEvent *event)
         m_settingsSaved = RunWarningOfErrors([&] { SaveSettings(false); });
     else
         m_settingsSaved = RunReportingErrors(this, [&] { SaveSettings(false); });
+    // A picker left open would keep the program running without its window.
+    if (m_picker)
+        m_picker->hide();
     event->accept();
 }
 

@@ -133,7 +133,9 @@ bool TPicker::eventFilter(QObject *watched, QEvent *event)
 
 void TPicker::closeEvent(QCloseEvent *event)
 {
-    // Closed by the window manager: as Escape.
+    // Closed by the window manager: as Escape. Only hidden, so that it never counts
+    // as the program's last window closing while the main one is in the tray.
+    event->ignore();
     dismiss();
-    event->accept();
+    hide();
 }

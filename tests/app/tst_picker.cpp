@@ -6,6 +6,10 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QWidget>
+
+#include <algorithm>
 #include <QTest>
 #include <QTreeView>
 
@@ -184,6 +188,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.picker() && window.picker()->isVisible(), kWait);
         QTest::keyClick(window.picker()->query(), Qt::Key_Escape);
         QVERIFY(!window.picker()->isVisible());
+    }
+
+    // The picker never keeps the program alive without its window, nor ends it
+    // while the window is only out of sight: closed by the window manager it only
+    // hides, as a window Qt does not count as closed; the window's close hides it.
+    void thePickerAndTheProgramsEnd()
+    {
+        TfrmMain &window = m_fixture->window(x11BackendFactory(), TWindowFixture::TShown::No);
+        window.ShowPicker();
+        QSignalSpy dismissed(window.picker(), &TPicker::dismissed);
+        QVERIFY(window.picker()->close() == false);
+        QVERIFY(!window.picker()->isVisible());
+        QCOMPARE(dismissed.count(), 1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.ShowPicker();
+        QVERIFY(window.picker()->isVisible());
+        QVERIFY(window.close());
+        const QWidgetList shown = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(shown.begin(), shown.end(), [](const QWidget *w) { return w->isVisible(); }));
     }
 
     // With the window out of sight, the desktop says what the picker did.
