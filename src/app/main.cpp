@@ -6,6 +6,7 @@
 #include "single_instance.h"
 #include "store_database.h"
 #include "termination_signals.h"
+#include "translations.h"
 #include "x11_backend.h"
 
 #include <QSessionManager>
@@ -77,6 +78,8 @@ int main(int argc, char **argv)
         return 1;
     }
     TApplication app(argc, argv);
+    // The user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before anything is shown.
+    Translations::Load();
     // Before anything else touches the store or the keyboard: a second window would
     // write the store over the first's edits, and a second start would put back
     // keys the first is typing with.

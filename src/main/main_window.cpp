@@ -235,7 +235,7 @@ void TfrmMain::tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previo
     if (!current)
         return;
     ShowGroup(current);
-    m_ui.pnlDataView->setCaption(QStringLiteral("Data in ") + current->text(0));
+    m_ui.pnlDataView->setCaption(tr("Data in %1").arg(current->text(0)));
     UpdateGroupCaptions(current->text(0));
 }
 

@@ -292,7 +292,7 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
         makeCheckable(makeAction(frmMain, "mitSeparatorReturn", tr("&Return"), tr("Separates data with Return."), 22), false);
     mitSeparatorSpace =
         makeCheckable(makeAction(frmMain, "mitSeparatorSpace", tr("&Space"), tr("Separates data with Space."), 23), false);
-    mitSeparatorCustom = makeCheckable(makeAction(frmMain, "mitSeparatorCustom", tr("Use &Custom Char [ ; ]"),
+    mitSeparatorCustom = makeCheckable(makeAction(frmMain, "mitSeparatorCustom", tr("Use &Custom Char [ %1 ]").arg(QStringLiteral(";")),
                                                   tr("Separates data with a Custom character."), 28),
                                        false);
     separatorGroup = new QActionGroup(frmMain);
