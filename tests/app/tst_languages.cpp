@@ -26,6 +26,7 @@
 #include "data_list.h"
 #include "form_storage.h"
 #include "groups_tree.h"
+#include "help_book.h"
 #include "long_text_dialog.h"
 #include "signal_wait.h"
 #include "translations.h"
@@ -270,6 +271,53 @@ private slots:
         // Qt's own boxes speak the same language.
         QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.button(QMessageBox::Yes)->text() == QLatin1String("&Yes"), loaded.isEmpty());
+    }
+
+    // The locale's variables as the program sees them at its start.
+    void environmentChoosesTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("LANG") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+        QTest::newRow("LANG without a territory") << QStringList{"LANG=ja"} << "ja";
+        QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=zh_CN.UTF-8"} << "zh_CN";
+        QTest::newRow("LC_ALL over LC_MESSAGES")
+            << QStringList{"LC_ALL=es_ES.UTF-8", "LC_MESSAGES=fr_FR.UTF-8", "LANG=de_DE.UTF-8"} << "es";
+        QTest::newRow("LANGUAGE over LANG") << QStringList{"LANGUAGE=ja:ru", "LANG=ru_RU.UTF-8"} << "ja";
+        QTest::newRow("LANGUAGE passing over a language without a catalogue")
+            << QStringList{"LANGUAGE=pt_BR:fr", "LANG=de_DE.UTF-8"} << "fr";
+        QTest::newRow("LANGUAGE English first") << QStringList{"LANGUAGE=en:de", "LANG=de_DE.UTF-8"} << "";
+        QTest::newRow("C") << QStringList{"LANG=C.UTF-8"} << "";
+        QTest::newRow("nothing set") << QStringList{} << "";
+    }
+    void environmentChoosesTheLanguage()
+    {
+        QFETCH(QStringList, variables);
+        QFETCH(QString, loaded);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString &variable : variables)
+            env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(VELLORA_LANGUAGE_PROBE), QStringList());
+        QVERIFY(probe.waitForFinished(30000));
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), loaded);
+    }
+
+    // Help › Contents opens the contents page of the language, which links the
+    // English pages; in English the English one.
+    void helpOpensInTheLanguage_data() { languageRows(); }
+    void helpOpensInTheLanguage()
+    {
+        QFETCH(QString, language);
+        const QString book = QStringLiteral(VELLORA_SOURCE_DIR "/src/resources/help/");
+        QCOMPARE(Translations::Load({uiName(language)}), language);
+        QCOMPARE(HelpBook::Find(), book + language + QStringLiteral("/index.html"));
+        Translations::Load({QStringLiteral("en")});
+        QCOMPARE(HelpBook::Find(), book + QStringLiteral("index.html"));
     }
 
     void windowShowsCaptionsWhole_data() { languageRows(); }

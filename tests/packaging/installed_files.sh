@@ -14,7 +14,8 @@ installed_files=(
     usr/share/vellora-manager/help/images/main-window.png
 )
 for language in de fr es ru zh_CN ja; do
-    installed_files+=("usr/share/vellora-manager/translations/vellora_manager_$language.qm")
+    installed_files+=("usr/share/vellora-manager/translations/vellora_manager_$language.qm"
+                      "usr/share/vellora-manager/help/$language/index.html")
 done
 icon_sizes=(16 22 24 32 48 64 128 256)
 for size in "${icon_sizes[@]}"; do
