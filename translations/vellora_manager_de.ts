@@ -208,6 +208,7 @@ E-Mail-Programms abzulegen.</translation>
     </message>
     <message>
         <source>Data in %1</source>
+        <extracomment>The caption above the list: the data of the group %1.</extracomment>
         <translation>Daten in %1</translation>
     </message>
     <message>
@@ -220,6 +221,7 @@ E-Mail-Programms abzulegen.</translation>
     </message>
     <message>
         <source>&amp;Rename &quot;%1&quot;...</source>
+        <extracomment>%1 is the selected group&apos;s name, as in the two items below.</extracomment>
         <translation>„%1“ u&amp;mbenennen...</translation>
     </message>
     <message>
@@ -320,6 +322,7 @@ Gesucht wurde:
         <source>%1
 
 The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</source>
+        <extracomment>%1 is the store&apos;s error, %2 the group&apos;s name, %3 whether changes are lost.</extracomment>
         <translation>%1
 
 Die Liste von „%2“ kann nicht gespeichert werden. Ohne Speichern beenden? %3</translation>
@@ -574,6 +577,7 @@ Die Liste von „%2“ kann nicht gespeichert werden. Ohne Speichern beenden? %3
     </message>
     <message>
         <source>&amp;Return</source>
+        <extracomment>The Return key, typed between the texts.</extracomment>
         <translation>&amp;Eingabetaste</translation>
     </message>
     <message>
@@ -590,6 +594,7 @@ Die Liste von „%2“ kann nicht gespeichert werden. Ohne Speichern beenden? %3
     </message>
     <message>
         <source>Use &amp;Custom Char [ %1 ]</source>
+        <extracomment>%1 is the custom character typed between the texts.</extracomment>
         <translation>Eigenes &amp;Zeichen [ %1 ]</translation>
     </message>
     <message>
@@ -674,6 +679,7 @@ Die Liste von „%2“ kann nicht gespeichert werden. Ohne Speichern beenden? %3
     </message>
     <message>
         <source>&amp;Notepad</source>
+        <extracomment>The desktop&apos;s text editor, under the name of the original program&apos;s command.</extracomment>
         <translation>E&amp;ditor</translation>
     </message>
     <message>

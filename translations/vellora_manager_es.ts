@@ -208,6 +208,7 @@ de su programa de correo.</translation>
     </message>
     <message>
         <source>Data in %1</source>
+        <extracomment>The caption above the list: the data of the group %1.</extracomment>
         <translation>Datos de %1</translation>
     </message>
     <message>
@@ -220,6 +221,7 @@ de su programa de correo.</translation>
     </message>
     <message>
         <source>&amp;Rename &quot;%1&quot;...</source>
+        <extracomment>%1 is the selected group&apos;s name, as in the two items below.</extracomment>
         <translation>&amp;Renombrar «%1»...</translation>
     </message>
     <message>
@@ -320,6 +322,7 @@ Se buscó en:
         <source>%1
 
 The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</source>
+        <extracomment>%1 is the store&apos;s error, %2 the group&apos;s name, %3 whether changes are lost.</extracomment>
         <translation>%1
 
 La lista de «%2» no se puede guardar. ¿Salir sin guardarla? %3</translation>
@@ -574,6 +577,7 @@ La lista de «%2» no se puede guardar. ¿Salir sin guardarla? %3</translation>
     </message>
     <message>
         <source>&amp;Return</source>
+        <extracomment>The Return key, typed between the texts.</extracomment>
         <translation>&amp;Intro</translation>
     </message>
     <message>
@@ -590,6 +594,7 @@ La lista de «%2» no se puede guardar. ¿Salir sin guardarla? %3</translation>
     </message>
     <message>
         <source>Use &amp;Custom Char [ %1 ]</source>
+        <extracomment>%1 is the custom character typed between the texts.</extracomment>
         <translation>Carácter &amp;personalizado [ %1 ]</translation>
     </message>
     <message>
@@ -674,6 +679,7 @@ La lista de «%2» no se puede guardar. ¿Salir sin guardarla? %3</translation>
     </message>
     <message>
         <source>&amp;Notepad</source>
+        <extracomment>The desktop&apos;s text editor, under the name of the original program&apos;s command.</extracomment>
         <translation>Bloc de &amp;notas</translation>
     </message>
     <message>

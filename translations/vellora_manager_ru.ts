@@ -211,6 +211,7 @@ your email-client.</source>
     </message>
     <message>
         <source>Data in %1</source>
+        <extracomment>The caption above the list: the data of the group %1.</extracomment>
         <translation>Данные группы %1</translation>
     </message>
     <message>
@@ -223,6 +224,7 @@ your email-client.</source>
     </message>
     <message>
         <source>&amp;Rename &quot;%1&quot;...</source>
+        <extracomment>%1 is the selected group&apos;s name, as in the two items below.</extracomment>
         <translation>П&amp;ереименовать «%1»...</translation>
     </message>
     <message>
@@ -323,6 +325,7 @@ Looked for:
         <source>%1
 
 The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</source>
+        <extracomment>%1 is the store&apos;s error, %2 the group&apos;s name, %3 whether changes are lost.</extracomment>
         <translation>%1
 
 Список «%2» не удаётся сохранить. Выйти без сохранения? %3</translation>
@@ -577,6 +580,7 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
     </message>
     <message>
         <source>&amp;Return</source>
+        <extracomment>The Return key, typed between the texts.</extracomment>
         <translation>&amp;Ввод</translation>
     </message>
     <message>
@@ -593,6 +597,7 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
     </message>
     <message>
         <source>Use &amp;Custom Char [ %1 ]</source>
+        <extracomment>%1 is the custom character typed between the texts.</extracomment>
         <translation>&amp;Свой символ [ %1 ]</translation>
     </message>
     <message>
@@ -677,6 +682,7 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
     </message>
     <message>
         <source>&amp;Notepad</source>
+        <extracomment>The desktop&apos;s text editor, under the name of the original program&apos;s command.</extracomment>
         <translation>&amp;Блокнот</translation>
     </message>
     <message>

@@ -205,6 +205,7 @@ your email-client.</source>
     </message>
     <message>
         <source>Data in %1</source>
+        <extracomment>The caption above the list: the data of the group %1.</extracomment>
         <translation>%1 中的数据</translation>
     </message>
     <message>
@@ -217,6 +218,7 @@ your email-client.</source>
     </message>
     <message>
         <source>&amp;Rename &quot;%1&quot;...</source>
+        <extracomment>%1 is the selected group&apos;s name, as in the two items below.</extracomment>
         <translation>重命名“%1”(&amp;R)...</translation>
     </message>
     <message>
@@ -317,6 +319,7 @@ Looked for:
         <source>%1
 
 The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</source>
+        <extracomment>%1 is the store&apos;s error, %2 the group&apos;s name, %3 whether changes are lost.</extracomment>
         <translation>%1
 
 无法保存“%2”的列表。不保存就退出吗？%3</translation>
@@ -571,6 +574,7 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
     </message>
     <message>
         <source>&amp;Return</source>
+        <extracomment>The Return key, typed between the texts.</extracomment>
         <translation>回车(&amp;R)</translation>
     </message>
     <message>
@@ -587,6 +591,7 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
     </message>
     <message>
         <source>Use &amp;Custom Char [ %1 ]</source>
+        <extracomment>%1 is the custom character typed between the texts.</extracomment>
         <translation>自定义字符 [ %1 ](&amp;C)</translation>
     </message>
     <message>
@@ -671,6 +676,7 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
     </message>
     <message>
         <source>&amp;Notepad</source>
+        <extracomment>The desktop&apos;s text editor, under the name of the original program&apos;s command.</extracomment>
         <translation>记事本(&amp;N)</translation>
     </message>
     <message>

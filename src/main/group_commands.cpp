@@ -16,6 +16,7 @@ namespace {
 
 QString renameCaption(const QString &name)
 {
+    //: %1 is the selected group's name, as in the two items below.
     return TfrmMain::tr("&Rename \"%1\"...").arg(name);
 }
 
@@ -83,6 +84,7 @@ bool TfrmMain::tevGroupsEdited(QTreeWidgetItem *node, QString &text)
     // A rename the store refuses (it stays as it was) keeps the old name too.
     if (!RunReportingErrors(this, [&] { GroupStore::RenameGroupKey(GroupPath(node), text); }))
         return false;
+    //: The caption above the list: the data of the group %1.
     m_ui.pnlDataView->setCaption(tr("Data in %1").arg(text));
     UpdateGroupCaptions(text);
     return true;

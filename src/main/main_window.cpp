@@ -255,6 +255,7 @@ bool TfrmMain::FormCloseQuery()
         const QString loss = DataItems() == m_shown.baseline ? tr("It has no changes since it was shown.")
                                                              : tr("Its changes will be lost.");
         m_quitUnsaved = TDialogs::current().confirm(
+            //: %1 is the store's error, %2 the group's name, %3 whether changes are lost.
             this, tr("%1\n\nThe list of \"%2\" can't be saved. Quit without saving it? %3")
                       .arg(e.message(), selected->text(0), loss));
         return m_quitUnsaved;

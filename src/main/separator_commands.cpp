@@ -52,6 +52,7 @@ QString escapedMnemonic(QString c)
 void TfrmMain::ShowCustomCharacter(const QString &c)
 {
     const QString shown = escapedMnemonic(c);
+    //: %1 is the custom character typed between the texts.
     m_ui.mitSeparatorCustom->setText(tr("Use &Custom Char [ %1 ]").arg(shown));
     m_ui.tbbSeparatorCustom->setText(c);
     m_ui.tbbSeparatorCustom->setIconText(shown);
