@@ -61,7 +61,7 @@ TfrmAbout::TfrmAbout(QWidget *owner)
                          | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Vellora Manager"));
+    setWindowTitle(tr("About Vellora Manager"));
     setFixedSize(269, 250);
     setFont(formFont(8));
     QPalette white = palette();
@@ -77,9 +77,9 @@ TfrmAbout::TfrmAbout(QWidget *owner)
     lblProgramAuthor = makeLabel(this, "lblProgramAuthor", {88, 150}, formFont(8, true));
     lblReleaseVersionAndDate = makeLabel(this, "lblReleaseVersionAndDate", {88, 190}, formFont(6));
     lblProgramNameCaption =
-        makeLabel(this, "lblProgramNameCaption", {81, 135}, arial(7), QStringLiteral("Program Author"));
+        makeLabel(this, "lblProgramNameCaption", {81, 135}, arial(7), tr("Program Author"));
     lblReleaseDateCaption =
-        makeLabel(this, "lblReleaseDateCaption", {81, 175}, arial(7), QStringLiteral("Version & Release Date"));
+        makeLabel(this, "lblReleaseDateCaption", {81, 175}, arial(7), tr("Version & Release Date"));
     for (QLabel *caption : {lblProgramNameCaption, lblReleaseDateCaption}) {
         QPalette black = caption->palette();
         black.setColor(QPalette::WindowText, Qt::black);
@@ -163,16 +163,16 @@ void TfrmAbout::imgShiftCaptionsMouseDown()
 {
     switch (Page()) {
     case 1:
-        setCaption(lblProgramNameCaption, QStringLiteral("Homepage"));
+        setCaption(lblProgramNameCaption, tr("Homepage"));
         lblProgramAuthor->hide();
         hrlURL->show();
-        setCaption(lblReleaseDateCaption, QStringLiteral("Email"));
+        setCaption(lblReleaseDateCaption, tr("Email"));
         lblReleaseVersionAndDate->hide();
         hrlEmail->show();
         SetPage(2);
         break;
     case 2:
-        setCaption(lblProgramNameCaption, QStringLiteral("Special thanks to"));
+        setCaption(lblProgramNameCaption, tr("Special thanks to"));
         lblProgramAuthor->hide();
         hrlURL->hide();
         setCaption(lblReleaseDateCaption, QString());
@@ -183,10 +183,10 @@ void TfrmAbout::imgShiftCaptionsMouseDown()
         break;
     default:
         pnlThanks->hide();
-        setCaption(lblProgramNameCaption, QStringLiteral("Program Author"));
+        setCaption(lblProgramNameCaption, tr("Program Author"));
         hrlURL->hide();
         lblProgramAuthor->show();
-        setCaption(lblReleaseDateCaption, QStringLiteral("Version & Release Date"));
+        setCaption(lblReleaseDateCaption, tr("Version & Release Date"));
         hrlEmail->hide();
         lblReleaseVersionAndDate->show();
         SetPage(1);

@@ -7,6 +7,7 @@
 #include "stored_restore_token.h"
 #include "store_database.h"
 #include "termination_signals.h"
+#include "translations.h"
 #include "x11/x11_backend.h"
 
 #include <QSessionManager>
@@ -92,6 +93,8 @@ int main(int argc, char **argv)
     if (!PlatformFallback::prepare(argc, argv))
         return 1;
     TApplication app(argc, argv);
+    // The user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before anything is shown.
+    Translations::Load();
     // Before anything else touches the store or the keyboard: a second window would
     // write the store over the first's edits, and a second start would put back
     // keys the first is typing with.

@@ -201,7 +201,7 @@ void THyperLink::SetColor(const QColor &color)
 void THyperLink::Loaded()
 {
     m_loading = false;
-    auto *copy = new QAction(QStringLiteral("Copy URL to Clipboard"), this);
+    auto *copy = new QAction(tr("Copy URL to Clipboard"), this);
     connect(copy, &QAction::triggered, this, &THyperLink::CopyURLToClipboard);
     m_popupMenu->addAction(copy);
     m_rightButtonPopup = true;
@@ -323,5 +323,5 @@ void THyperLink::CopyURLToClipboard()
 {
     TLinkClipboard &clipboard = TLinkClipboard::current();
     if (!clipboard.setText(Link()))
-        clipboard.showFailure(window(), QStringLiteral("Could not write to clipboard"));
+        clipboard.showFailure(window(), tr("Could not write to clipboard"));
 }

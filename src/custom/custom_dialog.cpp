@@ -39,7 +39,7 @@ TfrmCustom::TfrmCustom(QWidget *parent)
                           | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmCustom"));
-    setWindowTitle(QStringLiteral("Custom character"));
+    setWindowTitle(tr("Custom character"));
 
     // The design's pixels are for an 8-point font, 13 pixels a line: they grow with
     // the desktop's font, and a text wider than its place widens it.
@@ -49,7 +49,7 @@ TfrmCustom::TfrmCustom(QWidget *parent)
         return QSize(std::max(width, widget->sizeHint().width()), std::max(height, widget->sizeHint().height()));
     };
 
-    lblCustomCaption = new QLabel(QStringLiteral("Separator"), this);
+    lblCustomCaption = new QLabel(tr("Separator"), this);
     lblCustomCaption->setObjectName(QStringLiteral("lblCustomCaption"));
     const QSize label = fitted(lblCustomCaption, px(46), px(13));
     lblCustomCaption->setGeometry(px(8), px(8), label.width(), label.height());
@@ -79,8 +79,10 @@ TfrmCustom::TfrmCustom(QWidget *parent)
     QFont tipFont(QStringLiteral("Arial"));
     tipFont.setPixelSize(9);
     memCustomTip->setFont(tipFont);
-    const QStringList tip = {"Tip: A semicolon (;) as a ", "separator is especially useful ", "when dropping multiple email ",
-                             "addresses into a To-field in ", "your email-client."};
+    //: Five lines of a narrow box; keep the breaks, each line short.
+    const QStringList tip = tr("Tip: A semicolon (;) as a \nseparator is especially useful \nwhen dropping multiple email \n"
+                               "addresses into a To-field in \nyour email-client.")
+                                .split(QLatin1Char('\n'));
     memCustomTip->setPlainText(tip.join(QLatin1Char('\n')));
     // The memo's font is a pixel size of its own: its lines set its least size.
     const QFontMetrics tipMetrics(tipFont);
@@ -101,11 +103,11 @@ TfrmCustom::TfrmCustom(QWidget *parent)
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(px(8), bevelTop, right - px(8), 2);
 
-    btnOkay = new QPushButton(QStringLiteral("&Accept"), this);
+    btnOkay = new QPushButton(tr("&Accept"), this);
     btnOkay->setObjectName(QStringLiteral("btnOkay"));
     btnOkay->setDefault(true);
     connect(btnOkay, &QPushButton::clicked, this, &QDialog::accept);
-    btnCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    btnCancel = new QPushButton(tr("&Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     // Two buttons of one size share the row below the bevel.

@@ -64,7 +64,7 @@ void TfrmMain::mitCopyDataClick()
     mime->setText(texts.join(QLatin1Char('\n')));
     mime->setData(kDataListType, encodeItems(texts));
     QGuiApplication::clipboard()->setMimeData(mime);
-    m_ui.stbManager->setPanelText(0, texts.size() == 1 ? tr("Copied 1 item.") : tr("Copied %1 items.").arg(texts.size()));
+    m_ui.stbManager->setPanelText(0, texts.size() == 1 ? tr("Copied 1 item.") : tr("Copied %n items.", nullptr, int(texts.size())));
 }
 
 void TfrmMain::mitPasteDataClick()
@@ -88,5 +88,5 @@ void TfrmMain::mitPasteDataClick()
     m_ui.ltvData->clearSelection();
     if (!AppendDataItems(items))
         return;
-    m_ui.stbManager->setPanelText(0, items.size() == 1 ? tr("Pasted 1 item.") : tr("Pasted %1 items.").arg(items.size()));
+    m_ui.stbManager->setPanelText(0, items.size() == 1 ? tr("Pasted 1 item.") : tr("Pasted %n items.", nullptr, int(items.size())));
 }

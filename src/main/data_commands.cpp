@@ -79,7 +79,7 @@ void TfrmMain::mitDataClick(QObject *sender)
 
 void TfrmMain::mitNewDataClick()
 {
-    if (QListWidgetItem *item = AppendDataItems({QStringLiteral("<New Data>")}))
+    if (QListWidgetItem *item = AppendDataItems({tr("<New Data>")}))
         m_ui.ltvData->editAt(item);
 }
 
@@ -127,7 +127,7 @@ void TfrmMain::mitDeleteDataClick()
         || !m_ui.ltvData->selectionModel()->hasSelection())
         return;
     if (m_ui.mitConfirmDelete->isChecked()
-        && !TDialogs::current().confirm(this, QStringLiteral("Are you sure you want to delete all selected data?")))
+        && !TDialogs::current().confirm(this, tr("Are you sure you want to delete all selected data?")))
         return;
     m_ui.ltvData->deleteSelected();
 }

@@ -26,7 +26,7 @@ namespace {
 
 class TProgressDialog : public TProgressBox {
 public:
-    TProgressDialog(QWidget *parent, const QString &text) : m_dialog(text, QStringLiteral("Cancel"), 0, 100, parent)
+    TProgressDialog(QWidget *parent, const QString &text) : m_dialog(text, QCoreApplication::translate("TDialogs", "Cancel"), 0, 100, parent)
     {
         m_dialog.setWindowTitle(QApplication::applicationDisplayName());
         m_dialog.setWindowModality(Qt::WindowModal);
@@ -50,7 +50,7 @@ class TMessageBoxes : public TDialogs {
 public:
     void showError(QWidget *parent, const QString &text) override
     {
-        QMessageBox::critical(parent, QStringLiteral("Error"), text, QMessageBox::Ok);
+        QMessageBox::critical(parent, QCoreApplication::translate("TDialogs", "Error"), text, QMessageBox::Ok);
     }
     void showStoreError(QWidget *parent, const QString &text) override
     {
@@ -64,7 +64,7 @@ public:
     }
     bool confirm(QWidget *parent, const QString &text) override
     {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text, QMessageBox::Yes | QMessageBox::No,
+        QMessageBox box(QMessageBox::Question, QCoreApplication::translate("TDialogs", "Confirm"), text, QMessageBox::Yes | QMessageBox::No,
                         parent);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);

@@ -113,7 +113,7 @@ void TfrmMain::FindFilled()
     else if (count == 0)
         m_ui.pnlFind->setCount(tr("No matches"));
     else
-        m_ui.pnlFind->setCount(count == 1 ? tr("1 match") : tr("%1 matches").arg(count));
+        m_ui.pnlFind->setCount(count == 1 ? tr("1 match") : tr("%n matches", nullptr, count));
 }
 
 void TfrmMain::CloseFind()
@@ -124,7 +124,7 @@ void TfrmMain::CloseFind()
     m_ui.lvwFound->hide();
     m_ui.ltvData->show();
     if (const QTreeWidgetItem *shown = m_ui.tevGroups->currentItem())
-        m_ui.pnlDataView->setCaption(QStringLiteral("Data in ") + shown->text(0));
+        m_ui.pnlDataView->setCaption(tr("Data in %1").arg(shown->text(0)));
     ltvDataChange();
 }
 

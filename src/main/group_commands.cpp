@@ -14,21 +14,20 @@
 
 namespace {
 
-const QString kNewGroup = QStringLiteral("<New Group>");
-
 QString renameCaption(const QString &name)
 {
-    return QStringLiteral("&Rename \"") + name + QStringLiteral("\"...");
+    //: %1 is the selected group's name, as in the two items below.
+    return TfrmMain::tr("&Rename \"%1\"...").arg(name);
 }
 
 QString deleteCaption(const QString &name)
 {
-    return QStringLiteral("&Delete \"") + name + QLatin1Char('"');
+    return TfrmMain::tr("&Delete \"%1\"").arg(name);
 }
 
 QString refreshCaption(const QString &name)
 {
-    return QStringLiteral("Refresh \"") + name + QLatin1Char('"');
+    return TfrmMain::tr("Refresh \"%1\"").arg(name);
 }
 
 QList<QTreeWidgetItem *> siblingsOf(QTreeWidget *tree, QTreeWidgetItem *parent)
@@ -85,7 +84,8 @@ bool TfrmMain::tevGroupsEdited(QTreeWidgetItem *node, QString &text)
     // A rename the store refuses (it stays as it was) keeps the old name too.
     if (!RunReportingErrors(this, [&] { GroupStore::RenameGroupKey(GroupPath(node), text); }))
         return false;
-    m_ui.pnlDataView->setCaption(QStringLiteral("Data in ") + text);
+    //: The caption above the list: the data of the group %1.
+    m_ui.pnlDataView->setCaption(tr("Data in %1").arg(text));
     UpdateGroupCaptions(text);
     return true;
 }
@@ -130,7 +130,7 @@ void TfrmMain::AddNewGroup(QTreeWidgetItem *parent, int image)
 {
     m_ui.ltvData->endEdit();
     m_ui.tevGroups->setFocus();
-    auto *node = new QTreeWidgetItem(QStringList{FreeGroupName(parent, kNewGroup)});
+    auto *node = new QTreeWidgetItem(QStringList{FreeGroupName(parent, tr("<New Group>"))});
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     {
         // Added behind its siblings, not sorted in.
@@ -176,8 +176,7 @@ void TfrmMain::mitDeleteGroupClick()
 {
     QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
     if (selected && !isProtected(selected)) {
-        const QString question = QStringLiteral("Are you sure you want to delete \"") + selected->text(0)
-            + QStringLiteral("\" and all its subgroups?");
+        const QString question = tr("Are you sure you want to delete \"%1\" and all its subgroups?").arg(selected->text(0));
         if (m_ui.mitConfirmDelete->isChecked() && !TDialogs::current().confirm(this, question))
             return;
         // A store error ends the command here, with the node still in the tree.

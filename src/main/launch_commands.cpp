@@ -17,7 +17,7 @@ namespace {
 
 QString browserFailure(int code)
 {
-    return QStringLiteral("Could not execute default browser.\nError: ") + QString::number(code);
+    return TfrmMain::tr("Could not execute default browser.\nError: %1").arg(code);
 }
 
 } // namespace
@@ -53,23 +53,21 @@ void TfrmMain::mitHomepageClick()
 void TfrmMain::mitEmailClick()
 {
     if (const int code = ShellLaunch(ProductPages::MailLink); code <= 32)
-        TDialogs::current().showError(this, QStringLiteral("Could not execute mail client.\nError: ")
-                                                + QString::number(code) + QLatin1Char('\n')
+        TDialogs::current().showError(this, tr("Could not execute mail client.\nError: %1").arg(code) + QLatin1Char('\n')
                                                 + ProductPages::AuthorEmail);
 }
 
 void TfrmMain::mitOpenNotepadClick()
 {
     if (const TEditorLaunch launch = LaunchTextEditor(); launch.code <= 32)
-        TDialogs::current().showError(this, QStringLiteral("Could not execute \"") + launch.program
-                                                + QStringLiteral("\".\nError: ") + QString::number(launch.code));
+        TDialogs::current().showError(this, tr("Could not execute \"%1\".\nError: %2").arg(launch.program).arg(launch.code));
 }
 
 void TfrmMain::mitContentsClick()
 {
     const QString book = HelpBook::Find();
     if (book.isEmpty()) {
-        TDialogs::current().showError(this, QStringLiteral("Could not find the help book.\nLooked for:\n")
+        TDialogs::current().showError(this, tr("Could not find the help book.\nLooked for:\n")
                                                 + HelpBook::Places().join(QLatin1Char('\n')));
         return;
     }

@@ -240,7 +240,7 @@ void TfrmMain::tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previo
     if (!current)
         return;
     ShowGroup(current);
-    m_ui.pnlDataView->setCaption(QStringLiteral("Data in ") + current->text(0));
+    m_ui.pnlDataView->setCaption(tr("Data in %1").arg(current->text(0)));
     UpdateGroupCaptions(current->text(0));
 }
 
@@ -260,6 +260,7 @@ bool TfrmMain::FormCloseQuery()
         const QString loss = DataItems() == m_shown.baseline ? tr("It has no changes since it was shown.")
                                                              : tr("Its changes will be lost.");
         m_quitUnsaved = TDialogs::current().confirm(
+            //: %1 is the store's error, %2 the group's name, %3 whether changes are lost.
             this, tr("%1\n\nThe list of \"%2\" can't be saved. Quit without saving it? %3")
                       .arg(e.message(), selected->text(0), loss));
         return m_quitUnsaved;

@@ -41,6 +41,9 @@ public:
     static QTreeWidgetItem *GroupNode(const QTreeWidget *tree, const TGroupPath &path);
     QStringList DataItems() const;
     TSeparator CurrentSeparator() const;
+    // The custom separator's menu caption as the store keeps it: in English
+    // whatever the language shown, so that a store reads the same in every one.
+    QString StoredCustomCaption() const;
     TTypingSpeed CurrentTypingSpeed() const;
     int CurrentPauseBetweenFieldsMs() const;
     TFillingJob *FillingJob() const { return m_filling; }

@@ -294,11 +294,12 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     mitSeparator = makeMenu(frmMain, "mitSeparator", tr("&Separator"), tr("Selects the separator between data."));
     mitSeparatorTab =
         makeCheckable(makeAction(frmMain, "mitSeparatorTab", tr("&Tab"), tr("Separates data with Tab."), 21), true);
+    //: The Return key, typed between the texts.
     mitSeparatorReturn =
         makeCheckable(makeAction(frmMain, "mitSeparatorReturn", tr("&Return"), tr("Separates data with Return."), 22), false);
     mitSeparatorSpace =
         makeCheckable(makeAction(frmMain, "mitSeparatorSpace", tr("&Space"), tr("Separates data with Space."), 23), false);
-    mitSeparatorCustom = makeCheckable(makeAction(frmMain, "mitSeparatorCustom", tr("Use &Custom Char [ ; ]"),
+    mitSeparatorCustom = makeCheckable(makeAction(frmMain, "mitSeparatorCustom", tr("Use &Custom Char [ %1 ]").arg(QStringLiteral(";")),
                                                   tr("Separates data with a Custom character."), 28),
                                        false);
     separatorGroup = new QActionGroup(frmMain);
@@ -366,6 +367,7 @@ void TfrmMainUi::createMenus(QMainWindow *frmMain)
     mitOpenBrowser =
         makeAction(frmMain, "mitOpenBrowser", tr("Internet Browser"), tr("Opens a copy of your default browser."), 15);
     mitOpenBrowser->setVisible(false);
+    //: The desktop's text editor, under the name of the original program's command.
     mitOpenNotepad = makeAction(frmMain, "mitOpenNotepad", tr("&Notepad"), tr("Opens a session of Notepad."), 16);
     mitTools->addActions({mitOpenBrowser, mitOpenNotepad});
 

@@ -37,8 +37,14 @@ void TfrmMain::mitSeparatorChangeCustomClick()
 
 namespace {
 
+// The stored form of the menu's caption, not the one shown.
 const QString CustomCaptionStart = QStringLiteral("Use &Custom Char [ ");
 const QString CustomCaptionEnd = QStringLiteral(" ]");
+
+QString escapedMnemonic(QString c)
+{
+    return c.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
 
 } // namespace
 
@@ -46,15 +52,21 @@ const QString CustomCaptionEnd = QStringLiteral(" ]");
 // "&" too, which would otherwise mark a mnemonic.
 void TfrmMain::ShowCustomCharacter(const QString &c)
 {
-    QString shown = c;
-    shown.replace(QLatin1Char('&'), QLatin1String("&&"));
-    m_ui.mitSeparatorCustom->setText(CustomCaptionStart + shown + CustomCaptionEnd);
+    const QString shown = escapedMnemonic(c);
+    //: %1 is the custom character typed between the texts.
+    m_ui.mitSeparatorCustom->setText(tr("Use &Custom Char [ %1 ]").arg(shown));
     m_ui.tbbSeparatorCustom->setText(c);
     m_ui.tbbSeparatorCustom->setIconText(shown);
 }
 
+QString TfrmMain::StoredCustomCaption() const
+{
+    return CustomCaptionStart + escapedMnemonic(m_ui.tbbSeparatorCustom->text()) + CustomCaptionEnd;
+}
+
 // The store trims what it keeps, so a blank character comes back as an empty
-// button caption; the menu's caption still holds it between its brackets.
+// button caption; the menu's caption read from the store still holds it between
+// its brackets.
 void TfrmMain::RestoreCustomCharacter()
 {
     QString c = FirstCodePoint(m_ui.tbbSeparatorCustom->text());

@@ -534,6 +534,8 @@ private slots:
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // What it writes is compared in English, whatever the tests' locale.
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         program.setProcessEnvironment(env);
         program.start(command.first(), command.mid(1));
         QVERIFY(program.waitForStarted());

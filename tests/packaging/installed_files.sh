@@ -13,6 +13,10 @@ installed_files=(
     usr/share/vellora-manager/help/index.html
     usr/share/vellora-manager/help/images/main-window.png
 )
+for language in de fr es ru zh_CN ja; do
+    installed_files+=("usr/share/vellora-manager/translations/vellora_manager_$language.qm"
+                      "usr/share/vellora-manager/help/$language/index.html")
+done
 icon_sizes=(16 22 24 32 48 64 128 256)
 for size in "${icon_sizes[@]}"; do
     installed_files+=("usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png")

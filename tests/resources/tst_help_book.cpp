@@ -23,6 +23,7 @@
 #include <QtTest>
 
 #include "custom_dialog.h"
+#include "translations.h"
 #include "window_fixture.h"
 
 namespace {
@@ -248,6 +249,8 @@ private slots:
     void referencesStayInTheBook();
     void everyPageIsReachableFromTheContents();
     void everyFileOfTheBookIsUsed();
+    void languageContentsLinkEveryPage_data();
+    void languageContentsLinkEveryPage();
     void quotesWereFound();
     void captionIsTheProgramsOwn_data();
     void captionIsTheProgramsOwn();
@@ -307,7 +310,9 @@ void TstHelpBook::pageIsWellFormed()
     const TPage &page = m_pages.at(index);
     QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
     QVERIFY2(!page.title.trimmed().isEmpty(), "no <title>");
-    QCOMPARE(page.lang, QStringLiteral("en"));
+    // The pages of a language's folder ("zh_CN/index.html") are in that language.
+    const QString folder = QFileInfo(page.file).path();
+    QCOMPARE(page.lang, folder == QLatin1String(".") ? QStringLiteral("en") : QString(folder).replace(QLatin1Char('_'), QLatin1Char('-')));
     QCOMPARE(page.charset.toLower(), QStringLiteral("utf-8"));
     QVERIFY2(page.forbidden.isEmpty(), qPrintable(page.forbidden.join(QLatin1String(", "))));
 }
@@ -371,6 +376,36 @@ void TstHelpBook::everyPageIsReachableFromTheContents()
         if (!reached.contains(page.file))
             unreached << page.file;
     QVERIFY2(unreached.isEmpty(), qPrintable(QStringLiteral("not reachable: ") + unreached.join(QLatin1String(", "))));
+}
+
+void TstHelpBook::languageContentsLinkEveryPage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Translations::Languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Each language the program speaks has a contents page of its own, which Help ›
+// Contents opens in that language; it links every English page the book has.
+void TstHelpBook::languageContentsLinkEveryPage()
+{
+    QFETCH(QString, language);
+    const QString file = language + QStringLiteral("/index.html");
+    const auto page = std::find_if(m_pages.cbegin(), m_pages.cend(), [&](const TPage &p) { return p.file == file; });
+    QVERIFY2(page != m_pages.cend(), qPrintable(file));
+    QSet<QString> linked;
+    for (const TReference &ref : page->references) {
+        QString fragment;
+        if (ref.element == QLatin1String("a"))
+            linked.insert(resolveInBook(file, ref.value, &fragment));
+    }
+    QStringList missing;
+    for (const TPage &english : m_pages)
+        if (QFileInfo(english.file).path() == QLatin1String(".") && !linked.contains(english.file))
+            missing << english.file;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not linked: ") + missing.join(QLatin1String(", "))));
+    // The language's own folder holds nothing else: the book is not translated.
+    QCOMPARE(QDir(BookDir + QLatin1Char('/') + language).entryList(QDir::Files), QStringList{QStringLiteral("index.html")});
 }
 
 // A picture or style sheet that no page uses is left over from a change.

@@ -1,0 +1,848 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>Glossar: data = Daten (ein einzelner Text: Eintrag); group = Gruppe; subgroup = Untergruppe; groups tree = Gruppenbaum; library/collection = Bibliothek; separator = Trennzeichen; custom character = eigenes Zeichen; type (into a window) = eingeben; drop = ablegen; store = Speicher; tray = Infobereich; toolbar = Werkzeugleiste; status bar = Statusleiste; refresh = neu laden; read-only = schreibgeschützt. Anführungszeichen „…“.</translatorcomment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+</context>
+<context>
+    <name>TFindBar</name>
+    <message>
+        <source>Find data and groups</source>
+        <translation>Daten und Gruppen suchen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Closes the find bar (Escape)</source>
+        <translation>Schließt die Suchleiste (Esc)</translation>
+    </message>
+    <message>
+        <source>Closes the find bar and shows the group again.</source>
+        <translation>Schließt die Suchleiste und zeigt wieder die Gruppe.</translation>
+    </message>
+</context>
+<context>
+    <name>TFindMatchesModel</name>
+    <message>
+        <source>A group whose name matches</source>
+        <translation>Eine Gruppe mit passendem Namen</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+</context>
+<context>
+    <name>TFloatingToolbarFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>THyperLink</name>
+    <message>
+        <source>Copy URL to Clipboard</source>
+        <translation>Adresse in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Could not write to clipboard</source>
+        <translation>Die Zwischenablage konnte nicht beschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>TLongTextDialog</name>
+    <message>
+        <source>Edit Data</source>
+        <translation>Daten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Takes the text (Ctrl+Return)</source>
+        <translation>Übernimmt den Text (Strg+Eingabe)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About Vellora Manager</source>
+        <translation>Über Vellora Manager</translation>
+    </message>
+    <message>
+        <source>Program Author</source>
+        <translation>Autor des Programms</translation>
+    </message>
+    <message>
+        <source>Version &amp; Release Date</source>
+        <translation>Version und Datum</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Special thanks to</source>
+        <translation>Besonderer Dank an</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCustom</name>
+    <message>
+        <source>Custom character</source>
+        <translation>Eigenes Zeichen</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Tip: A semicolon (;) as a 
+separator is especially useful 
+when dropping multiple email 
+addresses into a To-field in 
+your email-client.</source>
+        <extracomment>Five lines of a narrow box; keep the breaks, each line short.</extracomment>
+        <translation>Tipp: Ein Semikolon (;) als 
+Trennzeichen ist besonders 
+nützlich, um mehrere E-Mail- 
+Adressen in das An-Feld des 
+E-Mail-Programms abzulegen.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Copied 1 item.</source>
+        <translation>1 Eintrag kopiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n items.</source>
+        <translation>
+            <numerusform>%n Eintrag kopiert.</numerusform>
+            <numerusform>%n Einträge kopiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to paste.</source>
+        <translation>Die Zwischenablage enthält keinen Text zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>Pasted 1 item.</source>
+        <translation>1 Eintrag eingefügt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n items.</source>
+        <translation>
+            <numerusform>%n Eintrag eingefügt.</numerusform>
+            <numerusform>%n Einträge eingefügt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;New Data&gt;</source>
+        <translation>&lt;Neue Daten&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all selected data?</source>
+        <translation>Sollen wirklich alle ausgewählten Daten gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Auf dem eigenen Fenster des Programms abgelegt; es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>Die letzten Daten werden noch eingegeben; es wurde nichts weiter eingegeben.</translation>
+    </message>
+    <message>
+        <source>Found in all groups</source>
+        <translation>Gefunden in allen Gruppen</translation>
+    </message>
+    <message>
+        <source>Finding...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Data in %1</source>
+        <extracomment>The caption above the list: the data of the group %1.</extracomment>
+        <translation>Daten in %1</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; is no longer in the tree.</source>
+        <translation>Die Gruppe „%1“ ist nicht mehr im Baum.</translation>
+    </message>
+    <message>
+        <source>The data found is no longer in &quot;%1&quot;.</source>
+        <translation>Die gefundenen Daten sind nicht mehr in „%1“.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename &quot;%1&quot;...</source>
+        <extracomment>%1 is the selected group&apos;s name, as in the two items below.</extracomment>
+        <translation>„%1“ u&amp;mbenennen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete &quot;%1&quot;</source>
+        <translation>„%1“ &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Refresh &quot;%1&quot;</source>
+        <translation>„%1“ neu laden</translation>
+    </message>
+    <message>
+        <source>A group needs a name.</source>
+        <translation>Eine Gruppe braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A group name can&apos;t contain &quot;\&quot;.</source>
+        <translation>Ein Gruppenname darf kein „\“ enthalten.</translation>
+    </message>
+    <message>
+        <source>There is already a group named &quot;%1&quot; here.</source>
+        <translation>Hier gibt es schon eine Gruppe namens „%1“.</translation>
+    </message>
+    <message>
+        <source>&lt;New Group&gt;</source>
+        <translation>&lt;Neue Gruppe&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot; and all its subgroups?</source>
+        <translation>Soll „%1“ mit allen Untergruppen wirklich gelöscht werden?</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg);;All files (*)</source>
+        <translation>Registrierungsdateien (*.reg);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Export Library</source>
+        <translation>Bibliothek exportieren</translation>
+    </message>
+    <message>
+        <source>Export Group</source>
+        <translation>Gruppe exportieren</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Nach „%1“ exportiert.</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>„%1“ wird importiert...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported, as line %2 is wrong: %3. Nothing was changed.</source>
+        <translation>„%1“ wurde nicht importiert, da Zeile %2 fehlerhaft ist: %3. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot;.</source>
+        <translation>„%1“ importiert.</translation>
+    </message>
+    <message>
+        <source>Could not execute default browser.
+Error: %1</source>
+        <translation>Der Standardbrowser konnte nicht gestartet werden.
+Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Could not execute mail client.
+Error: %1</source>
+        <translation>Das E-Mail-Programm konnte nicht gestartet werden.
+Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Could not execute &quot;%1&quot;.
+Error: %2</source>
+        <translation>„%1“ konnte nicht gestartet werden.
+Fehler: %2</translation>
+    </message>
+    <message>
+        <source>Could not find the help book.
+Looked for:
+</source>
+        <translation>Die Hilfe wurde nicht gefunden.
+Gesucht wurde:
+</translation>
+    </message>
+    <message>
+        <source>It has no changes since it was shown.</source>
+        <translation>Sie wurde seit dem Anzeigen nicht geändert.</translation>
+    </message>
+    <message>
+        <source>Its changes will be lost.</source>
+        <translation>Ihre Änderungen gehen verloren.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</source>
+        <extracomment>%1 is the store&apos;s error, %2 the group&apos;s name, %3 whether changes are lost.</extracomment>
+        <translation>%1
+
+Die Liste von „%2“ kann nicht gespeichert werden. Ohne Speichern beenden? %3</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were not saved: the group is read-only, or another program changed it.</source>
+        <translation>Die Änderungen an „%1“ wurden nicht gespeichert: Die Gruppe ist schreibgeschützt, oder ein anderes Programm hat sie geändert.</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were lost.</source>
+        <translation>Die Änderungen an „%1“ sind verloren.</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Closes Groups</source>
+        <translation>Blendet die Gruppen aus</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Merges the groups and data of a .reg file into the library.</source>
+        <translation>Übernimmt die Gruppen und Daten einer .reg-Datei in die Bibliothek.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Library...</source>
+        <translation>Bibliothek &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Writes every group and its data to a .reg file.</source>
+        <translation>Schreibt alle Gruppen mit ihren Daten in eine .reg-Datei.</translation>
+    </message>
+    <message>
+        <source>Export &amp;Group...</source>
+        <translation>&amp;Gruppe exportieren...</translation>
+    </message>
+    <message>
+        <source>Writes the selected group, its subgroups and their data to a .reg file.</source>
+        <translation>Schreibt die ausgewählte Gruppe, ihre Untergruppen und deren Daten in eine .reg-Datei.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Closes the window.</source>
+        <translation>Schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>&amp;Gruppe</translation>
+    </message>
+    <message>
+        <source>&amp;New Group...</source>
+        <translation>&amp;Neue Gruppe...</translation>
+    </message>
+    <message>
+        <source>Adds a new group to collection.</source>
+        <translation>Fügt der Bibliothek eine neue Gruppe hinzu.</translation>
+    </message>
+    <message>
+        <source>New &amp;SubGroup...</source>
+        <translation>Neue &amp;Untergruppe...</translation>
+    </message>
+    <message>
+        <source>Adds a new subgroup to collection.</source>
+        <translation>Fügt der Bibliothek eine neue Untergruppe hinzu.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group...</source>
+        <translation>Gruppe u&amp;mbenennen...</translation>
+    </message>
+    <message>
+        <source>Renames group.</source>
+        <translation>Benennt die Gruppe um.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Group</source>
+        <translation>Gruppe &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Removes group and all its data.</source>
+        <translation>Entfernt die Gruppe mit allen ihren Daten.</translation>
+    </message>
+    <message>
+        <source>Refresh Group</source>
+        <translation>Gruppe neu laden</translation>
+    </message>
+    <message>
+        <source>Reloads all data for group.</source>
+        <translation>Lädt alle Daten der Gruppe neu.</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>Da&amp;ten</translation>
+    </message>
+    <message>
+        <source>&amp;New Data...</source>
+        <translation>&amp;Neue Daten...</translation>
+    </message>
+    <message>
+        <source>Adds new data to group.</source>
+        <translation>Fügt der Gruppe neue Daten hinzu.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Data...</source>
+        <translation>Daten &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edits selected data.</source>
+        <translation>Bearbeitet die ausgewählten Daten.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Data</source>
+        <translation>Daten &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Deletes data from group.</source>
+        <translation>Löscht Daten aus der Gruppe.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Selects all data in group.</source>
+        <translation>Wählt alle Daten der Gruppe aus.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the selected data to the clipboard.</source>
+        <translation>Kopiert die ausgewählten Daten in die Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <source>Adds each line of the clipboard as new data.</source>
+        <translation>Fügt jede Zeile der Zwischenablage als neue Daten hinzu.</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Finds data and groups in the whole collection.</source>
+        <translation>Sucht Daten und Gruppen in der ganzen Bibliothek.</translation>
+    </message>
+    <message>
+        <source>&amp;Type into Previous Window</source>
+        <translation>In vorheriges Fenster &amp;eingeben</translation>
+    </message>
+    <message>
+        <source>Types the selected data into the window that was active before this one.</source>
+        <translation>Gibt die ausgewählten Daten in das Fenster ein, das vor diesem aktiv war.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Groups Tree</source>
+        <translation>&amp;Gruppenbaum</translation>
+    </message>
+    <message>
+        <source>Shows Groups Tree.</source>
+        <translation>Zeigt den Gruppenbaum.</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize to Tray</source>
+        <translation>In den Infobereich &amp;minimieren</translation>
+    </message>
+    <message>
+        <source>Minimizes window into the Traybar.</source>
+        <translation>Minimiert das Fenster in den Infobereich der Kontrollleiste.</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Werkzeugleisten</translation>
+    </message>
+    <message>
+        <source>Shows or hides Toolbars.</source>
+        <translation>Zeigt oder verbirgt Werkzeugleisten.</translation>
+    </message>
+    <message>
+        <source>Group Toolbar</source>
+        <translation>Gruppen-Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Shows Group toolbar.</source>
+        <translation>Zeigt die Gruppen-Werkzeugleiste.</translation>
+    </message>
+    <message>
+        <source>Data Toolbar</source>
+        <translation>Daten-Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Shows Data toolbar.</source>
+        <translation>Zeigt die Daten-Werkzeugleiste.</translation>
+    </message>
+    <message>
+        <source>Options Toolbar</source>
+        <translation>Optionen-Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Shows Options toolbar.</source>
+        <translation>Zeigt die Optionen-Werkzeugleiste.</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>Shows Status Bar.</source>
+        <translation>Zeigt die Statusleiste.</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Separator</source>
+        <translation>&amp;Trennzeichen</translation>
+    </message>
+    <message>
+        <source>Selects the separator between data.</source>
+        <translation>Wählt das Trennzeichen zwischen den Daten.</translation>
+    </message>
+    <message>
+        <source>&amp;Tab</source>
+        <translation>&amp;Tabulator</translation>
+    </message>
+    <message>
+        <source>Separates data with Tab.</source>
+        <translation>Trennt die Daten mit Tabulator.</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <extracomment>The Return key, typed between the texts.</extracomment>
+        <translation>&amp;Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Separates data with Return.</source>
+        <translation>Trennt die Daten mit der Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>&amp;Space</source>
+        <translation>&amp;Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Separates data with Space.</source>
+        <translation>Trennt die Daten mit Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Custom Char [ %1 ]</source>
+        <extracomment>%1 is the custom character typed between the texts.</extracomment>
+        <translation>Eigenes &amp;Zeichen [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Separates data with a Custom character.</source>
+        <translation>Trennt die Daten mit einem eigenen Zeichen.</translation>
+    </message>
+    <message>
+        <source>Select Custom Char...</source>
+        <translation>Eigenes Zeichen wählen...</translation>
+    </message>
+    <message>
+        <source>Selects custom character to use as separator.</source>
+        <translation>Wählt das eigene Zeichen, das als Trennzeichen dient.</translation>
+    </message>
+    <message>
+        <source>Browse on &amp;URLs</source>
+        <translation>&amp;URLs im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>Opens browser when DblClicked on Data with &apos;http://&apos; or &apos;https://&apos;.</source>
+        <translation>Öffnet den Browser beim Doppelklick auf Daten, die mit „http://“ oder „https://“ beginnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm Delete</source>
+        <translation>&amp;Löschen bestätigen</translation>
+    </message>
+    <message>
+        <source>Confirms a Group- or Data delete.</source>
+        <translation>Fragt vor dem Löschen von Gruppen oder Daten nach.</translation>
+    </message>
+    <message>
+        <source>Stay On &amp;Top</source>
+        <translation>Immer im &amp;Vordergrund</translation>
+    </message>
+    <message>
+        <source>Keeps on top of other windows.</source>
+        <translation>Hält das Fenster über allen anderen.</translation>
+    </message>
+    <message>
+        <source>Typing S&amp;peed</source>
+        <translation>Eingabe&amp;geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Selects how fast data are typed.</source>
+        <translation>Wählt, wie schnell Daten eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Fastest</source>
+        <translation>&amp;Schnellstmöglich</translation>
+    </message>
+    <message>
+        <source>Types data as fast as the target takes them.</source>
+        <translation>Gibt die Daten so schnell ein, wie das Ziel sie annimmt.</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Langsam</translation>
+    </message>
+    <message>
+        <source>Types about 60 characters a second, for remote desktops.</source>
+        <translation>Gibt etwa 60 Zeichen pro Sekunde ein, für entfernte Desktops.</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>Noch la&amp;ngsamer</translation>
+    </message>
+    <message>
+        <source>Types about 20 characters a second, for slow virtual machines.</source>
+        <translation>Gibt etwa 20 Zeichen pro Sekunde ein, für langsame virtuelle Maschinen.</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Internet Browser</source>
+        <translation>Internet-Browser</translation>
+    </message>
+    <message>
+        <source>Opens a copy of your default browser.</source>
+        <translation>Öffnet Ihren Standardbrowser.</translation>
+    </message>
+    <message>
+        <source>&amp;Notepad</source>
+        <extracomment>The desktop&apos;s text editor, under the name of the original program&apos;s command.</extracomment>
+        <translation>E&amp;ditor</translation>
+    </message>
+    <message>
+        <source>Opens a session of Notepad.</source>
+        <translation>Öffnet den Texteditor.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Opens helpfile.</source>
+        <translation>Öffnet die Hilfe.</translation>
+    </message>
+    <message>
+        <source>Visit home&amp;page</source>
+        <translation>&amp;Homepage besuchen</translation>
+    </message>
+    <message>
+        <source>Visits the Vellora Manager homepage on the .net.</source>
+        <translation>Besucht die Homepage von Vellora Manager im Netz.</translation>
+    </message>
+    <message>
+        <source>Send &amp;email</source>
+        <translation>&amp;E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Sends an email to me.</source>
+        <translation>Sendet dem Autor eine E-Mail.</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>Shows information about Vellora Manager</source>
+        <translation>Zeigt Informationen über Vellora Manager</translation>
+    </message>
+    <message>
+        <source>New SubGroup...</source>
+        <translation>Neue Untergruppe...</translation>
+    </message>
+    <message>
+        <source>New Data</source>
+        <translation>Neue Daten</translation>
+    </message>
+    <message>
+        <source>Edit Data</source>
+        <translation>Daten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Data</source>
+        <translation>Daten löschen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Selects all data in Group.</source>
+        <translation>Wählt alle Daten der Gruppe aus.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Type into Previous Window</source>
+        <translation>In vorheriges Fenster eingeben</translation>
+    </message>
+    <message>
+        <source>Vellora Manager</source>
+        <translation>Vellora Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Werkzeugleisten</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Add data</source>
+        <translation>Daten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove data</source>
+        <translation>Daten entfernen</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Daten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Find data</source>
+        <translation>Daten suchen</translation>
+    </message>
+    <message>
+        <source>untitled window</source>
+        <translation>Fenster ohne Titel</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>„%1“ ist schreibgeschützt (%2): Die Gruppe wurde nicht vollständig geladen. „Gruppe neu laden“ lädt sie erneut.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>„%1“ wurde nicht vollständig geladen: %2
+
+Trotzdem bearbeiten? Die lesbaren Einträge bleiben erhalten; die Werte, die nicht gelesen werden können, werden beim nächsten Speichern aus der Gruppe entfernt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>„%1“ kann bearbeitet werden; die nicht lesbaren Werte entfallen beim nächsten Speichern.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>Es wurde nichts verschoben: „%1“ wurde nicht vollständig geladen (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Ein anderes Programm hat „%1“ im Speicher geändert, seit die Gruppe hier angezeigt wird, und die Liste enthält noch nicht gespeicherte Änderungen von Ihnen.
+
+Meine behalten: Die Liste bleibt, wie sie ist, und ersetzt beim Speichern die Fassung des anderen Programms.
+Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hinterlassen hat, und Ihre Änderungen werden verworfen.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Deren übernehmen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>„%1“ wurde neu geladen: Ein anderes Programm hat die Gruppe geändert.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,848 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>Glosario: data = datos (un texto: elemento); group = grupo; subgroup = subgrupo; groups tree = árbol de grupos; library/collection = biblioteca; separator = separador; custom character = carácter personalizado; type (into a window) = escribir; drop = soltar; store = almacén; tray = bandeja del sistema; toolbar = barra de herramientas; status bar = barra de estado; refresh = actualizar; read-only = de solo lectura. Trato de «usted»; comillas «…».</translatorcomment>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+</context>
+<context>
+    <name>TFindBar</name>
+    <message>
+        <source>Find data and groups</source>
+        <translation>Buscar datos y grupos</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Closes the find bar (Escape)</source>
+        <translation>Cierra la barra de búsqueda (Esc)</translation>
+    </message>
+    <message>
+        <source>Closes the find bar and shows the group again.</source>
+        <translation>Cierra la barra de búsqueda y vuelve a mostrar el grupo.</translation>
+    </message>
+</context>
+<context>
+    <name>TFindMatchesModel</name>
+    <message>
+        <source>A group whose name matches</source>
+        <translation>Un grupo cuyo nombre coincide</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+</context>
+<context>
+    <name>TFloatingToolbarFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>THyperLink</name>
+    <message>
+        <source>Copy URL to Clipboard</source>
+        <translation>Copiar la dirección al portapapeles</translation>
+    </message>
+    <message>
+        <source>Could not write to clipboard</source>
+        <translation>No se pudo escribir en el portapapeles</translation>
+    </message>
+</context>
+<context>
+    <name>TLongTextDialog</name>
+    <message>
+        <source>Edit Data</source>
+        <translation>Editar datos</translation>
+    </message>
+    <message>
+        <source>Takes the text (Ctrl+Return)</source>
+        <translation>Acepta el texto (Ctrl+Intro)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About Vellora Manager</source>
+        <translation>Acerca de Vellora Manager</translation>
+    </message>
+    <message>
+        <source>Program Author</source>
+        <translation>Autor del programa</translation>
+    </message>
+    <message>
+        <source>Version &amp; Release Date</source>
+        <translation>Versión y fecha</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Special thanks to</source>
+        <translation>Agradecimientos a</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCustom</name>
+    <message>
+        <source>Custom character</source>
+        <translation>Carácter personalizado</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Separador</translation>
+    </message>
+    <message>
+        <source>Tip: A semicolon (;) as a 
+separator is especially useful 
+when dropping multiple email 
+addresses into a To-field in 
+your email-client.</source>
+        <extracomment>Five lines of a narrow box; keep the breaks, each line short.</extracomment>
+        <translation>Consejo: un punto y coma (;) 
+como separador es muy útil 
+para soltar varias direcciones 
+de correo en el campo Para 
+de su programa de correo.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Copied 1 item.</source>
+        <translation>1 elemento copiado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n items.</source>
+        <translation>
+            <numerusform>%n elemento copiado.</numerusform>
+            <numerusform>%n elementos copiados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to paste.</source>
+        <translation>El portapapeles no contiene texto para pegar.</translation>
+    </message>
+    <message>
+        <source>Pasted 1 item.</source>
+        <translation>1 elemento pegado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n items.</source>
+        <translation>
+            <numerusform>%n elemento pegado.</numerusform>
+            <numerusform>%n elementos pegados.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;New Data&gt;</source>
+        <translation>&lt;Nuevos datos&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all selected data?</source>
+        <translation>¿Seguro que desea eliminar todos los datos seleccionados?</translation>
+    </message>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Se soltó sobre la propia ventana del programa; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>Todavía se están escribiendo los últimos datos soltados; no se escribió nada más.</translation>
+    </message>
+    <message>
+        <source>Found in all groups</source>
+        <translation>Encontrado en todos los grupos</translation>
+    </message>
+    <message>
+        <source>Finding...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Data in %1</source>
+        <extracomment>The caption above the list: the data of the group %1.</extracomment>
+        <translation>Datos de %1</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; is no longer in the tree.</source>
+        <translation>El grupo «%1» ya no está en el árbol.</translation>
+    </message>
+    <message>
+        <source>The data found is no longer in &quot;%1&quot;.</source>
+        <translation>Los datos encontrados ya no están en «%1».</translation>
+    </message>
+    <message>
+        <source>&amp;Rename &quot;%1&quot;...</source>
+        <extracomment>%1 is the selected group&apos;s name, as in the two items below.</extracomment>
+        <translation>&amp;Renombrar «%1»...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete &quot;%1&quot;</source>
+        <translation>&amp;Eliminar «%1»</translation>
+    </message>
+    <message>
+        <source>Refresh &quot;%1&quot;</source>
+        <translation>Actualizar «%1»</translation>
+    </message>
+    <message>
+        <source>A group needs a name.</source>
+        <translation>Un grupo necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>A group name can&apos;t contain &quot;\&quot;.</source>
+        <translation>El nombre de un grupo no puede contener «\».</translation>
+    </message>
+    <message>
+        <source>There is already a group named &quot;%1&quot; here.</source>
+        <translation>Ya hay aquí un grupo llamado «%1».</translation>
+    </message>
+    <message>
+        <source>&lt;New Group&gt;</source>
+        <translation>&lt;Nuevo grupo&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot; and all its subgroups?</source>
+        <translation>¿Seguro que desea eliminar «%1» y todos sus subgrupos?</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg);;All files (*)</source>
+        <translation>Archivos de registro (*.reg);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Export Library</source>
+        <translation>Exportar biblioteca</translation>
+    </message>
+    <message>
+        <source>Export Group</source>
+        <translation>Exportar grupo</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Exportado a «%1».</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>Importando «%1»...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported, as line %2 is wrong: %3. Nothing was changed.</source>
+        <translation>«%1» no se importó porque la línea %2 es incorrecta: %3. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot;.</source>
+        <translation>«%1» importado.</translation>
+    </message>
+    <message>
+        <source>Could not execute default browser.
+Error: %1</source>
+        <translation>No se pudo abrir el navegador predeterminado.
+Error: %1</translation>
+    </message>
+    <message>
+        <source>Could not execute mail client.
+Error: %1</source>
+        <translation>No se pudo abrir el programa de correo.
+Error: %1</translation>
+    </message>
+    <message>
+        <source>Could not execute &quot;%1&quot;.
+Error: %2</source>
+        <translation>No se pudo ejecutar «%1».
+Error: %2</translation>
+    </message>
+    <message>
+        <source>Could not find the help book.
+Looked for:
+</source>
+        <translation>No se encontró la ayuda.
+Se buscó en:
+</translation>
+    </message>
+    <message>
+        <source>It has no changes since it was shown.</source>
+        <translation>No tiene cambios desde que se mostró.</translation>
+    </message>
+    <message>
+        <source>Its changes will be lost.</source>
+        <translation>Sus cambios se perderán.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</source>
+        <extracomment>%1 is the store&apos;s error, %2 the group&apos;s name, %3 whether changes are lost.</extracomment>
+        <translation>%1
+
+La lista de «%2» no se puede guardar. ¿Salir sin guardarla? %3</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were not saved: the group is read-only, or another program changed it.</source>
+        <translation>Los cambios en «%1» no se guardaron: el grupo es de solo lectura, o bien otro programa lo cambió.</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were lost.</source>
+        <translation>Los cambios en «%1» se perdieron.</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Grupos</translation>
+    </message>
+    <message>
+        <source>Closes Groups</source>
+        <translation>Oculta los grupos</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>Merges the groups and data of a .reg file into the library.</source>
+        <translation>Añade a la biblioteca los grupos y datos de un archivo .reg.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Library...</source>
+        <translation>&amp;Exportar biblioteca...</translation>
+    </message>
+    <message>
+        <source>Writes every group and its data to a .reg file.</source>
+        <translation>Guarda todos los grupos y sus datos en un archivo .reg.</translation>
+    </message>
+    <message>
+        <source>Export &amp;Group...</source>
+        <translation>Exportar &amp;grupo...</translation>
+    </message>
+    <message>
+        <source>Writes the selected group, its subgroups and their data to a .reg file.</source>
+        <translation>Guarda el grupo seleccionado, sus subgrupos y sus datos en un archivo .reg.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Closes the window.</source>
+        <translation>Cierra la ventana.</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>&amp;Grupo</translation>
+    </message>
+    <message>
+        <source>&amp;New Group...</source>
+        <translation>&amp;Nuevo grupo...</translation>
+    </message>
+    <message>
+        <source>Adds a new group to collection.</source>
+        <translation>Añade un grupo nuevo a la biblioteca.</translation>
+    </message>
+    <message>
+        <source>New &amp;SubGroup...</source>
+        <translation>Nuevo &amp;subgrupo...</translation>
+    </message>
+    <message>
+        <source>Adds a new subgroup to collection.</source>
+        <translation>Añade un subgrupo nuevo a la biblioteca.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group...</source>
+        <translation>&amp;Renombrar grupo...</translation>
+    </message>
+    <message>
+        <source>Renames group.</source>
+        <translation>Cambia el nombre del grupo.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Group</source>
+        <translation>&amp;Eliminar grupo</translation>
+    </message>
+    <message>
+        <source>Removes group and all its data.</source>
+        <translation>Elimina el grupo y todos sus datos.</translation>
+    </message>
+    <message>
+        <source>Refresh Group</source>
+        <translation>Actualizar grupo</translation>
+    </message>
+    <message>
+        <source>Reloads all data for group.</source>
+        <translation>Vuelve a cargar todos los datos del grupo.</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Datos</translation>
+    </message>
+    <message>
+        <source>&amp;New Data...</source>
+        <translation>&amp;Nuevos datos...</translation>
+    </message>
+    <message>
+        <source>Adds new data to group.</source>
+        <translation>Añade datos nuevos al grupo.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Data...</source>
+        <translation>&amp;Editar datos...</translation>
+    </message>
+    <message>
+        <source>Edits selected data.</source>
+        <translation>Edita los datos seleccionados.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Data</source>
+        <translation>E&amp;liminar datos</translation>
+    </message>
+    <message>
+        <source>Deletes data from group.</source>
+        <translation>Elimina datos del grupo.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Selects all data in group.</source>
+        <translation>Selecciona todos los datos del grupo.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copies the selected data to the clipboard.</source>
+        <translation>Copia los datos seleccionados al portapapeles.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Adds each line of the clipboard as new data.</source>
+        <translation>Añade cada línea del portapapeles como datos nuevos.</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>Finds data and groups in the whole collection.</source>
+        <translation>Busca datos y grupos en toda la biblioteca.</translation>
+    </message>
+    <message>
+        <source>&amp;Type into Previous Window</source>
+        <translation>Escribir en la ventana &amp;anterior</translation>
+    </message>
+    <message>
+        <source>Types the selected data into the window that was active before this one.</source>
+        <translation>Escribe los datos seleccionados en la ventana que estaba activa antes de esta.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Groups Tree</source>
+        <translation>Árbol de &amp;grupos</translation>
+    </message>
+    <message>
+        <source>Shows Groups Tree.</source>
+        <translation>Muestra el árbol de grupos.</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize to Tray</source>
+        <translation>&amp;Minimizar a la bandeja</translation>
+    </message>
+    <message>
+        <source>Minimizes window into the Traybar.</source>
+        <translation>Minimiza la ventana a la bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Shows or hides Toolbars.</source>
+        <translation>Muestra u oculta las barras de herramientas.</translation>
+    </message>
+    <message>
+        <source>Group Toolbar</source>
+        <translation>Barra de grupos</translation>
+    </message>
+    <message>
+        <source>Shows Group toolbar.</source>
+        <translation>Muestra la barra de grupos.</translation>
+    </message>
+    <message>
+        <source>Data Toolbar</source>
+        <translation>Barra de datos</translation>
+    </message>
+    <message>
+        <source>Shows Data toolbar.</source>
+        <translation>Muestra la barra de datos.</translation>
+    </message>
+    <message>
+        <source>Options Toolbar</source>
+        <translation>Barra de opciones</translation>
+    </message>
+    <message>
+        <source>Shows Options toolbar.</source>
+        <translation>Muestra la barra de opciones.</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <source>Shows Status Bar.</source>
+        <translation>Muestra la barra de estado.</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Separator</source>
+        <translation>&amp;Separador</translation>
+    </message>
+    <message>
+        <source>Selects the separator between data.</source>
+        <translation>Elige el separador entre los datos.</translation>
+    </message>
+    <message>
+        <source>&amp;Tab</source>
+        <translation>&amp;Tabulador</translation>
+    </message>
+    <message>
+        <source>Separates data with Tab.</source>
+        <translation>Separa los datos con un tabulador.</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <extracomment>The Return key, typed between the texts.</extracomment>
+        <translation>&amp;Intro</translation>
+    </message>
+    <message>
+        <source>Separates data with Return.</source>
+        <translation>Separa los datos con Intro.</translation>
+    </message>
+    <message>
+        <source>&amp;Space</source>
+        <translation>&amp;Espacio</translation>
+    </message>
+    <message>
+        <source>Separates data with Space.</source>
+        <translation>Separa los datos con un espacio.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Custom Char [ %1 ]</source>
+        <extracomment>%1 is the custom character typed between the texts.</extracomment>
+        <translation>Carácter &amp;personalizado [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Separates data with a Custom character.</source>
+        <translation>Separa los datos con un carácter personalizado.</translation>
+    </message>
+    <message>
+        <source>Select Custom Char...</source>
+        <translation>Elegir carácter personalizado...</translation>
+    </message>
+    <message>
+        <source>Selects custom character to use as separator.</source>
+        <translation>Elige el carácter personalizado que se usa como separador.</translation>
+    </message>
+    <message>
+        <source>Browse on &amp;URLs</source>
+        <translation>Abrir las &amp;URL</translation>
+    </message>
+    <message>
+        <source>Opens browser when DblClicked on Data with &apos;http://&apos; or &apos;https://&apos;.</source>
+        <translation>Abre el navegador al hacer doble clic en datos que empiezan por «http://» o «https://».</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm Delete</source>
+        <translation>&amp;Confirmar eliminación</translation>
+    </message>
+    <message>
+        <source>Confirms a Group- or Data delete.</source>
+        <translation>Pide confirmación antes de eliminar un grupo o datos.</translation>
+    </message>
+    <message>
+        <source>Stay On &amp;Top</source>
+        <translation>Siempre &amp;encima</translation>
+    </message>
+    <message>
+        <source>Keeps on top of other windows.</source>
+        <translation>Mantiene la ventana encima de las demás.</translation>
+    </message>
+    <message>
+        <source>Typing S&amp;peed</source>
+        <translation>&amp;Velocidad de escritura</translation>
+    </message>
+    <message>
+        <source>Selects how fast data are typed.</source>
+        <translation>Elige a qué velocidad se escriben los datos.</translation>
+    </message>
+    <message>
+        <source>&amp;Fastest</source>
+        <translation>&amp;Máxima</translation>
+    </message>
+    <message>
+        <source>Types data as fast as the target takes them.</source>
+        <translation>Escribe los datos tan rápido como el destino los admite.</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Lenta</translation>
+    </message>
+    <message>
+        <source>Types about 60 characters a second, for remote desktops.</source>
+        <translation>Escribe unos 60 caracteres por segundo, para escritorios remotos.</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>Muy l&amp;enta</translation>
+    </message>
+    <message>
+        <source>Types about 20 characters a second, for slow virtual machines.</source>
+        <translation>Escribe unos 20 caracteres por segundo, para máquinas virtuales lentas.</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Internet Browser</source>
+        <translation>Navegador de Internet</translation>
+    </message>
+    <message>
+        <source>Opens a copy of your default browser.</source>
+        <translation>Abre su navegador predeterminado.</translation>
+    </message>
+    <message>
+        <source>&amp;Notepad</source>
+        <extracomment>The desktop&apos;s text editor, under the name of the original program&apos;s command.</extracomment>
+        <translation>Bloc de &amp;notas</translation>
+    </message>
+    <message>
+        <source>Opens a session of Notepad.</source>
+        <translation>Abre el editor de texto.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Opens helpfile.</source>
+        <translation>Abre la ayuda.</translation>
+    </message>
+    <message>
+        <source>Visit home&amp;page</source>
+        <translation>Visitar la &amp;página web</translation>
+    </message>
+    <message>
+        <source>Visits the Vellora Manager homepage on the .net.</source>
+        <translation>Visita la página web de Vellora Manager.</translation>
+    </message>
+    <message>
+        <source>Send &amp;email</source>
+        <translation>Enviar un correo &amp;electrónico</translation>
+    </message>
+    <message>
+        <source>Sends an email to me.</source>
+        <translation>Envía un correo electrónico al autor.</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Shows information about Vellora Manager</source>
+        <translation>Muestra información sobre Vellora Manager</translation>
+    </message>
+    <message>
+        <source>New SubGroup...</source>
+        <translation>Nuevo subgrupo...</translation>
+    </message>
+    <message>
+        <source>New Data</source>
+        <translation>Nuevos datos</translation>
+    </message>
+    <message>
+        <source>Edit Data</source>
+        <translation>Editar datos</translation>
+    </message>
+    <message>
+        <source>Delete Data</source>
+        <translation>Eliminar datos</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Selects all data in Group.</source>
+        <translation>Selecciona todos los datos del grupo.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>Type into Previous Window</source>
+        <translation>Escribir en la ventana anterior</translation>
+    </message>
+    <message>
+        <source>Vellora Manager</source>
+        <translation>Vellora Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <source>Add data</source>
+        <translation>Añadir datos</translation>
+    </message>
+    <message>
+        <source>Remove data</source>
+        <translation>Eliminar datos</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Editar datos</translation>
+    </message>
+    <message>
+        <source>Find data</source>
+        <translation>Buscar datos</translation>
+    </message>
+    <message>
+        <source>untitled window</source>
+        <translation>ventana sin título</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>«%1» es de solo lectura (%2): no se cargó completo. «Actualizar grupo» lo vuelve a cargar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>«%1» no se cargó completo: %2
+
+¿Editarlo de todos modos? Los elementos legibles se conservan; los valores ilegibles se quitarán del grupo la próxima vez que se guarde.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>«%1» se puede editar; los valores ilegibles desaparecerán la próxima vez que se guarde.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>No se movió nada: «%1» no se cargó completo (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Otro programa cambió «%1» en el almacén desde que se mostró aquí, y la lista contiene cambios suyos que aún no se han guardado.
+
+Conservar los míos: la lista se queda como está y, al guardarse, sustituye a la versión del otro programa.
+Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y sus cambios se descartan.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Conservar los míos</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Tomar los suyos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>«%1» se volvió a cargar: otro programa lo cambió.</translation>
+    </message>
+</context>
+</TS>

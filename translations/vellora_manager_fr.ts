@@ -1,0 +1,848 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>Glossaire : data = données (un texte : élément) ; group = groupe ; subgroup = sous-groupe ; groups tree = arborescence des groupes ; library/collection = bibliothèque ; separator = séparateur ; custom character = caractère personnalisé ; type (into a window) = saisir ; drop = déposer ; store = stockage ; tray = zone de notification ; toolbar = barre d&apos;outils ; status bar = barre d&apos;état ; refresh = actualiser ; read-only = en lecture seule. Guillemets « … » avec espaces insécables ; espace insécable avant « : ; ? ».</translatorcomment>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>TFindBar</name>
+    <message>
+        <source>Find data and groups</source>
+        <translation>Rechercher des données et des groupes</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Closes the find bar (Escape)</source>
+        <translation>Ferme la barre de recherche (Échap)</translation>
+    </message>
+    <message>
+        <source>Closes the find bar and shows the group again.</source>
+        <translation>Ferme la barre de recherche et réaffiche le groupe.</translation>
+    </message>
+</context>
+<context>
+    <name>TFindMatchesModel</name>
+    <message>
+        <source>A group whose name matches</source>
+        <translation>Un groupe dont le nom correspond</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+</context>
+<context>
+    <name>TFloatingToolbarFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>THyperLink</name>
+    <message>
+        <source>Copy URL to Clipboard</source>
+        <translation>Copier l&apos;adresse dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Could not write to clipboard</source>
+        <translation>Impossible d&apos;écrire dans le presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>TLongTextDialog</name>
+    <message>
+        <source>Edit Data</source>
+        <translation>Modifier les données</translation>
+    </message>
+    <message>
+        <source>Takes the text (Ctrl+Return)</source>
+        <translation>Valide le texte (Ctrl+Entrée)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About Vellora Manager</source>
+        <translation>À propos de Vellora Manager</translation>
+    </message>
+    <message>
+        <source>Program Author</source>
+        <translation>Auteur du programme</translation>
+    </message>
+    <message>
+        <source>Version &amp; Release Date</source>
+        <translation>Version et date</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Special thanks to</source>
+        <translation>Remerciements à</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCustom</name>
+    <message>
+        <source>Custom character</source>
+        <translation>Caractère personnalisé</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Séparateur</translation>
+    </message>
+    <message>
+        <source>Tip: A semicolon (;) as a 
+separator is especially useful 
+when dropping multiple email 
+addresses into a To-field in 
+your email-client.</source>
+        <extracomment>Five lines of a narrow box; keep the breaks, each line short.</extracomment>
+        <translation>Astuce&#xa0;: un point-virgule (;) 
+comme séparateur est utile 
+pour déposer plusieurs 
+adresses dans le champ À 
+de votre logiciel de courriel.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Accepter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Copied 1 item.</source>
+        <translation>1 élément copié.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n items.</source>
+        <translation>
+            <numerusform>%n élément copié.</numerusform>
+            <numerusform>%n éléments copiés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to paste.</source>
+        <translation>Le presse-papiers ne contient aucun texte à coller.</translation>
+    </message>
+    <message>
+        <source>Pasted 1 item.</source>
+        <translation>1 élément collé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n items.</source>
+        <translation>
+            <numerusform>%n élément collé.</numerusform>
+            <numerusform>%n éléments collés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;New Data&gt;</source>
+        <translation>&lt;Nouvelles données&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all selected data?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les données sélectionnées&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Déposé sur la fenêtre du programme lui-même&#xa0;; rien n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>La saisie du dernier dépôt est en cours&#xa0;; rien de plus n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>Found in all groups</source>
+        <translation>Trouvé dans tous les groupes</translation>
+    </message>
+    <message>
+        <source>Finding...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Data in %1</source>
+        <extracomment>The caption above the list: the data of the group %1.</extracomment>
+        <translation>Données de %1</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; is no longer in the tree.</source>
+        <translation>Le groupe «&#xa0;%1&#xa0;» n&apos;est plus dans l&apos;arborescence.</translation>
+    </message>
+    <message>
+        <source>The data found is no longer in &quot;%1&quot;.</source>
+        <translation>Les données trouvées ne sont plus dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&amp;Rename &quot;%1&quot;...</source>
+        <extracomment>%1 is the selected group&apos;s name, as in the two items below.</extracomment>
+        <translation>&amp;Renommer «&#xa0;%1&#xa0;»...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete &quot;%1&quot;</source>
+        <translation>&amp;Supprimer «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Refresh &quot;%1&quot;</source>
+        <translation>Actualiser «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>A group needs a name.</source>
+        <translation>Un groupe doit avoir un nom.</translation>
+    </message>
+    <message>
+        <source>A group name can&apos;t contain &quot;\&quot;.</source>
+        <translation>Un nom de groupe ne peut pas contenir «&#xa0;\&#xa0;».</translation>
+    </message>
+    <message>
+        <source>There is already a group named &quot;%1&quot; here.</source>
+        <translation>Il existe déjà ici un groupe nommé «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&lt;New Group&gt;</source>
+        <translation>&lt;Nouveau groupe&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot; and all its subgroups?</source>
+        <translation>Voulez-vous vraiment supprimer «&#xa0;%1&#xa0;» et tous ses sous-groupes&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg);;All files (*)</source>
+        <translation>Fichiers de registre (*.reg);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Export Library</source>
+        <translation>Exporter la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Export Group</source>
+        <translation>Exporter le groupe</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Exporté vers «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>Importation de «&#xa0;%1&#xa0;»...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported, as line %2 is wrong: %3. Nothing was changed.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été importé, car la ligne %2 est incorrecte&#xa0;: %3. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot;.</source>
+        <translation>«&#xa0;%1&#xa0;» importé.</translation>
+    </message>
+    <message>
+        <source>Could not execute default browser.
+Error: %1</source>
+        <translation>Impossible de lancer le navigateur par défaut.
+Erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Could not execute mail client.
+Error: %1</source>
+        <translation>Impossible de lancer le logiciel de courriel.
+Erreur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Could not execute &quot;%1&quot;.
+Error: %2</source>
+        <translation>Impossible de lancer «&#xa0;%1&#xa0;».
+Erreur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Could not find the help book.
+Looked for:
+</source>
+        <translation>L&apos;aide est introuvable.
+Emplacements cherchés&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>It has no changes since it was shown.</source>
+        <translation>Elle n&apos;a pas été modifiée depuis son affichage.</translation>
+    </message>
+    <message>
+        <source>Its changes will be lost.</source>
+        <translation>Ses modifications seront perdues.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</source>
+        <extracomment>%1 is the store&apos;s error, %2 the group&apos;s name, %3 whether changes are lost.</extracomment>
+        <translation>%1
+
+La liste de «&#xa0;%2&#xa0;» ne peut pas être enregistrée. Quitter sans l&apos;enregistrer&#xa0;? %3</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were not saved: the group is read-only, or another program changed it.</source>
+        <translation>Les modifications de «&#xa0;%1&#xa0;» n&apos;ont pas été enregistrées&#xa0;: le groupe est en lecture seule, ou un autre programme l&apos;a modifié.</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were lost.</source>
+        <translation>Les modifications de «&#xa0;%1&#xa0;» ont été perdues.</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <source>Closes Groups</source>
+        <translation>Masque les groupes</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>Merges the groups and data of a .reg file into the library.</source>
+        <translation>Ajoute à la bibliothèque les groupes et les données d&apos;un fichier .reg.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Library...</source>
+        <translation>&amp;Exporter la bibliothèque...</translation>
+    </message>
+    <message>
+        <source>Writes every group and its data to a .reg file.</source>
+        <translation>Enregistre tous les groupes et leurs données dans un fichier .reg.</translation>
+    </message>
+    <message>
+        <source>Export &amp;Group...</source>
+        <translation>Exporter le &amp;groupe...</translation>
+    </message>
+    <message>
+        <source>Writes the selected group, its subgroups and their data to a .reg file.</source>
+        <translation>Enregistre le groupe sélectionné, ses sous-groupes et leurs données dans un fichier .reg.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Closes the window.</source>
+        <translation>Ferme la fenêtre.</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>&amp;Groupe</translation>
+    </message>
+    <message>
+        <source>&amp;New Group...</source>
+        <translation>&amp;Nouveau groupe...</translation>
+    </message>
+    <message>
+        <source>Adds a new group to collection.</source>
+        <translation>Ajoute un nouveau groupe à la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>New &amp;SubGroup...</source>
+        <translation>Nouveau so&amp;us-groupe...</translation>
+    </message>
+    <message>
+        <source>Adds a new subgroup to collection.</source>
+        <translation>Ajoute un nouveau sous-groupe à la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group...</source>
+        <translation>&amp;Renommer le groupe...</translation>
+    </message>
+    <message>
+        <source>Renames group.</source>
+        <translation>Renomme le groupe.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Group</source>
+        <translation>&amp;Supprimer le groupe</translation>
+    </message>
+    <message>
+        <source>Removes group and all its data.</source>
+        <translation>Supprime le groupe et toutes ses données.</translation>
+    </message>
+    <message>
+        <source>Refresh Group</source>
+        <translation>Actualiser le groupe</translation>
+    </message>
+    <message>
+        <source>Reloads all data for group.</source>
+        <translation>Recharge toutes les données du groupe.</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Données</translation>
+    </message>
+    <message>
+        <source>&amp;New Data...</source>
+        <translation>&amp;Nouvelles données...</translation>
+    </message>
+    <message>
+        <source>Adds new data to group.</source>
+        <translation>Ajoute de nouvelles données au groupe.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Data...</source>
+        <translation>&amp;Modifier les données...</translation>
+    </message>
+    <message>
+        <source>Edits selected data.</source>
+        <translation>Modifie les données sélectionnées.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Data</source>
+        <translation>&amp;Supprimer les données</translation>
+    </message>
+    <message>
+        <source>Deletes data from group.</source>
+        <translation>Supprime des données du groupe.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Selects all data in group.</source>
+        <translation>Sélectionne toutes les données du groupe.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copies the selected data to the clipboard.</source>
+        <translation>Copie les données sélectionnées dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Adds each line of the clipboard as new data.</source>
+        <translation>Ajoute chaque ligne du presse-papiers comme nouvelles données.</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Rechercher...</translation>
+    </message>
+    <message>
+        <source>Finds data and groups in the whole collection.</source>
+        <translation>Recherche des données et des groupes dans toute la bibliothèque.</translation>
+    </message>
+    <message>
+        <source>&amp;Type into Previous Window</source>
+        <translation>Saisir dans la fenêtre &amp;précédente</translation>
+    </message>
+    <message>
+        <source>Types the selected data into the window that was active before this one.</source>
+        <translation>Saisit les données sélectionnées dans la fenêtre active avant celle-ci.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Groups Tree</source>
+        <translation>Arborescence des &amp;groupes</translation>
+    </message>
+    <message>
+        <source>Shows Groups Tree.</source>
+        <translation>Affiche l&apos;arborescence des groupes.</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize to Tray</source>
+        <translation>&amp;Réduire dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Minimizes window into the Traybar.</source>
+        <translation>Réduit la fenêtre dans la zone de notification.</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Shows or hides Toolbars.</source>
+        <translation>Affiche ou masque les barres d&apos;outils.</translation>
+    </message>
+    <message>
+        <source>Group Toolbar</source>
+        <translation>Barre d&apos;outils Groupe</translation>
+    </message>
+    <message>
+        <source>Shows Group toolbar.</source>
+        <translation>Affiche la barre d&apos;outils Groupe.</translation>
+    </message>
+    <message>
+        <source>Data Toolbar</source>
+        <translation>Barre d&apos;outils Données</translation>
+    </message>
+    <message>
+        <source>Shows Data toolbar.</source>
+        <translation>Affiche la barre d&apos;outils Données.</translation>
+    </message>
+    <message>
+        <source>Options Toolbar</source>
+        <translation>Barre d&apos;outils Options</translation>
+    </message>
+    <message>
+        <source>Shows Options toolbar.</source>
+        <translation>Affiche la barre d&apos;outils Options.</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barre d&apos;é&amp;tat</translation>
+    </message>
+    <message>
+        <source>Shows Status Bar.</source>
+        <translation>Affiche la barre d&apos;état.</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Separator</source>
+        <translation>&amp;Séparateur</translation>
+    </message>
+    <message>
+        <source>Selects the separator between data.</source>
+        <translation>Choisit le séparateur entre les données.</translation>
+    </message>
+    <message>
+        <source>&amp;Tab</source>
+        <translation>&amp;Tabulation</translation>
+    </message>
+    <message>
+        <source>Separates data with Tab.</source>
+        <translation>Sépare les données par une tabulation.</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <extracomment>The Return key, typed between the texts.</extracomment>
+        <translation>&amp;Entrée</translation>
+    </message>
+    <message>
+        <source>Separates data with Return.</source>
+        <translation>Sépare les données par la touche Entrée.</translation>
+    </message>
+    <message>
+        <source>&amp;Space</source>
+        <translation>Es&amp;pace</translation>
+    </message>
+    <message>
+        <source>Separates data with Space.</source>
+        <translation>Sépare les données par un espace.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Custom Char [ %1 ]</source>
+        <extracomment>%1 is the custom character typed between the texts.</extracomment>
+        <translation>&amp;Caractère personnalisé [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Separates data with a Custom character.</source>
+        <translation>Sépare les données par un caractère personnalisé.</translation>
+    </message>
+    <message>
+        <source>Select Custom Char...</source>
+        <translation>Choisir le caractère personnalisé...</translation>
+    </message>
+    <message>
+        <source>Selects custom character to use as separator.</source>
+        <translation>Choisit le caractère personnalisé utilisé comme séparateur.</translation>
+    </message>
+    <message>
+        <source>Browse on &amp;URLs</source>
+        <translation>Ouvrir les &amp;URL</translation>
+    </message>
+    <message>
+        <source>Opens browser when DblClicked on Data with &apos;http://&apos; or &apos;https://&apos;.</source>
+        <translation>Ouvre le navigateur lors d&apos;un double-clic sur des données commençant par «&#xa0;http://&#xa0;» ou «&#xa0;https://&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm Delete</source>
+        <translation>&amp;Confirmer la suppression</translation>
+    </message>
+    <message>
+        <source>Confirms a Group- or Data delete.</source>
+        <translation>Demande confirmation avant de supprimer un groupe ou des données.</translation>
+    </message>
+    <message>
+        <source>Stay On &amp;Top</source>
+        <translation>&amp;Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Keeps on top of other windows.</source>
+        <translation>Garde la fenêtre au-dessus des autres.</translation>
+    </message>
+    <message>
+        <source>Typing S&amp;peed</source>
+        <translation>&amp;Vitesse de saisie</translation>
+    </message>
+    <message>
+        <source>Selects how fast data are typed.</source>
+        <translation>Choisit la vitesse à laquelle les données sont saisies.</translation>
+    </message>
+    <message>
+        <source>&amp;Fastest</source>
+        <translation>&amp;Maximale</translation>
+    </message>
+    <message>
+        <source>Types data as fast as the target takes them.</source>
+        <translation>Saisit les données aussi vite que la cible les accepte.</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>&amp;Lente</translation>
+    </message>
+    <message>
+        <source>Types about 60 characters a second, for remote desktops.</source>
+        <translation>Saisit environ 60 caractères par seconde, pour les bureaux à distance.</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>&amp;Très lente</translation>
+    </message>
+    <message>
+        <source>Types about 20 characters a second, for slow virtual machines.</source>
+        <translation>Saisit environ 20 caractères par seconde, pour les machines virtuelles lentes.</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>O&amp;utils</translation>
+    </message>
+    <message>
+        <source>Internet Browser</source>
+        <translation>Navigateur Internet</translation>
+    </message>
+    <message>
+        <source>Opens a copy of your default browser.</source>
+        <translation>Ouvre votre navigateur par défaut.</translation>
+    </message>
+    <message>
+        <source>&amp;Notepad</source>
+        <extracomment>The desktop&apos;s text editor, under the name of the original program&apos;s command.</extracomment>
+        <translation>Bloc-&amp;notes</translation>
+    </message>
+    <message>
+        <source>Opens a session of Notepad.</source>
+        <translation>Ouvre l&apos;éditeur de texte.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Opens helpfile.</source>
+        <translation>Ouvre l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Visit home&amp;page</source>
+        <translation>Visiter la &amp;page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Visits the Vellora Manager homepage on the .net.</source>
+        <translation>Visite la page d&apos;accueil de Vellora Manager sur le Web.</translation>
+    </message>
+    <message>
+        <source>Send &amp;email</source>
+        <translation>Envoyer un &amp;courriel</translation>
+    </message>
+    <message>
+        <source>Sends an email to me.</source>
+        <translation>Envoie un courriel à l&apos;auteur.</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À pr&amp;opos...</translation>
+    </message>
+    <message>
+        <source>Shows information about Vellora Manager</source>
+        <translation>Affiche des informations sur Vellora Manager</translation>
+    </message>
+    <message>
+        <source>New SubGroup...</source>
+        <translation>Nouveau sous-groupe...</translation>
+    </message>
+    <message>
+        <source>New Data</source>
+        <translation>Nouvelles données</translation>
+    </message>
+    <message>
+        <source>Edit Data</source>
+        <translation>Modifier les données</translation>
+    </message>
+    <message>
+        <source>Delete Data</source>
+        <translation>Supprimer les données</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Selects all data in Group.</source>
+        <translation>Sélectionne toutes les données du groupe.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>Type into Previous Window</source>
+        <translation>Saisir dans la fenêtre précédente</translation>
+    </message>
+    <message>
+        <source>Vellora Manager</source>
+        <translation>Vellora Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Add data</source>
+        <translation>Ajouter des données</translation>
+    </message>
+    <message>
+        <source>Remove data</source>
+        <translation>Supprimer des données</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Modifier les données</translation>
+    </message>
+    <message>
+        <source>Find data</source>
+        <translation>Rechercher des données</translation>
+    </message>
+    <message>
+        <source>untitled window</source>
+        <translation>fenêtre sans titre</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>«&#xa0;%1&#xa0;» est en lecture seule (%2)&#xa0;: il n&apos;a pas été chargé en entier. «&#xa0;Actualiser le groupe&#xa0;» le recharge.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier&#xa0;: %2
+
+Le modifier quand même&#xa0;? Les éléments lisibles sont conservés&#xa0;; les valeurs illisibles seront retirées du groupe lors de son prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>«&#xa0;%1&#xa0;» peut être modifié&#xa0;; les valeurs illisibles disparaîtront à son prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>Rien n&apos;a été déplacé&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Un autre programme a modifié «&#xa0;%1&#xa0;» dans le stockage depuis son affichage ici, et la liste contient des modifications de votre part pas encore enregistrées.
+
+Garder les miennes&#xa0;: la liste reste telle quelle et remplace la version de l&apos;autre programme à l&apos;enregistrement.
+Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre programme l&apos;a laissé, et vos modifications sont abandonnées.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Garder les miennes</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Prendre les leurs</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>«&#xa0;%1&#xa0;» a été rechargé&#xa0;: un autre programme l&apos;a modifié.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,845 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>用語集: data = データ; group = グループ; subgroup = サブグループ; groups tree = グループ ツリー; library/collection = ライブラリ; separator = 区切り文字; custom character = カスタム文字; type (into a window) = 入力; drop = ドロップ; store = ストア; tray = システム トレイ; toolbar = ツールバー; status bar = ステータス バー; refresh = 再読み込み; read-only = 読み取り専用。アクセスキーは「ファイル(&amp;F)」の形、かぎかっこ「…」。</translatorcomment>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>TFindBar</name>
+    <message>
+        <source>Find data and groups</source>
+        <translation>データとグループを検索</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Closes the find bar (Escape)</source>
+        <translation>検索バーを閉じます (Esc)</translation>
+    </message>
+    <message>
+        <source>Closes the find bar and shows the group again.</source>
+        <translation>検索バーを閉じて、グループを再び表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>TFindMatchesModel</name>
+    <message>
+        <source>A group whose name matches</source>
+        <translation>名前が一致するグループ</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+</context>
+<context>
+    <name>TFloatingToolbarFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>THyperLink</name>
+    <message>
+        <source>Copy URL to Clipboard</source>
+        <translation>URL をクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>Could not write to clipboard</source>
+        <translation>クリップボードに書き込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>TLongTextDialog</name>
+    <message>
+        <source>Edit Data</source>
+        <translation>データの編集</translation>
+    </message>
+    <message>
+        <source>Takes the text (Ctrl+Return)</source>
+        <translation>テキストを確定します (Ctrl+Return)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About Vellora Manager</source>
+        <translation>Vellora Manager について</translation>
+    </message>
+    <message>
+        <source>Program Author</source>
+        <translation>作者</translation>
+    </message>
+    <message>
+        <source>Version &amp; Release Date</source>
+        <translation>バージョンとリリース日</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>メール</translation>
+    </message>
+    <message>
+        <source>Special thanks to</source>
+        <translation>謝辞</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCustom</name>
+    <message>
+        <source>Custom character</source>
+        <translation>カスタム文字</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>区切り文字</translation>
+    </message>
+    <message>
+        <source>Tip: A semicolon (;) as a 
+separator is especially useful 
+when dropping multiple email 
+addresses into a To-field in 
+your email-client.</source>
+        <extracomment>Five lines of a narrow box; keep the breaks, each line short.</extracomment>
+        <translation>ヒント: 区切り文字に
+セミコロン (;) を使うと、
+複数のメールアドレスを
+メールソフトの宛先欄に
+ドロップするときに便利です。</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>決定(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Copied 1 item.</source>
+        <translation>1 件コピーしました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n items.</source>
+        <translation>
+            <numerusform>%n 件コピーしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to paste.</source>
+        <translation>クリップボードに貼り付けるテキストがありません。</translation>
+    </message>
+    <message>
+        <source>Pasted 1 item.</source>
+        <translation>1 件貼り付けました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n items.</source>
+        <translation>
+            <numerusform>%n 件貼り付けました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;New Data&gt;</source>
+        <translation>&lt;新しいデータ&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all selected data?</source>
+        <translation>選択したデータをすべて削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>このプログラム自身のウィンドウにドロップされたため、何も入力しませんでした。</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>前回ドロップしたデータをまだ入力中のため、それ以上は入力しませんでした。</translation>
+    </message>
+    <message>
+        <source>Found in all groups</source>
+        <translation>すべてのグループでの検索結果</translation>
+    </message>
+    <message>
+        <source>Finding...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 件一致</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 件一致</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Data in %1</source>
+        <extracomment>The caption above the list: the data of the group %1.</extracomment>
+        <translation>%1 のデータ</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; is no longer in the tree.</source>
+        <translation>グループ「%1」はもうツリーにありません。</translation>
+    </message>
+    <message>
+        <source>The data found is no longer in &quot;%1&quot;.</source>
+        <translation>見つかったデータはもう「%1」にありません。</translation>
+    </message>
+    <message>
+        <source>&amp;Rename &quot;%1&quot;...</source>
+        <extracomment>%1 is the selected group&apos;s name, as in the two items below.</extracomment>
+        <translation>「%1」の名前を変更(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete &quot;%1&quot;</source>
+        <translation>「%1」を削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Refresh &quot;%1&quot;</source>
+        <translation>「%1」を再読み込み</translation>
+    </message>
+    <message>
+        <source>A group needs a name.</source>
+        <translation>グループには名前が必要です。</translation>
+    </message>
+    <message>
+        <source>A group name can&apos;t contain &quot;\&quot;.</source>
+        <translation>グループ名に「\」は使えません。</translation>
+    </message>
+    <message>
+        <source>There is already a group named &quot;%1&quot; here.</source>
+        <translation>ここには「%1」という名前のグループが既にあります。</translation>
+    </message>
+    <message>
+        <source>&lt;New Group&gt;</source>
+        <translation>&lt;新しいグループ&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot; and all its subgroups?</source>
+        <translation>「%1」とそのサブグループをすべて削除してもよろしいですか?</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg);;All files (*)</source>
+        <translation>レジストリ ファイル (*.reg);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Export Library</source>
+        <translation>ライブラリのエクスポート</translation>
+    </message>
+    <message>
+        <source>Export Group</source>
+        <translation>グループのエクスポート</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>「%1」にエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>「%1」をインポート中...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported, as line %2 is wrong: %3. Nothing was changed.</source>
+        <translation>%2 行目に誤りがあるため、「%1」はインポートされませんでした: %3。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot;.</source>
+        <translation>「%1」をインポートしました。</translation>
+    </message>
+    <message>
+        <source>Could not execute default browser.
+Error: %1</source>
+        <translation>既定のブラウザーを起動できませんでした。
+エラー: %1</translation>
+    </message>
+    <message>
+        <source>Could not execute mail client.
+Error: %1</source>
+        <translation>メールソフトを起動できませんでした。
+エラー: %1</translation>
+    </message>
+    <message>
+        <source>Could not execute &quot;%1&quot;.
+Error: %2</source>
+        <translation>「%1」を起動できませんでした。
+エラー: %2</translation>
+    </message>
+    <message>
+        <source>Could not find the help book.
+Looked for:
+</source>
+        <translation>ヘルプが見つかりませんでした。
+探した場所:
+</translation>
+    </message>
+    <message>
+        <source>It has no changes since it was shown.</source>
+        <translation>表示してから変更はありません。</translation>
+    </message>
+    <message>
+        <source>Its changes will be lost.</source>
+        <translation>変更内容は失われます。</translation>
+    </message>
+    <message>
+        <source>%1
+
+The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</source>
+        <extracomment>%1 is the store&apos;s error, %2 the group&apos;s name, %3 whether changes are lost.</extracomment>
+        <translation>%1
+
+「%2」の一覧を保存できません。保存せずに終了しますか? %3</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were not saved: the group is read-only, or another program changed it.</source>
+        <translation>「%1」への変更は保存されませんでした。グループが読み取り専用か、別のプログラムが変更しました。</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were lost.</source>
+        <translation>「%1」への変更は失われました。</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Closes Groups</source>
+        <translation>グループを隠します</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>インポート(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Merges the groups and data of a .reg file into the library.</source>
+        <translation>.reg ファイルのグループとデータをライブラリに取り込みます。</translation>
+    </message>
+    <message>
+        <source>&amp;Export Library...</source>
+        <translation>ライブラリのエクスポート(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Writes every group and its data to a .reg file.</source>
+        <translation>すべてのグループとそのデータを .reg ファイルに書き出します。</translation>
+    </message>
+    <message>
+        <source>Export &amp;Group...</source>
+        <translation>グループのエクスポート(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Writes the selected group, its subgroups and their data to a .reg file.</source>
+        <translation>選択したグループ、そのサブグループとデータを .reg ファイルに書き出します。</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Closes the window.</source>
+        <translation>ウィンドウを閉じます。</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>グループ(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New Group...</source>
+        <translation>新しいグループ(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Adds a new group to collection.</source>
+        <translation>ライブラリに新しいグループを追加します。</translation>
+    </message>
+    <message>
+        <source>New &amp;SubGroup...</source>
+        <translation>新しいサブグループ(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Adds a new subgroup to collection.</source>
+        <translation>ライブラリに新しいサブグループを追加します。</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group...</source>
+        <translation>グループ名の変更(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Renames group.</source>
+        <translation>グループの名前を変更します。</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Group</source>
+        <translation>グループの削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Removes group and all its data.</source>
+        <translation>グループとそのデータをすべて削除します。</translation>
+    </message>
+    <message>
+        <source>Refresh Group</source>
+        <translation>グループの再読み込み</translation>
+    </message>
+    <message>
+        <source>Reloads all data for group.</source>
+        <translation>グループのデータをすべて読み込み直します。</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>データ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;New Data...</source>
+        <translation>新しいデータ(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Adds new data to group.</source>
+        <translation>グループに新しいデータを追加します。</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Data...</source>
+        <translation>データの編集(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Edits selected data.</source>
+        <translation>選択したデータを編集します。</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Data</source>
+        <translation>データの削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Deletes data from group.</source>
+        <translation>グループからデータを削除します。</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>すべて選択(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Selects all data in group.</source>
+        <translation>グループのデータをすべて選択します。</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copies the selected data to the clipboard.</source>
+        <translation>選択したデータをクリップボードにコピーします。</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Adds each line of the clipboard as new data.</source>
+        <translation>クリップボードの各行を新しいデータとして追加します。</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>検索(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Finds data and groups in the whole collection.</source>
+        <translation>ライブラリ全体からデータとグループを検索します。</translation>
+    </message>
+    <message>
+        <source>&amp;Type into Previous Window</source>
+        <translation>前のウィンドウに入力(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Types the selected data into the window that was active before this one.</source>
+        <translation>選択したデータを、このウィンドウの前にアクティブだったウィンドウに入力します。</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Groups Tree</source>
+        <translation>グループ ツリー(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Shows Groups Tree.</source>
+        <translation>グループ ツリーを表示します。</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize to Tray</source>
+        <translation>トレイに最小化(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Minimizes window into the Traybar.</source>
+        <translation>ウィンドウをシステム トレイに最小化します。</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>ツールバー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Shows or hides Toolbars.</source>
+        <translation>ツールバーの表示を切り替えます。</translation>
+    </message>
+    <message>
+        <source>Group Toolbar</source>
+        <translation>グループ ツールバー</translation>
+    </message>
+    <message>
+        <source>Shows Group toolbar.</source>
+        <translation>グループ ツールバーを表示します。</translation>
+    </message>
+    <message>
+        <source>Data Toolbar</source>
+        <translation>データ ツールバー</translation>
+    </message>
+    <message>
+        <source>Shows Data toolbar.</source>
+        <translation>データ ツールバーを表示します。</translation>
+    </message>
+    <message>
+        <source>Options Toolbar</source>
+        <translation>オプション ツールバー</translation>
+    </message>
+    <message>
+        <source>Shows Options toolbar.</source>
+        <translation>オプション ツールバーを表示します。</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>ステータス バー(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Shows Status Bar.</source>
+        <translation>ステータス バーを表示します。</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>オプション(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Separator</source>
+        <translation>区切り文字(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Selects the separator between data.</source>
+        <translation>データ間の区切り文字を選びます。</translation>
+    </message>
+    <message>
+        <source>&amp;Tab</source>
+        <translation>タブ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Separates data with Tab.</source>
+        <translation>データをタブで区切ります。</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <extracomment>The Return key, typed between the texts.</extracomment>
+        <translation>改行(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Separates data with Return.</source>
+        <translation>データを改行 (Return キー) で区切ります。</translation>
+    </message>
+    <message>
+        <source>&amp;Space</source>
+        <translation>スペース(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Separates data with Space.</source>
+        <translation>データをスペースで区切ります。</translation>
+    </message>
+    <message>
+        <source>Use &amp;Custom Char [ %1 ]</source>
+        <extracomment>%1 is the custom character typed between the texts.</extracomment>
+        <translation>カスタム文字 [ %1 ](&amp;C)</translation>
+    </message>
+    <message>
+        <source>Separates data with a Custom character.</source>
+        <translation>データをカスタム文字で区切ります。</translation>
+    </message>
+    <message>
+        <source>Select Custom Char...</source>
+        <translation>カスタム文字の選択...</translation>
+    </message>
+    <message>
+        <source>Selects custom character to use as separator.</source>
+        <translation>区切り文字として使うカスタム文字を選びます。</translation>
+    </message>
+    <message>
+        <source>Browse on &amp;URLs</source>
+        <translation>URL をブラウザーで開く(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Opens browser when DblClicked on Data with &apos;http://&apos; or &apos;https://&apos;.</source>
+        <translation>「http://」または「https://」で始まるデータをダブルクリックしたときにブラウザーを開きます。</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm Delete</source>
+        <translation>削除の確認(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Confirms a Group- or Data delete.</source>
+        <translation>グループやデータを削除する前に確認します。</translation>
+    </message>
+    <message>
+        <source>Stay On &amp;Top</source>
+        <translation>常に手前に表示(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Keeps on top of other windows.</source>
+        <translation>ウィンドウを常に他のウィンドウより手前に表示します。</translation>
+    </message>
+    <message>
+        <source>Typing S&amp;peed</source>
+        <translation>入力速度(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Selects how fast data are typed.</source>
+        <translation>データを入力する速さを選びます。</translation>
+    </message>
+    <message>
+        <source>&amp;Fastest</source>
+        <translation>最速(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Types data as fast as the target takes them.</source>
+        <translation>入力先が受け付けられる最速でデータを入力します。</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>遅い(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Types about 60 characters a second, for remote desktops.</source>
+        <translation>毎秒約 60 文字で入力します (リモート デスクトップ向け)。</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>さらに遅い(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Types about 20 characters a second, for slow virtual machines.</source>
+        <translation>毎秒約 20 文字で入力します (低速な仮想マシン向け)。</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>ツール(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Internet Browser</source>
+        <translation>インターネット ブラウザー</translation>
+    </message>
+    <message>
+        <source>Opens a copy of your default browser.</source>
+        <translation>既定のブラウザーを開きます。</translation>
+    </message>
+    <message>
+        <source>&amp;Notepad</source>
+        <extracomment>The desktop&apos;s text editor, under the name of the original program&apos;s command.</extracomment>
+        <translation>メモ帳(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Opens a session of Notepad.</source>
+        <translation>テキスト エディターを開きます。</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目次(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Opens helpfile.</source>
+        <translation>ヘルプを開きます。</translation>
+    </message>
+    <message>
+        <source>Visit home&amp;page</source>
+        <translation>ホームページを開く(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Visits the Vellora Manager homepage on the .net.</source>
+        <translation>Vellora Manager のホームページを開きます。</translation>
+    </message>
+    <message>
+        <source>Send &amp;email</source>
+        <translation>メールを送信(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Sends an email to me.</source>
+        <translation>作者にメールを送ります。</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Shows information about Vellora Manager</source>
+        <translation>Vellora Manager の情報を表示します</translation>
+    </message>
+    <message>
+        <source>New SubGroup...</source>
+        <translation>新しいサブグループ...</translation>
+    </message>
+    <message>
+        <source>New Data</source>
+        <translation>新しいデータ</translation>
+    </message>
+    <message>
+        <source>Edit Data</source>
+        <translation>データの編集</translation>
+    </message>
+    <message>
+        <source>Delete Data</source>
+        <translation>データの削除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Selects all data in Group.</source>
+        <translation>グループのデータをすべて選択します。</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>検索...</translation>
+    </message>
+    <message>
+        <source>Type into Previous Window</source>
+        <translation>前のウィンドウに入力</translation>
+    </message>
+    <message>
+        <source>Vellora Manager</source>
+        <translation>Vellora Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>ツールバー</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Add data</source>
+        <translation>データの追加</translation>
+    </message>
+    <message>
+        <source>Remove data</source>
+        <translation>データの削除</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>データの編集</translation>
+    </message>
+    <message>
+        <source>Find data</source>
+        <translation>データの検索</translation>
+    </message>
+    <message>
+        <source>untitled window</source>
+        <translation>無題のウィンドウ</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>「%1」は読み取り専用です (%2): すべては読み込めませんでした。「グループの再読み込み」で読み込み直せます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>「%1」をすべては読み込めませんでした: %2
+
+それでも編集しますか? 読み込めた項目は残り、読み込めなかった値は次に保存するときにグループから削除されます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>「%1」は編集できます。読み込めなかった値は次に保存するときに削除されます。</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>何も移動しませんでした: 「%1」をすべては読み込めませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>ここに表示してから、別のプログラムがストア内の「%1」を変更しました。一覧には、まだ保存していない変更があります。
+
+自分の変更を残す: 一覧はそのままで、保存時に別のプログラムの版を置き換えます。
+相手の変更を採用: 別のプログラムが残したとおりにグループを表示し、あなたの変更は破棄されます。</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>自分の変更を残す</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>相手の変更を採用</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>「%1」を読み込み直しました: 別のプログラムが変更しました。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,851 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="en">
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>Глоссарий: data = данные (один текст: элемент); group = группа; subgroup = подгруппа; groups tree = дерево групп; library/collection = библиотека; separator = разделитель; custom character = свой символ; type (into a window) = набирать; drop = отпустить (перетаскивание); store = хранилище; tray = системный трей; toolbar = панель инструментов; status bar = строка состояния; refresh = обновить; read-only = только для чтения. Кавычки «…»; группа — женский род.</translatorcomment>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Подтверждение</translation>
+    </message>
+</context>
+<context>
+    <name>TFindBar</name>
+    <message>
+        <source>Find data and groups</source>
+        <translation>Поиск данных и групп</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Closes the find bar (Escape)</source>
+        <translation>Закрывает панель поиска (Esc)</translation>
+    </message>
+    <message>
+        <source>Closes the find bar and shows the group again.</source>
+        <translation>Закрывает панель поиска и снова показывает группу.</translation>
+    </message>
+</context>
+<context>
+    <name>TFindMatchesModel</name>
+    <message>
+        <source>A group whose name matches</source>
+        <translation>Группа с подходящим именем</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+</context>
+<context>
+    <name>TFloatingToolbarFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>THyperLink</name>
+    <message>
+        <source>Copy URL to Clipboard</source>
+        <translation>Копировать адрес в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Could not write to clipboard</source>
+        <translation>Не удалось записать в буфер обмена</translation>
+    </message>
+</context>
+<context>
+    <name>TLongTextDialog</name>
+    <message>
+        <source>Edit Data</source>
+        <translation>Изменить данные</translation>
+    </message>
+    <message>
+        <source>Takes the text (Ctrl+Return)</source>
+        <translation>Принимает текст (Ctrl+Enter)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About Vellora Manager</source>
+        <translation>О программе Vellora Manager</translation>
+    </message>
+    <message>
+        <source>Program Author</source>
+        <translation>Автор программы</translation>
+    </message>
+    <message>
+        <source>Version &amp; Release Date</source>
+        <translation>Версия и дата</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>Домашняя страница</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Эл. почта</translation>
+    </message>
+    <message>
+        <source>Special thanks to</source>
+        <translation>Особая благодарность</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCustom</name>
+    <message>
+        <source>Custom character</source>
+        <translation>Свой символ</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Tip: A semicolon (;) as a 
+separator is especially useful 
+when dropping multiple email 
+addresses into a To-field in 
+your email-client.</source>
+        <extracomment>Five lines of a narrow box; keep the breaks, each line short.</extracomment>
+        <translation>Совет: точка с запятой (;) 
+в роли разделителя удобна, 
+когда несколько адресов 
+перетаскивают в поле «Кому» 
+почтовой программы.</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>&amp;Принять</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Copied 1 item.</source>
+        <translation>Скопирован 1 элемент.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n items.</source>
+        <translation>
+            <numerusform>Скопирован %n элемент.</numerusform>
+            <numerusform>Скопировано %n элемента.</numerusform>
+            <numerusform>Скопировано %n элементов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to paste.</source>
+        <translation>В буфере обмена нет текста для вставки.</translation>
+    </message>
+    <message>
+        <source>Pasted 1 item.</source>
+        <translation>Вставлен 1 элемент.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n items.</source>
+        <translation>
+            <numerusform>Вставлен %n элемент.</numerusform>
+            <numerusform>Вставлено %n элемента.</numerusform>
+            <numerusform>Вставлено %n элементов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;New Data&gt;</source>
+        <translation>&lt;Новые данные&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all selected data?</source>
+        <translation>Удалить все выделенные данные?</translation>
+    </message>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Данные отпущены над окном самой программы; ничего не набрано.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>Предыдущие данные ещё набираются; больше ничего не набрано.</translation>
+    </message>
+    <message>
+        <source>Found in all groups</source>
+        <translation>Найдено во всех группах</translation>
+    </message>
+    <message>
+        <source>Finding...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Ничего не найдено</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 совпадение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Data in %1</source>
+        <extracomment>The caption above the list: the data of the group %1.</extracomment>
+        <translation>Данные группы %1</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; is no longer in the tree.</source>
+        <translation>Группы «%1» больше нет в дереве.</translation>
+    </message>
+    <message>
+        <source>The data found is no longer in &quot;%1&quot;.</source>
+        <translation>Найденных данных больше нет в «%1».</translation>
+    </message>
+    <message>
+        <source>&amp;Rename &quot;%1&quot;...</source>
+        <extracomment>%1 is the selected group&apos;s name, as in the two items below.</extracomment>
+        <translation>П&amp;ереименовать «%1»...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete &quot;%1&quot;</source>
+        <translation>&amp;Удалить «%1»</translation>
+    </message>
+    <message>
+        <source>Refresh &quot;%1&quot;</source>
+        <translation>Обновить «%1»</translation>
+    </message>
+    <message>
+        <source>A group needs a name.</source>
+        <translation>У группы должно быть имя.</translation>
+    </message>
+    <message>
+        <source>A group name can&apos;t contain &quot;\&quot;.</source>
+        <translation>Имя группы не может содержать «\».</translation>
+    </message>
+    <message>
+        <source>There is already a group named &quot;%1&quot; here.</source>
+        <translation>Здесь уже есть группа с именем «%1».</translation>
+    </message>
+    <message>
+        <source>&lt;New Group&gt;</source>
+        <translation>&lt;Новая группа&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot; and all its subgroups?</source>
+        <translation>Удалить «%1» вместе со всеми подгруппами?</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg);;All files (*)</source>
+        <translation>Файлы реестра (*.reg);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Export Library</source>
+        <translation>Экспорт библиотеки</translation>
+    </message>
+    <message>
+        <source>Export Group</source>
+        <translation>Экспорт группы</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>Экспортировано в «%1».</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>Импорт «%1»...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported, as line %2 is wrong: %3. Nothing was changed.</source>
+        <translation>«%1» не импортирован: ошибка в строке %2: %3. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot;.</source>
+        <translation>«%1» импортирован.</translation>
+    </message>
+    <message>
+        <source>Could not execute default browser.
+Error: %1</source>
+        <translation>Не удалось запустить браузер по умолчанию.
+Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Could not execute mail client.
+Error: %1</source>
+        <translation>Не удалось запустить почтовую программу.
+Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Could not execute &quot;%1&quot;.
+Error: %2</source>
+        <translation>Не удалось запустить «%1».
+Ошибка: %2</translation>
+    </message>
+    <message>
+        <source>Could not find the help book.
+Looked for:
+</source>
+        <translation>Справка не найдена.
+Искали здесь:
+</translation>
+    </message>
+    <message>
+        <source>It has no changes since it was shown.</source>
+        <translation>С момента показа она не изменялась.</translation>
+    </message>
+    <message>
+        <source>Its changes will be lost.</source>
+        <translation>Её изменения будут потеряны.</translation>
+    </message>
+    <message>
+        <source>%1
+
+The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</source>
+        <extracomment>%1 is the store&apos;s error, %2 the group&apos;s name, %3 whether changes are lost.</extracomment>
+        <translation>%1
+
+Список «%2» не удаётся сохранить. Выйти без сохранения? %3</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were not saved: the group is read-only, or another program changed it.</source>
+        <translation>Изменения в «%1» не сохранены: группа доступна только для чтения или её изменила другая программа.</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were lost.</source>
+        <translation>Изменения в «%1» потеряны.</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Группы</translation>
+    </message>
+    <message>
+        <source>Closes Groups</source>
+        <translation>Скрывает группы</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Данные</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Импорт...</translation>
+    </message>
+    <message>
+        <source>Merges the groups and data of a .reg file into the library.</source>
+        <translation>Добавляет в библиотеку группы и данные из файла .reg.</translation>
+    </message>
+    <message>
+        <source>&amp;Export Library...</source>
+        <translation>&amp;Экспорт библиотеки...</translation>
+    </message>
+    <message>
+        <source>Writes every group and its data to a .reg file.</source>
+        <translation>Записывает все группы и их данные в файл .reg.</translation>
+    </message>
+    <message>
+        <source>Export &amp;Group...</source>
+        <translation>Экспорт &amp;группы...</translation>
+    </message>
+    <message>
+        <source>Writes the selected group, its subgroups and their data to a .reg file.</source>
+        <translation>Записывает выбранную группу, её подгруппы и их данные в файл .reg.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>Closes the window.</source>
+        <translation>Закрывает окно.</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>&amp;Группа</translation>
+    </message>
+    <message>
+        <source>&amp;New Group...</source>
+        <translation>&amp;Новая группа...</translation>
+    </message>
+    <message>
+        <source>Adds a new group to collection.</source>
+        <translation>Добавляет в библиотеку новую группу.</translation>
+    </message>
+    <message>
+        <source>New &amp;SubGroup...</source>
+        <translation>Новая &amp;подгруппа...</translation>
+    </message>
+    <message>
+        <source>Adds a new subgroup to collection.</source>
+        <translation>Добавляет в библиотеку новую подгруппу.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group...</source>
+        <translation>П&amp;ереименовать группу...</translation>
+    </message>
+    <message>
+        <source>Renames group.</source>
+        <translation>Переименовывает группу.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Group</source>
+        <translation>&amp;Удалить группу</translation>
+    </message>
+    <message>
+        <source>Removes group and all its data.</source>
+        <translation>Удаляет группу со всеми её данными.</translation>
+    </message>
+    <message>
+        <source>Refresh Group</source>
+        <translation>Обновить группу</translation>
+    </message>
+    <message>
+        <source>Reloads all data for group.</source>
+        <translation>Заново загружает все данные группы.</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Данные</translation>
+    </message>
+    <message>
+        <source>&amp;New Data...</source>
+        <translation>&amp;Новые данные...</translation>
+    </message>
+    <message>
+        <source>Adds new data to group.</source>
+        <translation>Добавляет в группу новые данные.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Data...</source>
+        <translation>&amp;Изменить данные...</translation>
+    </message>
+    <message>
+        <source>Edits selected data.</source>
+        <translation>Изменяет выделенные данные.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Data</source>
+        <translation>&amp;Удалить данные</translation>
+    </message>
+    <message>
+        <source>Deletes data from group.</source>
+        <translation>Удаляет данные из группы.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Выделить &amp;всё</translation>
+    </message>
+    <message>
+        <source>Selects all data in group.</source>
+        <translation>Выделяет все данные группы.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Копировать</translation>
+    </message>
+    <message>
+        <source>Copies the selected data to the clipboard.</source>
+        <translation>Копирует выделенные данные в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Вст&amp;авить</translation>
+    </message>
+    <message>
+        <source>Adds each line of the clipboard as new data.</source>
+        <translation>Добавляет каждую строку буфера обмена как новые данные.</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>На&amp;йти...</translation>
+    </message>
+    <message>
+        <source>Finds data and groups in the whole collection.</source>
+        <translation>Ищет данные и группы во всей библиотеке.</translation>
+    </message>
+    <message>
+        <source>&amp;Type into Previous Window</source>
+        <translation>На&amp;брать в предыдущем окне</translation>
+    </message>
+    <message>
+        <source>Types the selected data into the window that was active before this one.</source>
+        <translation>Набирает выделенные данные в окне, которое было активным перед этим.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Groups Tree</source>
+        <translation>&amp;Дерево групп</translation>
+    </message>
+    <message>
+        <source>Shows Groups Tree.</source>
+        <translation>Показывает дерево групп.</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize to Tray</source>
+        <translation>&amp;Свернуть в трей</translation>
+    </message>
+    <message>
+        <source>Minimizes window into the Traybar.</source>
+        <translation>Сворачивает окно в системный трей.</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Панели инструментов</translation>
+    </message>
+    <message>
+        <source>Shows or hides Toolbars.</source>
+        <translation>Показывает или скрывает панели инструментов.</translation>
+    </message>
+    <message>
+        <source>Group Toolbar</source>
+        <translation>Панель групп</translation>
+    </message>
+    <message>
+        <source>Shows Group toolbar.</source>
+        <translation>Показывает панель групп.</translation>
+    </message>
+    <message>
+        <source>Data Toolbar</source>
+        <translation>Панель данных</translation>
+    </message>
+    <message>
+        <source>Shows Data toolbar.</source>
+        <translation>Показывает панель данных.</translation>
+    </message>
+    <message>
+        <source>Options Toolbar</source>
+        <translation>Панель параметров</translation>
+    </message>
+    <message>
+        <source>Shows Options toolbar.</source>
+        <translation>Показывает панель параметров.</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Строка с&amp;остояния</translation>
+    </message>
+    <message>
+        <source>Shows Status Bar.</source>
+        <translation>Показывает строку состояния.</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Separator</source>
+        <translation>&amp;Разделитель</translation>
+    </message>
+    <message>
+        <source>Selects the separator between data.</source>
+        <translation>Выбирает разделитель между данными.</translation>
+    </message>
+    <message>
+        <source>&amp;Tab</source>
+        <translation>&amp;Табуляция</translation>
+    </message>
+    <message>
+        <source>Separates data with Tab.</source>
+        <translation>Разделяет данные табуляцией.</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <extracomment>The Return key, typed between the texts.</extracomment>
+        <translation>&amp;Ввод</translation>
+    </message>
+    <message>
+        <source>Separates data with Return.</source>
+        <translation>Разделяет данные клавишей Enter.</translation>
+    </message>
+    <message>
+        <source>&amp;Space</source>
+        <translation>&amp;Пробел</translation>
+    </message>
+    <message>
+        <source>Separates data with Space.</source>
+        <translation>Разделяет данные пробелом.</translation>
+    </message>
+    <message>
+        <source>Use &amp;Custom Char [ %1 ]</source>
+        <extracomment>%1 is the custom character typed between the texts.</extracomment>
+        <translation>&amp;Свой символ [ %1 ]</translation>
+    </message>
+    <message>
+        <source>Separates data with a Custom character.</source>
+        <translation>Разделяет данные своим символом.</translation>
+    </message>
+    <message>
+        <source>Select Custom Char...</source>
+        <translation>Выбрать свой символ...</translation>
+    </message>
+    <message>
+        <source>Selects custom character to use as separator.</source>
+        <translation>Выбирает свой символ для разделения данных.</translation>
+    </message>
+    <message>
+        <source>Browse on &amp;URLs</source>
+        <translation>&amp;Открывать ссылки</translation>
+    </message>
+    <message>
+        <source>Opens browser when DblClicked on Data with &apos;http://&apos; or &apos;https://&apos;.</source>
+        <translation>Открывает браузер по двойному щелчку на данных, начинающихся с «http://» или «https://».</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm Delete</source>
+        <translation>По&amp;дтверждать удаление</translation>
+    </message>
+    <message>
+        <source>Confirms a Group- or Data delete.</source>
+        <translation>Запрашивает подтверждение перед удалением группы или данных.</translation>
+    </message>
+    <message>
+        <source>Stay On &amp;Top</source>
+        <translation>Поверх &amp;всех окон</translation>
+    </message>
+    <message>
+        <source>Keeps on top of other windows.</source>
+        <translation>Держит окно поверх остальных.</translation>
+    </message>
+    <message>
+        <source>Typing S&amp;peed</source>
+        <translation>С&amp;корость набора</translation>
+    </message>
+    <message>
+        <source>Selects how fast data are typed.</source>
+        <translation>Выбирает скорость набора данных.</translation>
+    </message>
+    <message>
+        <source>&amp;Fastest</source>
+        <translation>&amp;Максимальная</translation>
+    </message>
+    <message>
+        <source>Types data as fast as the target takes them.</source>
+        <translation>Набирает данные так быстро, как их принимает целевое окно.</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>Ме&amp;дленная</translation>
+    </message>
+    <message>
+        <source>Types about 60 characters a second, for remote desktops.</source>
+        <translation>Около 60 символов в секунду, для удалённых рабочих столов.</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>&amp;Очень медленная</translation>
+    </message>
+    <message>
+        <source>Types about 20 characters a second, for slow virtual machines.</source>
+        <translation>Около 20 символов в секунду, для медленных виртуальных машин.</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Серв&amp;ис</translation>
+    </message>
+    <message>
+        <source>Internet Browser</source>
+        <translation>Интернет-браузер</translation>
+    </message>
+    <message>
+        <source>Opens a copy of your default browser.</source>
+        <translation>Открывает браузер по умолчанию.</translation>
+    </message>
+    <message>
+        <source>&amp;Notepad</source>
+        <extracomment>The desktop&apos;s text editor, under the name of the original program&apos;s command.</extracomment>
+        <translation>&amp;Блокнот</translation>
+    </message>
+    <message>
+        <source>Opens a session of Notepad.</source>
+        <translation>Открывает текстовый редактор.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>Opens helpfile.</source>
+        <translation>Открывает справку.</translation>
+    </message>
+    <message>
+        <source>Visit home&amp;page</source>
+        <translation>Посетить &amp;домашнюю страницу</translation>
+    </message>
+    <message>
+        <source>Visits the Vellora Manager homepage on the .net.</source>
+        <translation>Открывает домашнюю страницу Vellora Manager в интернете.</translation>
+    </message>
+    <message>
+        <source>Send &amp;email</source>
+        <translation>Написать &amp;письмо</translation>
+    </message>
+    <message>
+        <source>Sends an email to me.</source>
+        <translation>Отправляет письмо автору.</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;О программе...</translation>
+    </message>
+    <message>
+        <source>Shows information about Vellora Manager</source>
+        <translation>Показывает сведения о Vellora Manager</translation>
+    </message>
+    <message>
+        <source>New SubGroup...</source>
+        <translation>Новая подгруппа...</translation>
+    </message>
+    <message>
+        <source>New Data</source>
+        <translation>Новые данные</translation>
+    </message>
+    <message>
+        <source>Edit Data</source>
+        <translation>Изменить данные</translation>
+    </message>
+    <message>
+        <source>Delete Data</source>
+        <translation>Удалить данные</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Выделить всё</translation>
+    </message>
+    <message>
+        <source>Selects all data in Group.</source>
+        <translation>Выделяет все данные группы.</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>Найти...</translation>
+    </message>
+    <message>
+        <source>Type into Previous Window</source>
+        <translation>Набрать в предыдущем окне</translation>
+    </message>
+    <message>
+        <source>Vellora Manager</source>
+        <translation>Vellora Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Открыть</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>Панели инструментов</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Группа</translation>
+    </message>
+    <message>
+        <source>Add data</source>
+        <translation>Добавить данные</translation>
+    </message>
+    <message>
+        <source>Remove data</source>
+        <translation>Удалить данные</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>Изменить данные</translation>
+    </message>
+    <message>
+        <source>Find data</source>
+        <translation>Найти данные</translation>
+    </message>
+    <message>
+        <source>untitled window</source>
+        <translation>окно без заголовка</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>«%1» доступна только для чтения (%2): она загрузилась не полностью. «Обновить группу» загрузит её заново.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>«%1» загрузилась не полностью: %2
+
+Всё равно изменить? Читаемые элементы сохранятся; нечитаемые значения будут удалены из группы при следующем сохранении.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>«%1» можно изменять; нечитаемые значения пропадут при следующем сохранении.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>Ничего не перемещено: «%1» загрузилась не полностью (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Другая программа изменила «%1» в хранилище после того, как группа была показана здесь, а в списке есть ваши несохранённые изменения.
+
+Оставить мои: список остаётся как есть и при сохранении заменяет версию другой программы.
+Взять их: список показывает группу такой, какой её оставила другая программа, а ваши изменения отбрасываются.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Оставить мои</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Взять их</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>«%1» загружена заново: её изменила другая программа.</translation>
+    </message>
+</context>
+</TS>

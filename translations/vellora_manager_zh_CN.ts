@@ -1,0 +1,845 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>TDialogs</name>
+    <message>
+        <source>Cancel</source>
+        <translatorcomment>术语表：data = 数据；group = 分组；subgroup = 子分组；groups tree = 分组树；library/collection = 资料库；separator = 分隔符；custom character = 自定义字符；type (into a window) = 输入；drop = 拖放；store = 存储；tray = 系统托盘；toolbar = 工具栏；status bar = 状态栏；refresh = 刷新；read-only = 只读。助记键写作“文件(&amp;F)”，引号用“…”。</translatorcomment>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
+    <name>TFindBar</name>
+    <message>
+        <source>Find data and groups</source>
+        <translation>查找数据和分组</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>查找</translation>
+    </message>
+    <message>
+        <source>Closes the find bar (Escape)</source>
+        <translation>关闭查找栏（Esc）</translation>
+    </message>
+    <message>
+        <source>Closes the find bar and shows the group again.</source>
+        <translation>关闭查找栏并重新显示分组。</translation>
+    </message>
+</context>
+<context>
+    <name>TFindMatchesModel</name>
+    <message>
+        <source>A group whose name matches</source>
+        <translation>名称匹配的分组</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+</context>
+<context>
+    <name>TFloatingToolbarFrame</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>THyperLink</name>
+    <message>
+        <source>Copy URL to Clipboard</source>
+        <translation>复制网址到剪贴板</translation>
+    </message>
+    <message>
+        <source>Could not write to clipboard</source>
+        <translation>无法写入剪贴板</translation>
+    </message>
+</context>
+<context>
+    <name>TLongTextDialog</name>
+    <message>
+        <source>Edit Data</source>
+        <translation>编辑数据</translation>
+    </message>
+    <message>
+        <source>Takes the text (Ctrl+Return)</source>
+        <translation>采用此文本（Ctrl+Return）</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>About Vellora Manager</source>
+        <translation>关于 Vellora Manager</translation>
+    </message>
+    <message>
+        <source>Program Author</source>
+        <translation>程序作者</translation>
+    </message>
+    <message>
+        <source>Version &amp; Release Date</source>
+        <translation>版本和发布日期</translation>
+    </message>
+    <message>
+        <source>Homepage</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮件</translation>
+    </message>
+    <message>
+        <source>Special thanks to</source>
+        <translation>特别感谢</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmCustom</name>
+    <message>
+        <source>Custom character</source>
+        <translation>自定义字符</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分隔符</translation>
+    </message>
+    <message>
+        <source>Tip: A semicolon (;) as a 
+separator is especially useful 
+when dropping multiple email 
+addresses into a To-field in 
+your email-client.</source>
+        <extracomment>Five lines of a narrow box; keep the breaks, each line short.</extracomment>
+        <translation>提示：把分号（;）用作
+分隔符，特别适合把多个
+电子邮件地址拖放到
+邮件程序的“收件人”
+栏中。</translation>
+    </message>
+    <message>
+        <source>&amp;Accept</source>
+        <translation>接受(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Copied 1 item.</source>
+        <translation>已复制 1 项。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n items.</source>
+        <translation>
+            <numerusform>已复制 %n 项。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The clipboard holds no text to paste.</source>
+        <translation>剪贴板中没有可粘贴的文本。</translation>
+    </message>
+    <message>
+        <source>Pasted 1 item.</source>
+        <translation>已粘贴 1 项。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Pasted %n items.</source>
+        <translation>
+            <numerusform>已粘贴 %n 项。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;New Data&gt;</source>
+        <translation>&lt;新数据&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all selected data?</source>
+        <translation>确定要删除所有选中的数据吗？</translation>
+    </message>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>拖放到了本程序自己的窗口上，未输入任何内容。</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>仍在输入上一次拖放的数据，未再输入其他内容。</translation>
+    </message>
+    <message>
+        <source>Found in all groups</source>
+        <translation>在所有分组中找到</translation>
+    </message>
+    <message>
+        <source>Finding...</source>
+        <translation>正在查找...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>无匹配项</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 个匹配项</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 个匹配项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Data in %1</source>
+        <extracomment>The caption above the list: the data of the group %1.</extracomment>
+        <translation>%1 中的数据</translation>
+    </message>
+    <message>
+        <source>The group &quot;%1&quot; is no longer in the tree.</source>
+        <translation>分组“%1”已不在树中。</translation>
+    </message>
+    <message>
+        <source>The data found is no longer in &quot;%1&quot;.</source>
+        <translation>找到的数据已不在“%1”中。</translation>
+    </message>
+    <message>
+        <source>&amp;Rename &quot;%1&quot;...</source>
+        <extracomment>%1 is the selected group&apos;s name, as in the two items below.</extracomment>
+        <translation>重命名“%1”(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete &quot;%1&quot;</source>
+        <translation>删除“%1”(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Refresh &quot;%1&quot;</source>
+        <translation>刷新“%1”</translation>
+    </message>
+    <message>
+        <source>A group needs a name.</source>
+        <translation>分组必须有名称。</translation>
+    </message>
+    <message>
+        <source>A group name can&apos;t contain &quot;\&quot;.</source>
+        <translation>分组名称不能包含“\”。</translation>
+    </message>
+    <message>
+        <source>There is already a group named &quot;%1&quot; here.</source>
+        <translation>此处已有名为“%1”的分组。</translation>
+    </message>
+    <message>
+        <source>&lt;New Group&gt;</source>
+        <translation>&lt;新分组&gt;</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete &quot;%1&quot; and all its subgroups?</source>
+        <translation>确定要删除“%1”及其所有子分组吗？</translation>
+    </message>
+    <message>
+        <source>Registry files (*.reg);;All files (*)</source>
+        <translation>注册表文件 (*.reg);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Export Library</source>
+        <translation>导出资料库</translation>
+    </message>
+    <message>
+        <source>Export Group</source>
+        <translation>导出分组</translation>
+    </message>
+    <message>
+        <source>Exported to &quot;%1&quot;.</source>
+        <translation>已导出到“%1”。</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Importing &quot;%1&quot;...</source>
+        <translation>正在导入“%1”...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was not imported, as line %2 is wrong: %3. Nothing was changed.</source>
+        <translation>“%1”未导入，因为第 %2 行有误：%3。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot;.</source>
+        <translation>已导入“%1”。</translation>
+    </message>
+    <message>
+        <source>Could not execute default browser.
+Error: %1</source>
+        <translation>无法启动默认浏览器。
+错误：%1</translation>
+    </message>
+    <message>
+        <source>Could not execute mail client.
+Error: %1</source>
+        <translation>无法启动邮件程序。
+错误：%1</translation>
+    </message>
+    <message>
+        <source>Could not execute &quot;%1&quot;.
+Error: %2</source>
+        <translation>无法启动“%1”。
+错误：%2</translation>
+    </message>
+    <message>
+        <source>Could not find the help book.
+Looked for:
+</source>
+        <translation>找不到帮助手册。
+查找过的位置：
+</translation>
+    </message>
+    <message>
+        <source>It has no changes since it was shown.</source>
+        <translation>自显示以来它没有更改。</translation>
+    </message>
+    <message>
+        <source>Its changes will be lost.</source>
+        <translation>它的更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>%1
+
+The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</source>
+        <extracomment>%1 is the store&apos;s error, %2 the group&apos;s name, %3 whether changes are lost.</extracomment>
+        <translation>%1
+
+无法保存“%2”的列表。不保存就退出吗？%3</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were not saved: the group is read-only, or another program changed it.</source>
+        <translation>对“%1”的更改未保存：该分组是只读的，或已被其他程序更改。</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; were lost.</source>
+        <translation>对“%1”的更改已丢失。</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Closes Groups</source>
+        <translation>隐藏分组</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>数据</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>导入(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Merges the groups and data of a .reg file into the library.</source>
+        <translation>将 .reg 文件中的分组和数据合并到资料库中。</translation>
+    </message>
+    <message>
+        <source>&amp;Export Library...</source>
+        <translation>导出资料库(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Writes every group and its data to a .reg file.</source>
+        <translation>将所有分组及其数据写入 .reg 文件。</translation>
+    </message>
+    <message>
+        <source>Export &amp;Group...</source>
+        <translation>导出分组(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Writes the selected group, its subgroups and their data to a .reg file.</source>
+        <translation>将选中的分组、其子分组及其数据写入 .reg 文件。</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Closes the window.</source>
+        <translation>关闭窗口。</translation>
+    </message>
+    <message>
+        <source>&amp;Group</source>
+        <translation>分组(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;New Group...</source>
+        <translation>新建分组(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Adds a new group to collection.</source>
+        <translation>向资料库添加新分组。</translation>
+    </message>
+    <message>
+        <source>New &amp;SubGroup...</source>
+        <translation>新建子分组(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Adds a new subgroup to collection.</source>
+        <translation>向资料库添加新子分组。</translation>
+    </message>
+    <message>
+        <source>&amp;Rename Group...</source>
+        <translation>重命名分组(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Renames group.</source>
+        <translation>重命名分组。</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Group</source>
+        <translation>删除分组(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Removes group and all its data.</source>
+        <translation>删除分组及其所有数据。</translation>
+    </message>
+    <message>
+        <source>Refresh Group</source>
+        <translation>刷新分组</translation>
+    </message>
+    <message>
+        <source>Reloads all data for group.</source>
+        <translation>重新载入分组的所有数据。</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>数据(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;New Data...</source>
+        <translation>新建数据(&amp;N)...</translation>
+    </message>
+    <message>
+        <source>Adds new data to group.</source>
+        <translation>向分组添加新数据。</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Data...</source>
+        <translation>编辑数据(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Edits selected data.</source>
+        <translation>编辑选中的数据。</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Data</source>
+        <translation>删除数据(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Deletes data from group.</source>
+        <translation>从分组中删除数据。</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Selects all data in group.</source>
+        <translation>选中分组中的所有数据。</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Copies the selected data to the clipboard.</source>
+        <translation>将选中的数据复制到剪贴板。</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Adds each line of the clipboard as new data.</source>
+        <translation>将剪贴板的每一行添加为新数据。</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>查找(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>Finds data and groups in the whole collection.</source>
+        <translation>在整个资料库中查找数据和分组。</translation>
+    </message>
+    <message>
+        <source>&amp;Type into Previous Window</source>
+        <translation>输入到上一个窗口(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Types the selected data into the window that was active before this one.</source>
+        <translation>将选中的数据输入到在本窗口之前处于活动状态的窗口。</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Groups Tree</source>
+        <translation>分组树(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Shows Groups Tree.</source>
+        <translation>显示分组树。</translation>
+    </message>
+    <message>
+        <source>&amp;Minimize to Tray</source>
+        <translation>最小化到托盘(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Minimizes window into the Traybar.</source>
+        <translation>将窗口最小化到系统托盘。</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Shows or hides Toolbars.</source>
+        <translation>显示或隐藏工具栏。</translation>
+    </message>
+    <message>
+        <source>Group Toolbar</source>
+        <translation>分组工具栏</translation>
+    </message>
+    <message>
+        <source>Shows Group toolbar.</source>
+        <translation>显示分组工具栏。</translation>
+    </message>
+    <message>
+        <source>Data Toolbar</source>
+        <translation>数据工具栏</translation>
+    </message>
+    <message>
+        <source>Shows Data toolbar.</source>
+        <translation>显示数据工具栏。</translation>
+    </message>
+    <message>
+        <source>Options Toolbar</source>
+        <translation>选项工具栏</translation>
+    </message>
+    <message>
+        <source>Shows Options toolbar.</source>
+        <translation>显示选项工具栏。</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Shows Status Bar.</source>
+        <translation>显示状态栏。</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Separator</source>
+        <translation>分隔符(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Selects the separator between data.</source>
+        <translation>选择数据之间的分隔符。</translation>
+    </message>
+    <message>
+        <source>&amp;Tab</source>
+        <translation>制表符(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Separates data with Tab.</source>
+        <translation>用制表符分隔数据。</translation>
+    </message>
+    <message>
+        <source>&amp;Return</source>
+        <extracomment>The Return key, typed between the texts.</extracomment>
+        <translation>回车(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Separates data with Return.</source>
+        <translation>用回车分隔数据。</translation>
+    </message>
+    <message>
+        <source>&amp;Space</source>
+        <translation>空格(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Separates data with Space.</source>
+        <translation>用空格分隔数据。</translation>
+    </message>
+    <message>
+        <source>Use &amp;Custom Char [ %1 ]</source>
+        <extracomment>%1 is the custom character typed between the texts.</extracomment>
+        <translation>自定义字符 [ %1 ](&amp;C)</translation>
+    </message>
+    <message>
+        <source>Separates data with a Custom character.</source>
+        <translation>用自定义字符分隔数据。</translation>
+    </message>
+    <message>
+        <source>Select Custom Char...</source>
+        <translation>选择自定义字符...</translation>
+    </message>
+    <message>
+        <source>Selects custom character to use as separator.</source>
+        <translation>选择用作分隔符的自定义字符。</translation>
+    </message>
+    <message>
+        <source>Browse on &amp;URLs</source>
+        <translation>打开网址(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Opens browser when DblClicked on Data with &apos;http://&apos; or &apos;https://&apos;.</source>
+        <translation>双击以“http://”或“https://”开头的数据时打开浏览器。</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm Delete</source>
+        <translation>删除前确认(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Confirms a Group- or Data delete.</source>
+        <translation>删除分组或数据前先确认。</translation>
+    </message>
+    <message>
+        <source>Stay On &amp;Top</source>
+        <translation>窗口置顶(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Keeps on top of other windows.</source>
+        <translation>使窗口保持在其他窗口之上。</translation>
+    </message>
+    <message>
+        <source>Typing S&amp;peed</source>
+        <translation>输入速度(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Selects how fast data are typed.</source>
+        <translation>选择输入数据的速度。</translation>
+    </message>
+    <message>
+        <source>&amp;Fastest</source>
+        <translation>最快(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Types data as fast as the target takes them.</source>
+        <translation>以目标能接受的最快速度输入数据。</translation>
+    </message>
+    <message>
+        <source>&amp;Slow</source>
+        <translation>慢(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Types about 60 characters a second, for remote desktops.</source>
+        <translation>每秒约输入 60 个字符，适用于远程桌面。</translation>
+    </message>
+    <message>
+        <source>S&amp;lower</source>
+        <translation>更慢(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Types about 20 characters a second, for slow virtual machines.</source>
+        <translation>每秒约输入 20 个字符，适用于较慢的虚拟机。</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Internet Browser</source>
+        <translation>网页浏览器</translation>
+    </message>
+    <message>
+        <source>Opens a copy of your default browser.</source>
+        <translation>打开默认浏览器。</translation>
+    </message>
+    <message>
+        <source>&amp;Notepad</source>
+        <extracomment>The desktop&apos;s text editor, under the name of the original program&apos;s command.</extracomment>
+        <translation>记事本(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Opens a session of Notepad.</source>
+        <translation>打开文本编辑器。</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目录(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Opens helpfile.</source>
+        <translation>打开帮助。</translation>
+    </message>
+    <message>
+        <source>Visit home&amp;page</source>
+        <translation>访问主页(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Visits the Vellora Manager homepage on the .net.</source>
+        <translation>访问 Vellora Manager 的网上主页。</translation>
+    </message>
+    <message>
+        <source>Send &amp;email</source>
+        <translation>发送电子邮件(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Sends an email to me.</source>
+        <translation>给作者发送电子邮件。</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Shows information about Vellora Manager</source>
+        <translation>显示有关 Vellora Manager 的信息</translation>
+    </message>
+    <message>
+        <source>New SubGroup...</source>
+        <translation>新建子分组...</translation>
+    </message>
+    <message>
+        <source>New Data</source>
+        <translation>新建数据</translation>
+    </message>
+    <message>
+        <source>Edit Data</source>
+        <translation>编辑数据</translation>
+    </message>
+    <message>
+        <source>Delete Data</source>
+        <translation>删除数据</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Selects all data in Group.</source>
+        <translation>选中分组中的所有数据。</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Find...</source>
+        <translation>查找...</translation>
+    </message>
+    <message>
+        <source>Type into Previous Window</source>
+        <translation>输入到上一个窗口</translation>
+    </message>
+    <message>
+        <source>Vellora Manager</source>
+        <translation>Vellora Manager</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Toolbars</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Add data</source>
+        <translation>添加数据</translation>
+    </message>
+    <message>
+        <source>Remove data</source>
+        <translation>删除数据</translation>
+    </message>
+    <message>
+        <source>Edit data</source>
+        <translation>编辑数据</translation>
+    </message>
+    <message>
+        <source>Find data</source>
+        <translation>查找数据</translation>
+    </message>
+    <message>
+        <source>untitled window</source>
+        <translation>无标题窗口</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>“%1”为只读（%2）：它没有完整载入。“刷新分组”会重新载入它。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>“%1”没有完整载入：%2
+
+仍要编辑吗？可读取的项目会保留；无法读取的值将在下次保存时从分组中移除。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>“%1”可以编辑；无法读取的值将在下次保存时移除。</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>未移动任何内容：“%1”没有完整载入（%2）。</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>自“%1”在此显示以来，另一个程序在存储中更改了它，而列表中有您尚未保存的更改。
+
+保留我的：列表保持不变，保存时替换另一个程序的版本。
+采用对方的：列表显示另一个程序留下的分组，您的更改将被丢弃。</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>保留我的</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>采用对方的</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>已重新载入“%1”：另一个程序更改了它。</translation>
+    </message>
+</context>
+</TS>
