@@ -16,6 +16,14 @@
         <source>Confirm</source>
         <translation>Confirmation</translation>
     </message>
+    <message>
+        <source>Picker Shortcut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press the keys that open the picker from any program; Backspace for none.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFindBar</name>
@@ -78,6 +86,17 @@
     <message>
         <source>Takes the text (Ctrl+Return)</source>
         <translation>Valide le texte (Ctrl+Entrée)</translation>
+    </message>
+</context>
+<context>
+    <name>TPicker</name>
+    <message>
+        <source>Vellora Manager Picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find data or a group</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -354,10 +373,6 @@ La liste de «&#xa0;%2&#xa0;» ne peut pas être enregistrée. Quitter sans l&ap
     <message>
         <source>&amp;Import...</source>
         <translation>&amp;Importer...</translation>
-    </message>
-    <message>
-        <source>Merges the groups and data of a .reg file into the library.</source>
-        <translation>Ajoute à la bibliothèque les groupes et les données d&apos;un fichier .reg.</translation>
     </message>
     <message>
         <source>&amp;Export Library...</source>
@@ -843,6 +858,122 @@ Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre program
     <message>
         <source>&quot;%1&quot; was reloaded: another program changed it.</source>
         <translation>«&#xa0;%1&#xa0;» a été rechargé&#xa0;: un autre programme l&apos;a modifié.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importable files (*.reg *.csv *.yml *.yaml);;Registry files (*.reg);;CSV files (*.csv);;Snippet files (*.yml *.yaml);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Group as CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imported &quot;%1&quot; into the group &quot;%2&quot;: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 1 entry without a &quot;replace:&quot; text was left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 entries without a &quot;replace:&quot; text were left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Merges the groups and data of a .reg file into the library, or makes a group of a CSV or snippet file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Group as &amp;CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the data of the selected group to a CSV file, one item per row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause &amp;Between Fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects how long to wait after each separator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;0.1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0.&amp;3 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waits %1 s after each separator before the next data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Types the next data right after the separator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pic&amp;ker Shortcut...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selects the keys that open the picker from any program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vellora Manager Picker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picker was closed; nothing was typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Typed &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no data; nothing was typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the keyboard focus came back to Vellora Manager, not to another program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bind vellora-manager --pick to a shortcut in your desktop&apos;s keyboard settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picker&apos;s shortcut %1 could not be taken: %2 Choose another under Options &gt; Picker Shortcut...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 can&apos;t be the picker&apos;s shortcut: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
