@@ -75,6 +75,8 @@ private slots:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_CONFIG_HOME"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), qEnvironmentVariable("XDG_RUNTIME_DIR"));
         env.insert(QStringLiteral("SESSION_MANAGER"), QString::fromLatin1(listening.mid(10)));
+        // Its keys follow the English menus (Alt+O, T), whatever the test's language.
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         QProcess program;
         program.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
         program.setProcessEnvironment(env);

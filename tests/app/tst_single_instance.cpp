@@ -136,6 +136,8 @@ private slots:
         m_env = session->environment();
         m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->filePath(QStringLiteral("config")));
         m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home->filePath(QStringLiteral("run")));
+        // The windows are found by their English titles, whatever the test's language.
+        m_env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         QVERIFY(QDir().mkdir(m_home->filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         // So that this process finds the keymap journal where the program keeps it.
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home->filePath(QStringLiteral("run"))));
