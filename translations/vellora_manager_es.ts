@@ -24,6 +24,14 @@
         <source>Press the keys that open the picker from any program; Backspace for none.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; has %2 columns. Each row gives one item, from the column:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first row names the columns: no item for it</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFindBar</name>
