@@ -116,9 +116,9 @@ public:
         dialog.setWindowTitle(QApplication::applicationDisplayName());
         auto *layout = new QVBoxLayout(&dialog);
         auto *label = new QLabel(
-            QCoreApplication::translate("TDialogs", "\"%1\" has %2 columns. Each row gives one item, from the column:")
-                .arg(fileName)
-                .arg(columns),
+            QCoreApplication::translate("TDialogs", "\"%1\" has %n columns. Each row gives one item, from the column:",
+                                        nullptr, int(columns))
+                .arg(fileName),
             &dialog);
         label->setWordWrap(true);
         auto *column = new QComboBox(&dialog);
