@@ -18,11 +18,22 @@
     </message>
     <message>
         <source>Picker Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel der Schnellauswahl</translation>
     </message>
     <message>
         <source>Press the keys that open the picker from any program; Backspace for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Tasten, die die Schnellauswahl aus jedem Programm öffnen; die Rücktaste entfernt das Tastenkürzel.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns: no item for it</source>
+        <translation>Die erste Zeile enthält die Spaltennamen und ergibt keinen Eintrag</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n columns. Each row gives one item, from the column:</source>
+        <translation>
+            <numerusform>„%1“ hat %n Spalte. Jede Zeile ergibt einen Eintrag aus der Spalte:</numerusform>
+            <numerusform>„%1“ hat %n Spalten. Jede Zeile ergibt einen Eintrag aus der Spalte:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -92,11 +103,11 @@
     <name>TPicker</name>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora Manager – Schnellauswahl</translation>
     </message>
     <message>
         <source>Find data or a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten oder Gruppe suchen</translation>
     </message>
 </context>
 <context>
@@ -861,119 +872,125 @@ Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hi
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Importable files (*.reg *.csv *.yml *.yaml);;Registry files (*.reg);;CSV files (*.csv);;Snippet files (*.yml *.yaml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importierbare Dateien (*.reg *.csv *.yml *.yaml);;Registrierungsdateien (*.reg);;CSV-Dateien (*.csv);;Textbaustein-Dateien (*.yml *.yaml);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Eintrag</translation>
     </message>
     <message>
         <source>Export Group as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe als CSV exportieren</translation>
     </message>
     <message>
         <source>Imported &quot;%1&quot; into the group &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ in die Gruppe „%2“ importiert: %3.</translation>
     </message>
     <message>
         <source> 1 entry without a &quot;replace:&quot; text was left out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> %1 entries without a &quot;replace:&quot; text were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 Eintrag ohne „replace:“-Text wurde ausgelassen.</translation>
     </message>
     <message>
         <source>Merges the groups and data of a .reg file into the library, or makes a group of a CSV or snippet file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernimmt die Gruppen und Daten einer .reg-Datei in die Bibliothek oder macht aus einer CSV- oder Textbaustein-Datei eine Gruppe.</translation>
     </message>
     <message>
         <source>Export Group as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe als &amp;CSV exportieren...</translation>
     </message>
     <message>
         <source>Writes the data of the selected group to a CSV file, one item per row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt die Daten der ausgewählten Gruppe in eine CSV-Datei, einen Eintrag pro Zeile.</translation>
     </message>
     <message>
         <source>Pause &amp;Between Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause zwischen Feldern</translation>
     </message>
     <message>
         <source>Selects how long to wait after each separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt, wie lange nach jedem Trennzeichen gewartet wird.</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine</translation>
     </message>
     <message>
         <source>&amp;0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0,1 s</translation>
     </message>
     <message>
         <source>0.&amp;3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0,&amp;3 s</translation>
     </message>
     <message>
         <source>&amp;1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 s</translation>
     </message>
     <message>
         <source>Waits %1 s after each separator before the next data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet nach jedem Trennzeichen %1 s, bevor die nächsten Daten eingegeben werden.</translation>
     </message>
     <message>
         <source>Types the next data right after the separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt die nächsten Daten direkt nach dem Trennzeichen ein.</translation>
     </message>
     <message>
         <source>Pic&amp;ker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkürzel der &amp;Schnellauswahl...</translation>
     </message>
     <message>
         <source>Selects the keys that open the picker from any program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt die Tasten, die die Schnellauswahl aus jedem Programm öffnen.</translation>
     </message>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora Manager – Schnellauswahl</translation>
     </message>
     <message>
         <source>The picker was closed; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schnellauswahl wurde geschlossen; es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Typed &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ eingegeben.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no data; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält keine Daten; es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Nothing was typed: the keyboard focus came back to Vellora Manager, not to another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts eingegeben: Der Tastaturfokus kam zu Vellora Manager zurück, nicht zu einem anderen Programm.</translation>
     </message>
     <message>
         <source>Bind vellora-manager --pick to a shortcut in your desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie in den Tastatureinstellungen Ihrer Arbeitsumgebung ein Tastenkürzel für vellora-manager --pick fest.</translation>
     </message>
     <message>
         <source>The picker&apos;s shortcut %1 could not be taken: %2 Choose another under Options &gt; Picker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tastenkürzel %1 der Schnellauswahl konnte nicht belegt werden: %2 Wählen Sie unter Optionen &gt; Tastenkürzel der Schnellauswahl... ein anderes.</translation>
     </message>
     <message>
         <source>%1 can&apos;t be the picker&apos;s shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht das Tastenkürzel der Schnellauswahl sein: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n entries without a &quot;replace:&quot; text were left out.</source>
+        <translation>
+            <numerusform> %n Eintrag ohne „replace:“-Text wurde ausgelassen.</numerusform>
+            <numerusform> %n Einträge ohne „replace:“-Text wurden ausgelassen.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -18,11 +18,22 @@
     </message>
     <message>
         <source>Picker Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajo del selector</translation>
     </message>
     <message>
         <source>Press the keys that open the picker from any program; Backspace for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse las teclas que abren el selector desde cualquier programa; Retroceso para quitar el atajo.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns: no item for it</source>
+        <translation>La primera fila contiene los nombres de las columnas: no da ningún elemento</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n columns. Each row gives one item, from the column:</source>
+        <translation>
+            <numerusform>«%1» tiene %n columna. Cada fila da un elemento, tomado de la columna:</numerusform>
+            <numerusform>«%1» tiene %n columnas. Cada fila da un elemento, tomado de la columna:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -92,11 +103,11 @@
     <name>TPicker</name>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de Vellora Manager</translation>
     </message>
     <message>
         <source>Find data or a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar datos o un grupo</translation>
     </message>
 </context>
 <context>
@@ -861,119 +872,125 @@ Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Importable files (*.reg *.csv *.yml *.yaml);;Registry files (*.reg);;CSV files (*.csv);;Snippet files (*.yml *.yaml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos importables (*.reg *.csv *.yml *.yaml);;Archivos de registro (*.reg);;Archivos CSV (*.csv);;Archivos de fragmentos (*.yml *.yaml);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>1 elemento</translation>
     </message>
     <message>
         <source>Export Group as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar grupo como CSV</translation>
     </message>
     <message>
         <source>Imported &quot;%1&quot; into the group &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» importado en el grupo «%2»: %3.</translation>
     </message>
     <message>
         <source> 1 entry without a &quot;replace:&quot; text was left out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> %1 entries without a &quot;replace:&quot; text were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> Se omitió 1 entrada sin texto «replace:».</translation>
     </message>
     <message>
         <source>Merges the groups and data of a .reg file into the library, or makes a group of a CSV or snippet file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combina los grupos y datos de un archivo .reg con la biblioteca, o crea un grupo a partir de un archivo CSV o de fragmentos.</translation>
     </message>
     <message>
         <source>Export Group as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar grupo como &amp;CSV...</translation>
     </message>
     <message>
         <source>Writes the data of the selected group to a CSV file, one item per row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda los datos del grupo seleccionado en un archivo CSV, un elemento por fila.</translation>
     </message>
     <message>
         <source>Pause &amp;Between Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pausa entre campos</translation>
     </message>
     <message>
         <source>Selects how long to wait after each separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige cuánto esperar después de cada separador.</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ninguna</translation>
     </message>
     <message>
         <source>&amp;0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0,1 s</translation>
     </message>
     <message>
         <source>0.&amp;3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0,&amp;3 s</translation>
     </message>
     <message>
         <source>&amp;1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 s</translation>
     </message>
     <message>
         <source>Waits %1 s after each separator before the next data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera %1 s después de cada separador antes de los datos siguientes.</translation>
     </message>
     <message>
         <source>Types the next data right after the separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe los datos siguientes justo después del separador.</translation>
     </message>
     <message>
         <source>Pic&amp;ker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atajo del selector...</translation>
     </message>
     <message>
         <source>Selects the keys that open the picker from any program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige las teclas que abren el selector desde cualquier programa.</translation>
     </message>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Selector de Vellora Manager</translation>
     </message>
     <message>
         <source>The picker was closed; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se cerró el selector; no se escribió nada.</translation>
     </message>
     <message>
         <source>Typed &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se escribió «%1».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no data; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no contiene datos; no se escribió nada.</translation>
     </message>
     <message>
         <source>Nothing was typed: the keyboard focus came back to Vellora Manager, not to another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se escribió nada: el foco del teclado volvió a Vellora Manager, no a otro programa.</translation>
     </message>
     <message>
         <source>Bind vellora-manager --pick to a shortcut in your desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asigne vellora-manager --pick a un atajo en la configuración del teclado de su escritorio.</translation>
     </message>
     <message>
         <source>The picker&apos;s shortcut %1 could not be taken: %2 Choose another under Options &gt; Picker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo reservar el atajo %1 del selector: %2 Elija otro en Opciones &gt; Atajo del selector...</translation>
     </message>
     <message>
         <source>%1 can&apos;t be the picker&apos;s shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede ser el atajo del selector: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n entries without a &quot;replace:&quot; text were left out.</source>
+        <translation>
+            <numerusform> Se omitió %n entrada sin texto «replace:».</numerusform>
+            <numerusform> Se omitieron %n entradas sin texto «replace:».</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -18,11 +18,22 @@
     </message>
     <message>
         <source>Picker Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci du sélecteur</translation>
     </message>
     <message>
         <source>Press the keys that open the picker from any program; Backspace for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur les touches qui ouvrent le sélecteur depuis n&apos;importe quel programme&#xa0;; Retour arrière pour n&apos;en définir aucun.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns: no item for it</source>
+        <translation>La première ligne contient les noms des colonnes&#xa0;: elle ne donne aucun élément</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n columns. Each row gives one item, from the column:</source>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» a %n colonne. Chaque ligne donne un élément, tiré de la colonne&#xa0;:</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» a %n colonnes. Chaque ligne donne un élément, tiré de la colonne&#xa0;:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -92,11 +103,11 @@
     <name>TPicker</name>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de Vellora Manager</translation>
     </message>
     <message>
         <source>Find data or a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des données ou un groupe</translation>
     </message>
 </context>
 <context>
@@ -861,119 +872,125 @@ Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre program
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Importable files (*.reg *.csv *.yml *.yaml);;Registry files (*.reg);;CSV files (*.csv);;Snippet files (*.yml *.yaml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers importables (*.reg *.csv *.yml *.yaml);;Fichiers de registre (*.reg);;Fichiers CSV (*.csv);;Fichiers d&apos;extraits (*.yml *.yaml);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>1 élément</translation>
     </message>
     <message>
         <source>Export Group as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le groupe en CSV</translation>
     </message>
     <message>
         <source>Imported &quot;%1&quot; into the group &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» importé dans le groupe «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
     </message>
     <message>
         <source> 1 entry without a &quot;replace:&quot; text was left out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> %1 entries without a &quot;replace:&quot; text were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> 1 entrée sans texte «&#xa0;replace:&#xa0;» a été ignorée.</translation>
     </message>
     <message>
         <source>Merges the groups and data of a .reg file into the library, or makes a group of a CSV or snippet file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionne les groupes et les données d&apos;un fichier .reg dans la bibliothèque, ou crée un groupe à partir d&apos;un fichier CSV ou d&apos;extraits.</translation>
     </message>
     <message>
         <source>Export Group as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le groupe en &amp;CSV...</translation>
     </message>
     <message>
         <source>Writes the data of the selected group to a CSV file, one item per row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre les données du groupe sélectionné dans un fichier CSV, un élément par ligne.</translation>
     </message>
     <message>
         <source>Pause &amp;Between Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause entre les champs</translation>
     </message>
     <message>
         <source>Selects how long to wait after each separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit la durée d&apos;attente après chaque séparateur.</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucune</translation>
     </message>
     <message>
         <source>&amp;0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0,1&#xa0;s</translation>
     </message>
     <message>
         <source>0.&amp;3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0,&amp;3&#xa0;s</translation>
     </message>
     <message>
         <source>&amp;1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1&#xa0;s</translation>
     </message>
     <message>
         <source>Waits %1 s after each separator before the next data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attend %1&#xa0;s après chaque séparateur avant les données suivantes.</translation>
     </message>
     <message>
         <source>Types the next data right after the separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisit les données suivantes juste après le séparateur.</translation>
     </message>
     <message>
         <source>Pic&amp;ker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raccourci du sélecteur...</translation>
     </message>
     <message>
         <source>Selects the keys that open the picker from any program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit les touches qui ouvrent le sélecteur depuis n&apos;importe quel programme.</translation>
     </message>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélecteur de Vellora Manager</translation>
     </message>
     <message>
         <source>The picker was closed; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sélecteur a été fermé&#xa0;; rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Typed &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» saisi.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no data; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne contient aucune donnée&#xa0;; rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Nothing was typed: the keyboard focus came back to Vellora Manager, not to another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été saisi&#xa0;: le focus clavier est revenu à Vellora Manager, et non à un autre programme.</translation>
     </message>
     <message>
         <source>Bind vellora-manager --pick to a shortcut in your desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Associez vellora-manager --pick à un raccourci dans les paramètres du clavier de votre bureau.</translation>
     </message>
     <message>
         <source>The picker&apos;s shortcut %1 could not be taken: %2 Choose another under Options &gt; Picker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>Le raccourci %1 du sélecteur n&apos;a pas pu être réservé&#xa0;: %2 Choisissez-en un autre dans Options &gt; Raccourci du sélecteur...</translation>
     </message>
     <message>
         <source>%1 can&apos;t be the picker&apos;s shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas servir de raccourci au sélecteur&#xa0;: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n entries without a &quot;replace:&quot; text were left out.</source>
+        <translation>
+            <numerusform> %n entrée sans texte «&#xa0;replace:&#xa0;» a été ignorée.</numerusform>
+            <numerusform> %n entrées sans texte «&#xa0;replace:&#xa0;» ont été ignorées.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

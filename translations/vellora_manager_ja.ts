@@ -18,11 +18,21 @@
     </message>
     <message>
         <source>Picker Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>ピッカーのショートカット</translation>
     </message>
     <message>
         <source>Press the keys that open the picker from any program; Backspace for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>どのプログラムからでもピッカーを開くキーを押してください。Backspace キーでショートカットなしにします。</translation>
+    </message>
+    <message>
+        <source>The first row names the columns: no item for it</source>
+        <translation>1 行目は列名 (項目にしない)</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n columns. Each row gives one item, from the column:</source>
+        <translation>
+            <numerusform>「%1」には %n 列あります。各行の次の列が 1 件の項目になります:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -92,11 +102,11 @@
     <name>TPicker</name>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora Manager ピッカー</translation>
     </message>
     <message>
         <source>Find data or a group</source>
-        <translation type="unfinished"></translation>
+        <translation>データまたはグループを検索</translation>
     </message>
 </context>
 <context>
@@ -858,119 +868,123 @@ Take theirs: the list shows the group as the other program left it, and your cha
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Importable files (*.reg *.csv *.yml *.yaml);;Registry files (*.reg);;CSV files (*.csv);;Snippet files (*.yml *.yaml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートできるファイル (*.reg *.csv *.yml *.yaml);;レジストリ ファイル (*.reg);;CSV ファイル (*.csv);;スニペット ファイル (*.yml *.yaml);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>1 件</translation>
     </message>
     <message>
         <source>Export Group as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>グループを CSV でエクスポート</translation>
     </message>
     <message>
         <source>Imported &quot;%1&quot; into the group &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」をグループ「%2」にインポートしました: %3。</translation>
     </message>
     <message>
         <source> 1 entry without a &quot;replace:&quot; text was left out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> %1 entries without a &quot;replace:&quot; text were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>「replace:」のテキストがないエントリ 1 件を除外しました。</translation>
     </message>
     <message>
         <source>Merges the groups and data of a .reg file into the library, or makes a group of a CSV or snippet file.</source>
-        <translation type="unfinished"></translation>
+        <translation>.reg ファイルのグループとデータをライブラリに取り込むか、CSV ファイルまたはスニペット ファイルからグループを作ります。</translation>
     </message>
     <message>
         <source>Export Group as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>グループを CSV でエクスポート(&amp;C)...</translation>
     </message>
     <message>
         <source>Writes the data of the selected group to a CSV file, one item per row.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したグループのデータを CSV ファイルに書き出します (1 行に 1 件)。</translation>
     </message>
     <message>
         <source>Pause &amp;Between Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>フィールド間の待機(&amp;B)</translation>
     </message>
     <message>
         <source>Selects how long to wait after each separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>各区切り文字の後に待つ時間を選びます。</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1 秒(&amp;0)</translation>
     </message>
     <message>
         <source>0.&amp;3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0.3 秒(&amp;3)</translation>
     </message>
     <message>
         <source>&amp;1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒(&amp;1)</translation>
     </message>
     <message>
         <source>Waits %1 s after each separator before the next data.</source>
-        <translation type="unfinished"></translation>
+        <translation>各区切り文字の後、%1 秒待ってから次のデータを入力します。</translation>
     </message>
     <message>
         <source>Types the next data right after the separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>区切り文字の直後に次のデータを入力します。</translation>
     </message>
     <message>
         <source>Pic&amp;ker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>ピッカーのショートカット(&amp;K)...</translation>
     </message>
     <message>
         <source>Selects the keys that open the picker from any program.</source>
-        <translation type="unfinished"></translation>
+        <translation>どのプログラムからでもピッカーを開けるキーを選びます。</translation>
     </message>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora Manager ピッカー</translation>
     </message>
     <message>
         <source>The picker was closed; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ピッカーが閉じられたため、何も入力しませんでした。</translation>
     </message>
     <message>
         <source>Typed &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を入力しました。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no data; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」にはデータがないため、何も入力しませんでした。</translation>
     </message>
     <message>
         <source>Nothing was typed: the keyboard focus came back to Vellora Manager, not to another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も入力しませんでした: キーボード フォーカスが別のプログラムではなく Vellora Manager に戻りました。</translation>
     </message>
     <message>
         <source>Bind vellora-manager --pick to a shortcut in your desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのキーボード設定で vellora-manager --pick にショートカットを割り当ててください。</translation>
     </message>
     <message>
         <source>The picker&apos;s shortcut %1 could not be taken: %2 Choose another under Options &gt; Picker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>ピッカーのショートカット %1 を登録できませんでした: %2 「オプション」&gt;「ピッカーのショートカット...」で別のキーを選んでください。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be the picker&apos;s shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はピッカーのショートカットにできません: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 件</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n entries without a &quot;replace:&quot; text were left out.</source>
+        <translation>
+            <numerusform>「replace:」のテキストがないエントリ %n 件を除外しました。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -18,11 +18,23 @@
     </message>
     <message>
         <source>Picker Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>Сочетание клавиш быстрого выбора</translation>
     </message>
     <message>
         <source>Press the keys that open the picker from any program; Backspace for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите сочетание клавиш, которое откроет быстрый выбор из любой программы; Backspace — без сочетания.</translation>
+    </message>
+    <message>
+        <source>The first row names the columns: no item for it</source>
+        <translation>Первая строка содержит названия столбцов: элемент из неё не создаётся</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n columns. Each row gives one item, from the column:</source>
+        <translation>
+            <numerusform>В «%1» %n столбец. Каждая строка даёт один элемент из столбца:</numerusform>
+            <numerusform>В «%1» %n столбца. Каждая строка даёт один элемент из столбца:</numerusform>
+            <numerusform>В «%1» %n столбцов. Каждая строка даёт один элемент из столбца:</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -92,11 +104,11 @@
     <name>TPicker</name>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora Manager — быстрый выбор</translation>
     </message>
     <message>
         <source>Find data or a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск данных или группы</translation>
     </message>
 </context>
 <context>
@@ -864,119 +876,127 @@ Take theirs: the list shows the group as the other program left it, and your cha
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV (*.csv);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Importable files (*.reg *.csv *.yml *.yaml);;Registry files (*.reg);;CSV files (*.csv);;Snippet files (*.yml *.yaml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы для импорта (*.reg *.csv *.yml *.yaml);;Файлы реестра (*.reg);;Файлы CSV (*.csv);;Файлы фрагментов (*.yml *.yaml);;Все файлы (*)</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>1 элемент</translation>
     </message>
     <message>
         <source>Export Group as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт группы в CSV</translation>
     </message>
     <message>
         <source>Imported &quot;%1&quot; into the group &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» импортирован в группу «%2»: %3.</translation>
     </message>
     <message>
         <source> 1 entry without a &quot;replace:&quot; text was left out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> %1 entries without a &quot;replace:&quot; text were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> Пропущена 1 запись без текста «replace:».</translation>
     </message>
     <message>
         <source>Merges the groups and data of a .reg file into the library, or makes a group of a CSV or snippet file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавляет в библиотеку группы и данные из файла .reg или создаёт группу из файла CSV или файла фрагментов.</translation>
     </message>
     <message>
         <source>Export Group as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экс&amp;порт группы в CSV...</translation>
     </message>
     <message>
         <source>Writes the data of the selected group to a CSV file, one item per row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывает данные выбранной группы в файл CSV, по одному элементу в строке.</translation>
     </message>
     <message>
         <source>Pause &amp;Between Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пауза между полями</translation>
     </message>
     <message>
         <source>Selects how long to wait after each separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает, сколько ждать после каждого разделителя.</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Без паузы</translation>
     </message>
     <message>
         <source>&amp;0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;0,1 с</translation>
     </message>
     <message>
         <source>0.&amp;3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0,&amp;3 с</translation>
     </message>
     <message>
         <source>&amp;1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 с</translation>
     </message>
     <message>
         <source>Waits %1 s after each separator before the next data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ждёт %1 с после каждого разделителя, прежде чем набрать следующие данные.</translation>
     </message>
     <message>
         <source>Types the next data right after the separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набирает следующие данные сразу после разделителя.</translation>
     </message>
     <message>
         <source>Pic&amp;ker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сочетание клавиш быстрого выбора...</translation>
     </message>
     <message>
         <source>Selects the keys that open the picker from any program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирает сочетание клавиш, которое открывает быстрый выбор из любой программы.</translation>
     </message>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora Manager — быстрый выбор</translation>
     </message>
     <message>
         <source>The picker was closed; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Быстрый выбор закрыт; ничего не набрано.</translation>
     </message>
     <message>
         <source>Typed &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набрано: «%1».</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no data; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>В «%1» нет данных; ничего не набрано.</translation>
     </message>
     <message>
         <source>Nothing was typed: the keyboard focus came back to Vellora Manager, not to another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не набрано: фокус клавиатуры вернулся в Vellora Manager, а не в другую программу.</translation>
     </message>
     <message>
         <source>Bind vellora-manager --pick to a shortcut in your desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Назначьте команде vellora-manager --pick сочетание клавиш в настройках клавиатуры вашего рабочего стола.</translation>
     </message>
     <message>
         <source>The picker&apos;s shortcut %1 could not be taken: %2 Choose another under Options &gt; Picker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось занять сочетание клавиш %1 для быстрого выбора: %2 Выберите другое в меню Параметры &gt; Сочетание клавиш быстрого выбора...</translation>
     </message>
     <message>
         <source>%1 can&apos;t be the picker&apos;s shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не может быть сочетанием клавиш быстрого выбора: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n элемент</numerusform>
+            <numerusform>%n элемента</numerusform>
+            <numerusform>%n элементов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n entries without a &quot;replace:&quot; text were left out.</source>
+        <translation>
+            <numerusform> Пропущена %n запись без текста «replace:».</numerusform>
+            <numerusform> Пропущены %n записи без текста «replace:».</numerusform>
+            <numerusform> Пропущено %n записей без текста «replace:».</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -18,11 +18,21 @@
     </message>
     <message>
         <source>Picker Shortcut</source>
-        <translation type="unfinished"></translation>
+        <translation>选取器快捷键</translation>
     </message>
     <message>
         <source>Press the keys that open the picker from any program; Backspace for none.</source>
-        <translation type="unfinished"></translation>
+        <translation>请按下在任何程序中打开选取器的按键；按 Backspace 则不设快捷键。</translation>
+    </message>
+    <message>
+        <source>The first row names the columns: no item for it</source>
+        <translation>第一行是列名：不为它生成项</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; has %n columns. Each row gives one item, from the column:</source>
+        <translation>
+            <numerusform>“%1”有 %n 列。每一行生成一项，取自以下列：</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -92,11 +102,11 @@
     <name>TPicker</name>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora Manager 选取器</translation>
     </message>
     <message>
         <source>Find data or a group</source>
-        <translation type="unfinished"></translation>
+        <translation>查找数据或分组</translation>
     </message>
 </context>
 <context>
@@ -858,119 +868,123 @@ Take theirs: the list shows the group as the other program left it, and your cha
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Importable files (*.reg *.csv *.yml *.yaml);;Registry files (*.reg);;CSV files (*.csv);;Snippet files (*.yml *.yaml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>可导入的文件 (*.reg *.csv *.yml *.yaml);;注册表文件 (*.reg);;CSV 文件 (*.csv);;文本片段文件 (*.yml *.yaml);;所有文件 (*)</translation>
     </message>
     <message>
         <source>1 item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>1 项</translation>
     </message>
     <message>
         <source>Export Group as CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>导出分组为 CSV</translation>
     </message>
     <message>
         <source>Imported &quot;%1&quot; into the group &quot;%2&quot;: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将“%1”导入分组“%2”：%3。</translation>
     </message>
     <message>
         <source> 1 entry without a &quot;replace:&quot; text was left out.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> %1 entries without a &quot;replace:&quot; text were left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 1 个没有“replace:”文本的条目。</translation>
     </message>
     <message>
         <source>Merges the groups and data of a .reg file into the library, or makes a group of a CSV or snippet file.</source>
-        <translation type="unfinished"></translation>
+        <translation>将 .reg 文件中的分组和数据合并到资料库，或用 CSV 文件或文本片段文件创建分组。</translation>
     </message>
     <message>
         <source>Export Group as &amp;CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出分组为 CSV(&amp;C)...</translation>
     </message>
     <message>
         <source>Writes the data of the selected group to a CSV file, one item per row.</source>
-        <translation type="unfinished"></translation>
+        <translation>将选中分组的数据写入 CSV 文件，每行一项。</translation>
     </message>
     <message>
         <source>Pause &amp;Between Fields</source>
-        <translation type="unfinished"></translation>
+        <translation>字段间停顿(&amp;B)</translation>
     </message>
     <message>
         <source>Selects how long to wait after each separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择每个分隔符之后等待多久。</translation>
     </message>
     <message>
         <source>&amp;None</source>
-        <translation type="unfinished"></translation>
+        <translation>无(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;0.1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0.1 秒(&amp;0)</translation>
     </message>
     <message>
         <source>0.&amp;3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>0.3 秒(&amp;3)</translation>
     </message>
     <message>
         <source>&amp;1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>1 秒(&amp;1)</translation>
     </message>
     <message>
         <source>Waits %1 s after each separator before the next data.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个分隔符之后等待 %1 秒，再输入下一项数据。</translation>
     </message>
     <message>
         <source>Types the next data right after the separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>在分隔符之后立即输入下一项数据。</translation>
     </message>
     <message>
         <source>Pic&amp;ker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>选取器快捷键(&amp;K)...</translation>
     </message>
     <message>
         <source>Selects the keys that open the picker from any program.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择在任何程序中打开选取器的按键。</translation>
     </message>
     <message>
         <source>Vellora Manager Picker</source>
-        <translation type="unfinished"></translation>
+        <translation>Vellora Manager 选取器</translation>
     </message>
     <message>
         <source>The picker was closed; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>选取器已关闭，未输入任何内容。</translation>
     </message>
     <message>
         <source>Typed &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>已输入“%1”。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no data; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”中没有数据，未输入任何内容。</translation>
     </message>
     <message>
         <source>Nothing was typed: the keyboard focus came back to Vellora Manager, not to another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>未输入任何内容：键盘焦点回到了 Vellora Manager，而不是其他程序。</translation>
     </message>
     <message>
         <source>Bind vellora-manager --pick to a shortcut in your desktop&apos;s keyboard settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在桌面环境的键盘设置中为 vellora-manager --pick 设置快捷键。</translation>
     </message>
     <message>
         <source>The picker&apos;s shortcut %1 could not be taken: %2 Choose another under Options &gt; Picker Shortcut...</source>
-        <translation type="unfinished"></translation>
+        <translation>无法占用选取器快捷键 %1：%2 请在“选项 &gt; 选取器快捷键...”中另选一个。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be the picker&apos;s shortcut: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不能用作选取器快捷键：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n 项</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> %n entries without a &quot;replace:&quot; text were left out.</source>
+        <translation>
+            <numerusform>已跳过 %n 个没有“replace:”文本的条目。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -116,7 +116,9 @@ public:
         dialog.setWindowTitle(QApplication::applicationDisplayName());
         auto *layout = new QVBoxLayout(&dialog);
         auto *label = new QLabel(
-            QStringLiteral("\"%1\" has %2 columns. Each row gives one item, from the column:").arg(fileName).arg(columns),
+            QCoreApplication::translate("TDialogs", "\"%1\" has %n columns. Each row gives one item, from the column:",
+                                        nullptr, int(columns))
+                .arg(fileName),
             &dialog);
         label->setWordWrap(true);
         auto *column = new QComboBox(&dialog);
@@ -130,7 +132,8 @@ public:
         }
         label->setBuddy(column);
         // Spreadsheets and address books write the names of their columns first.
-        auto *header = new QCheckBox(QStringLiteral("The first row names the columns: no item for it"), &dialog);
+        auto *header = new QCheckBox(
+            QCoreApplication::translate("TDialogs", "The first row names the columns: no item for it"), &dialog);
         header->setChecked(true);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -61,7 +61,7 @@ TImportKind importKindOf(const QString &path)
 
 QString itemCount(qsizetype count)
 {
-    return count == 1 ? TfrmMain::tr("1 item") : TfrmMain::tr("%1 items").arg(count);
+    return count == 1 ? TfrmMain::tr("1 item") : TfrmMain::tr("%n items", nullptr, int(count));
 }
 
 // Rows to show a CSV file's columns by.
@@ -193,7 +193,7 @@ void TfrmMain::mitImportClick()
             if (snippets.leftOut == 1)
                 report += tr(" 1 entry without a \"replace:\" text was left out.");
             else if (snippets.leftOut > 1)
-                report += tr(" %1 entries without a \"replace:\" text were left out.").arg(snippets.leftOut);
+                report += tr(" %n entries without a \"replace:\" text were left out.", nullptr, int(snippets.leftOut));
             break;
         }
         }

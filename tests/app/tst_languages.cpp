@@ -28,6 +28,7 @@
 #include "groups_tree.h"
 #include "help_book.h"
 #include "long_text_dialog.h"
+#include "picker.h"
 #include "signal_wait.h"
 #include "translations.h"
 #include "window_fixture.h"
@@ -361,6 +362,10 @@ private slots:
         TLongTextDialog longText;
         longText.show();
         cut << cutCaptions(&longText);
+        TPicker picker;
+        picker.show();
+        QVERIFY(picker.windowTitle() != QLatin1String("Vellora Manager Picker"));
+        cut << cutCaptions(&picker);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
