@@ -156,7 +156,5 @@ QString TLongTextDialog::text() const
     // The raw text keeps what the plain one changes (no-break spaces); its
     // paragraph breaks are the lines, written back as the item wrote them.
     QString text = m_editor->document()->toRawText();
-    if (m_lineBreak.size() == 1)
-        return text.replace(kParagraph, m_lineBreak.at(0));
     return text.replace(kParagraph, m_lineBreak);
 }

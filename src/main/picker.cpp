@@ -74,8 +74,9 @@ void TPicker::open(std::optional<QPoint> near)
 void TPicker::search()
 {
     m_rows->setCurrentIndex({});
-    m_model->refreshLibrary();
-    m_model->search(m_query->text(), true);
+    // As the find bar does: a longer query narrows the last rows unless the library was read again.
+    const bool reloaded = m_model->refreshLibrary();
+    m_model->search(m_query->text(), reloaded);
 }
 
 void TPicker::pick(int row)

@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include "about_box.h"
+#include "captions.h"
 #include "custom_dialog.h"
 #include "data_list.h"
 #include "form_storage.h"
@@ -36,15 +37,6 @@
 namespace {
 
 const QString CatalogueDir = QStringLiteral(VELLORA_TS_DIR);
-
-QString noMnemonic(QString caption)
-{
-    static const QString marker = QStringLiteral("\x01");
-    caption.replace(QStringLiteral("&&"), marker);
-    caption.remove(QLatin1Char('&'));
-    caption.replace(marker, QStringLiteral("&"));
-    return caption;
-}
 
 // "&&" is an "&", and one before a space ("Version & Release Date") marks nothing.
 int mnemonicCount(const QString &caption)

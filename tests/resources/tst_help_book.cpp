@@ -22,6 +22,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include "captions.h"
 #include "custom_dialog.h"
 #include "translations.h"
 #include "window_fixture.h"
@@ -68,15 +69,6 @@ struct TCollector {
     QStringList captions; // for a path
     QString where;
 };
-
-QString noMnemonic(QString caption)
-{
-    static const QString marker = QStringLiteral("\x01");
-    caption.replace(QStringLiteral("&&"), marker);
-    caption.remove(QLatin1Char('&'));
-    caption.replace(marker, QStringLiteral("&"));
-    return caption;
-}
 
 TPage parsePage(const QString &file)
 {
