@@ -36,6 +36,13 @@ fi
 grep -q "<id>$APP_ID</id>" "$metainfo" || fail "metainfo id is not $APP_ID"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
     fail "metainfo does not launch $APP_ID.desktop"
+# Each paragraph and point of the description has one translation per language.
+description=$(sed '/<\/description>/q' "$metainfo")
+english=$(grep -cE '^\s*<(p|li)>' <<<"$description")
+for lang in de fr es ru zh_CN ja; do
+    n=$(grep -cE "^\s*<(p|li) xml:lang=\"$lang\">" <<<"$description" || true)
+    [ "$n" = "$english" ] || fail "metainfo: $n paragraphs and points in $lang, $english in English"
+done
 # The newest release comes first and is the one being built.
 newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "newest release in the metainfo is $newest, the build is $version"
