@@ -30,6 +30,7 @@ namespace PortalNames {
 inline const QString Service = QStringLiteral("org.freedesktop.portal.Desktop");
 inline const QString Path = QStringLiteral("/org/freedesktop/portal/desktop");
 inline const QString RemoteDesktop = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+inline const QString GlobalShortcuts = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 inline const QString Request = QStringLiteral("org.freedesktop.portal.Request");
 inline const QString Session = QStringLiteral("org.freedesktop.portal.Session");
 constexpr unsigned DeviceKeyboard = 1;
