@@ -186,8 +186,8 @@ void TfrmMain::mitPickerShortcutClick()
     if (!m_pickerHotkey) {
         TDialogs::current().showMessage(
             this, tr("This desktop gives Vellora Manager no shortcut of its own. Bind the command "
-                     "vellora-manager --pick to a shortcut in the desktop's keyboard settings; Help > Contents, "
-                     "\"The picker\", says how."));
+                     "vellora-manager --pick to a shortcut in the desktop's keyboard settings; Help > Contents "
+                     "says how."));
         return;
     }
     const std::optional<QKeySequence> keys = TDialogs::current().askShortcut(this, m_pickerKeys);
