@@ -60,6 +60,20 @@ private slots:
         m_portal.reset();
     }
 
+private:
+    // The desktop's keys pressed until the picker shows: the window is not told
+    // when the desktop's answer has come.
+    bool activationShowsThePicker(const TfrmMain &window)
+    {
+        return QTest::qWaitFor([&] {
+            m_portal->call(QStringLiteral("Activate"), {TPortalGlobalShortcut::ShortcutId});
+            QTest::qWait(50);
+            return window.picker() && window.picker()->isVisible();
+        }, 10000);
+    }
+
+private slots:
+
     // The stored keys are the ones asked for, once; the desktop's answer decides.
     void theDesktopsAnswerInTheWindow_data()
     {
@@ -84,19 +98,14 @@ private slots:
         storePickerShortcut(QStringLiteral("Ctrl+Alt+P"));
         TfrmMain &window = m_fixture->window(TWindowFixture::TShown::Exposed);
         TUStatusBar *status = window.ui().stbManager;
-        if (bound)
-            QTRY_VERIFY(!m_portal->journal().isEmpty());
-        // The answer follows the call in 20 ms.
-        QTest::qWait(300);
         if (!reason.isEmpty())
             QTRY_VERIFY2(status->reason().startsWith(reason), qPrintable(status->reason()));
         if (bound) {
+            QVERIFY(activationShowsThePicker(window));
             QCOMPARE(m_portal->journal().filter(QStringLiteral("CreateSession")),
                      QStringList{QStringLiteral("CreateSession vellora_manager picker:CTRL+ALT+p")});
             if (reason.isEmpty())
                 QCOMPARE(status->reason(), QString());
-            QVERIFY(m_portal->call(QStringLiteral("Activate"), {TPortalGlobalShortcut::ShortcutId}));
-            QTRY_VERIFY(window.picker() && window.picker()->isVisible());
             return;
         }
         QVERIFY2(status->reason().contains(QStringLiteral("vellora-manager --pick")), qPrintable(status->reason()));
@@ -117,8 +126,8 @@ private slots:
     {
         QVERIFY(m_portal->start(QJsonDocument::fromJson(R"({"binds_at": "CreateSession"})").object()));
         TfrmMain &window = m_fixture->window(TWindowFixture::TShown::Exposed);
-        QTRY_COMPARE(m_portal->journal().size(), 1);
-        QTest::qWait(300);
+        QVERIFY(activationShowsThePicker(window));
+        window.picker()->hide();
         m_fixture->dialogs.shortcutAnswer = QKeySequence(QStringLiteral("Meta+F5"));
         window.ui().mitPickerShortcut->trigger();
         QCOMPARE(m_fixture->dialogs.shortcutShown, QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Alt+Space"))});
@@ -126,8 +135,7 @@ private slots:
                                                        QStringLiteral("Close"),
                                                        QStringLiteral("CreateSession vellora_manager picker:LOGO+F5")}));
         QCOMPARE(window.PickerShortcut(), QKeySequence(QStringLiteral("Meta+F5")));
-        QVERIFY(m_portal->call(QStringLiteral("Activate"), {TPortalGlobalShortcut::ShortcutId}));
-        QTRY_VERIFY(window.picker() && window.picker()->isVisible());
+        QVERIFY(activationShowsThePicker(window));
         QVERIFY(m_fixture->dialogs.errors.isEmpty());
     }
 
