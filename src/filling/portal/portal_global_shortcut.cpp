@@ -8,9 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
-#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -23,20 +21,6 @@ using TShortcutList = QList<TShortcut>;
 const QString SessionToken = QStringLiteral("vellora_manager");
 const QString Description = QStringLiteral("Open the Vellora Manager picker");
 constexpr int CallTimeoutMs = 5000;
-
-QString replyError(const QDBusMessage &reply)
-{
-    if (reply.type() == QDBusMessage::ErrorMessage)
-        return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
-    return {};
-}
-
-QString pathText(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<QDBusObjectPath>())
-        return value.value<QDBusObjectPath>().path();
-    return value.toString();
-}
 
 // The results' a(sa{sv}) arrives unmarshalled.
 TShortcutList shortcutsIn(const QVariant &value)
@@ -94,9 +78,9 @@ void TPortalGlobalShortcut::ask(quint64 generation)
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get << PortalNames::GlobalShortcuts << QStringLiteral("version");
-    whenAnswered(m_bus.asyncCall(get, CallTimeoutMs), [this, generation](const QDBusMessage &reply) {
-        if (!replyError(reply).isEmpty()) {
-            fail(generation, tr("The desktop offers no global shortcuts (%1).").arg(replyError(reply)));
+    whenPortalAnswered(m_bus.asyncCall(get, CallTimeoutMs), this, [this, generation](const QDBusMessage &reply) {
+        if (!portalReplyError(reply).isEmpty()) {
+            fail(generation, tr("The desktop offers no global shortcuts (%1).").arg(portalReplyError(reply)));
             return;
         }
         const QVariantMap options{{QStringLiteral("session_handle_token"), SessionToken},
@@ -114,7 +98,7 @@ QVariant TPortalGlobalShortcut::shortcutList() const
 
 void TPortalGlobalShortcut::created(quint64 generation, uint code, const QVariantMap &results)
 {
-    const QString handle = pathText(results.value(QStringLiteral("session_handle")));
+    const QString handle = portalPathText(results.value(QStringLiteral("session_handle")));
     if (code != 0 || handle.isEmpty()) {
         fail(generation, code == 1 ? tr("The shortcut was refused on the desktop.")
                                    : tr("The desktop made no session for a shortcut."));
@@ -159,51 +143,24 @@ bool TPortalGlobalShortcut::takeBound(const QVariantMap &results)
 void TPortalGlobalShortcut::request(quint64 generation, const QString &method, QVariantList args,
                                     QVariantMap options, TResponse onResponse)
 {
-    const QString token = newToken();
-    QString sender = m_bus.baseService().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString expected = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-    auto *pending = new TPortalRequest(
-        m_bus,
+    portalRequest(
+        m_bus, PortalNames::GlobalShortcuts, method, std::move(args), std::move(options), newToken(), CallTimeoutMs,
+        this,
         [this, generation, onResponse](uint code, const QVariantMap &results) {
             if (generation == m_generation) {
                 (this->*onResponse)(generation, code, results);
                 return;
             }
             // A session made for keys no longer wanted would hold the name the next one needs.
-            const QString stale = pathText(results.value(QStringLiteral("session_handle")));
+            const QString stale = portalPathText(results.value(QStringLiteral("session_handle")));
             if (!stale.isEmpty())
                 m_bus.call(QDBusMessage::createMethodCall(PortalNames::Service, stale, PortalNames::Session,
                                                           QStringLiteral("Close")),
                            QDBus::NoBlock);
         },
-        this);
-    pending->listen(expected);
-    options.insert(QStringLiteral("handle_token"), token);
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(PortalNames::Service, PortalNames::Path, PortalNames::GlobalShortcuts, method);
-    args << options;
-    call.setArguments(args);
-    const QPointer<TPortalRequest> waiting(pending);
-    whenAnswered(m_bus.asyncCall(call, CallTimeoutMs), [this, generation, waiting, expected](const QDBusMessage &reply) {
-        if (!replyError(reply).isEmpty()) {
-            delete waiting.data();
-            fail(generation, tr("The desktop's portal did not bind the shortcut (%1).").arg(replyError(reply)));
-            return;
-        }
-        const QString returned = reply.arguments().value(0).value<QDBusObjectPath>().path();
-        if (waiting && !returned.isEmpty() && returned != expected)
-            waiting->listen(returned);
-    });
-}
-
-void TPortalGlobalShortcut::whenAnswered(const QDBusPendingCall &call, std::function<void(const QDBusMessage &)> then)
-{
-    auto *watcher = new QDBusPendingCallWatcher(call, this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, then = std::move(then)] {
-        watcher->deleteLater();
-        then(watcher->reply());
-    });
+        [this, generation](const QString &error) {
+            fail(generation, tr("The desktop's portal did not bind the shortcut (%1).").arg(error));
+        });
 }
 
 void TPortalGlobalShortcut::fail(quint64 generation, const QString &why)
@@ -231,7 +188,7 @@ void TPortalGlobalShortcut::shortcutActivated(const QDBusMessage &signal)
 {
     // The signal reaches every session of the desktop's, also ones others left behind.
     const QVariantList args = signal.arguments();
-    if (!m_handle.isEmpty() && pathText(args.value(0)) == m_handle && args.value(1).toString() == ShortcutId)
+    if (!m_handle.isEmpty() && portalPathText(args.value(0)) == m_handle && args.value(1).toString() == ShortcutId)
         emit activated();
 }
 

@@ -15,7 +15,6 @@
 #include "global_shortcut.h"
 
 class QDBusMessage;
-class QDBusPendingCall;
 
 class TPortalGlobalShortcut : public TGlobalShortcut {
     Q_OBJECT
@@ -44,7 +43,6 @@ private:
     bool takeBound(const QVariantMap &results);
     void request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
                  TResponse onResponse);
-    void whenAnswered(const QDBusPendingCall &call, std::function<void(const QDBusMessage &)> then);
     void fail(quint64 generation, const QString &why);
     void closeSession();
     QVariant shortcutList() const;

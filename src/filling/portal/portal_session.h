@@ -23,7 +23,6 @@
 #include "restore_token_store.h"
 
 class QDBusMessage;
-class QDBusPendingCall;
 class QDBusServiceWatcher;
 
 namespace PortalNames {
@@ -96,7 +95,6 @@ private:
     // Calls a portal method that answers through a Request object's Response signal.
     void request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
                  TResponse onResponse);
-    void whenAnswered(const QDBusPendingCall &call, std::function<void(const QDBusMessage &)> then);
     void fail(quint64 generation, const QString &why);
     // handle empty: whatever session there is.
     void lose(const QString &why, const QString &handle = {});
