@@ -149,9 +149,11 @@ void TfrmMain::ConnectPickerShortcut()
         return;
     }
     connect(m_pickerHotkey, &TGlobalShortcut::activated, this, &TfrmMain::ShowPicker);
-    // A desktop that answers later has the last word on the keys.
+    // A desktop that answers later has the last word on the keys. It names them in
+    // its own words, which may be its language's.
     connect(m_pickerHotkey, &TGlobalShortcut::bound, this, [this](const QString &trigger) {
-        if (QKeySequence::fromString(trigger, QKeySequence::PortableText) != m_pickerKeys)
+        if (QKeySequence::fromString(trigger, QKeySequence::PortableText) != m_pickerKeys
+            && QKeySequence::fromString(trigger, QKeySequence::NativeText) != m_pickerKeys)
             m_ui.stbManager->showReason(
                 tr("The desktop gives the picker the shortcut %1; its keyboard settings change it.").arg(trigger));
     });
