@@ -992,5 +992,17 @@ Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hi
             <numerusform> %n Einträge ohne „replace:“-Text wurden ausgelassen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The desktop gives the picker the shortcut %1; its keyboard settings change it.</source>
+        <translation>Die Arbeitsumgebung legt die Schnellauswahl auf das Tastenkürzel %1; ändern lässt es sich in ihren Tastatureinstellungen.</translation>
+    </message>
+    <message>
+        <source>The desktop gave the picker no shortcut: %1 Bind vellora-manager --pick to a shortcut in its keyboard settings; the help says how.</source>
+        <translation>Die Arbeitsumgebung hat der Schnellauswahl kein Tastenkürzel gegeben: %1 Legen Sie in ihren Tastatureinstellungen ein Tastenkürzel für vellora-manager --pick fest; die Hilfe beschreibt, wie.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
+        <translation>Diese Arbeitsumgebung gibt Vellora Manager kein eigenes Tastenkürzel. Legen Sie in den Tastatureinstellungen der Arbeitsumgebung ein Tastenkürzel für den Befehl vellora-manager --pick fest; wie, steht unter Hilfe &gt; Inhalt.</translation>
+    </message>
 </context>
 </TS>

@@ -992,5 +992,17 @@ Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y
             <numerusform> Se omitieron %n entradas sin texto «replace:».</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The desktop gives the picker the shortcut %1; its keyboard settings change it.</source>
+        <translation>El escritorio asigna al selector el atajo %1; se cambia en su configuración del teclado.</translation>
+    </message>
+    <message>
+        <source>The desktop gave the picker no shortcut: %1 Bind vellora-manager --pick to a shortcut in its keyboard settings; the help says how.</source>
+        <translation>El escritorio no asignó ningún atajo al selector: %1 Asigne vellora-manager --pick a un atajo en su configuración del teclado; la ayuda explica cómo.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
+        <translation>Este escritorio no concede a Vellora Manager ningún atajo propio. Asigne la orden vellora-manager --pick a un atajo en la configuración del teclado del escritorio; Ayuda &gt; Contenido explica cómo.</translation>
+    </message>
 </context>
 </TS>

@@ -992,5 +992,17 @@ Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre program
             <numerusform> %n entrées sans texte «&#xa0;replace:&#xa0;» ont été ignorées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The desktop gives the picker the shortcut %1; its keyboard settings change it.</source>
+        <translation>Le bureau attribue au sélecteur le raccourci %1&#xa0;; ses paramètres du clavier permettent de le changer.</translation>
+    </message>
+    <message>
+        <source>The desktop gave the picker no shortcut: %1 Bind vellora-manager --pick to a shortcut in its keyboard settings; the help says how.</source>
+        <translation>Le bureau n&apos;a attribué aucun raccourci au sélecteur&#xa0;: %1 Associez vellora-manager --pick à un raccourci dans ses paramètres du clavier&#xa0;; l&apos;aide explique comment.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
+        <translation>Ce bureau n&apos;accorde à Vellora Manager aucun raccourci propre. Associez la commande vellora-manager --pick à un raccourci dans les paramètres du clavier du bureau&#xa0;; Aide &gt; Sommaire explique comment.</translation>
+    </message>
 </context>
 </TS>

@@ -986,5 +986,17 @@ Take theirs: the list shows the group as the other program left it, and your cha
             <numerusform>「replace:」のテキストがないエントリ %n 件を除外しました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The desktop gives the picker the shortcut %1; its keyboard settings change it.</source>
+        <translation>デスクトップはピッカーにショートカット %1 を割り当てています。変更はデスクトップのキーボード設定で行えます。</translation>
+    </message>
+    <message>
+        <source>The desktop gave the picker no shortcut: %1 Bind vellora-manager --pick to a shortcut in its keyboard settings; the help says how.</source>
+        <translation>デスクトップはピッカーにショートカットを割り当てませんでした: %1 デスクトップのキーボード設定で vellora-manager --pick にショートカットを割り当ててください。手順はヘルプにあります。</translation>
+    </message>
+    <message>
+        <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
+        <translation>このデスクトップでは Vellora Manager が独自のショートカットを持てません。デスクトップのキーボード設定でコマンド vellora-manager --pick にショートカットを割り当ててください。手順は「ヘルプ」&gt;「目次」にあります。</translation>
+    </message>
 </context>
 </TS>

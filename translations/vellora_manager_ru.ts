@@ -998,5 +998,17 @@ Take theirs: the list shows the group as the other program left it, and your cha
             <numerusform> Пропущено %n записей без текста «replace:».</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The desktop gives the picker the shortcut %1; its keyboard settings change it.</source>
+        <translation>Рабочий стол назначил быстрому выбору сочетание клавиш %1; изменить его можно в настройках клавиатуры рабочего стола.</translation>
+    </message>
+    <message>
+        <source>The desktop gave the picker no shortcut: %1 Bind vellora-manager --pick to a shortcut in its keyboard settings; the help says how.</source>
+        <translation>Рабочий стол не назначил быстрому выбору сочетание клавиш: %1 Назначьте команде vellora-manager --pick сочетание клавиш в настройках клавиатуры рабочего стола; как это сделать, описано в справке.</translation>
+    </message>
+    <message>
+        <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
+        <translation>Этот рабочий стол не даёт Vellora Manager собственного сочетания клавиш. Назначьте команде vellora-manager --pick сочетание клавиш в настройках клавиатуры рабочего стола; как это сделать, описано в разделе Справка &gt; Содержание.</translation>
+    </message>
 </context>
 </TS>

@@ -986,5 +986,17 @@ Take theirs: the list shows the group as the other program left it, and your cha
             <numerusform>已跳过 %n 个没有“replace:”文本的条目。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The desktop gives the picker the shortcut %1; its keyboard settings change it.</source>
+        <translation>桌面环境为选取器指定的快捷键是 %1；可在其键盘设置中更改。</translation>
+    </message>
+    <message>
+        <source>The desktop gave the picker no shortcut: %1 Bind vellora-manager --pick to a shortcut in its keyboard settings; the help says how.</source>
+        <translation>桌面环境未给选取器分配快捷键：%1 请在其键盘设置中为 vellora-manager --pick 设置快捷键；帮助中有具体步骤。</translation>
+    </message>
+    <message>
+        <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
+        <translation>此桌面环境不为 Vellora Manager 提供专属快捷键。请在桌面环境的键盘设置中为命令 vellora-manager --pick 设置快捷键；具体步骤见“帮助 &gt; 目录”。</translation>
+    </message>
 </context>
 </TS>

@@ -1,11 +1,13 @@
 #include "backend_choice.h"
 
 #include "x11/x11_backend.h"
+#include "x11/x11_hotkey.h"
 #ifdef VELLORA_WITH_WAYLAND
 #include "wayland/wayland_backend.h"
 #endif
 #ifdef VELLORA_WITH_PORTAL
 #include "portal/portal_backend.h"
+#include "portal/portal_global_shortcut.h"
 #endif
 
 namespace {
@@ -68,4 +70,15 @@ TFillingJob::TBackendFactory programBackendFactory(const QString &platformName, 
     (void)tokens;
 #endif
     return platformBackendFactory(platformName, std::move(fallbacks));
+}
+
+TGlobalShortcut *programGlobalShortcut(const QString &platformName, QObject *parent)
+{
+    if (platformName == QLatin1String("xcb"))
+        return new TX11Hotkey({}, parent);
+#ifdef VELLORA_WITH_PORTAL
+    if (platformName.startsWith(QLatin1String("wayland")))
+        return new TPortalGlobalShortcut(QDBusConnection::sessionBus(), parent);
+#endif
+    return nullptr;
 }

@@ -7,13 +7,15 @@
 //   offers both, else the next candidate that is offered (the desktop portal),
 //   else none, and the delivery says what the desktop lacks.
 // A backend the build leaves out (VELLORA_WITH_WAYLAND, VELLORA_WITH_PORTAL) is
-// never a candidate; this is the one place that asks.
+// never a candidate; this is the one place that asks. The picker's shortcut is
+// chosen here too.
 
 #include <QString>
 #include <functional>
 #include <vector>
 
 #include "delivery.h"
+#include "global_shortcut.h"
 #include "restore_token_store.h"
 
 struct TBackendCandidate {
@@ -32,3 +34,7 @@ TFillingJob::TBackendFactory programBackendFactory(const QString &platformName, 
 // A backend for a Wayland desktop that offers no way to type: every delivery
 // says so and types nothing.
 std::unique_ptr<TInputBackend> unavailableBackend();
+
+// The picker's shortcut for the whole desktop: a key grab on X11, the desktop
+// portal on Wayland; null where the build has no way (the portal left out).
+TGlobalShortcut *programGlobalShortcut(const QString &platformName, QObject *parent);

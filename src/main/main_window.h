@@ -20,7 +20,7 @@ class QTreeWidgetItem;
 class TX11ActiveWindowWatch;
 class TFindMatchesModel;
 class TPicker;
-class TX11Hotkey;
+class TGlobalShortcut;
 
 // Image and selected image of a node, as an index into the groups images; a node
 // gets it when it is made, and is sorted among its siblings when its text changes.
@@ -260,7 +260,7 @@ private:
     TFillingJob *m_filling = nullptr;
     TX11ActiveWindowWatch *m_previousWindow = nullptr; // none where no X display says
     TPicker *m_picker = nullptr; // a window of its own, made when first asked for
-    TX11Hotkey *m_pickerHotkey = nullptr; // X11 only: elsewhere the desktop binds --pick
+    TGlobalShortcut *m_pickerHotkey = nullptr; // none where the desktop alone binds --pick
     QKeySequence m_pickerKeys;
     std::uint32_t m_pickTarget = 0; // on X11, the window active when it was asked for
     TFindMatchesModel *m_found = nullptr;

@@ -3,12 +3,12 @@
 
 #include "main_window.h"
 
+#include "backend_choice.h"
 #include "dialogs.h"
 #include "find_bar.h"
 #include "picker.h"
 #include "status_bar.h"
 #include "x11/x11_active_window.h"
-#include "x11/x11_hotkey.h"
 
 #include <QCursor>
 #include <QDBusConnection>
@@ -140,18 +140,33 @@ void TfrmMain::TypeWhereFocusIs(const QStringList &texts)
 
 void TfrmMain::ConnectPickerShortcut()
 {
-    // Only X11 lets a program take keys for the whole desktop; a Wayland desktop
-    // runs vellora-manager --pick from a shortcut of its own settings. The keys are
-    // kept all the same, for the next X11 session.
+    // The keys are kept even where they can't be had, for the next session that can.
     m_pickerKeys = kDefaultPickerKeys;
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        m_ui.mitPickerShortcut->setEnabled(false);
+    m_pickerHotkey = programGlobalShortcut(QGuiApplication::platformName(), this);
+    if (!m_pickerHotkey) {
         m_ui.mitPickerShortcut->setStatusTip(
             tr("Bind vellora-manager --pick to a shortcut in your desktop's keyboard settings."));
         return;
     }
-    m_pickerHotkey = new TX11Hotkey({}, this);
-    connect(m_pickerHotkey, &TX11Hotkey::activated, this, &TfrmMain::ShowPicker);
+    connect(m_pickerHotkey, &TGlobalShortcut::activated, this, &TfrmMain::ShowPicker);
+    // A desktop that answers later has the last word on the keys. It names them in
+    // its own words, which may be its language's.
+    connect(m_pickerHotkey, &TGlobalShortcut::bound, this, [this](const QString &trigger) {
+        if (QKeySequence::fromString(trigger, QKeySequence::PortableText) != m_pickerKeys
+            && QKeySequence::fromString(trigger, QKeySequence::NativeText) != m_pickerKeys)
+            m_ui.stbManager->showReason(
+                tr("The desktop gives the picker the shortcut %1; its keyboard settings change it.").arg(trigger));
+    });
+    connect(m_pickerHotkey, &TGlobalShortcut::refused, this, [this](const QString &why) {
+        m_ui.stbManager->showReason(tr("The desktop gave the picker no shortcut: %1 Bind vellora-manager --pick to a "
+                                       "shortcut in its keyboard settings; the help says how.")
+                                        .arg(why));
+        // From now on the desktop's settings are the only way, and the menu item says so.
+        m_pickerHotkey->deleteLater();
+        m_pickerHotkey = nullptr;
+        m_ui.mitPickerShortcut->setStatusTip(
+            tr("Bind vellora-manager --pick to a shortcut in your desktop's keyboard settings."));
+    });
     SetPickerShortcut(kDefaultPickerKeys);
 }
 
@@ -170,11 +185,19 @@ bool TfrmMain::SetPickerShortcut(const QKeySequence &keys)
 
 void TfrmMain::mitPickerShortcutClick()
 {
+    if (!m_pickerHotkey) {
+        TDialogs::current().showMessage(
+            this, tr("This desktop gives Vellora Manager no shortcut of its own. Bind the command "
+                     "vellora-manager --pick to a shortcut in the desktop's keyboard settings; Help > Contents "
+                     "says how."));
+        return;
+    }
     const std::optional<QKeySequence> keys = TDialogs::current().askShortcut(this, m_pickerKeys);
     if (!keys)
         return;
     const QKeySequence before = m_pickerKeys;
-    if (SetPickerShortcut(*keys))
+    // The desktop may have refused while the dialog was open.
+    if (SetPickerShortcut(*keys) || !m_pickerHotkey)
         return;
     TDialogs::current().showError(this, tr("%1 can't be the picker's shortcut: %2")
                                             .arg(keys->toString(QKeySequence::NativeText), m_pickerHotkey->error()));

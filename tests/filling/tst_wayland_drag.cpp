@@ -110,6 +110,11 @@ bool TstWaylandDrag::openWindow()
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
+    // sway gives a program no shortcut of its own: the window says so as it starts,
+    // in the panel the drops speak in.
+    if (!QTest::qWaitFor([&] { return !ui().stbManager->reason().isEmpty(); }, 15000))
+        return false;
+    ui().stbManager->releaseReason();
     const QString me = QStringLiteral("[pid=%1] ").arg(QCoreApplication::applicationPid());
     if (session->waitForWindow(QCoreApplication::applicationPid()).isNull())
         return false;

@@ -31,6 +31,7 @@ const QString KwinService = QStringLiteral("org.kde.KWin");
 const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString KdePortalService = QStringLiteral("org.freedesktop.impl.portal.desktop.kde");
 const QString LayoutsService = QStringLiteral("org.kde.keyboard");
+const QString GlobalAccelService = QStringLiteral("org.kde.kglobalaccel");
 const QString SocketName = QStringLiteral("vellora-kde");
 
 // No service directories: nothing on this bus is started on demand, so every
@@ -159,7 +160,7 @@ bool TKdeDesktop::installed()
            && QFileInfo::exists(QStringLiteral("/usr/lib/python3/dist-packages/pyatspi"));
 }
 
-TKdeDesktop::TKdeDesktop(const QStringList &layouts)
+TKdeDesktop::TKdeDesktop(const QStringList &layouts, TGlobalShortcuts shortcuts)
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder");
@@ -198,7 +199,7 @@ TKdeDesktop::TKdeDesktop(const QStringList &layouts)
     // No dconf on this bus (nothing starts on demand): GTK keeps its settings in memory.
     m_env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
 
-    if (!startBus() || !startKwin(layouts))
+    if (!startBus() || !startKwin(layouts, shortcuts))
         return;
     m_env.insert(QStringLiteral("WAYLAND_DISPLAY"), SocketName);
     m_env.insert(QStringLiteral("GDK_BACKEND"), QStringLiteral("wayland"));
@@ -244,7 +245,7 @@ bool TKdeDesktop::startBus()
     return true;
 }
 
-bool TKdeDesktop::startKwin(const QStringList &layouts)
+bool TKdeDesktop::startKwin(const QStringList &layouts, TGlobalShortcuts shortcuts)
 {
     QByteArray kxkbrc("[Layout]\nUse=true\nLayoutList=");
     kxkbrc += layouts.join(QLatin1Char(',')).toUtf8() + '\n';
@@ -266,14 +267,20 @@ bool TKdeDesktop::startKwin(const QStringList &layouts)
     m_kwin->setProcessEnvironment(env);
     m_kwin->setStandardOutputFile(m_dir.filePath(QStringLiteral("kwin.log")));
     m_kwin->setStandardErrorFile(m_dir.filePath(QStringLiteral("kwin.log")));
-    m_kwin->start(kwin, {QStringLiteral("--virtual"), QStringLiteral("--width"), QString::number(ScreenSize.width()),
-                         QStringLiteral("--height"), QString::number(ScreenSize.height()), QStringLiteral("--socket"), SocketName,
-                         QStringLiteral("--no-lockscreen"), QStringLiteral("--no-global-shortcuts")});
+    QStringList arguments{QStringLiteral("--virtual"), QStringLiteral("--width"), QString::number(ScreenSize.width()),
+                          QStringLiteral("--height"), QString::number(ScreenSize.height()), QStringLiteral("--socket"), SocketName,
+                          QStringLiteral("--no-lockscreen")};
+    // With them, KWin serves kglobalaccel itself, and (measured with 5.27) never
+    // offers its layouts on the bus.
+    if (shortcuts == TGlobalShortcuts::Off)
+        arguments << QStringLiteral("--no-global-shortcuts");
+    m_kwin->start(kwin, arguments);
     QDBusConnectionInterface *names = QDBusConnection(m_busName).interface();
     const bool up = waitFor([&] {
         return m_kwin->state() == QProcess::NotRunning
                || (QFileInfo::exists(m_socket) && names->isServiceRegistered(KwinService).value()
-                   && names->isServiceRegistered(LayoutsService).value());
+                   && (shortcuts == TGlobalShortcuts::Off ? names->isServiceRegistered(LayoutsService).value()
+                                                          : names->isServiceRegistered(GlobalAccelService).value()));
     }, 30000);
     if (!up || m_kwin->state() == QProcess::NotRunning) {
         fail(QStringLiteral("kwin_wayland did not start (%1): %2").arg(m_kwin->errorString(), kwinLog().right(800)));

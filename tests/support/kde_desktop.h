@@ -3,7 +3,9 @@
 // A private headless KDE Plasma desktop for tests: kwin_wayland --virtual on a
 // session bus of its own, the RemoteDesktop portal served by
 // xdg-desktop-portal-kde, an accessibility bus, and the test's own pointer and
-// keyboard through KWin's fake input protocol. Nothing of the real user's is
+// keyboard through KWin's fake input protocol; on demand KWin's global shortcuts
+// too (kglobalaccel, which the GlobalShortcuts portal binds through). Nothing of
+// the real user's is
 // touched: runtime, config and home folders are private. Everything it started
 // is stopped when it goes.
 
@@ -26,8 +28,11 @@ public:
 
     static bool installed();
 
+    enum class TGlobalShortcuts { Off, On };
+
     // The first of layouts is in use at the start (kxkbrc LayoutList).
-    explicit TKdeDesktop(const QStringList &layouts = {QStringLiteral("us")});
+    explicit TKdeDesktop(const QStringList &layouts = {QStringLiteral("us")},
+                         TGlobalShortcuts shortcuts = TGlobalShortcuts::Off);
     ~TKdeDesktop();
     TKdeDesktop(const TKdeDesktop &) = delete;
     TKdeDesktop &operator=(const TKdeDesktop &) = delete;
@@ -56,7 +61,8 @@ public:
     // for a character it has no key for.
     bool typeUsKeys(const QString &text);
 
-    // The layout in use, over org.kde.keyboard /Layouts; -1 when KWin does not answer.
+    // The layout in use, over org.kde.keyboard /Layouts; -1 when KWin does not answer
+    // (always with global shortcuts on: KWin 5.27 then offers no layouts).
     int layout() const;
     bool selectLayout(int index);
     QString layoutError() const { return m_layoutError; }
@@ -77,7 +83,7 @@ public:
 
 private:
     bool startBus();
-    bool startKwin(const QStringList &layouts);
+    bool startKwin(const QStringList &layouts, TGlobalShortcuts shortcuts);
     bool startPortal();
     bool connectHand();
     void fail(const QString &what);

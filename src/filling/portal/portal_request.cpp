@@ -2,6 +2,11 @@
 
 #include "portal_session.h"
 
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QPointer>
+
 TPortalRequest::TPortalRequest(QDBusConnection bus, THandler handler, QObject *parent)
     : QObject(parent), m_bus(std::move(bus)), m_handler(std::move(handler))
 {
@@ -33,4 +38,56 @@ void TPortalRequest::response(uint code, const QVariantMap &results)
     if (m_handler)
         m_handler(code, results);
     deleteLater();
+}
+
+QString portalReplyError(const QDBusMessage &reply)
+{
+    if (reply.type() == QDBusMessage::ErrorMessage)
+        return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
+    return {};
+}
+
+QString portalPathText(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QDBusObjectPath>())
+        return value.value<QDBusObjectPath>().path();
+    return value.toString();
+}
+
+void whenPortalAnswered(const QDBusPendingCall &call, QObject *context, std::function<void(const QDBusMessage &)> then)
+{
+    auto *watcher = new QDBusPendingCallWatcher(call, context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, then = std::move(then)] {
+        watcher->deleteLater();
+        then(watcher->reply());
+    });
+}
+
+void portalRequest(QDBusConnection bus, const QString &interface, const QString &method, QVariantList args,
+                   QVariantMap options, const QString &token, int timeoutMs, QObject *context,
+                   TPortalRequest::THandler onResponse, std::function<void(const QString &error)> onError)
+{
+    QString sender = bus.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    const QString expected = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
+    auto *pending = new TPortalRequest(bus, std::move(onResponse), context);
+    pending->listen(expected);
+
+    options.insert(QStringLiteral("handle_token"), token);
+    QDBusMessage call = QDBusMessage::createMethodCall(PortalNames::Service, PortalNames::Path, interface, method);
+    args << options;
+    call.setArguments(args);
+    const QPointer<TPortalRequest> waiting(pending);
+    whenPortalAnswered(bus.asyncCall(call, timeoutMs), context,
+                       [waiting, expected, onError = std::move(onError)](const QDBusMessage &reply) {
+                           if (const QString error = portalReplyError(reply); !error.isEmpty()) {
+                               delete waiting.data();
+                               onError(error);
+                               return;
+                           }
+                           // Older portals chose the path themselves; an answer already in is not waited for.
+                           const QString returned = reply.arguments().value(0).value<QDBusObjectPath>().path();
+                           if (waiting && !returned.isEmpty() && returned != expected)
+                               waiting->listen(returned);
+                       });
 }

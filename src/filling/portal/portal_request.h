@@ -2,12 +2,16 @@
 
 // Waits for the Response signal of one portal Request object and hands it on
 // once; it is subscribed before the call, so a quick answer is not missed.
+// Below it, what every caller of the portal's Request/Response methods shares.
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
 #include <functional>
+
+class QDBusMessage;
 
 class TPortalRequest : public QObject {
     Q_OBJECT
@@ -29,3 +33,18 @@ private:
     QStringList m_paths;
     bool m_answered = false;
 };
+
+// The error's text, empty for a reply that is none.
+QString portalReplyError(const QDBusMessage &reply);
+// Results carry a session handle as a string, some portals as an object path.
+QString portalPathText(const QVariant &value);
+
+// then gets the reply on context's thread, unless context has gone; the caller's
+// thread goes on meanwhile.
+void whenPortalAnswered(const QDBusPendingCall &call, QObject *context, std::function<void(const QDBusMessage &)> then);
+
+// Calls method of the portal's interface with options (plus handle_token = token)
+// after args; its Response goes to onResponse, or the call's own error to onError.
+void portalRequest(QDBusConnection bus, const QString &interface, const QString &method, QVariantList args,
+                   QVariantMap options, const QString &token, int timeoutMs, QObject *context,
+                   TPortalRequest::THandler onResponse, std::function<void(const QString &error)> onError);

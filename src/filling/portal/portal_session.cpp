@@ -7,8 +7,6 @@
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusPendingCallWatcher>
-#include <QPointer>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QRandomGenerator>
@@ -59,21 +57,6 @@ namespace {
 using namespace std::chrono_literals;
 
 std::atomic<quint64> g_connectionCount{0};
-
-// Results carry the session handle as a string, some portals as an object path.
-QString pathText(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<QDBusObjectPath>())
-        return value.value<QDBusObjectPath>().path();
-    return value.toString();
-}
-
-QString replyError(const QDBusMessage &reply)
-{
-    if (reply.type() == QDBusMessage::ErrorMessage)
-        return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
-    return {};
-}
 
 } // namespace
 
@@ -176,9 +159,9 @@ void TPortalSession::startSession(quint64 generation)
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
     get << PortalNames::RemoteDesktop << QStringLiteral("version");
-    whenAnswered(m_bus.asyncCall(get, m_options.callTimeoutMs), [this, generation](const QDBusMessage &reply) {
-        if (!replyError(reply).isEmpty()) {
-            fail(generation, PortalTexts::noPortal(replyError(reply)));
+    whenPortalAnswered(m_bus.asyncCall(get, m_options.callTimeoutMs), this, [this, generation](const QDBusMessage &reply) {
+        if (!portalReplyError(reply).isEmpty()) {
+            fail(generation, PortalTexts::noPortal(portalReplyError(reply)));
             return;
         }
         m_version = reply.arguments().value(0).value<QDBusVariant>().variant().toUInt();
@@ -189,7 +172,7 @@ void TPortalSession::startSession(quint64 generation)
 
 void TPortalSession::created(quint64 generation, uint code, const QVariantMap &results)
 {
-    const QString handle = pathText(results.value(QStringLiteral("session_handle")));
+    const QString handle = portalPathText(results.value(QStringLiteral("session_handle")));
     if (code != 0 || handle.isEmpty()) {
         fail(generation, PortalTexts::notGranted());
         return;
@@ -258,13 +241,9 @@ void TPortalSession::started(quint64 generation, uint code, const QVariantMap &r
 void TPortalSession::request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
                              TResponse onResponse)
 {
-    const QString token = newToken();
-    QString sender = m_bus.baseService().mid(1);
-    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString expected = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-
-    auto *pending = new TPortalRequest(
-        m_bus,
+    portalRequest(
+        m_bus, PortalNames::RemoteDesktop, method, std::move(args), std::move(options), newToken(),
+        m_options.callTimeoutMs, this,
         [this, generation, onResponse](uint code, const QVariantMap &results) {
             {
                 const std::lock_guard lock(m_mutex);
@@ -273,37 +252,7 @@ void TPortalSession::request(quint64 generation, const QString &method, QVariant
             }
             (this->*onResponse)(generation, code, results);
         },
-        this);
-    pending->listen(expected);
-
-    options.insert(QStringLiteral("handle_token"), token);
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(PortalNames::Service, PortalNames::Path, PortalNames::RemoteDesktop, method);
-    args << options;
-    call.setArguments(args);
-    const QPointer<TPortalRequest> waiting(pending);
-    whenAnswered(m_bus.asyncCall(call, m_options.callTimeoutMs),
-                 [this, generation, waiting, expected](const QDBusMessage &reply) {
-                     if (!replyError(reply).isEmpty()) {
-                         delete waiting.data();
-                         fail(generation, PortalTexts::noPortal(replyError(reply)));
-                         return;
-                     }
-                     // Older portals chose the path themselves; an answer already in is not waited for.
-                     const QString returned = reply.arguments().value(0).value<QDBusObjectPath>().path();
-                     if (waiting && !returned.isEmpty() && returned != expected)
-                         waiting->listen(returned);
-                 });
-}
-
-void TPortalSession::whenAnswered(const QDBusPendingCall &call, std::function<void(const QDBusMessage &)> then)
-{
-    // The window's thread goes on while the portal takes its time.
-    auto *watcher = new QDBusPendingCallWatcher(call, this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, then = std::move(then)] {
-        watcher->deleteLater();
-        then(watcher->reply());
-    });
+        [this, generation](const QString &error) { fail(generation, PortalTexts::noPortal(error)); });
 }
 
 void TPortalSession::fail(quint64 generation, const QString &why)
@@ -379,7 +328,7 @@ bool TPortalSession::notify(const QString &method, const QVariantList &args, QSt
     all << args;
     call.setArguments(all);
     const QDBusMessage reply = m_bus.call(call, QDBus::Block, m_options.callTimeoutMs);
-    const QString why = replyError(reply);
+    const QString why = portalReplyError(reply);
     if (why.isEmpty())
         return true;
     // A portal that refuses one event has ended the session, whether or not its

@@ -23,13 +23,13 @@
 #include "restore_token_store.h"
 
 class QDBusMessage;
-class QDBusPendingCall;
 class QDBusServiceWatcher;
 
 namespace PortalNames {
 inline const QString Service = QStringLiteral("org.freedesktop.portal.Desktop");
 inline const QString Path = QStringLiteral("/org/freedesktop/portal/desktop");
 inline const QString RemoteDesktop = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
+inline const QString GlobalShortcuts = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 inline const QString Request = QStringLiteral("org.freedesktop.portal.Request");
 inline const QString Session = QStringLiteral("org.freedesktop.portal.Session");
 constexpr unsigned DeviceKeyboard = 1;
@@ -95,7 +95,6 @@ private:
     // Calls a portal method that answers through a Request object's Response signal.
     void request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
                  TResponse onResponse);
-    void whenAnswered(const QDBusPendingCall &call, std::function<void(const QDBusMessage &)> then);
     void fail(quint64 generation, const QString &why);
     // handle empty: whatever session there is.
     void lose(const QString &why, const QString &handle = {});

@@ -2,7 +2,7 @@
 
 #include <QSocketNotifier>
 
-#include <xkbcommon/xkbcommon-keysyms.h>
+#include "shortcut_keys.h"
 
 #include <optional>
 
@@ -11,27 +11,6 @@ namespace {
 // Caps Lock and Num Lock must not keep the shortcut from working.
 constexpr std::uint16_t kNumLock = XCB_MOD_MASK_2;
 constexpr std::uint16_t kIgnored[] = {0, XCB_MOD_MASK_LOCK, kNumLock, XCB_MOD_MASK_LOCK | kNumLock};
-
-std::optional<std::uint32_t> keysymOf(Qt::Key key)
-{
-    if (key == Qt::Key_Space)
-        return XKB_KEY_space;
-    if (key >= Qt::Key_A && key <= Qt::Key_Z)
-        return XKB_KEY_a + (key - Qt::Key_A);
-    if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        return XKB_KEY_0 + (key - Qt::Key_0);
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
-        return XKB_KEY_F1 + (key - Qt::Key_F1);
-    switch (key) {
-    case Qt::Key_Insert: return XKB_KEY_Insert;
-    case Qt::Key_Home: return XKB_KEY_Home;
-    case Qt::Key_End: return XKB_KEY_End;
-    case Qt::Key_PageUp: return XKB_KEY_Prior;
-    case Qt::Key_PageDown: return XKB_KEY_Next;
-    case Qt::Key_Return: return XKB_KEY_Return;
-    default: return std::nullopt;
-    }
-}
 
 std::uint16_t maskOf(Qt::KeyboardModifiers modifiers)
 {
@@ -49,7 +28,7 @@ std::uint16_t maskOf(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-TX11Hotkey::TX11Hotkey(const QByteArray &display, QObject *parent) : QObject(parent)
+TX11Hotkey::TX11Hotkey(const QByteArray &display, QObject *parent) : TGlobalShortcut(parent)
 {
     int screen = 0;
     m_conn = connectDisplay(display, &screen);
@@ -103,7 +82,7 @@ bool TX11Hotkey::grab(QKeyCombination keys)
         m_error = tr("There is no X display to take the shortcut on.");
         return false;
     }
-    const std::optional<std::uint32_t> keysym = keysymOf(keys.key());
+    const std::optional<std::uint32_t> keysym = shortcutKeysym(keys.key());
     const std::uint8_t keycode = keysym ? keycodeOf(*keysym) : 0;
     if (!keycode) {
         m_error = tr("The keyboard has no such key.");

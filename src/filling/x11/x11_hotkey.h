@@ -4,31 +4,22 @@
 // connection of its own: the picker's shortcut on X11. Only one program can hold a
 // combination; grab() says when another one does.
 
-#include <QKeyCombination>
-#include <QObject>
-#include <QString>
-
 #include <cstdint>
-#include <vector>
 
+#include "global_shortcut.h"
 #include "x11_queries.h"
 
 class QSocketNotifier;
 
-class TX11Hotkey : public QObject {
+class TX11Hotkey : public TGlobalShortcut {
     Q_OBJECT
 public:
     // display empty means $DISPLAY.
     explicit TX11Hotkey(const QByteArray &display = {}, QObject *parent = nullptr);
     ~TX11Hotkey() override;
 
-    // Lets go of the one held, then takes keys; an empty combination takes none.
-    // False, with error(), when the key cannot be had.
-    bool grab(QKeyCombination keys);
-    QString error() const { return m_error; }
-
-signals:
-    void activated();
+    // Takes the keys at once: it never answers later.
+    bool grab(QKeyCombination keys) override;
 
 private:
     void ungrab();
@@ -40,5 +31,4 @@ private:
     QSocketNotifier *m_notifier = nullptr;
     std::uint8_t m_keycode = 0;
     std::uint16_t m_modifiers = 0;
-    QString m_error;
 };
