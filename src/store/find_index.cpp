@@ -5,7 +5,11 @@
 #include <QElapsedTimer>
 #include <QHash>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -21,12 +25,60 @@ bool isMark(char32_t c)
     }
 }
 
-bool isAscii(QStringView text)
+// Decomposed, marks dropped, case-folded, as one: the reference that the fold by
+// units below must agree with.
+QString foldWhole(QStringView text)
 {
-    for (QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
+    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
+    QString kept;
+    kept.reserve(decomposed.size());
+    for (qsizetype i = 0; i < decomposed.size(); ++i) {
+        const QChar c = decomposed.at(i);
+        char32_t code = c.unicode();
+        const bool pair = c.isHighSurrogate() && i + 1 < decomposed.size() && decomposed.at(i + 1).isLowSurrogate();
+        if (pair)
+            code = QChar::surrogateToUcs4(c, decomposed.at(i + 1));
+        if (!isMark(code)) {
+            kept.append(c);
+            if (pair)
+                kept.append(decomposed.at(i + 1));
+        }
+        if (pair)
+            ++i;
+    }
+    return kept.toCaseFolded();
+}
+
+// What one UTF-16 unit (not a surrogate) folds to, worked out once per unit:
+// normalizing every text whole was most of the time a reading of the library took.
+struct TUnitFold {
+    static constexpr std::uint8_t Unknown = 0xFF;
+    // The unit's fold depends on its neighbours, or is long: fold the text whole.
+    static constexpr std::uint8_t WholeText = 0xFE;
+    std::uint8_t size = Unknown;
+    char16_t units[3] = {};
+};
+
+const TUnitFold &unitFold(char16_t unit)
+{
+    // Per thread, so that folds on two threads never race on it.
+    thread_local std::unique_ptr<TUnitFold[]> table(new TUnitFold[0x10000]);
+    TUnitFold &one = table[unit];
+    if (one.size != TUnitFold::Unknown)
+        return one;
+    one.size = TUnitFold::WholeText;
+    // Unit by unit equals the text whole unless canonical reordering could move a
+    // kept character: every non-starter the unit decomposes to must be a dropped mark.
+    const QChar c(unit);
+    for (const QChar part : QString(c).normalized(QString::NormalizationForm_KD))
+        if (part.combiningClass() != 0 && !isMark(part.unicode()))
+            return one;
+    const QString folded = foldWhole(QStringView(&c, 1));
+    if (folded.size() > qsizetype(std::size(one.units)))
+        return one;
+    std::copy(folded.utf16(), folded.utf16() + folded.size(), one.units);
+    one.size = std::uint8_t(folded.size());
+    return one;
 }
 
 // A group whose items are as they were keeps its folded texts: folding is the
@@ -55,26 +107,22 @@ TFindIndex::TGroup readGroup(const TGroupPath &path, const TFindIndex::TGroup *b
 
 QString TFindIndex::Fold(QStringView text)
 {
-    if (isAscii(text))
-        return text.toString().toCaseFolded();
-    const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
-    QString kept;
-    kept.reserve(decomposed.size());
-    for (qsizetype i = 0; i < decomposed.size(); ++i) {
-        const QChar c = decomposed.at(i);
-        char32_t code = c.unicode();
-        const bool pair = c.isHighSurrogate() && i + 1 < decomposed.size() && decomposed.at(i + 1).isLowSurrogate();
-        if (pair)
-            code = QChar::surrogateToUcs4(c, decomposed.at(i + 1));
-        if (!isMark(code)) {
-            kept.append(c);
-            if (pair)
-                kept.append(decomposed.at(i + 1));
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            folded.append(unit >= u'A' && unit <= u'Z' ? QChar(unit + (u'a' - u'A')) : c);
+            continue;
         }
-        if (pair)
-            ++i;
+        if (c.isSurrogate())
+            return foldWhole(text);
+        const TUnitFold &one = unitFold(unit);
+        if (one.size == TUnitFold::WholeText)
+            return foldWhole(text);
+        folded.append(reinterpret_cast<const QChar *>(one.units), one.size);
     }
-    return kept.toCaseFolded();
+    return folded;
 }
 
 void TFindIndex::Load()
