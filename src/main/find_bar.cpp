@@ -144,9 +144,12 @@ bool TFindMatchesModel::isFilling() const
 
 void TFindMatchesModel::fillSome()
 {
-    // Resumed once the shared index has read the library.
-    if (m_waiting)
+    // A slice of the reading first, as a search of its own would; once the library
+    // is read the shared index's signal takes the search on.
+    if (m_waiting) {
+        m_shared->readSome();
         return;
+    }
     QElapsedTimer clock;
     clock.start();
     if (m_folded.isEmpty()) {

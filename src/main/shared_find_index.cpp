@@ -86,6 +86,8 @@ void TSharedFindIndex::beginReading()
 
 void TSharedFindIndex::readSome()
 {
+    if (!m_reading.IsLoading())
+        return;
     bool loaded = false;
     try {
         loaded = m_reading.LoadSome(kSliceMs);

@@ -27,6 +27,8 @@ public:
     // Reads the library again unless it is being read; readingDone or readingFailed
     // follow. Throws ERegistryException when the store can't be read at all.
     void read();
+    // One slice of the reading under way, now rather than at its next turn.
+    void readSome();
     // See TFindIndex::UpdateGroup; a reading under way starts again.
     void updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent);
 
@@ -37,7 +39,6 @@ signals:
 private:
     TSharedFindIndex();
     void beginReading();
-    void readSome();
     // Ahead of any model's need: errors wait until a model asks.
     void catchUp();
 
