@@ -14,7 +14,6 @@
 
 #include <utility>
 
-
 namespace {
 
 // How long one slice of a search may hold the event loop.

@@ -60,7 +60,7 @@ void TSharedFindIndex::read()
     try {
         beginReading();
     } catch (const ERegistryException &) {
-        m_reading.AbandonLoad();
+        failed();
         throw;
     }
 }
@@ -70,10 +70,21 @@ void TSharedFindIndex::catchUp()
     if (m_reading.IsLoading())
         return;
     try {
-        if (!m_latest->IsCurrent())
-            beginReading();
+        if (m_latest->IsCurrent() || (m_failedAt && *m_failedAt == TStoreDatabase::forCurrentUser().changeStamp()))
+            return;
+        beginReading();
     } catch (const ERegistryException &) {
-        m_reading.AbandonLoad();
+        failed();
+    }
+}
+
+void TSharedFindIndex::failed()
+{
+    m_reading.AbandonLoad();
+    try {
+        m_failedAt = TStoreDatabase::forCurrentUser().changeStamp();
+    } catch (const ERegistryException &) {
+        m_failedAt.reset();
     }
 }
 
@@ -92,7 +103,7 @@ void TSharedFindIndex::readSome()
     try {
         loaded = m_reading.LoadSome(kSliceMs);
     } catch (const ERegistryException &e) {
-        m_reading.AbandonLoad();
+        failed();
         emit readingFailed(e.message());
         return;
     }
@@ -100,6 +111,7 @@ void TSharedFindIndex::readSome()
         m_slices.start();
         return;
     }
+    m_failedAt.reset();
     m_latest = std::make_shared<const TFindIndex>(m_reading);
     emit readingDone();
 }
@@ -111,7 +123,7 @@ void TSharedFindIndex::updateGroup(const TGroupPath &path, const QStringList &it
         try {
             beginReading();
         } catch (const ERegistryException &e) {
-            m_reading.AbandonLoad();
+            failed();
             emit readingFailed(e.message());
         }
         return;

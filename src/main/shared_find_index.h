@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #include "find_index.h"
 
@@ -41,9 +42,13 @@ private:
     void beginReading();
     // Ahead of any model's need: errors wait until a model asks.
     void catchUp();
+    void failed();
 
     TFindIndex m_reading;
     std::shared_ptr<const TFindIndex> m_latest;
+    // Where the store stood when a reading last failed: not tried again ahead of
+    // need until the store changes.
+    std::optional<TStoreDatabase::TChangeStamp> m_failedAt;
     QTimer m_slices;
     QTimer m_soon;
     QTimer m_checks;

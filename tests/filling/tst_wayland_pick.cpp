@@ -26,11 +26,13 @@ TWaylandHand *hand = nullptr;
 const QString kPicker = QStringLiteral("Vellora Manager Picker");
 
 // The program's environment, the same for the start and for the binding: its store
-// in the compositor's home, Qt on Wayland.
+// in the compositor's home, Qt on Wayland, a session bus of the compositor's user
+// (without one, a start waits seconds for one of its own).
 QString programCommand(const char *options = "")
 {
     return QStringLiteral("env XDG_CONFIG_HOME=$HOME/config XDG_CACHE_HOME=$HOME/cache QT_QPA_PLATFORM=wayland "
-                          "NO_AT_BRIDGE=1 " VELLORA_MANAGER_PATH "%1").arg(QLatin1String(options));
+                          "NO_AT_BRIDGE=1 DBUS_SESSION_BUS_ADDRESS=unix:path=$HOME/bus " VELLORA_MANAGER_PATH "%1")
+        .arg(QLatin1String(options));
 }
 
 const QString kBinding = QStringLiteral("bindsym Ctrl+Mod1+space exec ") + programCommand(" --pick");
@@ -114,6 +116,9 @@ private slots:
             QSKIP("sway is not installed");
         QVERIFY2(session->isRunning(), qPrintable(session->error()));
         QVERIFY2(hand->isReady(), "sway gave the test no virtual pointer and keyboard");
+        QProcess *bus = session->startAsCompositor(QStringLiteral("exec dbus-daemon --session --nofork --address=unix:path=$HOME/bus"));
+        QVERIFY(bus->waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(session->compositorHome() + QStringLiteral("/bus")), 10000);
     }
 
     void cleanup()
