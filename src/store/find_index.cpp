@@ -81,8 +81,9 @@ const TUnitFold &unitFold(char16_t unit)
     return one;
 }
 
-// A group whose items are as they were keeps its folded texts: folding is the
-// larger part of reading the library again.
+// A group whose items are as they were keeps its texts and their folds, shared
+// with the reading before: folding is the larger part of reading the library
+// again, and a reading still held elsewhere then costs no second copy.
 TFindIndex::TGroup readGroup(const TGroupPath &path, const TFindIndex::TGroup *before)
 {
     TFindIndex::TGroup group;
@@ -94,6 +95,7 @@ TFindIndex::TGroup readGroup(const TGroupPath &path, const TFindIndex::TGroup *b
         // A value of another type ends the group where the list would end it.
     }
     if (before && before->items == group.items) {
+        group.items = before->items;
         group.foldedItems = before->foldedItems;
         return group;
     }

@@ -156,6 +156,24 @@ private slots:
         QCOMPARE(matches(stepped, "apple"), (QStringList{"A\\Sub: apple", "B: APPLE pie"}));
     }
 
+    // Read again, a group whose data stayed as they were shares them with the reading
+    // before, which a search may still hold: a second reading costs no second copy.
+    void unchangedGroupsShareTheirTexts()
+    {
+        GroupStore::SaveGroupData({"A same"}, {"Jürgen", "Zoë"});
+        GroupStore::SaveGroupData({"B changed"}, {"old"});
+        TFindIndex index;
+        index.Load();
+        const TFindIndex held = index;
+        GroupStore::SaveGroupData({"B changed"}, {"new"});
+        index.Load();
+        QCOMPARE(index.Groups()[0].path, TGroupPath{"A same"});
+        QVERIFY(index.Groups()[0].items.isSharedWith(held.Groups()[0].items));
+        QVERIFY(index.Groups()[0].foldedItems.isSharedWith(held.Groups()[0].foldedItems));
+        QCOMPARE(index.Groups()[1].items, QStringList{"new"});
+        QCOMPARE(held.Groups()[1].items, QStringList{"old"});
+    }
+
     void updateGroupKeepsTheIndexCurrent()
     {
         GroupStore::SaveGroupData({"A"}, {"one"});
