@@ -5,8 +5,8 @@
 // programs' writes that runs before each change, and the File menu's import of a
 // .reg file of that many items beside the store tool's import of the same file;
 // then a key typed into the find bar over a library of 100,000 items in 2,000
-// groups, until its matches have filled; and a key typed into the text dialog
-// that edits an item of a megabyte.
+// groups, until its matches have filled; the picker over that library; and a key
+// typed into the text dialog that edits an item of a megabyte.
 
 #include <QAction>
 #include <QDir>
@@ -245,6 +245,8 @@ int main(int argc, char **argv)
         }
         reg.Commit();
     }
+    // Gone before the picker's window starts: each reads ahead as a program would.
+    {
     TfrmMain finder({});
     finder.show();
     QApplication::processEvents();
@@ -310,11 +312,15 @@ int main(int argc, char **argv)
     std::printf("%-46s %9.2f ms (median of %zu, max %.2f ms for \"%s\")\n", "a key in the find bar, 2,000 groups",
                 median(keys), keys.size(), worst, qPrintable(worstQuery));
     std::printf("%-46s %9.2f ms\n", "longest event-loop turn while matches fill", longestTurn);
+    }
 
     // The picker over the same 100,000 items: from the request to the picker shown
-    // with its first rows, and from Enter to the backend's first key. Enter goes the
-    // way of Type into Previous Window (a window brought back), which this platform
-    // has none of: the backend here only notes the time.
+    // with its first rows, and from Enter to the backend's first key. The window
+    // started a while before, as one that waits in the tray, and reads the library
+    // ahead meanwhile; then the same right after another program wrote the store,
+    // which the library must be read again for. Enter goes the way of Type into
+    // Previous Window (a window brought back), which this platform has none of:
+    // the backend here only notes the time.
     {
         struct TTimingBackend : TInputBackend {
             std::atomic<qint64> *firstKey;
@@ -342,9 +348,12 @@ int main(int argc, char **argv)
         std::atomic<qint64> firstKey{-1};
         TfrmMain picking([&](const TDeliveryRequest &) { return std::make_unique<TTimingBackend>(&firstKey, &clock); });
         picking.show();
-        QApplication::processEvents();
-        std::vector<double> shown, filled, typed;
-        for (int run = 0; run < 5; ++run) {
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 2000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        std::vector<double> shown, filled, typed, filledAfterWrite;
+        auto openPicker = [&](std::vector<double> &listed) {
             QElapsedTimer asked;
             asked.start();
             picking.ShowPicker();
@@ -352,7 +361,12 @@ int main(int argc, char **argv)
             TFindMatchesModel *rows = picking.picker()->model();
             while (rows->isFilling() || rows->rowCount() == 0)
                 QApplication::processEvents();
-            filled.push_back(double(asked.nsecsElapsed()) / 1e6);
+            listed.push_back(double(asked.nsecsElapsed()) / 1e6);
+            if (rows->rowCount() != 2000)
+                std::fprintf(stderr, "the picker lists %d groups\n", rows->rowCount());
+        };
+        for (int run = 0; run < 5; ++run) {
+            openPicker(filled);
             TPicker *picker = picking.picker();
             QObject::disconnect(picker, &TPicker::picked, &picking, nullptr);
             QObject::connect(picker, &TPicker::picked, &picking,
@@ -370,9 +384,21 @@ int main(int argc, char **argv)
             while (picking.findChild<TFillingJob *>()->isRunning())
                 QApplication::processEvents();
         }
+        for (int run = 0; run < 5; ++run) {
+            picking.picker()->hide();
+            sqlite3 *writer = nullptr;
+            sqlite3_open(QFile::encodeName(TStoreDatabase::defaultPath()).constData(), &writer);
+            const QByteArray insert = QStringLiteral("INSERT INTO keys(parent, name, fold) VALUES(1, 'picker %1', 'picker %1')")
+                                          .arg(run).toUtf8();
+            sqlite3_exec(writer, insert.constData(), nullptr, nullptr, nullptr);
+            sqlite3_close(writer);
+            openPicker(filledAfterWrite);
+        }
         std::printf("%-46s %9.2f ms (first %.2f ms)\n", "picker shown over 100,000 items", median(shown), shown.front());
-        std::printf("%-46s %9.2f ms (first %.2f ms: the library is read)\n", "picker's groups listed", median(filled),
+        std::printf("%-46s %9.2f ms (first %.2f ms, 2 s after the start)\n", "picker's groups listed", median(filled),
                     filled.front());
+        std::printf("%-46s %9.2f ms (max %.2f ms)\n", "picker's groups, another program wrote",
+                    median(filledAfterWrite), *std::max_element(filledAfterWrite.begin(), filledAfterWrite.end()));
         std::printf("%-46s %9.2f ms\n", "picker's Enter to the first key", median(typed));
     }
 

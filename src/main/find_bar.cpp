@@ -1,6 +1,7 @@
 #include "find_bar.h"
 
 #include "icons.h"
+#include "shared_find_index.h"
 
 #include <QBoxLayout>
 #include <QElapsedTimer>
@@ -12,8 +13,6 @@
 #include <QToolButton>
 
 #include <utility>
-
-#include "registry.h"
 
 namespace {
 
@@ -33,12 +32,18 @@ QString shown(const QString &text)
 
 } // namespace
 
-TFindMatchesModel::TFindMatchesModel(QObject *parent) : QAbstractTableModel(parent), m_slices(new QTimer(this))
+TFindMatchesModel::TFindMatchesModel(QObject *parent)
+    : QAbstractTableModel(parent), m_shared(TSharedFindIndex::instance()), m_library(m_shared->latest()),
+      m_slices(new QTimer(this))
 {
     m_slices->setSingleShot(true);
     m_slices->setInterval(0);
     connect(m_slices, &QTimer::timeout, this, &TFindMatchesModel::fillSome);
+    connect(m_shared.get(), &TSharedFindIndex::readingDone, this, &TFindMatchesModel::takeReading);
+    connect(m_shared.get(), &TSharedFindIndex::readingFailed, this, &TFindMatchesModel::readingFailed);
 }
+
+TFindMatchesModel::~TFindMatchesModel() = default;
 
 void TFindMatchesModel::dropRows()
 {
@@ -55,13 +60,43 @@ void TFindMatchesModel::dropRows()
 bool TFindMatchesModel::refreshLibrary()
 {
     // A reading under way goes on; starting it again at every key would never end.
-    if (m_library.IsLoading())
+    if (m_waiting)
         return true;
-    if (m_library.IsCurrent())
-        return false;
+    if (m_shared->isCurrent()) {
+        if (m_library == m_shared->latest())
+            return false;
+        dropRows();
+        m_library = m_shared->latest();
+        return true;
+    }
     dropRows();
-    m_library.BeginLoad();
+    m_shared->read();
+    m_waiting = true;
     return true;
+}
+
+bool TFindMatchesModel::libraryIsCurrent() const
+{
+    return m_shared->isCurrent();
+}
+
+void TFindMatchesModel::takeReading()
+{
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    m_library = m_shared->latest();
+    fillSome();
+}
+
+void TFindMatchesModel::readingFailed(const QString &message)
+{
+    if (!m_waiting)
+        return;
+    m_waiting = false;
+    m_error = message;
+    m_complete = true;
+    emit filled();
 }
 
 QString TFindMatchesModel::takeError()
@@ -72,7 +107,7 @@ QString TFindMatchesModel::takeError()
 void TFindMatchesModel::updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent)
 {
     dropRows();
-    m_library.UpdateGroup(path, items, wasCurrent);
+    m_shared->updateGroup(path, items, wasCurrent);
 }
 
 void TFindMatchesModel::search(const QString &text, bool indexChanged)
@@ -92,7 +127,7 @@ void TFindMatchesModel::search(const QString &text, bool indexChanged)
     endResetModel();
     m_folded = folded;
     m_next = 0;
-    m_complete = folded.isEmpty() && !m_library.IsLoading() && !m_groupsWhenEmpty;
+    m_complete = folded.isEmpty() && !m_waiting && !m_groupsWhenEmpty;
     m_slices->stop();
     if (m_complete) {
         emit filled();
@@ -108,28 +143,18 @@ bool TFindMatchesModel::isFilling() const
 
 void TFindMatchesModel::fillSome()
 {
+    // A slice of the reading first, as a search of its own would; once the library
+    // is read the shared index's signal takes the search on.
+    if (m_waiting) {
+        m_shared->readSome();
+        return;
+    }
     QElapsedTimer clock;
     clock.start();
-    if (m_library.IsLoading()) {
-        bool loaded = false;
-        try {
-            loaded = m_library.LoadSome(kSliceMs);
-        } catch (const ERegistryException &e) {
-            m_library.AbandonLoad();
-            m_error = e.message();
-            m_complete = true;
-            emit filled();
-            return;
-        }
-        if (!loaded) {
-            m_slices->start();
-            return;
-        }
-    }
     if (m_folded.isEmpty()) {
         if (m_groupsWhenEmpty) {
             std::vector<int> groups;
-            const std::vector<TFindIndex::TEntry> &entries = m_library.Entries();
+            const std::vector<TFindIndex::TEntry> &entries = m_library->Entries();
             for (size_t i = 0; i < entries.size(); ++i)
                 if (entries[i].item < 0)
                     groups.push_back(int(i));
@@ -143,14 +168,14 @@ void TFindMatchesModel::fillSome()
         emit filled();
         return;
     }
-    const std::vector<TFindIndex::TEntry> &entries = m_library.Entries();
+    const std::vector<TFindIndex::TEntry> &entries = m_library->Entries();
     const size_t end = m_allCandidates ? entries.size() : m_candidates.size();
     std::vector<int> found;
     while (m_next < end) {
         // The clock is read every few hundred entries; reading it costs as much as a match.
         for (size_t stop = std::min(end, m_next + 512); m_next < stop; ++m_next) {
             const int entry = m_allCandidates ? int(m_next) : m_candidates[m_next];
-            if (m_library.Matches(entries[size_t(entry)], m_folded))
+            if (m_library->Matches(entries[size_t(entry)], m_folded))
                 found.push_back(entry);
         }
         if (clock.elapsed() >= kSliceMs)
@@ -186,7 +211,7 @@ QVariant TFindMatchesModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || size_t(index.row()) >= m_rows.size())
         return {};
     const TFindIndex::TEntry &found = entry(index.row());
-    const TFindIndex::TGroup &group = m_library.Groups()[size_t(found.group)];
+    const TFindIndex::TGroup &group = m_library->Groups()[size_t(found.group)];
     const bool groupRow = found.item < 0;
     if (role == Qt::DisplayRole) {
         if (index.column() == 0)

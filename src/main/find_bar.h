@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "find_index.h"
@@ -17,22 +18,27 @@ class QLabel;
 class QLineEdit;
 class QTimer;
 class QToolButton;
+class TSharedFindIndex;
 
 // Rows of the matches in the index's order: a group whose name matched, or an item.
-// It owns the index, so that no row outlives the entry it stands for.
+// It holds the reading of the shared index that its rows stand for, so that no row
+// outlives the entry it stands for.
 class TFindMatchesModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     explicit TFindMatchesModel(QObject *parent = nullptr);
+    ~TFindMatchesModel() override;
 
-    const TFindIndex &library() const { return m_library; }
-    // Starts reading the library again when the store has changed since (the
-    // reading goes on in the search's slices); true if the index is being read.
+    const TFindIndex &library() const { return *m_library; }
+    // Takes the shared index's latest reading, or has it read the library again
+    // when the store has changed since (the search then waits for it); true if
+    // the index is another one now or is being read.
     bool refreshLibrary();
     // See TFindIndex::UpdateGroup. The rows are dropped; search again after it.
     void updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent);
-    bool libraryIsCurrent() const { return m_library.IsCurrent(); }
+    // The shared index, which the next search takes, is current.
+    bool libraryIsCurrent() const;
 
     // With it, an empty query lists every group rather than nothing.
     void setGroupsWhenEmpty(bool on) { m_groupsWhenEmpty = on; }
@@ -43,7 +49,7 @@ public:
     bool isFilling() const;
     // The store error that ended the last search, if any; asking clears it.
     QString takeError();
-    const TFindIndex::TEntry &entry(int row) const { return m_library.Entries()[size_t(m_rows[size_t(row)])]; }
+    const TFindIndex::TEntry &entry(int row) const { return m_library->Entries()[size_t(m_rows[size_t(row)])]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -57,8 +63,13 @@ signals:
 private:
     void fillSome();
     void dropRows();
+    void takeReading();
+    void readingFailed(const QString &message);
 
-    TFindIndex m_library;
+    std::shared_ptr<TSharedFindIndex> m_shared;
+    std::shared_ptr<const TFindIndex> m_library;
+    // The search waits for the shared index's reading.
+    bool m_waiting = false;
     QString m_error;
     QString m_folded;
     // Entries still to be tried: every entry, or the rows of a narrower search.

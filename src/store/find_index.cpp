@@ -5,7 +5,11 @@
 #include <QElapsedTimer>
 #include <QHash>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -21,42 +25,10 @@ bool isMark(char32_t c)
     }
 }
 
-bool isAscii(QStringView text)
+// Decomposed, marks dropped, case-folded, as one: the reference that the fold by
+// units below must agree with.
+QString foldWhole(QStringView text)
 {
-    for (QChar c : text)
-        if (c.unicode() >= 0x80)
-            return false;
-    return true;
-}
-
-// A group whose items are as they were keeps its folded texts: folding is the
-// larger part of reading the library again.
-TFindIndex::TGroup readGroup(const TGroupPath &path, const TFindIndex::TGroup *before)
-{
-    TFindIndex::TGroup group;
-    group.path = path;
-    group.foldedName = TFindIndex::Fold(path.last());
-    try {
-        GroupStore::LoadGroupData(path, group.items);
-    } catch (const ERegistryException &) {
-        // A value of another type ends the group where the list would end it.
-    }
-    if (before && before->items == group.items) {
-        group.foldedItems = before->foldedItems;
-        return group;
-    }
-    group.foldedItems.reserve(group.items.size());
-    for (const QString &item : group.items)
-        group.foldedItems.append(TFindIndex::Fold(item));
-    return group;
-}
-
-} // namespace
-
-QString TFindIndex::Fold(QStringView text)
-{
-    if (isAscii(text))
-        return text.toString().toCaseFolded();
     const QString decomposed = text.toString().normalized(QString::NormalizationForm_KD);
     QString kept;
     kept.reserve(decomposed.size());
@@ -75,6 +47,84 @@ QString TFindIndex::Fold(QStringView text)
             ++i;
     }
     return kept.toCaseFolded();
+}
+
+// What one UTF-16 unit (not a surrogate) folds to, worked out once per unit:
+// normalizing every text whole was most of the time a reading of the library took.
+struct TUnitFold {
+    static constexpr std::uint8_t Unknown = 0xFF;
+    // The unit's fold depends on its neighbours, or is long: fold the text whole.
+    static constexpr std::uint8_t WholeText = 0xFE;
+    std::uint8_t size = Unknown;
+    char16_t units[3] = {};
+};
+
+const TUnitFold &unitFold(char16_t unit)
+{
+    // Per thread, so that folds on two threads never race on it.
+    thread_local std::unique_ptr<TUnitFold[]> table(new TUnitFold[0x10000]);
+    TUnitFold &one = table[unit];
+    if (one.size != TUnitFold::Unknown)
+        return one;
+    one.size = TUnitFold::WholeText;
+    // Unit by unit equals the text whole unless canonical reordering could move a
+    // kept character: every non-starter the unit decomposes to must be a dropped mark.
+    const QChar c(unit);
+    for (const QChar part : QString(c).normalized(QString::NormalizationForm_KD))
+        if (part.combiningClass() != 0 && !isMark(part.unicode()))
+            return one;
+    const QString folded = foldWhole(QStringView(&c, 1));
+    if (folded.size() > qsizetype(std::size(one.units)))
+        return one;
+    std::copy(folded.utf16(), folded.utf16() + folded.size(), one.units);
+    one.size = std::uint8_t(folded.size());
+    return one;
+}
+
+// A group whose items are as they were keeps its texts and their folds, shared
+// with the reading before: folding is the larger part of reading the library
+// again, and a reading still held elsewhere then costs no second copy.
+TFindIndex::TGroup readGroup(const TGroupPath &path, const TFindIndex::TGroup *before)
+{
+    TFindIndex::TGroup group;
+    group.path = path;
+    group.foldedName = TFindIndex::Fold(path.last());
+    try {
+        GroupStore::LoadGroupData(path, group.items);
+    } catch (const ERegistryException &) {
+        // A value of another type ends the group where the list would end it.
+    }
+    if (before && before->items == group.items) {
+        group.items = before->items;
+        group.foldedItems = before->foldedItems;
+        return group;
+    }
+    group.foldedItems.reserve(group.items.size());
+    for (const QString &item : group.items)
+        group.foldedItems.append(TFindIndex::Fold(item));
+    return group;
+}
+
+} // namespace
+
+QString TFindIndex::Fold(QStringView text)
+{
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x80) {
+            folded.append(unit >= u'A' && unit <= u'Z' ? QChar(unit + (u'a' - u'A')) : c);
+            continue;
+        }
+        if (c.isSurrogate())
+            return foldWhole(text);
+        const TUnitFold &one = unitFold(unit);
+        if (one.size == TUnitFold::WholeText)
+            return foldWhole(text);
+        folded.append(reinterpret_cast<const QChar *>(one.units), one.size);
+    }
+    return folded;
 }
 
 void TFindIndex::Load()

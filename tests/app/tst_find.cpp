@@ -9,6 +9,7 @@
 #include "find_bar.h"
 #include "groups_tree.h"
 #include "main_window.h"
+#include "picker.h"
 #include "raw_store.h"
 #include "signal_wait.h"
 #include "status_bar.h"
@@ -298,6 +299,65 @@ private slots:
         QTest::keyClick(w.pnlFind->edit(), Qt::Key_A);
         QTRY_VERIFY(!matchesOf(w)->isFilling());
         QCOMPARE(shownRows(w), QStringList{"Pizzazz | Work"});
+    }
+
+    // The library is read ahead, and again after a write, while nothing is open: the
+    // picker then lists its rows as it opens, the write among them, with no reading
+    // left to wait for.
+    void pickerOpensOnTheReadingMadeAhead_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::newRow("nothing written since") << "";
+        QTest::newRow("this program wrote") << "this";
+        QTest::newRow("another program wrote") << "other";
+    }
+    void pickerOpensOnTheReadingMadeAhead()
+    {
+        QFETCH(QString, writer);
+        TfrmMain &frm = m_fixture->current();
+        QTRY_VERIFY_WITH_TIMEOUT(matchesOf(frm.ui())->libraryIsCurrent(), 5000);
+        if (writer == QLatin1String("this")) {
+            writeGroup({"People"}, {"Jürgen Müller", "Ann Smith", "zoë", "Zoltán"});
+        } else if (writer == QLatin1String("other")) {
+            TRawStore raw;
+            QVERIFY(raw.exec("INSERT INTO vals(key, name, fold, type, data) SELECT id, 'Data3', 'data3', 1, "
+                             "CAST('Zoltán' AS BLOB) FROM keys WHERE name = 'People'"));
+        }
+        if (!writer.isEmpty()) {
+            QVERIFY(!matchesOf(frm.ui())->libraryIsCurrent());
+            QTRY_VERIFY_WITH_TIMEOUT(matchesOf(frm.ui())->libraryIsCurrent(), 5000);
+        }
+        frm.ShowPicker();
+        TFindMatchesModel *rows = frm.picker()->model();
+        QVERIFY(!rows->isFilling());
+        QCOMPARE(rows->rowCount(), 4);
+        frm.picker()->query()->setText(QStringLiteral("zoltan"));
+        QVERIFY(!rows->isFilling());
+        QCOMPARE(rows->rowCount(), writer.isEmpty() ? 0 : 1);
+        if (!writer.isEmpty())
+            QCOMPARE(rows->index(0, 0).data().toString(), QStringLiteral("Zoltán"));
+        QTest::keyClick(frm.picker()->query(), Qt::Key_Escape);
+    }
+
+    // The rows shown stand for the reading they were found in while the library is
+    // read again behind them; the next key searches the new reading.
+    void matchesStandWhileTheLibraryIsReadAgain()
+    {
+        const TfrmMainUi &w = m_fixture->current().ui();
+        QVERIFY(choose(w.mitFindData));
+        QVERIFY(findText(w, "mull"));
+        const QStringList before = shownRows(w);
+        QCOMPARE(before.size(), 4);
+        {
+            TRawStore raw;
+            QVERIFY(raw.exec("DELETE FROM vals"));
+        }
+        QVERIFY(!matchesOf(w)->libraryIsCurrent());
+        QTRY_VERIFY_WITH_TIMEOUT(matchesOf(w)->libraryIsCurrent(), 5000);
+        QCOMPARE(shownRows(w), before);
+        QTest::keyClick(w.pnlFind->edit(), Qt::Key_E);
+        QTRY_VERIFY(!matchesOf(w)->isFilling());
+        QCOMPARE(shownRows(w), QStringList{"Müller family | "});
     }
 
     // While matches stand in for the list, the list's edit commands are off; a group

@@ -41,6 +41,13 @@ private slots:
         QTest::newRow("compatibility forms") << QString::fromUtf8("\ufb01le \uff21") << "file a";
         QTest::newRow("CJK and emoji kept") << QString::fromUtf8("東京 😀") << QString::fromUtf8("東京 😀");
         QTest::newRow("controls and NUL kept") << QString(QStringLiteral("a\tB\r\n") + QChar(0)) << QString(QStringLiteral("a\tb\r\n") + QChar(0));
+        QTest::newRow("marks in any order") << QString::fromUtf8("A\u0316\u0301 \u00c1\u0316") << "a a";
+        QTest::newRow("final sigma and Greek breathings") << QString::fromUtf8("\u039f\u0394\u039f\u03a3 \u1f41\u03b4\u03cc\u03c2")
+                                                         << QString::fromUtf8("\u03bf\u03b4\u03bf\u03c3 \u03bf\u03b4\u03bf\u03c3");
+        QTest::newRow("Hangul into its letters") << QString::fromUtf8("\ud55c") << QString::fromUtf8("\u1112\u1161\u11ab");
+        // One character that becomes three, and one that becomes eighteen.
+        QTest::newRow("long compatibility forms") << QString::fromUtf8("\ufb03 \ufdfa")
+                                                  << QString::fromUtf8("ffi \u0635\u0644\u0649 \u0627\u0644\u0644\u0647 \u0639\u0644\u064a\u0647 \u0648\u0633\u0644\u0645");
         QTest::newRow("empty") << "" << "";
     }
     void fold()
@@ -147,6 +154,24 @@ private slots:
         QCOMPARE(stepped.IsCurrent(), !writeBetween);
         QCOMPARE(matches(stepped, "apfel"), matches(whole, "apfel"));
         QCOMPARE(matches(stepped, "apple"), (QStringList{"A\\Sub: apple", "B: APPLE pie"}));
+    }
+
+    // Read again, a group whose data stayed as they were shares them with the reading
+    // before, which a search may still hold: a second reading costs no second copy.
+    void unchangedGroupsShareTheirTexts()
+    {
+        GroupStore::SaveGroupData({"A same"}, {"Jürgen", "Zoë"});
+        GroupStore::SaveGroupData({"B changed"}, {"old"});
+        TFindIndex index;
+        index.Load();
+        const TFindIndex held = index;
+        GroupStore::SaveGroupData({"B changed"}, {"new"});
+        index.Load();
+        QCOMPARE(index.Groups()[0].path, TGroupPath{"A same"});
+        QVERIFY(index.Groups()[0].items.isSharedWith(held.Groups()[0].items));
+        QVERIFY(index.Groups()[0].foldedItems.isSharedWith(held.Groups()[0].foldedItems));
+        QCOMPARE(index.Groups()[1].items, QStringList{"new"});
+        QCOMPARE(held.Groups()[1].items, QStringList{"old"});
     }
 
     void updateGroupKeepsTheIndexCurrent()

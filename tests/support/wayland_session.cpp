@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,7 +54,7 @@ bool TWaylandSession::installed(TCompositor compositor)
     return !QStandardPaths::findExecutable(name).isEmpty() && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty();
 }
 
-TWaylandSession::TWaylandSession(TCompositor compositor)
+TWaylandSession::TWaylandSession(TCompositor compositor, const QString &swayConfig)
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder");
@@ -66,7 +67,11 @@ TWaylandSession::TWaylandSession(TCompositor compositor)
         m_error = QStringLiteral("cannot make the clients' runtime folder");
         return;
     }
-    if (!startCompositor(compositor))
+    if (!makePrivateDir(compositorHome(), true)) {
+        m_error = QStringLiteral("cannot make the compositor's home");
+        return;
+    }
+    if (!startCompositor(compositor, swayConfig))
         return;
 
     m_env = QProcessEnvironment::systemEnvironment();
@@ -102,7 +107,7 @@ TWaylandSession::TWaylandSession(TCompositor compositor)
     m_env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromLatin1(address.trimmed()));
 }
 
-bool TWaylandSession::startCompositor(TCompositor compositor)
+bool TWaylandSession::startCompositor(TCompositor compositor, const QString &swayConfig)
 {
     const QString runtime = m_dir.path() + QStringLiteral("/compositor-runtime");
     if (!makePrivateDir(runtime, true)) {
@@ -111,7 +116,7 @@ bool TWaylandSession::startCompositor(TCompositor compositor)
     }
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
-    env.insert(QStringLiteral("HOME"), m_dir.path());
+    env.insert(QStringLiteral("HOME"), compositorHome());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
 
@@ -123,8 +128,8 @@ bool TWaylandSession::startCompositor(TCompositor compositor)
             || file.write(QStringLiteral("output HEADLESS-1 resolution %1x%2 position 0 0\n"
                                          "for_window [title=\".*\"] floating enable\n"
                                          "default_border none\ndefault_floating_border none\n"
-                                         "xwayland disable\n")
-                              .arg(ScreenSize.width()).arg(ScreenSize.height()).toUtf8()) < 0) {
+                                         "xwayland disable\n%3\n")
+                              .arg(ScreenSize.width()).arg(ScreenSize.height()).arg(swayConfig).toUtf8()) < 0) {
             m_error = QStringLiteral("cannot write the sway config");
             return false;
         }
@@ -173,6 +178,11 @@ bool TWaylandSession::startCompositor(TCompositor compositor)
                                                             QString::fromLocal8Bit(log.readAll().right(600)));
         return false;
     }
+    // What sway's own children find.
+    m_compositorEnv = env;
+    m_compositorEnv.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromLocal8Bit(m_socket));
+    if (!m_swaySocket.isEmpty())
+        m_compositorEnv.insert(QStringLiteral("SWAYSOCK"), m_swaySocket);
     return true;
 }
 
@@ -205,6 +215,33 @@ QProcess *TWaylandSession::start(const QString &program, const QStringList &argu
     return m_children.back().get();
 }
 
+QProcess *TWaylandSession::startAsCompositor(const QString &commandLine)
+{
+    QStringList command{QStringLiteral("sh"), QStringLiteral("-c"), commandLine};
+    if (geteuid() == 0)
+        command = QStringList{QStringLiteral("--reuid=%1").arg(CompositorUid), QStringLiteral("--regid=%1").arg(CompositorGid),
+                              QStringLiteral("--clear-groups"), QStringLiteral("--")} + command;
+    else
+        command.prepend(QStringLiteral("--"));
+    auto p = sessionProcess();
+    p->setProcessEnvironment(m_compositorEnv);
+    p->start(QStringLiteral("setpriv"), command);
+    m_children.push_back(std::move(p));
+    return m_children.back().get();
+}
+
+bool TWaylandSession::giveToCompositor(const QString &path) const
+{
+    if (geteuid() != 0)
+        return true;
+    bool given = ::lchown(QFile::encodeName(path).constData(), CompositorUid, CompositorGid) == 0;
+    QDirIterator files(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+        given = ::lchown(QFile::encodeName(files.next()).constData(), CompositorUid, CompositorGid) == 0 && given;
+    return given;
+}
+
 bool TWaylandSession::command(const QString &command) const
 {
     if (m_swaySocket.isEmpty())
@@ -215,14 +252,33 @@ bool TWaylandSession::command(const QString &command) const
     return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
 
-QJsonObject TWaylandSession::tree() const
+QByteArray TWaylandSession::ask(const QString &type) const
 {
     QProcess p;
     p.setProcessEnvironment(m_env);
-    p.start(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")});
+    p.start(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), type});
     if (!p.waitForFinished(10000))
         return {};
-    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    return p.readAllStandardOutput();
+}
+
+QJsonObject TWaylandSession::tree() const
+{
+    return QJsonDocument::fromJson(ask(QStringLiteral("get_tree"))).object();
+}
+
+QJsonObject TWaylandSession::focusedWindow() const
+{
+    const auto find = [](const QJsonObject &node, const auto &self) -> QJsonObject {
+        if (node.value(QStringLiteral("focused")).toBool() && node.contains(QStringLiteral("pid")))
+            return node;
+        for (const char *list : {"nodes", "floating_nodes"})
+            for (const QJsonValue &child : node.value(QLatin1String(list)).toArray())
+                if (const QJsonObject found = self(child.toObject(), self); !found.isEmpty())
+                    return found;
+        return {};
+    };
+    return find(tree(), find);
 }
 
 QRect TWaylandSession::waitForWindow(qint64 pid, int timeoutMs) const
@@ -253,6 +309,9 @@ struct TWaylandHand::TImpl : TVirtualInputGlobals {
     wl_registry *registry = nullptr;
     zwp_virtual_keyboard_v1 *keyboard = nullptr;
     zwlr_virtual_pointer_v1 *pointer = nullptr;
+    // What the keys held so far make of the modifiers, which a virtual keyboard
+    // must tell the compositor itself.
+    xkb_state *state = nullptr;
     QPoint at;
 
     void sync() { wl_display_roundtrip(display); }
@@ -283,6 +342,7 @@ TWaylandHand::TWaylandHand(const QByteArray &socket) : d(std::make_unique<TImpl>
         if (fd >= 0)
             close(fd);
         std::free(text);
+        d->state = xkb_state_new(keymap);
     }
     xkb_keymap_unref(keymap);
     xkb_context_unref(context);
@@ -291,6 +351,8 @@ TWaylandHand::TWaylandHand(const QByteArray &socket) : d(std::make_unique<TImpl>
 
 TWaylandHand::~TWaylandHand()
 {
+    if (d->state)
+        xkb_state_unref(d->state);
     if (!d->display)
         return;
     if (d->keyboard)
@@ -371,6 +433,12 @@ void TWaylandHand::key(std::uint32_t code, bool press)
     if (!isReady())
         return;
     zwp_virtual_keyboard_v1_key(d->keyboard, nowMs(), code, press ? 1 : 0);
+    if (d->state
+        && (xkb_state_update_key(d->state, code + 8, press ? XKB_KEY_DOWN : XKB_KEY_UP) & XKB_STATE_MODS_EFFECTIVE))
+        zwp_virtual_keyboard_v1_modifiers(d->keyboard, xkb_state_serialize_mods(d->state, XKB_STATE_MODS_DEPRESSED),
+                                          xkb_state_serialize_mods(d->state, XKB_STATE_MODS_LATCHED),
+                                          xkb_state_serialize_mods(d->state, XKB_STATE_MODS_LOCKED),
+                                          xkb_state_serialize_layout(d->state, XKB_STATE_LAYOUT_EFFECTIVE));
     d->sync();
 }
 

@@ -25,7 +25,8 @@ public:
     enum class TCompositor { Sway, Weston };
     static constexpr QSize ScreenSize{1280, 1024};
 
-    explicit TWaylandSession(TCompositor compositor = TCompositor::Sway);
+    // swayConfig: lines added to sway's own config, such as key bindings.
+    explicit TWaylandSession(TCompositor compositor = TCompositor::Sway, const QString &swayConfig = {});
     ~TWaylandSession();
     TWaylandSession(const TWaylandSession &) = delete;
     TWaylandSession &operator=(const TWaylandSession &) = delete;
@@ -42,15 +43,25 @@ public:
     void hostThisProcess() const;
 
     QProcess *start(const QString &program, const QStringList &arguments);
+    // A command line run as sway's exec runs a binding's: through sh, as the
+    // compositor's user, in its environment (HOME is compositorHome()).
+    QProcess *startAsCompositor(const QString &commandLine);
+    // The compositor's user's own folder, and a way to give it a file tree the
+    // test made there (as root the test makes files of its own).
+    QString compositorHome() const { return m_dir.path() + QStringLiteral("/home"); }
+    bool giveToCompositor(const QString &path) const;
 
     // sway only: runs a command as swaymsg would, true when sway took it.
     bool command(const QString &command) const;
     // sway only: where the content of the window of process pid is on the screen, once mapped.
     QRect waitForWindow(qint64 pid, int timeoutMs = 15000) const;
+    // sway only: the node of the window with the keyboard focus ("pid", "name" ...).
+    QJsonObject focusedWindow() const;
 
 private:
-    bool startCompositor(TCompositor compositor);
+    bool startCompositor(TCompositor compositor, const QString &swayConfig);
     QJsonObject tree() const;
+    QByteArray ask(const QString &type) const;
 
     // Under root in /tmp: the compositor's user must reach it, and $TMPDIR may be
     // inside a folder it cannot enter.
@@ -59,6 +70,7 @@ private:
     QByteArray m_socket;
     QString m_swaySocket;
     QProcessEnvironment m_env;
+    QProcessEnvironment m_compositorEnv;
     std::unique_ptr<QProcess> m_compositor;
     std::unique_ptr<QProcess> m_dbus;
     std::vector<std::unique_ptr<QProcess>> m_children;
@@ -83,7 +95,8 @@ public:
     void glide(QPoint from, QPoint to);
     void drag(QPoint from, QPoint to);
     void click(QPoint p);
-    // Linux input key codes (KEY_ESC, KEY_A ...) of the us layout.
+    // Linux input key codes (KEY_ESC, KEY_A ...) of the us layout; modifier keys
+    // (KEY_LEFTCTRL ...) hold their modifier until released.
     void key(std::uint32_t code, bool press);
     void tap(std::uint32_t code);
 
@@ -98,6 +111,7 @@ public:
     TWaylandForm(TWaylandSession &session, const QStringList &labels, QPoint at = {700, 100});
 
     bool isReady() const { return !m_rect.isNull(); }
+    qint64 pid() const { return m_process ? m_process->processId() : 0; }
     QRect rect() const { return m_rect; }
     QPoint firstEntry() const { return {m_rect.left() + 120, m_rect.top() + 55}; }
     QPoint okButton() const { return {m_rect.right() - 49, m_rect.bottom() - 25}; }

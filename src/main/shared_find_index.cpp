@@ -1,0 +1,134 @@
+#include "shared_find_index.h"
+
+#include "registry.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// How long one slice of reading may hold the event loop.
+constexpr qint64 kSliceMs = 12;
+// After the window's start, which has the store's attention first.
+constexpr int kFirstReadingMs = 500;
+// How often the store is asked whether anyone wrote to it since the last reading:
+// a question that costs microseconds, and a reading only when it did change.
+constexpr int kCheckMs = 1000;
+
+} // namespace
+
+std::shared_ptr<TSharedFindIndex> TSharedFindIndex::instance()
+{
+    static std::weak_ptr<TSharedFindIndex> shared;
+    std::shared_ptr<TSharedFindIndex> index = shared.lock();
+    if (!index) {
+        index.reset(new TSharedFindIndex);
+        shared = index;
+    }
+    return index;
+}
+
+TSharedFindIndex::TSharedFindIndex() : m_latest(std::make_shared<TFindIndex>())
+{
+    m_slices.setSingleShot(true);
+    m_slices.setInterval(0);
+    connect(&m_slices, &QTimer::timeout, this, &TSharedFindIndex::readSome);
+    m_soon.setSingleShot(true);
+    m_soon.setInterval(kFirstReadingMs);
+    connect(&m_soon, &QTimer::timeout, this, &TSharedFindIndex::catchUp);
+    m_soon.start();
+    m_checks.setInterval(kCheckMs);
+    connect(&m_checks, &QTimer::timeout, this, &TSharedFindIndex::catchUp);
+    m_checks.start();
+    // Whoever leaves the program may be about to type from it into another one.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            catchUp();
+    });
+}
+
+TSharedFindIndex::~TSharedFindIndex() = default;
+
+bool TSharedFindIndex::isCurrent() const
+{
+    return !m_reading.IsLoading() && m_latest->IsCurrent();
+}
+
+void TSharedFindIndex::read()
+{
+    if (m_reading.IsLoading())
+        return;
+    try {
+        beginReading();
+    } catch (const ERegistryException &) {
+        failed();
+        throw;
+    }
+}
+
+void TSharedFindIndex::catchUp()
+{
+    if (m_reading.IsLoading())
+        return;
+    try {
+        if (m_latest->IsCurrent() || (m_failedAt && *m_failedAt == TStoreDatabase::forCurrentUser().changeStamp()))
+            return;
+        beginReading();
+    } catch (const ERegistryException &) {
+        failed();
+    }
+}
+
+void TSharedFindIndex::failed()
+{
+    m_reading.AbandonLoad();
+    try {
+        m_failedAt = TStoreDatabase::forCurrentUser().changeStamp();
+    } catch (const ERegistryException &) {
+        m_failedAt.reset();
+    }
+}
+
+void TSharedFindIndex::beginReading()
+{
+    m_soon.stop();
+    m_reading.BeginLoad();
+    m_slices.start();
+}
+
+void TSharedFindIndex::readSome()
+{
+    if (!m_reading.IsLoading())
+        return;
+    bool loaded = false;
+    try {
+        loaded = m_reading.LoadSome(kSliceMs);
+    } catch (const ERegistryException &e) {
+        failed();
+        emit readingFailed(e.message());
+        return;
+    }
+    if (!loaded) {
+        m_slices.start();
+        return;
+    }
+    m_failedAt.reset();
+    m_latest = std::make_shared<const TFindIndex>(m_reading);
+    emit readingDone();
+}
+
+void TSharedFindIndex::updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent)
+{
+    if (m_reading.IsLoading()) {
+        // It may have read the group before the write: read it all from the start.
+        try {
+            beginReading();
+        } catch (const ERegistryException &e) {
+            failed();
+            emit readingFailed(e.message());
+        }
+        return;
+    }
+    m_reading.UpdateGroup(path, items, wasCurrent);
+    if (m_reading.IsCurrent())
+        m_latest = std::make_shared<const TFindIndex>(m_reading);
+}
