@@ -7,6 +7,7 @@
 #include "groups_tree.h"
 #include "caption_panel.h"
 #include "icons.h"
+#include "window_settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,6 +33,7 @@ void SetNodeImage(QTreeWidgetItem *node, int image)
 TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMainWindow(parent)
 {
     m_ui.setupUi(this);
+    MakeSettings();
     BindCommands();
     ConnectChrome();
     ConnectGroupsTree();
@@ -76,7 +78,7 @@ TfrmMain::~TfrmMain()
     // toolbar positions. No box may open here: its event loop would run while the
     // window is half gone.
     RunWarningOfErrors([&] {
-        if (!m_settingsSaved)
+        if (!m_settings->saved())
             SaveSettings(true);
     });
     RunWarningOfErrors([&] { SaveToolbarPositions(); });
@@ -275,9 +277,9 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     }
     // After the user chose to quit unsaved, the settings' failure is no news.
     if (m_quitUnsaved)
-        m_settingsSaved = RunWarningOfErrors([&] { SaveSettings(false); });
+        m_settings->setSaved(RunWarningOfErrors([&] { SaveSettings(false); }));
     else
-        m_settingsSaved = RunReportingErrors(this, [&] { SaveSettings(false); });
+        m_settings->setSaved(RunReportingErrors(this, [&] { SaveSettings(false); }));
     // A picker left open would keep the program running without its window.
     if (m_picker)
         m_picker->hide();
@@ -289,7 +291,7 @@ void TfrmMain::EndProgram()
     // A window never shown has no settings of its own yet, and no edits.
     if (m_shownOnce)
         SaveWithoutQuestions();
-    m_settingsSaved = true;
+    m_settings->setSaved(true);
 }
 
 void TfrmMain::SaveForSessionEnd()

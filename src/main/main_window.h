@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -21,6 +22,7 @@ class TX11ActiveWindowWatch;
 class TFindMatchesModel;
 class TPicker;
 class TX11Hotkey;
+class WindowSettings;
 
 // Image and selected image of a node, as an index into the groups images; a node
 // gets it when it is made, and is sorted among its siblings when its text changes.
@@ -238,7 +240,8 @@ private:
     void SetSplitterShown(bool shown);
     void AppEventHint(const QString &hint);
 
-    // Window settings: placement, listed properties, toolbar positions (window_settings.cpp).
+    // Window settings: placement, listed properties, toolbar positions (stored_properties.cpp).
+    void MakeSettings();
     void RestoreSettings();
     void SaveSettings(bool destroying);
     void LoadToolbarPositions();
@@ -253,7 +256,6 @@ private:
     QTreeWidgetItem *m_deletingNode = nullptr;
     bool m_shownOnce = false;
     bool m_showPending = false;
-    bool m_settingsSaved = false;
     // The user chose to quit although the list could not be saved.
     bool m_quitUnsaved = false;
     QTimer *m_pointerReadout = nullptr;
@@ -266,9 +268,7 @@ private:
     TFindMatchesModel *m_found = nullptr;
     // Set while a match's group is being selected, which keeps the find bar's state.
     bool m_goingToFound = false;
-    // The frame around the window in its normal state, for the place it is saved at
-    // while maximised.
-    QMargins m_normalFrameMargins;
+    std::unique_ptr<WindowSettings> m_settings;
     // The groups panel's width, kept while the panel is hidden.
     int m_groupsPanelWidth = 160;
     QString m_fileFolder; // of the last file imported or exported
