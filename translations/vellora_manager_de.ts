@@ -206,10 +206,6 @@ E-Mail-Programms abzulegen.</translation>
         <translation>Sollen wirklich alle ausgewählten Daten gelöscht werden?</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>Auf dem eigenen Fenster des Programms abgelegt; es wurde nichts eingegeben.</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>Die letzten Daten werden noch eingegeben; es wurde nichts weiter eingegeben.</translation>
     </message>
@@ -991,6 +987,17 @@ Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hi
             <numerusform> %n Eintrag ohne „replace:“-Text wurde ausgelassen.</numerusform>
             <numerusform> %n Einträge ohne „replace:“-Text wurden ausgelassen.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Auf dem eigenen Fenster des Programms abgelegt; es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>Die letzten Daten werden noch eingegeben; es wurde nichts weiter eingegeben.</translation>
     </message>
 </context>
 </TS>

@@ -206,10 +206,6 @@ de su programa de correo.</translation>
         <translation>¿Seguro que desea eliminar todos los datos seleccionados?</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>Se soltó sobre la propia ventana del programa; no se escribió nada.</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>Todavía se están escribiendo los últimos datos soltados; no se escribió nada más.</translation>
     </message>
@@ -991,6 +987,17 @@ Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y
             <numerusform> Se omitió %n entrada sin texto «replace:».</numerusform>
             <numerusform> Se omitieron %n entradas sin texto «replace:».</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Se soltó sobre la propia ventana del programa; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>Todavía se están escribiendo los últimos datos soltados; no se escribió nada más.</translation>
     </message>
 </context>
 </TS>

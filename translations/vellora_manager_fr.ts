@@ -206,10 +206,6 @@ de votre logiciel de courriel.</translation>
         <translation>Voulez-vous vraiment supprimer toutes les données sélectionnées&#xa0;?</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>Déposé sur la fenêtre du programme lui-même&#xa0;; rien n&apos;a été saisi.</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>La saisie du dernier dépôt est en cours&#xa0;; rien de plus n&apos;a été saisi.</translation>
     </message>
@@ -991,6 +987,17 @@ Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre program
             <numerusform> %n entrée sans texte «&#xa0;replace:&#xa0;» a été ignorée.</numerusform>
             <numerusform> %n entrées sans texte «&#xa0;replace:&#xa0;» ont été ignorées.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Déposé sur la fenêtre du programme lui-même&#xa0;; rien n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>La saisie du dernier dépôt est en cours&#xa0;; rien de plus n&apos;a été saisi.</translation>
     </message>
 </context>
 </TS>

@@ -203,10 +203,6 @@ your email-client.</source>
         <translation>選択したデータをすべて削除してもよろしいですか?</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>このプログラム自身のウィンドウにドロップされたため、何も入力しませんでした。</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>前回ドロップしたデータをまだ入力中のため、それ以上は入力しませんでした。</translation>
     </message>
@@ -985,6 +981,17 @@ Take theirs: the list shows the group as the other program left it, and your cha
         <translation>
             <numerusform>「replace:」のテキストがないエントリ %n 件を除外しました。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>このプログラム自身のウィンドウにドロップされたため、何も入力しませんでした。</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>前回ドロップしたデータをまだ入力中のため、それ以上は入力しませんでした。</translation>
     </message>
 </context>
 </TS>

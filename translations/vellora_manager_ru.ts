@@ -209,10 +209,6 @@ your email-client.</source>
         <translation>Удалить все выделенные данные?</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>Данные отпущены над окном самой программы; ничего не набрано.</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>Предыдущие данные ещё набираются; больше ничего не набрано.</translation>
     </message>
@@ -997,6 +993,17 @@ Take theirs: the list shows the group as the other program left it, and your cha
             <numerusform> Пропущены %n записи без текста «replace:».</numerusform>
             <numerusform> Пропущено %n записей без текста «replace:».</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Данные отпущены над окном самой программы; ничего не набрано.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>Предыдущие данные ещё набираются; больше ничего не набрано.</translation>
     </message>
 </context>
 </TS>

@@ -203,10 +203,6 @@ your email-client.</source>
         <translation>确定要删除所有选中的数据吗？</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>拖放到了本程序自己的窗口上，未输入任何内容。</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>仍在输入上一次拖放的数据，未再输入其他内容。</translation>
     </message>
@@ -985,6 +981,17 @@ Take theirs: the list shows the group as the other program left it, and your cha
         <translation>
             <numerusform>已跳过 %n 个没有“replace:”文本的条目。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>拖放到了本程序自己的窗口上，未输入任何内容。</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>仍在输入上一次拖放的数据，未再输入其他内容。</translation>
     </message>
 </context>
 </TS>

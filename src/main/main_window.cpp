@@ -72,8 +72,7 @@ TfrmMain::~TfrmMain()
     delete m_picker;
     // A delivery still under way is cut short: its keys are released and the
     // keymap put back before the window goes.
-    m_filling->cancel();
-    m_filling->join();
+    m_typingDrag->cancelDelivery();
     // FormDestroy: the settings when the close request didn't save them, then the
     // toolbar positions. No box may open here: its event loop would run while the
     // window is half gone.
@@ -129,7 +128,6 @@ QStringList TfrmMain::DataItems() const
 
 void TfrmMain::FormCreate()
 {
-    Dragging = false;
     RunReportingErrors(this, [&] { LoadToolbarPositions(); });
     m_ui.tevGroups->clear();
     RunReportingErrors(this, [&] { LoadTree(GroupStore::LoadGroupTree()); });

@@ -13,6 +13,7 @@
 #include "filling_types.h"
 #include "group_store.h"
 #include "main_window_ui.h"
+#include "typing_drag.h"
 
 class QListWidgetItem;
 class QTimer;
@@ -28,7 +29,7 @@ class WindowSettings;
 // gets it when it is made, and is sorted among its siblings when its text changes.
 void SetNodeImage(QTreeWidgetItem *node, int image);
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, private TypingDrag::Host {
     Q_OBJECT
 
 public:
@@ -48,7 +49,7 @@ public:
     QString StoredCustomCaption() const;
     TTypingSpeed CurrentTypingSpeed() const;
     int CurrentPauseBetweenFieldsMs() const;
-    TFillingJob *FillingJob() const { return m_filling; }
+    TFillingJob *FillingJob() const { return m_typingDrag->fillingJob(); }
 
     // The close request's work: saves the selected group's list unless it is read-only
     // or another program changed the group (then it may ask whose to keep). When the
@@ -79,8 +80,8 @@ public:
     // A drag cancelled by Escape types nothing, wherever the pointer is.
     void ltvDataEndDrag(QWidget *sender, const QPoint &at, bool cancelled = false);
     void tevGroupsDragDrop(QTreeWidgetItem *target);
-    // Raised while data are dragged out of the list or the tree.
-    bool Dragging = false;
+    // True while data are dragged out of the list or the tree.
+    bool Dragging() const { return m_typingDrag->dragging(); }
 
     void setVisible(bool visible) override;
 
@@ -190,8 +191,12 @@ private:
     void ConnectDragAndDrop(TFillingJob::TBackendFactory factory);
     void ltvDataStartDrag(QWidget *sender);
     QStringList DraggedTexts(const QWidget *sender) const;
-    void EndDrag(QWidget *sender, const QPoint &at, bool cancelled, const QWidget *under, bool onOwnWindow);
     void AppEventMessage();
+    TDeliveryRequest dragRequest(const QWidget *source) const override;
+    void showStatus(const QString &text) override;
+    void showReason(const QString &text) override;
+    void showPointer(const QString &at) override;
+    void showMessage(const QString &text) override;
 
     // Typing into the window active before this one (previous_window_commands.cpp).
     void ConnectPreviousWindow();
@@ -258,8 +263,7 @@ private:
     bool m_showPending = false;
     // The user chose to quit although the list could not be saved.
     bool m_quitUnsaved = false;
-    QTimer *m_pointerReadout = nullptr;
-    TFillingJob *m_filling = nullptr;
+    TypingDrag *m_typingDrag = nullptr;
     TX11ActiveWindowWatch *m_previousWindow = nullptr; // none where no X display says
     TPicker *m_picker = nullptr; // a window of its own, made when first asked for
     TX11Hotkey *m_pickerHotkey = nullptr; // X11 only: elsewhere the desktop binds --pick

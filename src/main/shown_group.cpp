@@ -156,7 +156,7 @@ void TfrmMain::FollowStore()
 {
     QTreeWidgetItem *node = m_ui.tevGroups->currentItem();
     // Not under a drag: its end types the list as it was when it began.
-    if (m_following || Dragging || !node || node != m_shown.node)
+    if (m_following || Dragging() || !node || node != m_shown.node)
         return;
     m_following = true;
     const std::optional<GroupStore::TGroupContent> theirs = ChangedUnderTheWindow();
