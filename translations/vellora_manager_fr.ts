@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>«&#xa0;%1&#xa0;» est en lecture seule (%2)&#xa0;: il n&apos;a pas été chargé en entier. «&#xa0;Actualiser le groupe&#xa0;» le recharge.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier&#xa0;: %2
+
+Le modifier quand même&#xa0;? Les éléments lisibles sont conservés&#xa0;; les valeurs illisibles seront retirées du groupe lors de son prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>«&#xa0;%1&#xa0;» peut être modifié&#xa0;; les valeurs illisibles disparaîtront à son prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>Rien n&apos;a été déplacé&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Un autre programme a modifié «&#xa0;%1&#xa0;» dans le stockage depuis son affichage ici, et la liste contient des modifications de votre part pas encore enregistrées.
+
+Garder les miennes&#xa0;: la liste reste telle quelle et remplace la version de l&apos;autre programme à l&apos;enregistrement.
+Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre programme l&apos;a laissé, et vos modifications sont abandonnées.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Garder les miennes</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Prendre les leurs</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>«&#xa0;%1&#xa0;» a été rechargé&#xa0;: un autre programme l&apos;a modifié.</translation>
+    </message>
+</context>
+<context>
     <name>TDialogs</name>
     <message>
         <source>Cancel</source>
@@ -823,48 +868,6 @@ La liste de «&#xa0;%2&#xa0;» ne peut pas être enregistrée. Quitter sans l&ap
     <message>
         <source>untitled window</source>
         <translation>fenêtre sans titre</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>«&#xa0;%1&#xa0;» est en lecture seule (%2)&#xa0;: il n&apos;a pas été chargé en entier. «&#xa0;Actualiser le groupe&#xa0;» le recharge.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier&#xa0;: %2
-
-Le modifier quand même&#xa0;? Les éléments lisibles sont conservés&#xa0;; les valeurs illisibles seront retirées du groupe lors de son prochain enregistrement.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>«&#xa0;%1&#xa0;» peut être modifié&#xa0;; les valeurs illisibles disparaîtront à son prochain enregistrement.</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>Rien n&apos;a été déplacé&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier (%2).</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>Un autre programme a modifié «&#xa0;%1&#xa0;» dans le stockage depuis son affichage ici, et la liste contient des modifications de votre part pas encore enregistrées.
-
-Garder les miennes&#xa0;: la liste reste telle quelle et remplace la version de l&apos;autre programme à l&apos;enregistrement.
-Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre programme l&apos;a laissé, et vos modifications sont abandonnées.</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Garder les miennes</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>Prendre les leurs</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>«&#xa0;%1&#xa0;» a été rechargé&#xa0;: un autre programme l&apos;a modifié.</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>

@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>「%1」は読み取り専用です (%2): すべては読み込めませんでした。「グループの再読み込み」で読み込み直せます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>「%1」をすべては読み込めませんでした: %2
+
+それでも編集しますか? 読み込めた項目は残り、読み込めなかった値は次に保存するときにグループから削除されます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>「%1」は編集できます。読み込めなかった値は次に保存するときに削除されます。</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>何も移動しませんでした: 「%1」をすべては読み込めませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>ここに表示してから、別のプログラムがストア内の「%1」を変更しました。一覧には、まだ保存していない変更があります。
+
+自分の変更を残す: 一覧はそのままで、保存時に別のプログラムの版を置き換えます。
+相手の変更を採用: 別のプログラムが残したとおりにグループを表示し、あなたの変更は破棄されます。</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>自分の変更を残す</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>相手の変更を採用</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>「%1」を読み込み直しました: 別のプログラムが変更しました。</translation>
+    </message>
+</context>
+<context>
     <name>TDialogs</name>
     <message>
         <source>Cancel</source>
@@ -819,48 +864,6 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
     <message>
         <source>untitled window</source>
         <translation>無題のウィンドウ</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>「%1」は読み取り専用です (%2): すべては読み込めませんでした。「グループの再読み込み」で読み込み直せます。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>「%1」をすべては読み込めませんでした: %2
-
-それでも編集しますか? 読み込めた項目は残り、読み込めなかった値は次に保存するときにグループから削除されます。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>「%1」は編集できます。読み込めなかった値は次に保存するときに削除されます。</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>何も移動しませんでした: 「%1」をすべては読み込めませんでした (%2)。</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>ここに表示してから、別のプログラムがストア内の「%1」を変更しました。一覧には、まだ保存していない変更があります。
-
-自分の変更を残す: 一覧はそのままで、保存時に別のプログラムの版を置き換えます。
-相手の変更を採用: 別のプログラムが残したとおりにグループを表示し、あなたの変更は破棄されます。</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>自分の変更を残す</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>相手の変更を採用</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>「%1」を読み込み直しました: 別のプログラムが変更しました。</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>

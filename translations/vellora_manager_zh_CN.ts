@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>“%1”为只读（%2）：它没有完整载入。“刷新分组”会重新载入它。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>“%1”没有完整载入：%2
+
+仍要编辑吗？可读取的项目会保留；无法读取的值将在下次保存时从分组中移除。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>“%1”可以编辑；无法读取的值将在下次保存时移除。</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>未移动任何内容：“%1”没有完整载入（%2）。</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>自“%1”在此显示以来，另一个程序在存储中更改了它，而列表中有您尚未保存的更改。
+
+保留我的：列表保持不变，保存时替换另一个程序的版本。
+采用对方的：列表显示另一个程序留下的分组，您的更改将被丢弃。</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>保留我的</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>采用对方的</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>已重新载入“%1”：另一个程序更改了它。</translation>
+    </message>
+</context>
+<context>
     <name>TDialogs</name>
     <message>
         <source>Cancel</source>
@@ -819,48 +864,6 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
     <message>
         <source>untitled window</source>
         <translation>无标题窗口</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>“%1”为只读（%2）：它没有完整载入。“刷新分组”会重新载入它。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>“%1”没有完整载入：%2
-
-仍要编辑吗？可读取的项目会保留；无法读取的值将在下次保存时从分组中移除。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>“%1”可以编辑；无法读取的值将在下次保存时移除。</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>未移动任何内容：“%1”没有完整载入（%2）。</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>自“%1”在此显示以来，另一个程序在存储中更改了它，而列表中有您尚未保存的更改。
-
-保留我的：列表保持不变，保存时替换另一个程序的版本。
-采用对方的：列表显示另一个程序留下的分组，您的更改将被丢弃。</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>保留我的</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>采用对方的</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>已重新载入“%1”：另一个程序更改了它。</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>

@@ -7,6 +7,7 @@
 #include "dialogs.h"
 #include "find_bar.h"
 #include "groups_tree.h"
+#include "shown_group.h"
 #include "status_bar.h"
 #include "typing_drag.h"
 
@@ -61,6 +62,16 @@ void TfrmMain::showPointer(const QString &at)
     m_ui.stbManager->setPanelText(2, at);
 }
 
+QTreeWidgetItem *TfrmMain::currentNode() const
+{
+    return m_ui.tevGroups->currentItem();
+}
+
+bool TfrmMain::dragging() const
+{
+    return Dragging();
+}
+
 void TfrmMain::showMessage(const QString &text)
 {
     TDialogs::current().showMessage(this, text);
@@ -85,7 +96,7 @@ void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at, bool cancelled)
 
 void TfrmMain::tevGroupsDragDrop(QTreeWidgetItem *target)
 {
-    if (!target || target == m_ui.tevGroups->currentItem() || !GroupMayChange() || !MayMoveInto(target))
+    if (!target || target == m_ui.tevGroups->currentItem() || !m_shownGroup->mayChange() || !m_shownGroup->mayMoveInto(target))
         return;
     // The items arrive at the end of the target in their order; a store error ends
     // the walk with the refused item and those after it still in the list.

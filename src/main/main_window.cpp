@@ -7,6 +7,7 @@
 #include "groups_tree.h"
 #include "caption_panel.h"
 #include "icons.h"
+#include "shown_group.h"
 #include "window_settings.h"
 
 #include <QApplication>
@@ -33,6 +34,7 @@ void SetNodeImage(QTreeWidgetItem *node, int image)
 TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMainWindow(parent)
 {
     m_ui.setupUi(this);
+    m_shownGroup = std::make_unique<ShownGroup>(m_ui.ltvData, this, static_cast<ShownGroup::Host &>(*this));
     MakeSettings();
     BindCommands();
     ConnectChrome();
@@ -48,7 +50,7 @@ TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMai
     // Choosing the shown group again shows what the store holds now.
     connect(m_ui.tevGroups, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) {
         if (node == m_ui.tevGroups->currentItem())
-            FollowStore();
+            m_shownGroup->followStore();
     });
     connect(m_ui.splGroupsData, &QSplitter::splitterMoved, this,
             [this] { m_groupsPanelWidth = m_ui.splGroupsData->sizes().value(0, m_groupsPanelWidth); });
@@ -93,11 +95,7 @@ TfrmMain::~TfrmMain()
 
 TGroupPath TfrmMain::GroupPath(const QTreeWidgetItem *node)
 {
-    if (!node)
-        return {};
-    if (const QTreeWidgetItem *parent = node->parent())
-        return {parent->text(0), node->text(0)};
-    return {node->text(0)};
+    return groupPathOf(node);
 }
 
 QTreeWidgetItem *TfrmMain::GroupNode(const QTreeWidget *tree, const TGroupPath &path)
@@ -221,7 +219,7 @@ void TfrmMain::tevGroupsChanging(QTreeWidgetItem *previous)
 {
     m_ui.ltvData->endEdit();
     // A group being deleted must not get its key back.
-    if (previous && previous != m_deletingNode && ShownGroupMaySave(previous, true))
+    if (previous && previous != m_deletingNode && m_shownGroup->maySave(previous, true))
         GroupStore::SaveGroupData(GroupPath(previous), DataItems());
 }
 
@@ -239,7 +237,7 @@ void TfrmMain::tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previo
     }
     if (!current)
         return;
-    ShowGroup(current);
+    m_shownGroup->show(current);
     m_ui.pnlDataView->setCaption(tr("Data in %1").arg(current->text(0)));
     UpdateGroupCaptions(current->text(0));
 }
@@ -249,7 +247,7 @@ bool TfrmMain::FormCloseQuery()
     m_ui.ltvData->endEdit();
     m_quitUnsaved = false;
     QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
-    if (!selected || !ShownGroupMaySave(selected, true))
+    if (!selected || !m_shownGroup->maySave(selected, true))
         return true;
     try {
         GroupStore::SaveGroupData(GroupPath(selected), DataItems());
@@ -257,7 +255,7 @@ bool TfrmMain::FormCloseQuery()
     } catch (const ERegistryException &e) {
         // One question, so that a store that can't take the save never keeps the
         // program from ending.
-        const QString loss = DataItems() == m_shown.baseline ? tr("It has no changes since it was shown.")
+        const QString loss = DataItems() == m_shownGroup->baseline() ? tr("It has no changes since it was shown.")
                                                              : tr("Its changes will be lost.");
         m_quitUnsaved = TDialogs::current().confirm(
             //: %1 is the store's error, %2 the group's name, %3 whether changes are lost.
@@ -304,8 +302,8 @@ void TfrmMain::SaveWithoutQuestions()
 {
     m_ui.ltvData->endEdit();
     QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
-    if (selected && !ShownGroupMaySave(selected, false)) {
-        if (DataItems() != m_shown.baseline)
+    if (selected && !m_shownGroup->maySave(selected, false)) {
+        if (DataItems() != m_shownGroup->baseline())
             qWarning().noquote() << tr("The changes to \"%1\" were not saved: the group is read-only, or another "
                                        "program changed it.")
                                         .arg(selected->text(0));

@@ -13,6 +13,7 @@
 #include "filling_types.h"
 #include "group_store.h"
 #include "main_window_ui.h"
+#include "shown_group.h"
 #include "typing_drag.h"
 
 class QListWidgetItem;
@@ -29,7 +30,7 @@ class WindowSettings;
 // gets it when it is made, and is sorted among its siblings when its text changes.
 void SetNodeImage(QTreeWidgetItem *node, int image);
 
-class TfrmMain : public QMainWindow, private TypingDrag::Host {
+class TfrmMain : public QMainWindow, private TypingDrag::Host, private ShownGroup::Host {
     Q_OBJECT
 
 public:
@@ -111,30 +112,7 @@ private:
     void SortSiblings(QTreeWidgetItem *node);
     void tevGroupsChanging(QTreeWidgetItem *previous);
     void tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previous);
-
-    // The shown group against the store (shown_group.cpp). A group that did not load
-    // whole is read-only until the user agrees to drop what could not be read; a
-    // group another program changed is reloaded, or the user chooses whose to keep.
-    struct TShownGroup {
-        const QTreeWidgetItem *node = nullptr;
-        // The store's copy as last read, and the list it filled.
-        GroupStore::TGroupContent stored;
-        QStringList baseline;
-        qint64 storeVersion = -1;
-        // The version at which the store's copy was last found changed.
-        qint64 changedAt = -1;
-        bool readOnly = false;
-        int loads = 0;
-    };
-    void ShowGroup(QTreeWidgetItem *node);
-    bool GroupMayChange();
-    bool MayMoveInto(const QTreeWidgetItem *target);
-    bool ShownGroupMaySave(const QTreeWidgetItem *node, bool mayAsk);
     void SaveWithoutQuestions();
-    void FollowStore();
-    std::optional<GroupStore::TGroupContent> ChangedUnderTheWindow();
-    bool KeepMine(const GroupStore::TGroupContent &theirs);
-    QString ShownGroupNote() const;
 
     // Group commands (group_commands.cpp).
     void ConnectGroupsTree();
@@ -197,6 +175,8 @@ private:
     void showReason(const QString &text) override;
     void showPointer(const QString &at) override;
     void showMessage(const QString &text) override;
+    QTreeWidgetItem *currentNode() const override;
+    bool dragging() const override;
 
     // Typing into the window active before this one (previous_window_commands.cpp).
     void ConnectPreviousWindow();
@@ -253,8 +233,7 @@ private:
     void SaveToolbarPositions();
 
     TfrmMainUi m_ui;
-    TShownGroup m_shown;
-    bool m_following = false;
+    std::unique_ptr<ShownGroup> m_shownGroup;
     // Set while the tree's selection is put back after a failed save.
     bool m_revertingSelection = false;
     // The node Delete is removing: it is not saved on the way out.
