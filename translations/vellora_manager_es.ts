@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ShownGroup</name>
     <message>
         <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
@@ -257,25 +279,6 @@ de su programa de correo.</translation>
     <message>
         <source>Found in all groups</source>
         <translation>Encontrado en todos los grupos</translation>
-    </message>
-    <message>
-        <source>Finding...</source>
-        <translation>Buscando...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>Sin coincidencias</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 coincidencia</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n coincidencia</numerusform>
-            <numerusform>%n coincidencias</numerusform>
-        </translation>
     </message>
     <message>
         <source>Data in %1</source>

@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 件一致</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 件一致</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ShownGroup</name>
     <message>
         <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
@@ -254,24 +275,6 @@ your email-client.</source>
     <message>
         <source>Found in all groups</source>
         <translation>すべてのグループでの検索結果</translation>
-    </message>
-    <message>
-        <source>Finding...</source>
-        <translation>検索中...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>一致なし</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 件一致</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n 件一致</numerusform>
-        </translation>
     </message>
     <message>
         <source>Data in %1</source>

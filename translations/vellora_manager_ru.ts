@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Ничего не найдено</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 совпадение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ShownGroup</name>
     <message>
         <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
@@ -260,26 +283,6 @@ your email-client.</source>
     <message>
         <source>Found in all groups</source>
         <translation>Найдено во всех группах</translation>
-    </message>
-    <message>
-        <source>Finding...</source>
-        <translation>Поиск...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>Ничего не найдено</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 совпадение</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n совпадение</numerusform>
-            <numerusform>%n совпадения</numerusform>
-            <numerusform>%n совпадений</numerusform>
-        </translation>
     </message>
     <message>
         <source>Data in %1</source>

@@ -86,8 +86,10 @@ TfrmMain::~TfrmMain()
     qApp->removeEventFilter(this);
     // The children are deleted after this part of the window is gone: none of them
     // may call back into it on the way (a list being emptied, a tree losing its node).
-    for (QObject *child : findChildren<QObject *>())
+    for (QObject *child : findChildren<QObject *>()) {
         QObject::disconnect(child, nullptr, this, nullptr);
+        QObject::disconnect(child, nullptr, m_finder, nullptr);
+    }
     m_ui.tevGroups->onEditing = nullptr;
     m_ui.tevGroups->onEdited = nullptr;
     m_ui.ltvData->onEditing = nullptr;

@@ -12,6 +12,7 @@
 #include "delivery.h"
 #include "filling_types.h"
 #include "group_store.h"
+#include "finder.h"
 #include "main_window_ui.h"
 #include "shown_group.h"
 #include "typing_drag.h"
@@ -30,7 +31,8 @@ class WindowSettings;
 // gets it when it is made, and is sorted among its siblings when its text changes.
 void SetNodeImage(QTreeWidgetItem *node, int image);
 
-class TfrmMain : public QMainWindow, private TypingDrag::Host, private ShownGroup::Host {
+class TfrmMain : public QMainWindow, private TypingDrag::Host, private ShownGroup::Host,
+                 private Finder::Host {
     Q_OBJECT
 
 public:
@@ -146,14 +148,15 @@ private:
     void ConnectFind();
     bool Finding() const;
     void mitFindDataClick();
-    void SaveShownGroupForFind();
-    // The same for another index of the library.
+    // Saves the shown group as leaving it does, and into this index of the library.
     void SaveShownGroupInto(TFindMatchesModel *index);
-    void FindTextChanged();
-    void FindFilled();
-    void GoToFound();
     void CloseFind();
     QStringList FoundTexts() const;
+    void saveListInto(TFindMatchesModel *index) override;
+    void findingChanged(bool finding) override;
+    void goTo(const TGroupPath &path, int item, const QString &text) override;
+    void focusList() override;
+    void foundSelectionChanged() override;
 
     // The clipboard (clipboard_commands.cpp).
     void mitCopyDataClick();
@@ -248,9 +251,7 @@ private:
     TX11Hotkey *m_pickerHotkey = nullptr; // X11 only: elsewhere the desktop binds --pick
     QKeySequence m_pickerKeys;
     std::uint32_t m_pickTarget = 0; // on X11, the window active when it was asked for
-    TFindMatchesModel *m_found = nullptr;
-    // Set while a match's group is being selected, which keeps the find bar's state.
-    bool m_goingToFound = false;
+    Finder *m_finder = nullptr;
     std::unique_ptr<WindowSettings> m_settings;
     // The groups panel's width, kept while the panel is hidden.
     int m_groupsPanelWidth = 160;
