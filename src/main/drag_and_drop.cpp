@@ -62,16 +62,6 @@ void TfrmMain::showPointer(const QString &at)
     m_ui.stbManager->setPanelText(2, at);
 }
 
-QTreeWidgetItem *TfrmMain::currentNode() const
-{
-    return m_ui.tevGroups->currentItem();
-}
-
-bool TfrmMain::dragging() const
-{
-    return Dragging();
-}
-
 void TfrmMain::showMessage(const QString &text)
 {
     TDialogs::current().showMessage(this, text);
@@ -96,7 +86,8 @@ void TfrmMain::ltvDataEndDrag(QWidget *sender, const QPoint &at, bool cancelled)
 
 void TfrmMain::tevGroupsDragDrop(QTreeWidgetItem *target)
 {
-    if (!target || target == m_ui.tevGroups->currentItem() || !m_shownGroup->mayChange() || !m_shownGroup->mayMoveInto(target))
+    if (!target || target == m_ui.tevGroups->currentItem() || !m_shownGroup->mayChange()
+        || !m_shownGroup->mayMoveInto(target))
         return;
     // The items arrive at the end of the target in their order; a store error ends
     // the walk with the refused item and those after it still in the list.

@@ -217,6 +217,16 @@ void TfrmMain::SortSiblings(QTreeWidgetItem *node)
         m_ui.tevGroups->setCurrentItem(current);
 }
 
+QTreeWidgetItem *TfrmMain::currentNode() const
+{
+    return m_ui.tevGroups->currentItem();
+}
+
+bool TfrmMain::dragging() const
+{
+    return Dragging();
+}
+
 void TfrmMain::tevGroupsChanging(QTreeWidgetItem *previous)
 {
     m_ui.ltvData->endEdit();
@@ -258,7 +268,7 @@ bool TfrmMain::FormCloseQuery()
         // One question, so that a store that can't take the save never keeps the
         // program from ending.
         const QString loss = DataItems() == m_shownGroup->baseline() ? tr("It has no changes since it was shown.")
-                                                             : tr("Its changes will be lost.");
+                                                                     : tr("Its changes will be lost.");
         m_quitUnsaved = TDialogs::current().confirm(
             //: %1 is the store's error, %2 the group's name, %3 whether changes are lost.
             this, tr("%1\n\nThe list of \"%2\" can't be saved. Quit without saving it? %3")

@@ -115,6 +115,8 @@ private:
     void tevGroupsChanging(QTreeWidgetItem *previous);
     void tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previous);
     void SaveWithoutQuestions();
+    QTreeWidgetItem *currentNode() const override;
+    bool dragging() const override;
 
     // Group commands (group_commands.cpp).
     void ConnectGroupsTree();
@@ -178,8 +180,6 @@ private:
     void showReason(const QString &text) override;
     void showPointer(const QString &at) override;
     void showMessage(const QString &text) override;
-    QTreeWidgetItem *currentNode() const override;
-    bool dragging() const override;
 
     // Typing into the window active before this one (previous_window_commands.cpp).
     void ConnectPreviousWindow();
