@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>„%1“ ist schreibgeschützt (%2): Die Gruppe wurde nicht vollständig geladen. „Gruppe neu laden“ lädt sie erneut.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>„%1“ wurde nicht vollständig geladen: %2
+
+Trotzdem bearbeiten? Die lesbaren Einträge bleiben erhalten; die Werte, die nicht gelesen werden können, werden beim nächsten Speichern aus der Gruppe entfernt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>„%1“ kann bearbeitet werden; die nicht lesbaren Werte entfallen beim nächsten Speichern.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>Es wurde nichts verschoben: „%1“ wurde nicht vollständig geladen (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Ein anderes Programm hat „%1“ im Speicher geändert, seit die Gruppe hier angezeigt wird, und die Liste enthält noch nicht gespeicherte Änderungen von Ihnen.
+
+Meine behalten: Die Liste bleibt, wie sie ist, und ersetzt beim Speichern die Fassung des anderen Programms.
+Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hinterlassen hat, und Ihre Änderungen werden verworfen.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Deren übernehmen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>„%1“ wurde neu geladen: Ein anderes Programm hat die Gruppe geändert.</translation>
+    </message>
+</context>
+<context>
     <name>TDialogs</name>
     <message>
         <source>Cancel</source>
@@ -206,35 +273,12 @@ E-Mail-Programms abzulegen.</translation>
         <translation>Sollen wirklich alle ausgewählten Daten gelöscht werden?</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>Auf dem eigenen Fenster des Programms abgelegt; es wurde nichts eingegeben.</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>Die letzten Daten werden noch eingegeben; es wurde nichts weiter eingegeben.</translation>
     </message>
     <message>
         <source>Found in all groups</source>
         <translation>Gefunden in allen Gruppen</translation>
-    </message>
-    <message>
-        <source>Finding...</source>
-        <translation>Suche läuft...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>Keine Treffer</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 Treffer</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n Treffer</numerusform>
-            <numerusform>%n Treffer</numerusform>
-        </translation>
     </message>
     <message>
         <source>Data in %1</source>
@@ -829,48 +873,6 @@ Die Liste von „%2“ kann nicht gespeichert werden. Ohne Speichern beenden? %3
         <translation>Fenster ohne Titel</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>„%1“ ist schreibgeschützt (%2): Die Gruppe wurde nicht vollständig geladen. „Gruppe neu laden“ lädt sie erneut.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>„%1“ wurde nicht vollständig geladen: %2
-
-Trotzdem bearbeiten? Die lesbaren Einträge bleiben erhalten; die Werte, die nicht gelesen werden können, werden beim nächsten Speichern aus der Gruppe entfernt.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>„%1“ kann bearbeitet werden; die nicht lesbaren Werte entfallen beim nächsten Speichern.</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>Es wurde nichts verschoben: „%1“ wurde nicht vollständig geladen (%2).</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>Ein anderes Programm hat „%1“ im Speicher geändert, seit die Gruppe hier angezeigt wird, und die Liste enthält noch nicht gespeicherte Änderungen von Ihnen.
-
-Meine behalten: Die Liste bleibt, wie sie ist, und ersetzt beim Speichern die Fassung des anderen Programms.
-Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hinterlassen hat, und Ihre Änderungen werden verworfen.</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Meine behalten</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>Deren übernehmen</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>„%1“ wurde neu geladen: Ein anderes Programm hat die Gruppe geändert.</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
@@ -1003,6 +1005,17 @@ Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hi
     <message>
         <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
         <translation>Diese Arbeitsumgebung gibt Vellora Manager kein eigenes Tastenkürzel. Legen Sie in den Tastatureinstellungen der Arbeitsumgebung ein Tastenkürzel für den Befehl vellora-manager --pick fest; wie, steht unter Hilfe &gt; Inhalt.</translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Auf dem eigenen Fenster des Programms abgelegt; es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>Die letzten Daten werden noch eingegeben; es wurde nichts weiter eingegeben.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>«%1» es de solo lectura (%2): no se cargó completo. «Actualizar grupo» lo vuelve a cargar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>«%1» no se cargó completo: %2
+
+¿Editarlo de todos modos? Los elementos legibles se conservan; los valores ilegibles se quitarán del grupo la próxima vez que se guarde.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>«%1» se puede editar; los valores ilegibles desaparecerán la próxima vez que se guarde.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>No se movió nada: «%1» no se cargó completo (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Otro programa cambió «%1» en el almacén desde que se mostró aquí, y la lista contiene cambios suyos que aún no se han guardado.
+
+Conservar los míos: la lista se queda como está y, al guardarse, sustituye a la versión del otro programa.
+Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y sus cambios se descartan.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Conservar los míos</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Tomar los suyos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>«%1» se volvió a cargar: otro programa lo cambió.</translation>
+    </message>
+</context>
+<context>
     <name>TDialogs</name>
     <message>
         <source>Cancel</source>
@@ -206,35 +273,12 @@ de su programa de correo.</translation>
         <translation>¿Seguro que desea eliminar todos los datos seleccionados?</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>Se soltó sobre la propia ventana del programa; no se escribió nada.</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>Todavía se están escribiendo los últimos datos soltados; no se escribió nada más.</translation>
     </message>
     <message>
         <source>Found in all groups</source>
         <translation>Encontrado en todos los grupos</translation>
-    </message>
-    <message>
-        <source>Finding...</source>
-        <translation>Buscando...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>Sin coincidencias</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 coincidencia</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n coincidencia</numerusform>
-            <numerusform>%n coincidencias</numerusform>
-        </translation>
     </message>
     <message>
         <source>Data in %1</source>
@@ -829,48 +873,6 @@ La lista de «%2» no se puede guardar. ¿Salir sin guardarla? %3</translation>
         <translation>ventana sin título</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>«%1» es de solo lectura (%2): no se cargó completo. «Actualizar grupo» lo vuelve a cargar.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>«%1» no se cargó completo: %2
-
-¿Editarlo de todos modos? Los elementos legibles se conservan; los valores ilegibles se quitarán del grupo la próxima vez que se guarde.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>«%1» se puede editar; los valores ilegibles desaparecerán la próxima vez que se guarde.</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>No se movió nada: «%1» no se cargó completo (%2).</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>Otro programa cambió «%1» en el almacén desde que se mostró aquí, y la lista contiene cambios suyos que aún no se han guardado.
-
-Conservar los míos: la lista se queda como está y, al guardarse, sustituye a la versión del otro programa.
-Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y sus cambios se descartan.</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Conservar los míos</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>Tomar los suyos</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>«%1» se volvió a cargar: otro programa lo cambió.</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
@@ -1003,6 +1005,17 @@ Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y
     <message>
         <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
         <translation>Este escritorio no concede a Vellora Manager ningún atajo propio. Asigne la orden vellora-manager --pick a un atajo en la configuración del teclado del escritorio; Ayuda &gt; Contenido explica cómo.</translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Se soltó sobre la propia ventana del programa; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>Todavía se están escribiendo los últimos datos soltados; no se escribió nada más.</translation>
     </message>
 </context>
 </TS>

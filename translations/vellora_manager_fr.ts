@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>«&#xa0;%1&#xa0;» est en lecture seule (%2)&#xa0;: il n&apos;a pas été chargé en entier. «&#xa0;Actualiser le groupe&#xa0;» le recharge.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier&#xa0;: %2
+
+Le modifier quand même&#xa0;? Les éléments lisibles sont conservés&#xa0;; les valeurs illisibles seront retirées du groupe lors de son prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>«&#xa0;%1&#xa0;» peut être modifié&#xa0;; les valeurs illisibles disparaîtront à son prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>Rien n&apos;a été déplacé&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Un autre programme a modifié «&#xa0;%1&#xa0;» dans le stockage depuis son affichage ici, et la liste contient des modifications de votre part pas encore enregistrées.
+
+Garder les miennes&#xa0;: la liste reste telle quelle et remplace la version de l&apos;autre programme à l&apos;enregistrement.
+Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre programme l&apos;a laissé, et vos modifications sont abandonnées.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Garder les miennes</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Prendre les leurs</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>«&#xa0;%1&#xa0;» a été rechargé&#xa0;: un autre programme l&apos;a modifié.</translation>
+    </message>
+</context>
+<context>
     <name>TDialogs</name>
     <message>
         <source>Cancel</source>
@@ -206,35 +273,12 @@ de votre logiciel de courriel.</translation>
         <translation>Voulez-vous vraiment supprimer toutes les données sélectionnées&#xa0;?</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>Déposé sur la fenêtre du programme lui-même&#xa0;; rien n&apos;a été saisi.</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>La saisie du dernier dépôt est en cours&#xa0;; rien de plus n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Found in all groups</source>
         <translation>Trouvé dans tous les groupes</translation>
-    </message>
-    <message>
-        <source>Finding...</source>
-        <translation>Recherche...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>Aucun résultat</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 résultat</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n résultat</numerusform>
-            <numerusform>%n résultats</numerusform>
-        </translation>
     </message>
     <message>
         <source>Data in %1</source>
@@ -829,48 +873,6 @@ La liste de «&#xa0;%2&#xa0;» ne peut pas être enregistrée. Quitter sans l&ap
         <translation>fenêtre sans titre</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>«&#xa0;%1&#xa0;» est en lecture seule (%2)&#xa0;: il n&apos;a pas été chargé en entier. «&#xa0;Actualiser le groupe&#xa0;» le recharge.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier&#xa0;: %2
-
-Le modifier quand même&#xa0;? Les éléments lisibles sont conservés&#xa0;; les valeurs illisibles seront retirées du groupe lors de son prochain enregistrement.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>«&#xa0;%1&#xa0;» peut être modifié&#xa0;; les valeurs illisibles disparaîtront à son prochain enregistrement.</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>Rien n&apos;a été déplacé&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier (%2).</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>Un autre programme a modifié «&#xa0;%1&#xa0;» dans le stockage depuis son affichage ici, et la liste contient des modifications de votre part pas encore enregistrées.
-
-Garder les miennes&#xa0;: la liste reste telle quelle et remplace la version de l&apos;autre programme à l&apos;enregistrement.
-Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre programme l&apos;a laissé, et vos modifications sont abandonnées.</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Garder les miennes</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>Prendre les leurs</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>«&#xa0;%1&#xa0;» a été rechargé&#xa0;: un autre programme l&apos;a modifié.</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
@@ -1003,6 +1005,17 @@ Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre program
     <message>
         <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
         <translation>Ce bureau n&apos;accorde à Vellora Manager aucun raccourci propre. Associez la commande vellora-manager --pick à un raccourci dans les paramètres du clavier du bureau&#xa0;; Aide &gt; Sommaire explique comment.</translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Déposé sur la fenêtre du programme lui-même&#xa0;; rien n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>La saisie du dernier dépôt est en cours&#xa0;; rien de plus n&apos;a été saisi.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 件一致</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 件一致</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>「%1」は読み取り専用です (%2): すべては読み込めませんでした。「グループの再読み込み」で読み込み直せます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>「%1」をすべては読み込めませんでした: %2
+
+それでも編集しますか? 読み込めた項目は残り、読み込めなかった値は次に保存するときにグループから削除されます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>「%1」は編集できます。読み込めなかった値は次に保存するときに削除されます。</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>何も移動しませんでした: 「%1」をすべては読み込めませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>ここに表示してから、別のプログラムがストア内の「%1」を変更しました。一覧には、まだ保存していない変更があります。
+
+自分の変更を残す: 一覧はそのままで、保存時に別のプログラムの版を置き換えます。
+相手の変更を採用: 別のプログラムが残したとおりにグループを表示し、あなたの変更は破棄されます。</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>自分の変更を残す</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>相手の変更を採用</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>「%1」を読み込み直しました: 別のプログラムが変更しました。</translation>
+    </message>
+</context>
+<context>
     <name>TDialogs</name>
     <message>
         <source>Cancel</source>
@@ -203,34 +269,12 @@ your email-client.</source>
         <translation>選択したデータをすべて削除してもよろしいですか?</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>このプログラム自身のウィンドウにドロップされたため、何も入力しませんでした。</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>前回ドロップしたデータをまだ入力中のため、それ以上は入力しませんでした。</translation>
     </message>
     <message>
         <source>Found in all groups</source>
         <translation>すべてのグループでの検索結果</translation>
-    </message>
-    <message>
-        <source>Finding...</source>
-        <translation>検索中...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>一致なし</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 件一致</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n 件一致</numerusform>
-        </translation>
     </message>
     <message>
         <source>Data in %1</source>
@@ -825,48 +869,6 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
         <translation>無題のウィンドウ</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>「%1」は読み取り専用です (%2): すべては読み込めませんでした。「グループの再読み込み」で読み込み直せます。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>「%1」をすべては読み込めませんでした: %2
-
-それでも編集しますか? 読み込めた項目は残り、読み込めなかった値は次に保存するときにグループから削除されます。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>「%1」は編集できます。読み込めなかった値は次に保存するときに削除されます。</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>何も移動しませんでした: 「%1」をすべては読み込めませんでした (%2)。</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>ここに表示してから、別のプログラムがストア内の「%1」を変更しました。一覧には、まだ保存していない変更があります。
-
-自分の変更を残す: 一覧はそのままで、保存時に別のプログラムの版を置き換えます。
-相手の変更を採用: 別のプログラムが残したとおりにグループを表示し、あなたの変更は破棄されます。</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>自分の変更を残す</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>相手の変更を採用</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>「%1」を読み込み直しました: 別のプログラムが変更しました。</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV ファイル (*.csv);;すべてのファイル (*)</translation>
     </message>
@@ -997,6 +999,17 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
         <translation>このデスクトップでは Vellora Manager が独自のショートカットを持てません。デスクトップのキーボード設定でコマンド vellora-manager --pick にショートカットを割り当ててください。手順は「ヘルプ」&gt;「目次」にあります。</translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>このプログラム自身のウィンドウにドロップされたため、何も入力しませんでした。</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>前回ドロップしたデータをまだ入力中のため、それ以上は入力しませんでした。</translation>
     </message>
 </context>
 </TS>

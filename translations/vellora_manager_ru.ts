@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Ничего не найдено</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 совпадение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>«%1» доступна только для чтения (%2): она загрузилась не полностью. «Обновить группу» загрузит её заново.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>«%1» загрузилась не полностью: %2
+
+Всё равно изменить? Читаемые элементы сохранятся; нечитаемые значения будут удалены из группы при следующем сохранении.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>«%1» можно изменять; нечитаемые значения пропадут при следующем сохранении.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>Ничего не перемещено: «%1» загрузилась не полностью (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Другая программа изменила «%1» в хранилище после того, как группа была показана здесь, а в списке есть ваши несохранённые изменения.
+
+Оставить мои: список остаётся как есть и при сохранении заменяет версию другой программы.
+Взять их: список показывает группу такой, какой её оставила другая программа, а ваши изменения отбрасываются.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Оставить мои</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Взять их</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>«%1» загружена заново: её изменила другая программа.</translation>
+    </message>
+</context>
+<context>
     <name>TDialogs</name>
     <message>
         <source>Cancel</source>
@@ -209,36 +277,12 @@ your email-client.</source>
         <translation>Удалить все выделенные данные?</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>Данные отпущены над окном самой программы; ничего не набрано.</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>Предыдущие данные ещё набираются; больше ничего не набрано.</translation>
     </message>
     <message>
         <source>Found in all groups</source>
         <translation>Найдено во всех группах</translation>
-    </message>
-    <message>
-        <source>Finding...</source>
-        <translation>Поиск...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>Ничего не найдено</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 совпадение</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n совпадение</numerusform>
-            <numerusform>%n совпадения</numerusform>
-            <numerusform>%n совпадений</numerusform>
-        </translation>
     </message>
     <message>
         <source>Data in %1</source>
@@ -833,48 +877,6 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
         <translation>окно без заголовка</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>«%1» доступна только для чтения (%2): она загрузилась не полностью. «Обновить группу» загрузит её заново.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>«%1» загрузилась не полностью: %2
-
-Всё равно изменить? Читаемые элементы сохранятся; нечитаемые значения будут удалены из группы при следующем сохранении.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>«%1» можно изменять; нечитаемые значения пропадут при следующем сохранении.</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>Ничего не перемещено: «%1» загрузилась не полностью (%2).</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>Другая программа изменила «%1» в хранилище после того, как группа была показана здесь, а в списке есть ваши несохранённые изменения.
-
-Оставить мои: список остаётся как есть и при сохранении заменяет версию другой программы.
-Взять их: список показывает группу такой, какой её оставила другая программа, а ваши изменения отбрасываются.</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Оставить мои</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>Взять их</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>«%1» загружена заново: её изменила другая программа.</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>Файлы CSV (*.csv);;Все файлы (*)</translation>
     </message>
@@ -1009,6 +1011,17 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
         <translation>Этот рабочий стол не даёт Vellora Manager собственного сочетания клавиш. Назначьте команде vellora-manager --pick сочетание клавиш в настройках клавиатуры рабочего стола; как это сделать, описано в разделе Справка &gt; Содержание.</translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>Данные отпущены над окном самой программы; ничего не набрано.</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>Предыдущие данные ещё набираются; больше ничего не набрано.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,72 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>正在查找...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>无匹配项</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 个匹配项</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 个匹配项</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>“%1”为只读（%2）：它没有完整载入。“刷新分组”会重新载入它。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>“%1”没有完整载入：%2
+
+仍要编辑吗？可读取的项目会保留；无法读取的值将在下次保存时从分组中移除。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>“%1”可以编辑；无法读取的值将在下次保存时移除。</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>未移动任何内容：“%1”没有完整载入（%2）。</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>自“%1”在此显示以来，另一个程序在存储中更改了它，而列表中有您尚未保存的更改。
+
+保留我的：列表保持不变，保存时替换另一个程序的版本。
+采用对方的：列表显示另一个程序留下的分组，您的更改将被丢弃。</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>保留我的</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>采用对方的</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>已重新载入“%1”：另一个程序更改了它。</translation>
+    </message>
+</context>
+<context>
     <name>TDialogs</name>
     <message>
         <source>Cancel</source>
@@ -203,34 +269,12 @@ your email-client.</source>
         <translation>确定要删除所有选中的数据吗？</translation>
     </message>
     <message>
-        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
-        <translation>拖放到了本程序自己的窗口上，未输入任何内容。</translation>
-    </message>
-    <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>仍在输入上一次拖放的数据，未再输入其他内容。</translation>
     </message>
     <message>
         <source>Found in all groups</source>
         <translation>在所有分组中找到</translation>
-    </message>
-    <message>
-        <source>Finding...</source>
-        <translation>正在查找...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>无匹配项</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 个匹配项</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n 个匹配项</numerusform>
-        </translation>
     </message>
     <message>
         <source>Data in %1</source>
@@ -825,48 +869,6 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
         <translation>无标题窗口</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>“%1”为只读（%2）：它没有完整载入。“刷新分组”会重新载入它。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>“%1”没有完整载入：%2
-
-仍要编辑吗？可读取的项目会保留；无法读取的值将在下次保存时从分组中移除。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>“%1”可以编辑；无法读取的值将在下次保存时移除。</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>未移动任何内容：“%1”没有完整载入（%2）。</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>自“%1”在此显示以来，另一个程序在存储中更改了它，而列表中有您尚未保存的更改。
-
-保留我的：列表保持不变，保存时替换另一个程序的版本。
-采用对方的：列表显示另一个程序留下的分组，您的更改将被丢弃。</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>保留我的</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>采用对方的</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>已重新载入“%1”：另一个程序更改了它。</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv);;All files (*)</source>
         <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
     </message>
@@ -997,6 +999,17 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>This desktop gives Vellora Manager no shortcut of its own. Bind the command vellora-manager --pick to a shortcut in the desktop&apos;s keyboard settings; Help &gt; Contents says how.</source>
         <translation>此桌面环境不为 Vellora Manager 提供专属快捷键。请在桌面环境的键盘设置中为命令 vellora-manager --pick 设置快捷键；具体步骤见“帮助 &gt; 目录”。</translation>
+    </message>
+</context>
+<context>
+    <name>TypingDrag</name>
+    <message>
+        <source>Dropped on the program&apos;s own window; nothing was typed.</source>
+        <translation>拖放到了本程序自己的窗口上，未输入任何内容。</translation>
+    </message>
+    <message>
+        <source>Still typing the last drop; nothing more was typed.</source>
+        <translation>仍在输入上一次拖放的数据，未再输入其他内容。</translation>
     </message>
 </context>
 </TS>

@@ -22,8 +22,8 @@ void TfrmMain::ConnectDataList()
     // An edit opened in the list itself asks as the commands do; one that met a
     // reload doesn't open on a row that now holds something else.
     m_ui.ltvData->onEditing = [this] {
-        const int loads = m_shown.loads;
-        return GroupMayChange() && loads == m_shown.loads;
+        const int loads = m_shownGroup->loads();
+        return m_shownGroup->mayChange() && loads == m_shownGroup->loads();
     };
     // The line editor relays out the whole text at every key (about a second for a
     // megabyte) and shows line breaks as nothing: such items open in a dialog.
@@ -88,7 +88,7 @@ QListWidgetItem *TfrmMain::AppendDataItems(const QStringList &texts)
     CloseFind();
     // An open edit keeps what was typed before the new items come.
     m_ui.ltvData->endEdit();
-    if (!GroupMayChange())
+    if (!m_shownGroup->mayChange())
         return nullptr;
     m_ui.ltvData->setFocus();
     if (texts.isEmpty())
@@ -113,7 +113,7 @@ QListWidgetItem *TfrmMain::AppendDataItems(const QStringList &texts)
 
 void TfrmMain::mitEditDataClick()
 {
-    if (Finding() || !GroupMayChange())
+    if (Finding() || !m_shownGroup->mayChange())
         return;
     m_ui.ltvData->setFocus();
     // The focused item, which need not be selected.
@@ -123,7 +123,7 @@ void TfrmMain::mitEditDataClick()
 void TfrmMain::mitDeleteDataClick()
 {
     // A reload on the way leaves nothing selected.
-    if (Finding() || !m_ui.ltvData->selectionModel()->hasSelection() || !GroupMayChange()
+    if (Finding() || !m_ui.ltvData->selectionModel()->hasSelection() || !m_shownGroup->mayChange()
         || !m_ui.ltvData->selectionModel()->hasSelection())
         return;
     if (m_ui.mitConfirmDelete->isChecked()

@@ -1,78 +1,41 @@
-// Find: a search of every group's name and data as the user types, shown in place
-// of the data list. The search only reads; going to a match selects its group (which
-// saves the list left, as any group change does) and the item.
+// Find: the finder searches the library in place of the data list; the window
+// saves the list before a search and selects what was found.
 
 #include "main_window.h"
 
 #include "caption_panel.h"
 #include "data_list.h"
-#include "dialogs.h"
 #include "find_bar.h"
-#include "find_index.h"
+#include "finder.h"
 #include "groups_tree.h"
 #include "status_bar.h"
 
-#include <QAction>
-#include <QLineEdit>
-#include <QToolButton>
-
 void TfrmMain::ConnectFind()
 {
-    m_found = new TFindMatchesModel(this);
-    m_ui.lvwFound->setModel(m_found);
-    connect(m_found, &TFindMatchesModel::filled, this, &TfrmMain::FindFilled);
-    connect(m_ui.lvwFound->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            [this] { ltvDataChange(); });
-    connect(m_ui.pnlFind->edit(), &QLineEdit::textChanged, this, &TfrmMain::FindTextChanged);
-    connect(m_ui.pnlFind->closeButton(), &QToolButton::clicked, this, [this] {
-        CloseFind();
-        m_ui.ltvData->setFocus();
-    });
-    m_ui.pnlFind->onEscape = m_ui.lvwFound->onEscape = [this] {
-        CloseFind();
-        m_ui.ltvData->setFocus();
-    };
-    m_ui.pnlFind->onReturn = m_ui.lvwFound->onGoTo = [this] { RunReportingErrors(this, [&] { GoToFound(); }); };
-    m_ui.pnlFind->onDown = [this] {
-        if (m_found->rowCount() == 0)
-            return;
-        m_ui.lvwFound->setFocus();
-        if (!m_ui.lvwFound->currentIndex().isValid())
-            m_ui.lvwFound->setCurrentIndex(m_found->index(0, 0));
-    };
+    m_finder = new Finder(m_ui.pnlFind, m_ui.lvwFound, m_ui.ltvData, *this, this, this);
     m_ui.lvwFound->onStartDrag = [this] { ltvDataStartDrag(m_ui.lvwFound); };
     // A group the user picks in the tree is shown in the list.
-    connect(m_ui.tevGroups, &QTreeWidget::currentItemChanged, this, [this] {
-        if (Finding() && !m_goingToFound)
-            CloseFind();
-    });
+    connect(m_ui.tevGroups, &QTreeWidget::currentItemChanged, this, [this] { m_finder->groupChosen(); });
 }
 
 bool TfrmMain::Finding() const
 {
-    return !m_ui.pnlFind->isHidden();
+    return m_finder->finding();
 }
 
 void TfrmMain::mitFindDataClick()
 {
-    if (!Finding()) {
-        // What the list holds is what is searched; a failed save leaves the list shown.
-        SaveShownGroupForFind();
-        m_ui.ltvData->hide();
-        m_ui.pnlFind->show();
-        m_ui.lvwFound->show();
-        m_ui.pnlDataView->setCaption(tr("Found in all groups"));
-        ltvDataChange();
-        // The store may have changed since the last search.
-        FindTextChanged();
-    }
-    m_ui.pnlFind->edit()->setFocus();
-    m_ui.pnlFind->edit()->selectAll();
+    m_finder->open();
 }
 
-void TfrmMain::SaveShownGroupForFind()
+void TfrmMain::CloseFind()
 {
-    SaveShownGroupInto(m_found);
+    m_finder->close();
+}
+
+QStringList TfrmMain::FoundTexts() const
+{
+    return m_finder->foundTexts();
 }
 
 void TfrmMain::SaveShownGroupInto(TFindMatchesModel *index)
@@ -89,74 +52,37 @@ void TfrmMain::SaveShownGroupInto(TFindMatchesModel *index)
     index->updateGroup(GroupPath(shown), DataItems(), indexCurrent);
 }
 
-void TfrmMain::FindTextChanged()
+void TfrmMain::saveListInto(TFindMatchesModel *index)
 {
-    if (!Finding())
-        return;
-    RunReportingErrors(this, [&] {
-        const bool reloaded = m_found->refreshLibrary();
-        m_ui.pnlFind->setCount(tr("Finding..."));
-        m_found->search(m_ui.pnlFind->edit()->text(), reloaded);
-    });
+    SaveShownGroupInto(index);
 }
 
-void TfrmMain::FindFilled()
+void TfrmMain::findingChanged(bool finding)
 {
-    if (const QString error = m_found->takeError(); !error.isEmpty()) {
-        m_ui.pnlFind->setCount(QString());
-        ReportError(this, error);
-        return;
-    }
-    const int count = m_found->rowCount();
-    if (m_ui.pnlFind->edit()->text().isEmpty())
-        m_ui.pnlFind->setCount(QString());
-    else if (count == 0)
-        m_ui.pnlFind->setCount(tr("No matches"));
-    else
-        m_ui.pnlFind->setCount(count == 1 ? tr("1 match") : tr("%n matches", nullptr, count));
-}
-
-void TfrmMain::CloseFind()
-{
-    if (!Finding())
-        return;
-    m_ui.pnlFind->hide();
-    m_ui.lvwFound->hide();
-    m_ui.ltvData->show();
-    if (const QTreeWidgetItem *shown = m_ui.tevGroups->currentItem())
+    if (finding)
+        m_ui.pnlDataView->setCaption(tr("Found in all groups"));
+    else if (const QTreeWidgetItem *shown = m_ui.tevGroups->currentItem())
         m_ui.pnlDataView->setCaption(tr("Data in %1").arg(shown->text(0)));
     ltvDataChange();
 }
 
-void TfrmMain::GoToFound()
+void TfrmMain::goTo(const TGroupPath &path, int item, const QString &text)
 {
-    QModelIndex at = m_ui.lvwFound->currentIndex();
-    if (!at.isValid())
-        at = m_found->index(0, 0);
-    if (!at.isValid())
-        return;
-    const TFindIndex::TEntry found = m_found->entry(at.row());
-    const TFindIndex::TGroup &group = m_found->library().Groups()[size_t(found.group)];
-    const TGroupPath path = group.path;
-    const QString text = found.item < 0 ? QString() : group.items.at(found.item);
-    CloseFind();
     QTreeWidgetItem *node = GroupNode(m_ui.tevGroups, path);
     if (!node) {
         m_ui.stbManager->setPanelText(0, tr("The group \"%1\" is no longer in the tree.").arg(path.last()));
         return;
     }
-    m_goingToFound = true;
     m_ui.tevGroups->setCurrentItem(node);
-    m_goingToFound = false;
     if (m_ui.tevGroups->currentItem() != node)
         return; // the group being left couldn't be saved
-    if (found.item < 0) {
+    if (item < 0) {
         m_ui.tevGroups->setFocus();
         return;
     }
     // The list is read again as the group is selected; the item is looked for by its
     // text where another program moved it meanwhile.
-    int row = found.item;
+    int row = item;
     if (row >= m_ui.ltvData->count() || m_ui.ltvData->item(row)->text() != text) {
         row = -1;
         for (int i = 0; i < m_ui.ltvData->count() && row < 0; ++i)
@@ -173,21 +99,12 @@ void TfrmMain::GoToFound()
     m_ui.ltvData->scrollToItem(m_ui.ltvData->item(row));
 }
 
-QStringList TfrmMain::FoundTexts() const
+void TfrmMain::focusList()
 {
-    // In the order shown; a group's row stands for all of its data, as a group dragged
-    // from the tree does.
-    QStringList texts;
-    const QItemSelectionModel *selection = m_ui.lvwFound->selectionModel();
-    for (int row = 0; row < m_found->rowCount(); ++row) {
-        if (!selection->isRowSelected(row, {}))
-            continue;
-        const TFindIndex::TEntry &found = m_found->entry(row);
-        const TFindIndex::TGroup &group = m_found->library().Groups()[size_t(found.group)];
-        if (found.item < 0)
-            texts += group.items;
-        else
-            texts.append(group.items.at(found.item));
-    }
-    return texts;
+    m_ui.ltvData->setFocus();
+}
+
+void TfrmMain::foundSelectionChanged()
+{
+    ltvDataChange();
 }

@@ -190,8 +190,7 @@ void TfrmMain::mitDeleteGroupClick()
         m_deletingNode = selected;
         m_ui.tevGroups->setCurrentItem(neighbour);
         m_deletingNode = nullptr;
-        if (m_shown.node == selected)
-            m_shown = {};
+        m_shownGroup->forget(selected);
         delete selected;
     }
     if (m_ui.tevGroups->topLevelItemCount() == 0)

@@ -143,3 +143,12 @@ void TGroupsTree::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
     if (forwards)
         focusNextPrevChild(*forwards);
 }
+
+TGroupPath groupPathOf(const QTreeWidgetItem *node)
+{
+    if (!node)
+        return {};
+    if (const QTreeWidgetItem *parent = node->parent())
+        return {parent->text(0), node->text(0)};
+    return {node->text(0)};
+}

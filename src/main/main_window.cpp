@@ -7,6 +7,8 @@
 #include "groups_tree.h"
 #include "caption_panel.h"
 #include "icons.h"
+#include "shown_group.h"
+#include "window_settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,6 +34,8 @@ void SetNodeImage(QTreeWidgetItem *node, int image)
 TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMainWindow(parent)
 {
     m_ui.setupUi(this);
+    m_shownGroup = std::make_unique<ShownGroup>(m_ui.ltvData, this, static_cast<ShownGroup::Host &>(*this));
+    MakeSettings();
     BindCommands();
     ConnectChrome();
     ConnectGroupsTree();
@@ -46,7 +50,7 @@ TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMai
     // Choosing the shown group again shows what the store holds now.
     connect(m_ui.tevGroups, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) {
         if (node == m_ui.tevGroups->currentItem())
-            FollowStore();
+            m_shownGroup->followStore();
     });
     connect(m_ui.splGroupsData, &QSplitter::splitterMoved, this,
             [this] { m_groupsPanelWidth = m_ui.splGroupsData->sizes().value(0, m_groupsPanelWidth); });
@@ -70,21 +74,22 @@ TfrmMain::~TfrmMain()
     delete m_picker;
     // A delivery still under way is cut short: its keys are released and the
     // keymap put back before the window goes.
-    m_filling->cancel();
-    m_filling->join();
+    m_typingDrag->cancelDelivery();
     // FormDestroy: the settings when the close request didn't save them, then the
     // toolbar positions. No box may open here: its event loop would run while the
     // window is half gone.
     RunWarningOfErrors([&] {
-        if (!m_settingsSaved)
+        if (!m_settings->saved())
             SaveSettings(true);
     });
     RunWarningOfErrors([&] { SaveToolbarPositions(); });
     qApp->removeEventFilter(this);
     // The children are deleted after this part of the window is gone: none of them
     // may call back into it on the way (a list being emptied, a tree losing its node).
-    for (QObject *child : findChildren<QObject *>())
+    for (QObject *child : findChildren<QObject *>()) {
         QObject::disconnect(child, nullptr, this, nullptr);
+        QObject::disconnect(child, nullptr, m_finder, nullptr);
+    }
     m_ui.tevGroups->onEditing = nullptr;
     m_ui.tevGroups->onEdited = nullptr;
     m_ui.ltvData->onEditing = nullptr;
@@ -92,11 +97,7 @@ TfrmMain::~TfrmMain()
 
 TGroupPath TfrmMain::GroupPath(const QTreeWidgetItem *node)
 {
-    if (!node)
-        return {};
-    if (const QTreeWidgetItem *parent = node->parent())
-        return {parent->text(0), node->text(0)};
-    return {node->text(0)};
+    return groupPathOf(node);
 }
 
 QTreeWidgetItem *TfrmMain::GroupNode(const QTreeWidget *tree, const TGroupPath &path)
@@ -127,7 +128,6 @@ QStringList TfrmMain::DataItems() const
 
 void TfrmMain::FormCreate()
 {
-    Dragging = false;
     RunReportingErrors(this, [&] { LoadToolbarPositions(); });
     m_ui.tevGroups->clear();
     RunReportingErrors(this, [&] { LoadTree(GroupStore::LoadGroupTree()); });
@@ -217,11 +217,21 @@ void TfrmMain::SortSiblings(QTreeWidgetItem *node)
         m_ui.tevGroups->setCurrentItem(current);
 }
 
+QTreeWidgetItem *TfrmMain::currentNode() const
+{
+    return m_ui.tevGroups->currentItem();
+}
+
+bool TfrmMain::dragging() const
+{
+    return Dragging();
+}
+
 void TfrmMain::tevGroupsChanging(QTreeWidgetItem *previous)
 {
     m_ui.ltvData->endEdit();
     // A group being deleted must not get its key back.
-    if (previous && previous != m_deletingNode && ShownGroupMaySave(previous, true))
+    if (previous && previous != m_deletingNode && m_shownGroup->maySave(previous, true))
         GroupStore::SaveGroupData(GroupPath(previous), DataItems());
 }
 
@@ -239,7 +249,7 @@ void TfrmMain::tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previo
     }
     if (!current)
         return;
-    ShowGroup(current);
+    m_shownGroup->show(current);
     m_ui.pnlDataView->setCaption(tr("Data in %1").arg(current->text(0)));
     UpdateGroupCaptions(current->text(0));
 }
@@ -249,7 +259,7 @@ bool TfrmMain::FormCloseQuery()
     m_ui.ltvData->endEdit();
     m_quitUnsaved = false;
     QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
-    if (!selected || !ShownGroupMaySave(selected, true))
+    if (!selected || !m_shownGroup->maySave(selected, true))
         return true;
     try {
         GroupStore::SaveGroupData(GroupPath(selected), DataItems());
@@ -257,8 +267,8 @@ bool TfrmMain::FormCloseQuery()
     } catch (const ERegistryException &e) {
         // One question, so that a store that can't take the save never keeps the
         // program from ending.
-        const QString loss = DataItems() == m_shown.baseline ? tr("It has no changes since it was shown.")
-                                                             : tr("Its changes will be lost.");
+        const QString loss = DataItems() == m_shownGroup->baseline() ? tr("It has no changes since it was shown.")
+                                                                     : tr("Its changes will be lost.");
         m_quitUnsaved = TDialogs::current().confirm(
             //: %1 is the store's error, %2 the group's name, %3 whether changes are lost.
             this, tr("%1\n\nThe list of \"%2\" can't be saved. Quit without saving it? %3")
@@ -275,9 +285,9 @@ void TfrmMain::closeEvent(QCloseEvent *event)
     }
     // After the user chose to quit unsaved, the settings' failure is no news.
     if (m_quitUnsaved)
-        m_settingsSaved = RunWarningOfErrors([&] { SaveSettings(false); });
+        m_settings->setSaved(RunWarningOfErrors([&] { SaveSettings(false); }));
     else
-        m_settingsSaved = RunReportingErrors(this, [&] { SaveSettings(false); });
+        m_settings->setSaved(RunReportingErrors(this, [&] { SaveSettings(false); }));
     // A picker left open would keep the program running without its window.
     if (m_picker)
         m_picker->hide();
@@ -289,7 +299,7 @@ void TfrmMain::EndProgram()
     // A window never shown has no settings of its own yet, and no edits.
     if (m_shownOnce)
         SaveWithoutQuestions();
-    m_settingsSaved = true;
+    m_settings->setSaved(true);
 }
 
 void TfrmMain::SaveForSessionEnd()
@@ -304,8 +314,8 @@ void TfrmMain::SaveWithoutQuestions()
 {
     m_ui.ltvData->endEdit();
     QTreeWidgetItem *selected = m_ui.tevGroups->currentItem();
-    if (selected && !ShownGroupMaySave(selected, false)) {
-        if (DataItems() != m_shown.baseline)
+    if (selected && !m_shownGroup->maySave(selected, false)) {
+        if (DataItems() != m_shownGroup->baseline())
             qWarning().noquote() << tr("The changes to \"%1\" were not saved: the group is read-only, or another "
                                        "program changed it.")
                                         .arg(selected->text(0));

@@ -5,13 +5,17 @@
 
 #include <QMainWindow>
 
+#include <memory>
 #include <optional>
 #include <variant>
 
 #include "delivery.h"
 #include "filling_types.h"
 #include "group_store.h"
+#include "finder.h"
 #include "main_window_ui.h"
+#include "shown_group.h"
+#include "typing_drag.h"
 
 class QListWidgetItem;
 class QTimer;
@@ -21,12 +25,14 @@ class TX11ActiveWindowWatch;
 class TFindMatchesModel;
 class TPicker;
 class TGlobalShortcut;
+class WindowSettings;
 
 // Image and selected image of a node, as an index into the groups images; a node
 // gets it when it is made, and is sorted among its siblings when its text changes.
 void SetNodeImage(QTreeWidgetItem *node, int image);
 
-class TfrmMain : public QMainWindow {
+class TfrmMain : public QMainWindow, private TypingDrag::Host, private ShownGroup::Host,
+                 private Finder::Host {
     Q_OBJECT
 
 public:
@@ -46,7 +52,7 @@ public:
     QString StoredCustomCaption() const;
     TTypingSpeed CurrentTypingSpeed() const;
     int CurrentPauseBetweenFieldsMs() const;
-    TFillingJob *FillingJob() const { return m_filling; }
+    TFillingJob *FillingJob() const { return m_typingDrag->fillingJob(); }
 
     // The close request's work: saves the selected group's list unless it is read-only
     // or another program changed the group (then it may ask whose to keep). When the
@@ -77,8 +83,8 @@ public:
     // A drag cancelled by Escape types nothing, wherever the pointer is.
     void ltvDataEndDrag(QWidget *sender, const QPoint &at, bool cancelled = false);
     void tevGroupsDragDrop(QTreeWidgetItem *target);
-    // Raised while data are dragged out of the list or the tree.
-    bool Dragging = false;
+    // True while data are dragged out of the list or the tree.
+    bool Dragging() const { return m_typingDrag->dragging(); }
 
     void setVisible(bool visible) override;
 
@@ -108,30 +114,9 @@ private:
     void SortSiblings(QTreeWidgetItem *node);
     void tevGroupsChanging(QTreeWidgetItem *previous);
     void tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previous);
-
-    // The shown group against the store (shown_group.cpp). A group that did not load
-    // whole is read-only until the user agrees to drop what could not be read; a
-    // group another program changed is reloaded, or the user chooses whose to keep.
-    struct TShownGroup {
-        const QTreeWidgetItem *node = nullptr;
-        // The store's copy as last read, and the list it filled.
-        GroupStore::TGroupContent stored;
-        QStringList baseline;
-        qint64 storeVersion = -1;
-        // The version at which the store's copy was last found changed.
-        qint64 changedAt = -1;
-        bool readOnly = false;
-        int loads = 0;
-    };
-    void ShowGroup(QTreeWidgetItem *node);
-    bool GroupMayChange();
-    bool MayMoveInto(const QTreeWidgetItem *target);
-    bool ShownGroupMaySave(const QTreeWidgetItem *node, bool mayAsk);
     void SaveWithoutQuestions();
-    void FollowStore();
-    std::optional<GroupStore::TGroupContent> ChangedUnderTheWindow();
-    bool KeepMine(const GroupStore::TGroupContent &theirs);
-    QString ShownGroupNote() const;
+    QTreeWidgetItem *currentNode() const override;
+    bool dragging() const override;
 
     // Group commands (group_commands.cpp).
     void ConnectGroupsTree();
@@ -165,14 +150,15 @@ private:
     void ConnectFind();
     bool Finding() const;
     void mitFindDataClick();
-    void SaveShownGroupForFind();
-    // The same for another index of the library.
+    // Saves the shown group as leaving it does, and into this index of the library.
     void SaveShownGroupInto(TFindMatchesModel *index);
-    void FindTextChanged();
-    void FindFilled();
-    void GoToFound();
     void CloseFind();
     QStringList FoundTexts() const;
+    void saveListInto(TFindMatchesModel *index) override;
+    void findingChanged(bool finding) override;
+    void goTo(const TGroupPath &path, int item, const QString &text) override;
+    void focusList() override;
+    void foundSelectionChanged() override;
 
     // The clipboard (clipboard_commands.cpp).
     void mitCopyDataClick();
@@ -188,8 +174,12 @@ private:
     void ConnectDragAndDrop(TFillingJob::TBackendFactory factory);
     void ltvDataStartDrag(QWidget *sender);
     QStringList DraggedTexts(const QWidget *sender) const;
-    void EndDrag(QWidget *sender, const QPoint &at, bool cancelled, const QWidget *under, bool onOwnWindow);
     void AppEventMessage();
+    TDeliveryRequest dragRequest(const QWidget *source) const override;
+    void showStatus(const QString &text) override;
+    void showReason(const QString &text) override;
+    void showPointer(const QString &at) override;
+    void showMessage(const QString &text) override;
 
     // Typing into the window active before this one (previous_window_commands.cpp).
     void ConnectPreviousWindow();
@@ -238,37 +228,31 @@ private:
     void SetSplitterShown(bool shown);
     void AppEventHint(const QString &hint);
 
-    // Window settings: placement, listed properties, toolbar positions (window_settings.cpp).
+    // Window settings: placement, listed properties, toolbar positions (stored_properties.cpp).
+    void MakeSettings();
     void RestoreSettings();
     void SaveSettings(bool destroying);
     void LoadToolbarPositions();
     void SaveToolbarPositions();
 
     TfrmMainUi m_ui;
-    TShownGroup m_shown;
-    bool m_following = false;
+    std::unique_ptr<ShownGroup> m_shownGroup;
     // Set while the tree's selection is put back after a failed save.
     bool m_revertingSelection = false;
     // The node Delete is removing: it is not saved on the way out.
     QTreeWidgetItem *m_deletingNode = nullptr;
     bool m_shownOnce = false;
     bool m_showPending = false;
-    bool m_settingsSaved = false;
     // The user chose to quit although the list could not be saved.
     bool m_quitUnsaved = false;
-    QTimer *m_pointerReadout = nullptr;
-    TFillingJob *m_filling = nullptr;
+    TypingDrag *m_typingDrag = nullptr;
     TX11ActiveWindowWatch *m_previousWindow = nullptr; // none where no X display says
     TPicker *m_picker = nullptr; // a window of its own, made when first asked for
     TGlobalShortcut *m_pickerHotkey = nullptr; // none where the desktop alone binds --pick
     QKeySequence m_pickerKeys;
     std::uint32_t m_pickTarget = 0; // on X11, the window active when it was asked for
-    TFindMatchesModel *m_found = nullptr;
-    // Set while a match's group is being selected, which keeps the find bar's state.
-    bool m_goingToFound = false;
-    // The frame around the window in its normal state, for the place it is saved at
-    // while maximised.
-    QMargins m_normalFrameMargins;
+    Finder *m_finder = nullptr;
+    std::unique_ptr<WindowSettings> m_settings;
     // The groups panel's width, kept while the panel is hidden.
     int m_groupsPanelWidth = 160;
     QString m_fileFolder; // of the last file imported or exported

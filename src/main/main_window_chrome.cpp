@@ -135,7 +135,7 @@ void TfrmMain::mitExitClick()
 void TfrmMain::AppEventHint(const QString &hint)
 {
     // A delivery's reason, else a read-only group's note, comes back when no hint is shown.
-    m_ui.stbManager->showHint(hint, ShownGroupNote());
+    m_ui.stbManager->showHint(hint, m_shownGroup->note());
 }
 
 bool TfrmMain::event(QEvent *event)
@@ -146,7 +146,7 @@ bool TfrmMain::event(QEvent *event)
     }
     // Another program may have changed the shown group while the user was there.
     if (event->type() == QEvent::WindowActivate)
-        QTimer::singleShot(0, this, &TfrmMain::FollowStore);
+        QTimer::singleShot(0, this, [this] { m_shownGroup->followStore(); });
     return QMainWindow::event(event);
 }
 

@@ -77,7 +77,7 @@ void TfrmMain::TypePicked(const QStringList &texts, const QString &what)
             watch->deleteLater();
         };
         connect(m_ui.stbManager, &TUStatusBar::reasonShown, watch, say);
-        connect(m_filling, &TFillingJob::finished, watch, [this, say, what](const TDeliveryResult &result) {
+        connect(FillingJob(), &TFillingJob::finished, watch, [this, say, what](const TDeliveryResult &result) {
             say(result.ok() ? tr("Typed \"%1\".").arg(what) : result.message);
         });
         QTimer::singleShot(60000, watch, &QObject::deleteLater);
@@ -101,13 +101,13 @@ void TfrmMain::TypePicked(const QStringList &texts, const QString &what)
         m_picker->hide();
         watch->deleteLater();
     };
-    connect(m_filling, &TFillingJob::statusChanged, watch, [done](const QString &text) {
+    connect(FillingJob(), &TFillingJob::statusChanged, watch, [done](const QString &text) {
         if (text != FillingTexts::initializing())
             done();
     });
-    connect(m_filling, &TFillingJob::finished, watch, done);
+    connect(FillingJob(), &TFillingJob::finished, watch, done);
     TypeIntoWindow(texts, m_pickTarget);
-    if (!m_filling->isRunning())
+    if (!FillingJob()->isRunning())
         done();
 }
 
@@ -132,7 +132,7 @@ void TfrmMain::TypeWhereFocusIs(const QStringList &texts)
         TDeliveryRequest request{texts, CurrentSeparator(), {}, CurrentTypingSpeed()};
         request.pauseAfterSeparatorMs = CurrentPauseBetweenFieldsMs();
         request.atFocus = true;
-        if (!m_filling->start(request))
+        if (!FillingJob()->start(request))
             m_ui.stbManager->showReason(tr("Still typing the last drop; nothing more was typed."));
     });
     wait->start();

@@ -89,9 +89,9 @@ void TfrmMain::TypeIntoWindow(const QStringList &texts, std::uint32_t window)
     if (request.windowTitle.isEmpty())
         request.windowTitle = tr("untitled window");
     status->setPanelText(0, FillingTexts::typingInto(request.windowTitle));
-    if (!m_filling->start(request)) {
+    if (!FillingJob()->start(request)) {
         status->showReason(tr("Still typing the last drop; nothing more was typed."));
         return;
     }
-    new TTypingEscape(m_filling, [this] { m_ui.stbManager->showReason(FillingTexts::cancelled()); });
+    new TTypingEscape(FillingJob(), [this] { m_ui.stbManager->showReason(FillingTexts::cancelled()); });
 }

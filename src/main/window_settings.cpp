@@ -1,65 +1,19 @@
-// The window's settings in the store: its placement and the listed properties,
-// saved at the close request and restored when the window is first shown, and the
-// toolbar positions, restored when it is made and saved when it goes.
-
-#include "main_window.h"
+#include "window_settings.h"
 
 #include "dialogs.h"
 #include "dock.h"
 #include "dockable_toolbar.h"
 #include "form_storage.h"
-#include "status_bar.h"
 #include "toolbar_positions.h"
 
-#include <QAction>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QScreen>
-#include <QSplitter>
-#include <QToolButton>
+#include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 
-#include <functional>
-
 namespace {
-
-struct TStoredProperty {
-    const char *entry;
-    std::function<QString()> get;
-    std::function<void(const QString &)> set;
-};
-
-TStoredProperty boolProperty(const char *entry, std::function<bool()> get, std::function<void(bool)> set)
-{
-    return {entry, [get] { return FormStorage::BoolText(get()); },
-            [set](const QString &text) {
-                // A word other than True or False leaves the property as it is.
-                if (const std::optional<bool> value = FormStorage::ParseBool(text))
-                    set(*value);
-            }};
-}
-
-TStoredProperty checkedProperty(const char *entry, QAction *action)
-{
-    return boolProperty(entry, [action] { return action->isChecked(); }, [action](bool on) { action->setChecked(on); });
-}
-
-TStoredProperty shownProperty(const char *entry, QWidget *widget)
-{
-    return boolProperty(entry, [widget] { return !widget->isHidden(); }, [widget](bool on) { widget->setVisible(on); });
-}
-
-TStoredProperty toolbarShownProperty(const char *entry, TDockableToolbar *toolbar)
-{
-    return boolProperty(entry, [toolbar] { return toolbar->isShown(); }, [toolbar](bool on) { toolbar->setShown(on); });
-}
-
-TStoredProperty captionProperty(const char *entry, QAction *action)
-{
-    return {entry, [action] { return action->text(); }, [action](const QString &text) { action->setText(text); }};
-}
 
 QSize screenResolution()
 {
@@ -111,84 +65,16 @@ bool isWayland()
 
 } // namespace
 
-static QList<TStoredProperty> storedProperties(TfrmMain *w, int &groupsWidth)
+WindowSettings::WindowSettings(QWidget *window, std::function<QList<StoredProperty>()> properties,
+                               QList<TDockableToolbar *> toolbars)
+    : m_window(window), m_properties(std::move(properties)), m_toolbars(std::move(toolbars))
 {
-    return {
-        checkedProperty("mitStayOnTop.Checked", w->ui().mitStayOnTop),
-        boolProperty(
-            "tbbStayOnTop.Down", [w] { return w->ui().tbbStayOnTop->isChecked(); },
-            [w](bool on) { w->ui().tbbStayOnTop->setChecked(on); }),
-        checkedProperty("mitViewStatusbar.Checked", w->ui().mitViewStatusbar),
-        shownProperty("stbManager.Visible", w->ui().stbManager),
-        checkedProperty("mitViewGroupsTree.Checked", w->ui().mitViewGroupsTree),
-        shownProperty("pnlGroupsAndCaption.Visible", w->ui().pnlGroupsAndCaption),
-        // The width the panel has, not the text it was restored from: the splitter
-        // keeps it between its limits, and an unreadable text reads as 0.
-        {"pnlGroupsAndCaption.Width",
-         [w, &groupsWidth] {
-             const QWidget *panel = w->ui().pnlGroupsAndCaption;
-             return QString::number(panel->isHidden() ? groupsWidth : panel->width());
-         },
-         [w, &groupsWidth](const QString &text) {
-             // Any int may be stored; beyond a widget's sizes the sum below would overflow.
-             const int width = std::clamp(FormStorage::ParseInt(text), 0, QWIDGETSIZE_MAX);
-             const int total = w->ui().splGroupsData->width();
-             w->ui().splGroupsData->setSizes({width, std::max(60, total - width)});
-             groupsWidth = std::max(width, w->ui().pnlGroupsAndCaption->minimumWidth());
-         }},
-        checkedProperty("mitConfirmDelete.Checked", w->ui().mitConfirmDelete),
-        checkedProperty("mitLaunchURL.Checked", w->ui().mitLaunchURL),
-        checkedProperty("mitSeparatorTab.Checked", w->ui().mitSeparatorTab),
-        checkedProperty("mitSeparatorReturn.Checked", w->ui().mitSeparatorReturn),
-        checkedProperty("mitSeparatorSpace.Checked", w->ui().mitSeparatorSpace),
-        checkedProperty("mitSeparatorCustom.Checked", w->ui().mitSeparatorCustom),
-        checkedProperty("tbbSeparatorTab.Down", w->ui().tbbSeparatorTab),
-        checkedProperty("tbbSeparatorReturn.Down", w->ui().tbbSeparatorReturn),
-        checkedProperty("tbbSeparatorSpace.Down", w->ui().tbbSeparatorSpace),
-        checkedProperty("tbbSeparatorCustom.Down", w->ui().tbbSeparatorCustom),
-        {"mitSeparatorCustom.Caption", [w] { return w->StoredCustomCaption(); },
-         [w](const QString &text) { w->ui().mitSeparatorCustom->setText(text); }},
-        captionProperty("tbbSeparatorCustom.Caption", w->ui().tbbSeparatorCustom),
-        checkedProperty("mitViewEditToolbar.Checked", w->ui().mitViewEditToolbar),
-        checkedProperty("pitDataToolbar.Checked", w->ui().pitDataToolbar),
-        toolbarShownProperty("tbrEditData.Visible", w->ui().tbrEditData),
-        checkedProperty("mitViewOptionsToolbar.Checked", w->ui().mitViewOptionsToolbar),
-        checkedProperty("pitOptionsToolbar.Checked", w->ui().pitOptionsToolbar),
-        toolbarShownProperty("tbrOptions.Visible", w->ui().tbrOptions),
-        // Not one of the form's own properties: a value of its own.
-        {"TypingSpeed",
-         [w] {
-             return w->ui().mitTypingSpeedSlower->isChecked() ? QStringLiteral("Slower")
-                 : w->ui().mitTypingSpeedSlow->isChecked()    ? QStringLiteral("Slow")
-                                                         : QStringLiteral("Fastest");
-         },
-         [w](const QString &text) {
-             for (QAction *item : {w->ui().mitTypingSpeedFastest, w->ui().mitTypingSpeedSlow, w->ui().mitTypingSpeedSlower})
-                 if (item->objectName().compare(QStringLiteral("mitTypingSpeed") + text, Qt::CaseInsensitive) == 0)
-                     item->setChecked(true);
-         }},
-        // Milliseconds; a value that is not one of the menu's keeps the default.
-        {"PauseBetweenFields", [w] { return QString::number(w->CurrentPauseBetweenFieldsMs()); },
-         [w](const QString &text) {
-             for (QAction *item : w->ui().mitPauseBetweenFields->actions())
-                 if (QString::number(item->data().toInt()) == text)
-                     item->setChecked(true);
-         }},
-        // Qt's portable text ("Ctrl+Alt+Space"), empty for none; one it can't read keeps the default.
-        {"PickerShortcut", [w] { return w->PickerShortcut().toString(QKeySequence::PortableText); },
-         [w](const QString &text) {
-             const QKeySequence keys = QKeySequence::fromString(text, QKeySequence::PortableText);
-             if (text.trimmed().isEmpty() || (!keys.isEmpty() && keys[0].key() != Qt::Key_unknown))
-                 w->SetPickerShortcut(text.trimmed().isEmpty() ? QKeySequence() : QKeySequence(keys[0]));
-         }},
-    };
 }
 
-void TfrmMain::RestoreSettings()
+bool WindowSettings::restore()
 {
-    // A broken placement is reported; broken properties only keep their defaults.
-    RunReportingErrors(this, [&] {
-        const QRect now = geometry();
+    RunReportingErrors(m_window, [&] {
+        const QRect now = m_window->geometry();
         FormStorage::TPlacement current;
         current.left = now.left();
         current.top = now.top();
@@ -202,44 +88,46 @@ void TfrmMain::RestoreSettings()
         // The saved place is the frame's: placed before the window is made, the
         // window manager puts its frame there. A Wayland compositor places windows
         // itself, so there only the size comes back.
-        resize(normal.size());
+        m_window->resize(normal.size());
         if (!isWayland())
-            move(normal.topLeft());
+            m_window->move(normal.topLeft());
         if (saved->flags & 2)
-            setWindowState(windowState() | Qt::WindowMaximized);
+            m_window->setWindowState(m_window->windowState() | Qt::WindowMaximized);
     });
 
-    const QList<TStoredProperty> properties = storedProperties(this, m_groupsPanelWidth);
+    const QList<StoredProperty> properties = m_properties();
     QStringList entries;
-    for (const TStoredProperty &property : properties)
-        entries.append(QLatin1String(property.entry));
+    for (const StoredProperty &property : properties)
+        entries.append(property.entry);
     QHash<QString, QString> texts;
     try {
         texts = FormStorage::ReadProperties(entries);
     } catch (const ERegistryException &) {
-        return;
+        return false;
     }
-    for (const TStoredProperty &property : properties)
-        if (const auto text = texts.constFind(QLatin1String(property.entry)); text != texts.constEnd())
+    for (const StoredProperty &property : properties)
+        if (const auto text = texts.constFind(property.entry); text != texts.constEnd())
             property.set(*text);
-    RestoreCustomCharacter();
+    return true;
 }
 
-void TfrmMain::SaveSettings(bool destroying)
+void WindowSettings::save(bool destroying)
 {
     FormStorage::TPlacement placement;
-    QRect normal = geometry();
-    if ((isMaximized() || isMinimized()) && normalGeometry().isValid()) {
+    QRect normal = m_window->geometry();
+    const bool maximized = m_window->isMaximized();
+    const bool minimized = m_window->isMinimized();
+    if ((maximized || minimized) && m_window->normalGeometry().isValid()) {
         // The frame of a maximised window can be another (no side borders).
         const QMargins frame = m_normalFrameMargins;
-        normal = normalGeometry();
+        normal = m_window->normalGeometry();
         normal.moveTopLeft(normal.topLeft() - QPoint(frame.left(), frame.top()));
     } else {
         // The place of the frame, where the title bar begins, and the size inside it.
-        normal.moveTopLeft(frameGeometry().topLeft());
+        normal.moveTopLeft(m_window->frameGeometry().topLeft());
     }
-    placement.flags = isMaximized() ? 2 : 0;
-    placement.showCmd = isMinimized() ? 2 : isMaximized() ? 3 : 1;
+    placement.flags = maximized ? 2 : 0;
+    placement.showCmd = minimized ? 2 : maximized ? 3 : 1;
     placement.left = normal.left();
     placement.top = normal.top();
     placement.right = normal.left() + normal.width();
@@ -247,22 +135,21 @@ void TfrmMain::SaveSettings(bool destroying)
     placement.visible = destroying;
 
     QList<FormStorage::TProperty> properties;
-    for (const TStoredProperty &property : storedProperties(this, m_groupsPanelWidth))
-        properties.append({QLatin1String(property.entry), property.get()});
+    for (const StoredProperty &property : m_properties())
+        properties.append({property.entry, property.get()});
     FormStorage::WriteSettings(placement, screenResolution(), properties);
-    m_settingsSaved = true;
+    m_saved = true;
 }
 
-void TfrmMain::moveEvent(QMoveEvent *event)
+void WindowSettings::windowMoved()
 {
-    QMainWindow::moveEvent(event);
-    if (windowState() == Qt::WindowNoState && windowHandle())
-        m_normalFrameMargins = windowHandle()->frameMargins();
+    if (m_window->windowState() == Qt::WindowNoState && m_window->windowHandle())
+        m_normalFrameMargins = m_window->windowHandle()->frameMargins();
 }
 
-void TfrmMain::LoadToolbarPositions()
+void WindowSettings::loadToolbarPositions()
 {
-    for (TDockableToolbar *toolbar : {m_ui.tbrEditData, m_ui.tbrOptions}) {
+    for (TDockableToolbar *toolbar : std::as_const(m_toolbars)) {
         const std::optional<TSavedToolbarPosition> saved = ToolbarPositions::Load(toolbar->objectName());
         if (!saved)
             continue;
@@ -285,10 +172,10 @@ void TfrmMain::LoadToolbarPositions()
     }
 }
 
-void TfrmMain::SaveToolbarPositions()
+void WindowSettings::saveToolbarPositions()
 {
     QList<std::pair<QString, TToolbarPosition>> positions;
-    for (TDockableToolbar *toolbar : {m_ui.tbrEditData, m_ui.tbrOptions}) {
+    for (TDockableToolbar *toolbar : std::as_const(m_toolbars)) {
         TToolbarPosition position;
         position.visible = toolbar->isShown();
         if (TDock *dock = toolbar->currentDock()) {

@@ -268,7 +268,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
         QVERIFY(m_fixture->recording->log.isEmpty());
-        QVERIFY(!frm.Dragging);
+        QVERIFY(!frm.Dragging());
         QCOMPARE(w.stbManager->panelText(0), FillingTexts::dragCancelled());
         QCOMPARE(w.stbManager->panelText(2), QString());
     }
@@ -309,7 +309,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
         QVERIFY(m_fixture->recording->log.isEmpty());
-        QVERIFY(!frm.Dragging);
+        QVERIFY(!frm.Dragging());
         QCOMPARE(w.stbManager->panelText(0), QStringLiteral("Dropped on the program's own window; nothing was typed."));
         QCOMPARE(w.stbManager->panelText(2), QString());
         // Off the program's windows the next drop types again.

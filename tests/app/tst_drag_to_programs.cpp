@@ -419,7 +419,7 @@ void TstDragToPrograms::escapeCancelsTheDrag()
     QVERIFY(session->coreKeymap() == keymapBefore);
     QCOMPARE(typing.count(), 0);
     QCOMPARE(finished.count(), 0);
-    QVERIFY(!m_fixture->current().Dragging);
+    QVERIFY(!m_fixture->current().Dragging());
     // Over the program's own views the pointer's hints take panel 0 back at once.
     if (over == QLatin1String("terminal"))
         QCOMPARE(ui().stbManager->panelText(0), FillingTexts::dragCancelled());

@@ -51,7 +51,7 @@ private slots:
         for (int i = 0; i < window.ui().tevGroups->topLevelItemCount(); ++i)
             QVERIFY(window.ui().tevGroups->topLevelItem(i)->isExpanded());
         QCOMPARE(window.DataItems(), QStringList{"<Add your own bookmarks>"});
-        QVERIFY(!window.Dragging);
+        QVERIFY(!window.Dragging());
         QVERIFY(m_fixture->dialogs.errors.isEmpty());
     }
 

@@ -157,7 +157,7 @@ void TstWaylandDrag::groupFillsForm()
     QStringList readoutInside, readoutOutside;
     QTimer look;
     connect(&look, &QTimer::timeout, this, [&] {
-        if (!m_fixture->current().Dragging)
+        if (!m_fixture->current().Dragging())
             return;
         (overForm ? readoutOutside : readoutInside).append(ui().stbManager->panelText(2));
     });
