@@ -6,6 +6,7 @@
 #include "import_file_error.h"
 #include "registry.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QString>
 
@@ -20,7 +21,7 @@ public:
 // An import stopped by its progress callback; nothing of it was written.
 class ERegImportCancelled : public ERegistryException {
 public:
-    ERegImportCancelled() : ERegistryException(QStringLiteral("The import was cancelled; nothing was changed.")) {}
+    ERegImportCancelled() : ERegistryException(QCoreApplication::translate("TRegistry", "The import was cancelled; nothing was changed.")) {}
 };
 
 namespace RegFile {

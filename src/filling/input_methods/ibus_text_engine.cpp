@@ -6,6 +6,7 @@
 #include "ibus_switch.h"
 #include "input_method.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <chrono>
@@ -255,7 +256,7 @@ bool TIBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
         GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
         nullptr, nullptr, &error);
     if (!m_bus) {
-        *why = QStringLiteral("IBus could not be reached: %1").arg(errorText(error));
+        *why = QCoreApplication::translate("TIBusTextEngine", "IBus could not be reached: %1").arg(errorText(error));
         end();
         return false;
     }
@@ -302,7 +303,7 @@ bool TIBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
     if (!setGlobalEngine(m_engineName, why)
         || !pumpUntil(CallTimeoutMs, [this] { return m_engine && m_enabled; })) {
         if (why->isEmpty())
-            *why = QStringLiteral("IBus did not start the typing engine");
+            *why = QCoreApplication::translate("TIBusTextEngine", "IBus did not start the typing engine");
         end();
         return false;
     }
@@ -327,7 +328,7 @@ bool TIBusTextEngine::commit(const QString &text, QString *why)
         const bool told = mark > 0;
         ibus_engine_commit_text(m_engine, ibus_text_new_from_string(piece.constData()));
         if (!g_dbus_connection_flush_sync(m_bus, nullptr, &error)) {
-            *why = QStringLiteral("IBus went away: %1").arg(errorText(error));
+            *why = QCoreApplication::translate("TIBusTextEngine", "IBus went away: %1").arg(errorText(error));
             return false;
         }
         if (!told)
