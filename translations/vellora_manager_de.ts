@@ -5,274 +5,274 @@
     <name>EImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das in dieser Zeile geöffnete Anführungszeichen wird nie geschlossen</translation>
     </message>
     <message>
         <source>text after the closing quote: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nach dem schließenden Anführungszeichen: „%1“</translation>
     </message>
     <message>
         <source>a quote inside a field that doesn&apos;t begin with one: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Anführungszeichen in einem Feld, das nicht mit einem beginnt: „%1“</translation>
     </message>
     <message numerus="yes">
         <source>text longer than the store&apos;s limit of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Text länger als die Grenze des Speichers von %n Byte</numerusform>
+            <numerusform>Text länger als die Grenze des Speichers von %n Byte</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>invalid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger UTF-8-Text</translation>
     </message>
     <message>
         <source>invalid UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger UTF-16-Text</translation>
     </message>
     <message>
         <source>the file ends in the middle of a UTF-16 character</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei endet mitten in einem UTF-16-Zeichen</translation>
     </message>
     <message numerus="yes">
         <source>value longer than the store&apos;s limit of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wert länger als die Grenze des Speichers von %n Byte</numerusform>
+            <numerusform>Wert länger als die Grenze des Speichers von %n Byte</numerusform>
         </translation>
     </message>
     <message>
         <source>NUL character in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>NUL-Zeichen im Text</translation>
     </message>
     <message>
         <source>unexpected text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwarteter Text „%1“</translation>
     </message>
     <message>
         <source>text after the closing &quot;]&quot; of the key</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nach der schließenden Klammer „]“ des Schlüssels</translation>
     </message>
     <message>
         <source>key name without closing &quot;]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselname ohne schließende Klammer „]“</translation>
     </message>
     <message>
         <source>unknown hive &quot;%1&quot; (only HKEY_CURRENT_USER can be imported)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Stammschlüssel „%1“ (nur HKEY_CURRENT_USER kann importiert werden)</translation>
     </message>
     <message>
         <source>key name with a carriage return, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselname mit einem Wagenrücklauf, den eine .reg-Datei nicht aufnehmen kann</translation>
     </message>
     <message numerus="yes">
         <source>key path deeper than %n levels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Schlüsselpfad tiefer als %n Ebene</numerusform>
+            <numerusform>Schlüsselpfad tiefer als %n Ebenen</numerusform>
         </translation>
     </message>
     <message>
         <source>HKEY_CURRENT_USER itself can&apos;t be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>HKEY_CURRENT_USER selbst kann nicht gelöscht werden</translation>
     </message>
     <message>
         <source>bad escape &quot;\%1&quot; in value name</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Escape-Sequenz „\%1“ im Wertnamen</translation>
     </message>
     <message>
         <source>bad escape &quot;\%1&quot; in string</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültige Escape-Sequenz „\%1“ in der Zeichenfolge</translation>
     </message>
     <message>
         <source>unterminated value name</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht abgeschlossener Wertname</translation>
     </message>
     <message>
         <source>unterminated string</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht abgeschlossene Zeichenfolge</translation>
     </message>
     <message>
         <source>value before any key</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert vor dem ersten Schlüssel</translation>
     </message>
     <message>
         <source>value name with a carriage return, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wertname mit einem Wagenrücklauf, den eine .reg-Datei nicht aufnehmen kann</translation>
     </message>
     <message>
         <source>missing &quot;=&quot; after the value name</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlendes „=“ nach dem Wertnamen</translation>
     </message>
     <message>
         <source>text after &quot;-&quot;: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Text nach „-“: „%1“</translation>
     </message>
     <message>
         <source>bad dword value &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger DWORD-Wert „%1“</translation>
     </message>
     <message>
         <source>bad value type &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiger Werttyp „%1“</translation>
     </message>
     <message>
         <source>unknown value type &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Werttyp „%1“</translation>
     </message>
     <message>
         <source>bad hex byte &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiges Hex-Byte „%1“</translation>
     </message>
     <message>
         <source>&quot;\&quot; continues the value past the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>„\“ setzt den Wert über das Dateiende hinaus fort</translation>
     </message>
     <message>
         <source>hex(1) data has an odd number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>hex(1)-Daten haben eine ungerade Anzahl von Bytes</translation>
     </message>
     <message>
         <source>hex(1) data is not valid UTF-16</source>
-        <translation type="unfinished"></translation>
+        <translation>hex(1)-Daten sind kein gültiges UTF-16</translation>
     </message>
     <message>
         <source>missing header line &quot;%1&quot; or &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile „%1“ oder „%2“ fehlt</translation>
     </message>
     <message>
         <source>bad YAML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ungültiges YAML: %1</translation>
     </message>
     <message>
         <source>no &quot;matches:&quot; list, as a match file has</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Liste „matches:“, wie sie eine Textbaustein-Datei hat</translation>
     </message>
     <message>
         <source>&quot;matches:&quot; is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>„matches:“ ist keine Liste</translation>
     </message>
     <message>
         <source>an entry of &quot;matches:&quot; is not a map</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Eintrag von „matches:“ ist keine Zuordnung</translation>
     </message>
     <message>
         <source>&quot;replace:&quot; holds no text</source>
-        <translation type="unfinished"></translation>
+        <translation>„replace:“ enthält keinen Text</translation>
     </message>
 </context>
 <context>
     <name>FillingTexts</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet...</translation>
     </message>
     <message>
         <source>Sending &quot;%1&quot; to window.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird an das Fenster gesendet.</translation>
     </message>
     <message>
         <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird an „%2“ gesendet.</translation>
     </message>
     <message>
         <source>Failed to get handle of window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster konnte nicht ermittelt werden.</translation>
     </message>
     <message>
         <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts eingegeben: Das Fenster unter dem Mauszeiger hat den Tastaturfokus nicht übernommen.</translation>
     </message>
     <message>
         <source>Nothing was typed: keys or mouse buttons were still held down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts eingegeben: Tasten oder Maustasten waren noch gedrückt.</translation>
     </message>
     <message>
         <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe in native Wayland-Fenster wird noch nicht unterstützt; es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Typing into &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe in „%1“...</translation>
     </message>
     <message>
         <source>Nothing was typed: the previous window is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts eingegeben: Das vorherige Fenster gibt es nicht mehr.</translation>
     </message>
     <message>
         <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts eingegeben: „%1“ hat den Tastaturfokus nicht übernommen.</translation>
     </message>
     <message>
         <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe in das vorherige Fenster wird in dieser Arbeitsumgebung nicht unterstützt; es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Nothing was typed: no window of another program was active before this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts eingegeben: Vor diesem Fenster war kein Fenster eines anderen Programms aktiv.</translation>
     </message>
     <message>
         <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nichts eingegeben: Diese Wayland-Arbeitsumgebung bietet Programmen keine Möglichkeit, in andere Fenster einzugeben; die Hilfeseite „Wayland and X11“ erklärt, was sie dafür braucht.</translation>
     </message>
     <message>
         <source>An input method is composing in the target; switch it to direct input and drop again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ziel setzt eine Eingabemethode gerade Zeichen zusammen; schalten Sie sie auf direkte Eingabe um und legen Sie erneut ab.</translation>
     </message>
     <message>
         <source>Typing was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Eingabe wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The drag was cancelled; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ziehen wurde abgebrochen; es wurde nichts eingegeben.</translation>
     </message>
 </context>
 <context>
     <name>StoreFile</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot; for the store: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ für den Speicher kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>Cannot open the folder &quot;%1&quot; of the store: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ des Speichers kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot make the folder &quot;%1&quot; of the store private (mode 0700): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ des Speichers kann nicht privat gemacht werden (Modus 0700): %2</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which can&apos;t be used (%3); no store was made there</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher „%1“ ist eine Verknüpfung auf „%2“, die nicht verwendet werden kann (%3); dort wurde kein Speicher angelegt</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher „%1“ ist eine Verknüpfung auf „%2“, das keine normale Datei ist</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher „%1“ ist eine Verknüpfung auf „%2“, das einem anderen Benutzer gehört</translation>
     </message>
     <message>
         <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot create the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher „%1“ ist keine normale Datei</translation>
     </message>
     <message>
         <source>Cannot make the store &quot;%1&quot; private (mode 0600): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher „%1“ kann nicht privat gemacht werden (Modus 0600): %2</translation>
     </message>
 </context>
 <context>
@@ -366,38 +366,38 @@
     <name>TIBusTextEngine</name>
     <message>
         <source>IBus could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IBus ist nicht erreichbar: %1</translation>
     </message>
     <message>
         <source>IBus did not start the typing engine</source>
-        <translation type="unfinished"></translation>
+        <translation>IBus hat die Eingabe-Engine nicht gestartet</translation>
     </message>
     <message>
         <source>IBus went away: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu IBus ist abgebrochen: %1</translation>
     </message>
 </context>
 <context>
     <name>TJournalLock</name>
     <message>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ ist kein eigener Ordner dieses Benutzers</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; is not private (mode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ ist nicht privat (Modus %2)</translation>
     </message>
     <message>
         <source>Cannot open the lock &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sperrdatei „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -426,198 +426,198 @@
     <name>TRegistry</name>
     <message>
         <source>Failed to open key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel %1 konnte nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Failed to create the group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gruppe „%1“ konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Datentyp für „%1“</translation>
     </message>
     <message>
         <source>The key &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel „%1“ existiert nicht</translation>
     </message>
     <message>
         <source>The key &quot;%1&quot; vanished during the export</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel „%1“ ist während des Exports verschwunden</translation>
     </message>
     <message>
         <source>A key below &quot;%1&quot; has a name with a line break or NUL, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schlüssel unter „%1“ hat einen Namen mit einem Zeilenumbruch oder NUL, den eine .reg-Datei nicht aufnehmen kann</translation>
     </message>
     <message>
         <source>A key below &quot;%1&quot; has a name that is empty or holds &quot;\&quot;, which no key path can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Schlüssel unter „%1“ hat einen leeren Namen oder einen mit „\“, den kein Schlüsselpfad aufnehmen kann</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>The import was cancelled; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Import wurde abgebrochen; es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>The name of a value in &quot;%1&quot; holds a line break or NUL, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name eines Werts in „%1“ enthält einen Zeilenumbruch oder NUL, den eine .reg-Datei nicht aufnehmen kann</translation>
     </message>
     <message>
         <source>%1 in the store &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Speicher „%2“): %3</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten für „%1“ konnten nicht gespeichert werden</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes are more than the store takes (%2)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n Byte ist mehr, als der Speicher aufnimmt (%2)</numerusform>
+            <numerusform>%1: %n Byte sind mehr, als der Speicher aufnimmt (%2)</numerusform>
         </translation>
     </message>
     <message>
         <source>Failed to open the key of toolbar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel der Werkzeugleiste %1 konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>TStoreDatabase</name>
     <message>
         <source>Cannot use the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher „%1“ kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Speicher „%1“ kann nicht gespeichert werden: Die Datei ist beschädigt; sie wurde unverändert gelassen</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
         <source>Cannot read the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen konnten nicht im Speicher „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
         <source>the file is damaged (%1); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist beschädigt (%1); sie wurde unverändert gelassen</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Datenträger ist voll</translation>
     </message>
     <message>
         <source>it can&apos;t be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben ist nicht möglich (%1)</translation>
     </message>
     <message>
         <source>another program holds it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hält ihn gesperrt</translation>
     </message>
     <message>
         <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Speicher „%1“ kann nicht verwendet werden: Die Datei ist beschädigt (%2); sie wurde unverändert gelassen</translation>
     </message>
 </context>
 <context>
     <name>TWaylandBackend</name>
     <message>
         <source>The connection to the Wayland compositor was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Wayland-Compositor ist abgebrochen.</translation>
     </message>
     <message>
         <source>Could not hand the keymap to the compositor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastenzuordnung konnte nicht an den Compositor übergeben werden.</translation>
     </message>
     <message>
         <source>Could not connect to the Wayland compositor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung zum Wayland-Compositor möglich.</translation>
     </message>
     <message>
         <source>No Wayland virtual input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine virtuelle Eingabe unter Wayland.</translation>
     </message>
 </context>
 <context>
     <name>TX11Backend</name>
     <message>
         <source>The keymap could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastenzuordnung konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The keyboard has no free key to type &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastatur hat keine freie Taste, um „%1“ einzugeben.</translation>
     </message>
     <message>
         <source>Could not record the keys to be rebound in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die umzubelegenden Tasten konnten nicht in %1 festgehalten werden: %2.</translation>
     </message>
     <message>
         <source>Could not record the keys to be rebound in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die umzubelegenden Tasten konnten nicht in %1 festgehalten werden.</translation>
     </message>
     <message>
         <source>The connection to the X server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum X-Server ist abgebrochen.</translation>
     </message>
     <message>
         <source>The keyboard layout could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastaturbelegung konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Typing stopped: the keyboard focus left the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe abgebrochen: Der Tastaturfokus hat das Fenster verlassen.</translation>
     </message>
     <message>
         <source>Could not open the X display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die X-Anzeige „%1“ konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The X server has no XTEST extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der X-Server hat keine XTEST-Erweiterung.</translation>
     </message>
     <message>
         <source>The X server has no usable XKEYBOARD extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der X-Server hat keine brauchbare XKEYBOARD-Erweiterung.</translation>
     </message>
     <message>
         <source>No X display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine X-Anzeige.</translation>
     </message>
     <message>
         <source>The keyboard layout has no key for the separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastaturbelegung hat keine Taste für das Trennzeichen.</translation>
     </message>
     <message>
         <source>The keyboard state could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tastaturzustand konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>TX11Hotkey</name>
     <message>
         <source>There is no X display to take the shortcut on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine X-Anzeige, auf der das Tastenkürzel belegt werden könnte.</translation>
     </message>
     <message>
         <source>The keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastatur hat keine solche Taste.</translation>
     </message>
     <message>
         <source>Another program holds that shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm belegt dieses Tastenkürzel.</translation>
     </message>
 </context>
 <context>

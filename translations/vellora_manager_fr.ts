@@ -5,274 +5,274 @@
     <name>EImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>le guillemet ouvert sur cette ligne n&apos;est jamais fermé</translation>
     </message>
     <message>
         <source>text after the closing quote: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>texte après le guillemet fermant&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>a quote inside a field that doesn&apos;t begin with one: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>guillemet dans un champ qui ne commence pas par un guillemet&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>text longer than the store&apos;s limit of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>texte plus long que la limite de %n octet du stockage</numerusform>
+            <numerusform>texte plus long que la limite de %n octets du stockage</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>invalid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte UTF-8 non valide</translation>
     </message>
     <message>
         <source>invalid UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>texte UTF-16 non valide</translation>
     </message>
     <message>
         <source>the file ends in the middle of a UTF-16 character</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier se termine au milieu d&apos;un caractère UTF-16</translation>
     </message>
     <message numerus="yes">
         <source>value longer than the store&apos;s limit of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>valeur plus longue que la limite de %n octet du stockage</numerusform>
+            <numerusform>valeur plus longue que la limite de %n octets du stockage</numerusform>
         </translation>
     </message>
     <message>
         <source>NUL character in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>caractère NUL dans le texte</translation>
     </message>
     <message>
         <source>unexpected text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>texte inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>text after the closing &quot;]&quot; of the key</source>
-        <translation type="unfinished"></translation>
+        <translation>texte après le «&#xa0;]&#xa0;» fermant de la clé</translation>
     </message>
     <message>
         <source>key name without closing &quot;]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>nom de clé sans «&#xa0;]&#xa0;» fermant</translation>
     </message>
     <message>
         <source>unknown hive &quot;%1&quot; (only HKEY_CURRENT_USER can be imported)</source>
-        <translation type="unfinished"></translation>
+        <translation>ruche inconnue «&#xa0;%1&#xa0;» (seule HKEY_CURRENT_USER peut être importée)</translation>
     </message>
     <message>
         <source>key name with a carriage return, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>nom de clé contenant un retour chariot, qu&apos;un fichier .reg ne peut pas contenir</translation>
     </message>
     <message numerus="yes">
         <source>key path deeper than %n levels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>chemin de clé de plus de %n niveau</numerusform>
+            <numerusform>chemin de clé de plus de %n niveaux</numerusform>
         </translation>
     </message>
     <message>
         <source>HKEY_CURRENT_USER itself can&apos;t be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>HKEY_CURRENT_USER elle-même ne peut pas être supprimée</translation>
     </message>
     <message>
         <source>bad escape &quot;\%1&quot; in value name</source>
-        <translation type="unfinished"></translation>
+        <translation>séquence d&apos;échappement «&#xa0;\%1&#xa0;» incorrecte dans le nom de valeur</translation>
     </message>
     <message>
         <source>bad escape &quot;\%1&quot; in string</source>
-        <translation type="unfinished"></translation>
+        <translation>séquence d&apos;échappement «&#xa0;\%1&#xa0;» incorrecte dans la chaîne</translation>
     </message>
     <message>
         <source>unterminated value name</source>
-        <translation type="unfinished"></translation>
+        <translation>nom de valeur non terminé</translation>
     </message>
     <message>
         <source>unterminated string</source>
-        <translation type="unfinished"></translation>
+        <translation>chaîne non terminée</translation>
     </message>
     <message>
         <source>value before any key</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur avant toute clé</translation>
     </message>
     <message>
         <source>value name with a carriage return, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>nom de valeur contenant un retour chariot, qu&apos;un fichier .reg ne peut pas contenir</translation>
     </message>
     <message>
         <source>missing &quot;=&quot; after the value name</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;=&#xa0;» manquant après le nom de valeur</translation>
     </message>
     <message>
         <source>text after &quot;-&quot;: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>texte après «&#xa0;-&#xa0;»&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>bad dword value &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur dword incorrecte «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>bad value type &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>type de valeur incorrect «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>unknown value type &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>type de valeur inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>bad hex byte &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>octet hexadécimal incorrect «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>&quot;\&quot; continues the value past the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;\&#xa0;» prolonge la valeur au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>hex(1) data has an odd number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>les données hex(1) ont un nombre impair d&apos;octets</translation>
     </message>
     <message>
         <source>hex(1) data is not valid UTF-16</source>
-        <translation type="unfinished"></translation>
+        <translation>les données hex(1) ne sont pas de l&apos;UTF-16 valide</translation>
     </message>
     <message>
         <source>missing header line &quot;%1&quot; or &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne d&apos;en-tête «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;» manquante</translation>
     </message>
     <message>
         <source>bad YAML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>YAML incorrect&#xa0;: %1</translation>
     </message>
     <message>
         <source>no &quot;matches:&quot; list, as a match file has</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de liste «&#xa0;matches:&#xa0;» comme en contient un fichier d&apos;extraits</translation>
     </message>
     <message>
         <source>&quot;matches:&quot; is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;matches:&#xa0;» n&apos;est pas une liste</translation>
     </message>
     <message>
         <source>an entry of &quot;matches:&quot; is not a map</source>
-        <translation type="unfinished"></translation>
+        <translation>une entrée de «&#xa0;matches:&#xa0;» n&apos;est pas un dictionnaire</translation>
     </message>
     <message>
         <source>&quot;replace:&quot; holds no text</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;replace:&#xa0;» ne contient aucun texte</translation>
     </message>
 </context>
 <context>
     <name>FillingTexts</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisation...</translation>
     </message>
     <message>
         <source>Sending &quot;%1&quot; to window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de «&#xa0;%1&#xa0;» à la fenêtre.</translation>
     </message>
     <message>
         <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de «&#xa0;%1&#xa0;» à «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Failed to get handle of window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir le handle de la fenêtre.</translation>
     </message>
     <message>
         <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été saisi&#xa0;: la fenêtre sous le pointeur n&apos;a pas pris le focus clavier.</translation>
     </message>
     <message>
         <source>Nothing was typed: keys or mouse buttons were still held down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été saisi&#xa0;: des touches ou des boutons de la souris étaient encore enfoncés.</translation>
     </message>
     <message>
         <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La saisie dans les fenêtres Wayland natives n&apos;est pas encore prise en charge&#xa0;; rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Typing into &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie dans «&#xa0;%1&#xa0;»...</translation>
     </message>
     <message>
         <source>Nothing was typed: the previous window is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été saisi&#xa0;: la fenêtre précédente n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été saisi&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas pris le focus clavier.</translation>
     </message>
     <message>
         <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La saisie dans la fenêtre précédente n&apos;est pas prise en charge sur ce bureau&#xa0;; rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Nothing was typed: no window of another program was active before this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été saisi&#xa0;: aucune fenêtre d&apos;un autre programme n&apos;était active avant celle-ci.</translation>
     </message>
     <message>
         <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien n&apos;a été saisi&#xa0;: ce bureau Wayland n&apos;offre aux programmes aucun moyen de saisir dans d&apos;autres fenêtres&#xa0;; la page d&apos;aide «&#xa0;Wayland and X11&#xa0;» indique ce qu&apos;il lui faut.</translation>
     </message>
     <message>
         <source>An input method is composing in the target; switch it to direct input and drop again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une méthode de saisie est en cours de composition dans la cible&#xa0;; passez-la en saisie directe et déposez à nouveau.</translation>
     </message>
     <message>
         <source>Typing was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La saisie a été arrêtée.</translation>
     </message>
     <message>
         <source>The drag was cancelled; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le glisser a été annulé&#xa0;; rien n&apos;a été saisi.</translation>
     </message>
 </context>
 <context>
     <name>StoreFile</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot; for the store: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;» du stockage&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot open the folder &quot;%1&quot; of the store: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le dossier «&#xa0;%1&#xa0;» du stockage&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot make the folder &quot;%1&quot; of the store private (mode 0700): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rendre privé le dossier «&#xa0;%1&#xa0;» du stockage (mode 0700)&#xa0;: %2</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which can&apos;t be used (%3); no store was made there</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stockage «&#xa0;%1&#xa0;» est un lien vers «&#xa0;%2&#xa0;», inutilisable (%3)&#xa0;; aucun stockage n&apos;y a été créé</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stockage «&#xa0;%1&#xa0;» est un lien vers «&#xa0;%2&#xa0;», qui n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stockage «&#xa0;%1&#xa0;» est un lien vers «&#xa0;%2&#xa0;», qui appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot create the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le stockage «&#xa0;%1&#xa0;» n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Cannot make the store &quot;%1&quot; private (mode 0600): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rendre privé le stockage «&#xa0;%1&#xa0;» (mode 0600)&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -366,38 +366,38 @@
     <name>TIBusTextEngine</name>
     <message>
         <source>IBus could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IBus est injoignable&#xa0;: %1</translation>
     </message>
     <message>
         <source>IBus did not start the typing engine</source>
-        <translation type="unfinished"></translation>
+        <translation>IBus n&apos;a pas démarré le moteur de saisie</translation>
     </message>
     <message>
         <source>IBus went away: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IBus a disparu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TJournalLock</name>
     <message>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» est illisible&#xa0;: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;appartient pas à cet utilisateur</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; is not private (mode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;est pas privé (mode %2)</translation>
     </message>
     <message>
         <source>Cannot open the lock &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le verrou «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -426,198 +426,198 @@
     <name>TRegistry</name>
     <message>
         <source>Failed to open key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la clé %1</translation>
     </message>
     <message>
         <source>Failed to create the group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le groupe «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The key &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé «&#xa0;%1&#xa0;» n&apos;existe pas</translation>
     </message>
     <message>
         <source>The key &quot;%1&quot; vanished during the export</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé «&#xa0;%1&#xa0;» a disparu pendant l&apos;exportation</translation>
     </message>
     <message>
         <source>A key below &quot;%1&quot; has a name with a line break or NUL, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Une clé sous «&#xa0;%1&#xa0;» a un nom contenant un saut de ligne ou un NUL, qu&apos;un fichier .reg ne peut pas contenir</translation>
     </message>
     <message>
         <source>A key below &quot;%1&quot; has a name that is empty or holds &quot;\&quot;, which no key path can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Une clé sous «&#xa0;%1&#xa0;» a un nom vide ou contenant «&#xa0;\&#xa0;», qu&apos;aucun chemin de clé ne peut contenir</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer la clé %1</translation>
     </message>
     <message>
         <source>The import was cancelled; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;importation a été annulée&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The name of a value in &quot;%1&quot; holds a line break or NUL, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;une valeur dans «&#xa0;%1&#xa0;» contient un saut de ligne ou un NUL, qu&apos;un fichier .reg ne peut pas contenir</translation>
     </message>
     <message>
         <source>%1 in the store &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (stockage «&#xa0;%2&#xa0;»)&#xa0;: %3</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les données de «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes are more than the store takes (%2)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1&#xa0;: %n octet, c&apos;est plus que ce que le stockage accepte (%2)</numerusform>
+            <numerusform>%1&#xa0;: %n octets, c&apos;est plus que ce que le stockage accepte (%2)</numerusform>
         </translation>
     </message>
     <message>
         <source>Failed to open the key of toolbar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la clé de la barre d&apos;outils %1</translation>
     </message>
 </context>
 <context>
     <name>TStoreDatabase</name>
     <message>
         <source>Cannot use the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;utiliser le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer dans le stockage «&#xa0;%1&#xa0;»&#xa0;: le fichier est endommagé&#xa0;; il a été laissé tel quel</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>mémoire insuffisante</translation>
     </message>
     <message>
         <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot read the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les modifications dans le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>the file is damaged (%1); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est endommagé (%1)&#xa0;; il a été laissé tel quel</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque est plein</translation>
     </message>
     <message>
         <source>it can&apos;t be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;est pas accessible en écriture (%1)</translation>
     </message>
     <message>
         <source>another program holds it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>un autre programme le verrouille</translation>
     </message>
     <message>
         <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;utiliser le stockage «&#xa0;%1&#xa0;»&#xa0;: le fichier est endommagé (%2)&#xa0;; il a été laissé tel quel</translation>
     </message>
 </context>
 <context>
     <name>TWaylandBackend</name>
     <message>
         <source>The connection to the Wayland compositor was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au compositeur Wayland a été perdue.</translation>
     </message>
     <message>
         <source>Could not hand the keymap to the compositor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de transmettre la table des touches au compositeur.</translation>
     </message>
     <message>
         <source>Could not connect to the Wayland compositor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de se connecter au compositeur Wayland.</translation>
     </message>
     <message>
         <source>No Wayland virtual input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de saisie virtuelle Wayland.</translation>
     </message>
 </context>
 <context>
     <name>TX11Backend</name>
     <message>
         <source>The keymap could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la table des touches.</translation>
     </message>
     <message>
         <source>The keyboard has no free key to type &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clavier n&apos;a aucune touche libre pour saisir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Could not record the keys to be rebound in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de noter dans %1 les touches à réaffecter&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not record the keys to be rebound in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de noter dans %1 les touches à réaffecter.</translation>
     </message>
     <message>
         <source>The connection to the X server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion au serveur X a été perdue.</translation>
     </message>
     <message>
         <source>The keyboard layout could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la disposition du clavier.</translation>
     </message>
     <message>
         <source>Typing stopped: the keyboard focus left the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie arrêtée&#xa0;: le focus clavier a quitté la fenêtre.</translation>
     </message>
     <message>
         <source>Could not open the X display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir l&apos;affichage X «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>The X server has no XTEST extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur X n&apos;a pas l&apos;extension XTEST.</translation>
     </message>
     <message>
         <source>The X server has no usable XKEYBOARD extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur X n&apos;a pas d&apos;extension XKEYBOARD utilisable.</translation>
     </message>
     <message>
         <source>No X display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;affichage X.</translation>
     </message>
     <message>
         <source>The keyboard layout has no key for the separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>La disposition du clavier n&apos;a pas de touche pour le séparateur.</translation>
     </message>
     <message>
         <source>The keyboard state could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;état du clavier.</translation>
     </message>
 </context>
 <context>
     <name>TX11Hotkey</name>
     <message>
         <source>There is no X display to take the shortcut on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas d&apos;affichage X sur lequel réserver le raccourci.</translation>
     </message>
     <message>
         <source>The keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le clavier n&apos;a pas cette touche.</translation>
     </message>
     <message>
         <source>Another program holds that shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a déjà réservé ce raccourci.</translation>
     </message>
 </context>
 <context>

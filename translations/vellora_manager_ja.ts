@@ -5,271 +5,271 @@
     <name>EImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>この行で開いた引用符が閉じられていません</translation>
     </message>
     <message>
         <source>text after the closing quote: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じ引用符の後に文字列があります: 「%1」</translation>
     </message>
     <message>
         <source>a quote inside a field that doesn&apos;t begin with one: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>引用符で始まらないフィールドの中に引用符があります: 「%1」</translation>
     </message>
     <message numerus="yes">
         <source>text longer than the store&apos;s limit of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>テキストがストアの上限 %n バイトを超えています</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: %2</translation>
     </message>
     <message>
         <source>invalid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な UTF-8 テキスト</translation>
     </message>
     <message>
         <source>invalid UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な UTF-16 テキスト</translation>
     </message>
     <message>
         <source>the file ends in the middle of a UTF-16 character</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが UTF-16 文字の途中で終わっています</translation>
     </message>
     <message numerus="yes">
         <source>value longer than the store&apos;s limit of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>値がストアの上限 %n バイトを超えています</numerusform>
         </translation>
     </message>
     <message>
         <source>NUL character in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストに NUL 文字があります</translation>
     </message>
     <message>
         <source>unexpected text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない文字列「%1」</translation>
     </message>
     <message>
         <source>text after the closing &quot;]&quot; of the key</source>
-        <translation type="unfinished"></translation>
+        <translation>キー名を閉じる「]」の後に文字列があります</translation>
     </message>
     <message>
         <source>key name without closing &quot;]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>キー名を閉じる「]」がありません</translation>
     </message>
     <message>
         <source>unknown hive &quot;%1&quot; (only HKEY_CURRENT_USER can be imported)</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なルート キー「%1」(インポートできるのは HKEY_CURRENT_USER だけです)</translation>
     </message>
     <message>
         <source>key name with a carriage return, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>キー名に .reg ファイルでは扱えない復帰文字 (CR) があります</translation>
     </message>
     <message numerus="yes">
         <source>key path deeper than %n levels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>キーのパスが %n 階層を超えています</numerusform>
         </translation>
     </message>
     <message>
         <source>HKEY_CURRENT_USER itself can&apos;t be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>HKEY_CURRENT_USER そのものは削除できません</translation>
     </message>
     <message>
         <source>bad escape &quot;\%1&quot; in value name</source>
-        <translation type="unfinished"></translation>
+        <translation>値の名前に無効なエスケープ「\%1」があります</translation>
     </message>
     <message>
         <source>bad escape &quot;\%1&quot; in string</source>
-        <translation type="unfinished"></translation>
+        <translation>文字列に無効なエスケープ「\%1」があります</translation>
     </message>
     <message>
         <source>unterminated value name</source>
-        <translation type="unfinished"></translation>
+        <translation>値の名前が閉じられていません</translation>
     </message>
     <message>
         <source>unterminated string</source>
-        <translation type="unfinished"></translation>
+        <translation>文字列が閉じられていません</translation>
     </message>
     <message>
         <source>value before any key</source>
-        <translation type="unfinished"></translation>
+        <translation>キーより前に値があります</translation>
     </message>
     <message>
         <source>value name with a carriage return, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>値の名前に .reg ファイルでは扱えない復帰文字 (CR) があります</translation>
     </message>
     <message>
         <source>missing &quot;=&quot; after the value name</source>
-        <translation type="unfinished"></translation>
+        <translation>値の名前の後に「=」がありません</translation>
     </message>
     <message>
         <source>text after &quot;-&quot;: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>「-」の後に文字列があります: 「%1」</translation>
     </message>
     <message>
         <source>bad dword value &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な dword 値「%1」</translation>
     </message>
     <message>
         <source>bad value type &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な値の種類「%1」</translation>
     </message>
     <message>
         <source>unknown value type &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>不明な値の種類「%1」</translation>
     </message>
     <message>
         <source>bad hex byte &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な 16 進バイト「%1」</translation>
     </message>
     <message>
         <source>&quot;\&quot; continues the value past the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>「\」で値がファイルの終わりを越えて続いています</translation>
     </message>
     <message>
         <source>hex(1) data has an odd number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>hex(1) データのバイト数が奇数です</translation>
     </message>
     <message>
         <source>hex(1) data is not valid UTF-16</source>
-        <translation type="unfinished"></translation>
+        <translation>hex(1) データが有効な UTF-16 ではありません</translation>
     </message>
     <message>
         <source>missing header line &quot;%1&quot; or &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘッダー行「%1」または「%2」がありません</translation>
     </message>
     <message>
         <source>bad YAML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>YAML の誤り: %1</translation>
     </message>
     <message>
         <source>no &quot;matches:&quot; list, as a match file has</source>
-        <translation type="unfinished"></translation>
+        <translation>スニペット ファイルにあるはずの「matches:」リストがありません</translation>
     </message>
     <message>
         <source>&quot;matches:&quot; is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>「matches:」がリストではありません</translation>
     </message>
     <message>
         <source>an entry of &quot;matches:&quot; is not a map</source>
-        <translation type="unfinished"></translation>
+        <translation>「matches:」の項目がマップではありません</translation>
     </message>
     <message>
         <source>&quot;replace:&quot; holds no text</source>
-        <translation type="unfinished"></translation>
+        <translation>「replace:」にテキストがありません</translation>
     </message>
 </context>
 <context>
     <name>FillingTexts</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>初期化しています...</translation>
     </message>
     <message>
         <source>Sending &quot;%1&quot; to window.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」をウィンドウに送信しています。</translation>
     </message>
     <message>
         <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を「%2」に送信しています。</translation>
     </message>
     <message>
         <source>Failed to get handle of window.</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウのハンドルを取得できませんでした。</translation>
     </message>
     <message>
         <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も入力しませんでした: ポインターの下のウィンドウがキーボード フォーカスを受け取りませんでした。</translation>
     </message>
     <message>
         <source>Nothing was typed: keys or mouse buttons were still held down.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も入力しませんでした: キーまたはマウス ボタンが押されたままでした。</translation>
     </message>
     <message>
         <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ネイティブの Wayland ウィンドウへの入力にはまだ対応していないため、何も入力しませんでした。</translation>
     </message>
     <message>
         <source>Typing into &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」に入力しています...</translation>
     </message>
     <message>
         <source>Nothing was typed: the previous window is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も入力しませんでした: 前のウィンドウはもうありません。</translation>
     </message>
     <message>
         <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も入力しませんでした: 「%1」がキーボード フォーカスを受け取りませんでした。</translation>
     </message>
     <message>
         <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップでは前のウィンドウへの入力に対応していないため、何も入力しませんでした。</translation>
     </message>
     <message>
         <source>Nothing was typed: no window of another program was active before this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も入力しませんでした: このウィンドウの前にアクティブだった別のプログラムのウィンドウがありません。</translation>
     </message>
     <message>
         <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>何も入力しませんでした: この Wayland デスクトップには、プログラムが別のウィンドウに入力する手段がありません。必要なものはヘルプの「Wayland and X11」のページに書かれています。</translation>
     </message>
     <message>
         <source>An input method is composing in the target; switch it to direct input and drop again.</source>
-        <translation type="unfinished"></translation>
+        <translation>対象で入力メソッドが変換中です。直接入力に切り替えてから、もう一度ドロップしてください。</translation>
     </message>
     <message>
         <source>Typing was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力を中止しました。</translation>
     </message>
     <message>
         <source>The drag was cancelled; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグが取り消されたため、何も入力しませんでした。</translation>
     </message>
 </context>
 <context>
     <name>StoreFile</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot; for the store: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア用のフォルダー「%1」を作成できません: %2</translation>
     </message>
     <message>
         <source>Cannot open the folder &quot;%1&quot; of the store: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアのフォルダー「%1」を開けません: %2</translation>
     </message>
     <message>
         <source>Cannot make the folder &quot;%1&quot; of the store private (mode 0700): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ストアのフォルダー「%1」を非公開 (モード 0700) にできません: %2</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which can&apos;t be used (%3); no store was made there</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」は「%2」へのリンクですが、使用できません (%3)。そこにストアは作成していません</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」は「%2」へのリンクですが、リンク先は通常のファイルではありません</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」は「%2」へのリンクですが、リンク先は別のユーザーのものです</translation>
     </message>
     <message>
         <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」を開けません: %2</translation>
     </message>
     <message>
         <source>Cannot create the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」を作成できません: %2</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」は通常のファイルではありません</translation>
     </message>
     <message>
         <source>Cannot make the store &quot;%1&quot; private (mode 0600): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」を非公開 (モード 0600) にできません: %2</translation>
     </message>
 </context>
 <context>
@@ -362,38 +362,38 @@
     <name>TIBusTextEngine</name>
     <message>
         <source>IBus could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IBus に接続できませんでした: %1</translation>
     </message>
     <message>
         <source>IBus did not start the typing engine</source>
-        <translation type="unfinished"></translation>
+        <translation>IBus が入力エンジンを起動しませんでした</translation>
     </message>
     <message>
         <source>IBus went away: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IBus との接続が切れました: %1</translation>
     </message>
 </context>
 <context>
     <name>TJournalLock</name>
     <message>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」を作成できません: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」を読み取れません: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」はこのユーザー自身のフォルダーではありません</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; is not private (mode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー「%1」は非公開ではありません (モード %2)</translation>
     </message>
     <message>
         <source>Cannot open the lock &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ロック ファイル「%1」を開けません: %2</translation>
     </message>
 </context>
 <context>
@@ -422,197 +422,197 @@
     <name>TRegistry</name>
     <message>
         <source>Failed to open key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キー %1 を開けませんでした</translation>
     </message>
     <message>
         <source>Failed to create the group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>グループ「%1」を作成できませんでした</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」のデータの種類が無効です</translation>
     </message>
     <message>
         <source>The key &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>キー「%1」は存在しません</translation>
     </message>
     <message>
         <source>The key &quot;%1&quot; vanished during the export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート中にキー「%1」がなくなりました</translation>
     </message>
     <message>
         <source>A key below &quot;%1&quot; has a name with a line break or NUL, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の下のキーの名前に、.reg ファイルでは扱えない改行または NUL があります</translation>
     </message>
     <message>
         <source>A key below &quot;%1&quot; has a name that is empty or holds &quot;\&quot;, which no key path can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の下のキーの名前が空か「\」を含んでいるため、キーのパスでは扱えません</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>キー %1 を作成できませんでした</translation>
     </message>
     <message>
         <source>The import was cancelled; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>インポートを取り消したため、何も変更されていません。</translation>
     </message>
     <message>
         <source>The name of a value in &quot;%1&quot; holds a line break or NUL, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」の値の名前に、.reg ファイルでは扱えない改行または NUL があります</translation>
     </message>
     <message>
         <source>%1 in the store &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ストア「%2」): %3</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」のデータを設定できませんでした</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes are more than the store takes (%2)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n バイトはストアの上限 (%2) を超えています</numerusform>
         </translation>
     </message>
     <message>
         <source>Failed to open the key of toolbar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールバー %1 のキーを開けませんでした</translation>
     </message>
 </context>
 <context>
     <name>TStoreDatabase</name>
     <message>
         <source>Cannot use the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」を使用できません: %2</translation>
     </message>
     <message>
         <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」に保存できません: ファイルが壊れています。ファイルはそのままにしてあります</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>メモリが足りません</translation>
     </message>
     <message>
         <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」を開けません: %2</translation>
     </message>
     <message>
         <source>Cannot read the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」を読み取れません: %2</translation>
     </message>
     <message>
         <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」に変更を保存できませんでした: %2</translation>
     </message>
     <message>
         <source>the file is damaged (%1); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが壊れています (%1)。ファイルはそのままにしてあります</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクがいっぱいです</translation>
     </message>
     <message>
         <source>it can&apos;t be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込めません (%1)</translation>
     </message>
     <message>
         <source>another program holds it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>別のプログラムがロックしています</translation>
     </message>
     <message>
         <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>ストア「%1」を使用できません: ファイルが壊れています (%2)。ファイルはそのままにしてあります</translation>
     </message>
 </context>
 <context>
     <name>TWaylandBackend</name>
     <message>
         <source>The connection to the Wayland compositor was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland コンポジターとの接続が切れました。</translation>
     </message>
     <message>
         <source>Could not hand the keymap to the compositor.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーマップをコンポジターに渡せませんでした。</translation>
     </message>
     <message>
         <source>Could not connect to the Wayland compositor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland コンポジターに接続できませんでした。</translation>
     </message>
     <message>
         <source>No Wayland virtual input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland の仮想入力がありません。</translation>
     </message>
 </context>
 <context>
     <name>TX11Backend</name>
     <message>
         <source>The keymap could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーマップを読み取れませんでした。</translation>
     </message>
     <message>
         <source>The keyboard has no free key to type &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>「%1」を入力するための空きキーがキーボードにありません。</translation>
     </message>
     <message>
         <source>Could not record the keys to be rebound in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>割り当て直すキーを %1 に記録できませんでした: %2。</translation>
     </message>
     <message>
         <source>Could not record the keys to be rebound in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>割り当て直すキーを %1 に記録できませんでした。</translation>
     </message>
     <message>
         <source>The connection to the X server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>X サーバーとの接続が切れました。</translation>
     </message>
     <message>
         <source>The keyboard layout could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード配列を読み取れませんでした。</translation>
     </message>
     <message>
         <source>Typing stopped: the keyboard focus left the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力を中止しました: キーボード フォーカスがウィンドウから離れました。</translation>
     </message>
     <message>
         <source>Could not open the X display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>X ディスプレイ「%1」を開けませんでした。</translation>
     </message>
     <message>
         <source>The X server has no XTEST extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>X サーバーに XTEST 拡張がありません。</translation>
     </message>
     <message>
         <source>The X server has no usable XKEYBOARD extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>X サーバーに使用できる XKEYBOARD 拡張がありません。</translation>
     </message>
     <message>
         <source>No X display.</source>
-        <translation type="unfinished"></translation>
+        <translation>X ディスプレイがありません。</translation>
     </message>
     <message>
         <source>The keyboard layout has no key for the separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボード配列に区切り文字のキーがありません。</translation>
     </message>
     <message>
         <source>The keyboard state could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードの状態を読み取れませんでした。</translation>
     </message>
 </context>
 <context>
     <name>TX11Hotkey</name>
     <message>
         <source>There is no X display to take the shortcut on.</source>
-        <translation type="unfinished"></translation>
+        <translation>ショートカットを登録する X ディスプレイがありません。</translation>
     </message>
     <message>
         <source>The keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードにそのキーがありません。</translation>
     </message>
     <message>
         <source>Another program holds that shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>そのショートカットは別のプログラムが使っています。</translation>
     </message>
 </context>
 <context>

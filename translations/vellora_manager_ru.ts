@@ -5,277 +5,277 @@
     <name>EImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
-        <translation type="unfinished"></translation>
+        <translation>кавычка, открытая в этой строке, нигде не закрыта</translation>
     </message>
     <message>
         <source>text after the closing quote: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>текст после закрывающей кавычки: «%1»</translation>
     </message>
     <message>
         <source>a quote inside a field that doesn&apos;t begin with one: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>кавычка внутри поля, которое не начинается с кавычки: «%1»</translation>
     </message>
     <message numerus="yes">
         <source>text longer than the store&apos;s limit of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>текст длиннее предела хранилища в %n байт</numerusform>
+            <numerusform>текст длиннее предела хранилища в %n байта</numerusform>
+            <numerusform>текст длиннее предела хранилища в %n байт</numerusform>
         </translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1: %2</translation>
     </message>
     <message>
         <source>invalid UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимый текст UTF-8</translation>
     </message>
     <message>
         <source>invalid UTF-16 text</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимый текст UTF-16</translation>
     </message>
     <message>
         <source>the file ends in the middle of a UTF-16 character</source>
-        <translation type="unfinished"></translation>
+        <translation>файл обрывается посреди символа UTF-16</translation>
     </message>
     <message numerus="yes">
         <source>value longer than the store&apos;s limit of %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>значение длиннее предела хранилища в %n байт</numerusform>
+            <numerusform>значение длиннее предела хранилища в %n байта</numerusform>
+            <numerusform>значение длиннее предела хранилища в %n байт</numerusform>
         </translation>
     </message>
     <message>
         <source>NUL character in the text</source>
-        <translation type="unfinished"></translation>
+        <translation>символ NUL в тексте</translation>
     </message>
     <message>
         <source>unexpected text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>неожиданный текст «%1»</translation>
     </message>
     <message>
         <source>text after the closing &quot;]&quot; of the key</source>
-        <translation type="unfinished"></translation>
+        <translation>текст после закрывающей скобки «]» раздела</translation>
     </message>
     <message>
         <source>key name without closing &quot;]&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>имя раздела без закрывающей скобки «]»</translation>
     </message>
     <message>
         <source>unknown hive &quot;%1&quot; (only HKEY_CURRENT_USER can be imported)</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный корневой раздел «%1» (импортировать можно только HKEY_CURRENT_USER)</translation>
     </message>
     <message>
         <source>key name with a carriage return, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>имя раздела с символом возврата каретки, который не может храниться в файле .reg</translation>
     </message>
     <message numerus="yes">
         <source>key path deeper than %n levels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>путь раздела глубже %n уровня</numerusform>
+            <numerusform>путь раздела глубже %n уровней</numerusform>
+            <numerusform>путь раздела глубже %n уровней</numerusform>
         </translation>
     </message>
     <message>
         <source>HKEY_CURRENT_USER itself can&apos;t be deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>сам раздел HKEY_CURRENT_USER удалить нельзя</translation>
     </message>
     <message>
         <source>bad escape &quot;\%1&quot; in value name</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимая escape-последовательность «\%1» в имени параметра</translation>
     </message>
     <message>
         <source>bad escape &quot;\%1&quot; in string</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимая escape-последовательность «\%1» в строковом значении</translation>
     </message>
     <message>
         <source>unterminated value name</source>
-        <translation type="unfinished"></translation>
+        <translation>незавершённое имя параметра</translation>
     </message>
     <message>
         <source>unterminated string</source>
-        <translation type="unfinished"></translation>
+        <translation>незавершённое строковое значение</translation>
     </message>
     <message>
         <source>value before any key</source>
-        <translation type="unfinished"></translation>
+        <translation>параметр до первого раздела</translation>
     </message>
     <message>
         <source>value name with a carriage return, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>имя параметра с символом возврата каретки, который не может храниться в файле .reg</translation>
     </message>
     <message>
         <source>missing &quot;=&quot; after the value name</source>
-        <translation type="unfinished"></translation>
+        <translation>нет «=» после имени параметра</translation>
     </message>
     <message>
         <source>text after &quot;-&quot;: &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>текст после «-»: «%1»</translation>
     </message>
     <message>
         <source>bad dword value &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимое значение dword «%1»</translation>
     </message>
     <message>
         <source>bad value type &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимый тип параметра «%1»</translation>
     </message>
     <message>
         <source>unknown value type &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный тип параметра «%1»</translation>
     </message>
     <message>
         <source>bad hex byte &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>недопустимый шестнадцатеричный байт «%1»</translation>
     </message>
     <message>
         <source>&quot;\&quot; continues the value past the end of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>«\» продолжает значение за концом файла</translation>
     </message>
     <message>
         <source>hex(1) data has an odd number of bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>в данных hex(1) нечётное число байтов</translation>
     </message>
     <message>
         <source>hex(1) data is not valid UTF-16</source>
-        <translation type="unfinished"></translation>
+        <translation>данные hex(1) не являются допустимым UTF-16</translation>
     </message>
     <message>
         <source>missing header line &quot;%1&quot; or &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>нет строки заголовка «%1» или «%2»</translation>
     </message>
     <message>
         <source>bad YAML: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка YAML: %1</translation>
     </message>
     <message>
         <source>no &quot;matches:&quot; list, as a match file has</source>
-        <translation type="unfinished"></translation>
+        <translation>нет списка «matches:», который есть в файле фрагментов</translation>
     </message>
     <message>
         <source>&quot;matches:&quot; is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>«matches:» — не список</translation>
     </message>
     <message>
         <source>an entry of &quot;matches:&quot; is not a map</source>
-        <translation type="unfinished"></translation>
+        <translation>элемент «matches:» — не словарь</translation>
     </message>
     <message>
         <source>&quot;replace:&quot; holds no text</source>
-        <translation type="unfinished"></translation>
+        <translation>в «replace:» нет текста</translation>
     </message>
 </context>
 <context>
     <name>FillingTexts</name>
     <message>
         <source>Initializing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка...</translation>
     </message>
     <message>
         <source>Sending &quot;%1&quot; to window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка «%1» в окно.</translation>
     </message>
     <message>
         <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка «%1» в «%2».</translation>
     </message>
     <message>
         <source>Failed to get handle of window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить дескриптор окна.</translation>
     </message>
     <message>
         <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не набрано: окно под указателем не получило фокус клавиатуры.</translation>
     </message>
     <message>
         <source>Nothing was typed: keys or mouse buttons were still held down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не набрано: клавиши или кнопки мыши ещё были нажаты.</translation>
     </message>
     <message>
         <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор в собственные окна Wayland пока не поддерживается; ничего не набрано.</translation>
     </message>
     <message>
         <source>Typing into &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор в «%1»...</translation>
     </message>
     <message>
         <source>Nothing was typed: the previous window is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не набрано: предыдущего окна больше нет.</translation>
     </message>
     <message>
         <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не набрано: окно «%1» не получило фокус клавиатуры.</translation>
     </message>
     <message>
         <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор в предыдущее окно на этом рабочем столе не поддерживается; ничего не набрано.</translation>
     </message>
     <message>
         <source>Nothing was typed: no window of another program was active before this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не набрано: до этого окна не было активно ни одно окно другой программы.</translation>
     </message>
     <message>
         <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не набрано: этот рабочий стол Wayland не даёт программам набирать текст в другие окна; что для этого нужно, описано на странице справки «Wayland and X11».</translation>
     </message>
     <message>
         <source>An input method is composing in the target; switch it to direct input and drop again.</source>
-        <translation type="unfinished"></translation>
+        <translation>В целевом окне метод ввода составляет текст; переключите его на прямой ввод и отпустите данные снова.</translation>
     </message>
     <message>
         <source>Typing was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор остановлен.</translation>
     </message>
     <message>
         <source>The drag was cancelled; nothing was typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетаскивание отменено; ничего не набрано.</translation>
     </message>
 </context>
 <context>
     <name>StoreFile</name>
     <message>
         <source>Cannot create the folder &quot;%1&quot; for the store: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку «%1» для хранилища: %2</translation>
     </message>
     <message>
         <source>Cannot open the folder &quot;%1&quot; of the store: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть папку хранилища «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot make the folder &quot;%1&quot; of the store private (mode 0700): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сделать папку хранилища «%1» личной (режим 0700): %2</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which can&apos;t be used (%3); no store was made there</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище «%1» — ссылка на «%2», которую нельзя использовать (%3); хранилище там не создано</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище «%1» — ссылка на «%2», который не является обычным файлом</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is a link to &quot;%2&quot;, which belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище «%1» — ссылка на «%2», который принадлежит другому пользователю</translation>
     </message>
     <message>
         <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть хранилище «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot create the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать хранилище «%1»: %2</translation>
     </message>
     <message>
         <source>The store &quot;%1&quot; is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранилище «%1» не является обычным файлом</translation>
     </message>
     <message>
         <source>Cannot make the store &quot;%1&quot; private (mode 0600): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сделать хранилище «%1» личным (режим 0600): %2</translation>
     </message>
 </context>
 <context>
@@ -370,38 +370,38 @@
     <name>TIBusTextEngine</name>
     <message>
         <source>IBus could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось связаться с IBus: %1</translation>
     </message>
     <message>
         <source>IBus did not start the typing engine</source>
-        <translation type="unfinished"></translation>
+        <translation>IBus не запустил модуль набора</translation>
     </message>
     <message>
         <source>IBus went away: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>IBus отключился: %1</translation>
     </message>
 </context>
 <context>
     <name>TJournalLock</name>
     <message>
         <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку «%1»: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать папку «%1»: %2</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка «%1» не является собственной папкой этого пользователя</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; is not private (mode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка «%1» не личная (режим %2)</translation>
     </message>
     <message>
         <source>Cannot open the lock &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл блокировки «%1»: %2</translation>
     </message>
 </context>
 <context>
@@ -430,199 +430,199 @@
     <name>TRegistry</name>
     <message>
         <source>Failed to open key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть раздел %1</translation>
     </message>
     <message>
         <source>Failed to create the group &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать группу «%1»</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый тип данных для «%1»</translation>
     </message>
     <message>
         <source>The key &quot;%1&quot; does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел «%1» не существует</translation>
     </message>
     <message>
         <source>The key &quot;%1&quot; vanished during the export</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздел «%1» исчез во время экспорта</translation>
     </message>
     <message>
         <source>A key below &quot;%1&quot; has a name with a line break or NUL, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя одного из разделов в «%1» содержит перевод строки или NUL, которые не могут храниться в файле .reg</translation>
     </message>
     <message>
         <source>A key below &quot;%1&quot; has a name that is empty or holds &quot;\&quot;, which no key path can carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя одного из разделов в «%1» пустое или содержит «\», чего не допускает ни один путь раздела</translation>
     </message>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать раздел %1</translation>
     </message>
     <message>
         <source>The import was cancelled; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт отменён; ничего не изменено.</translation>
     </message>
     <message>
         <source>The name of a value in &quot;%1&quot; holds a line break or NUL, which a .reg file can&apos;t carry</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя параметра в «%1» содержит перевод строки или NUL, которые не могут храниться в файле .reg</translation>
     </message>
     <message>
         <source>%1 in the store &quot;%2&quot;: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (хранилище «%2»): %3</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать данные для «%1»</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n bytes are more than the store takes (%2)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1: %n байт — больше, чем вмещает хранилище (%2)</numerusform>
+            <numerusform>%1: %n байта — больше, чем вмещает хранилище (%2)</numerusform>
+            <numerusform>%1: %n байт — больше, чем вмещает хранилище (%2)</numerusform>
         </translation>
     </message>
     <message>
         <source>Failed to open the key of toolbar %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть раздел панели инструментов %1</translation>
     </message>
 </context>
 <context>
     <name>TStoreDatabase</name>
     <message>
         <source>Cannot use the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся использовать хранилище «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся сохранить в хранилище «%1»: файл повреждён; он оставлен как есть</translation>
     </message>
     <message>
         <source>out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>недостаточно памяти</translation>
     </message>
     <message>
         <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть хранилище «%1»: %2</translation>
     </message>
     <message>
         <source>Cannot read the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать хранилище «%1»: %2</translation>
     </message>
     <message>
         <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить изменения в хранилище «%1»: %2</translation>
     </message>
     <message>
         <source>the file is damaged (%1); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>файл повреждён (%1); он оставлен как есть</translation>
     </message>
     <message>
         <source>the disk is full</source>
-        <translation type="unfinished"></translation>
+        <translation>диск заполнен</translation>
     </message>
     <message>
         <source>it can&apos;t be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>запись в него невозможна (%1)</translation>
     </message>
     <message>
         <source>another program holds it locked</source>
-        <translation type="unfinished"></translation>
+        <translation>его заблокировала другая программа</translation>
     </message>
     <message>
         <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся использовать хранилище «%1»: файл повреждён (%2); он оставлен как есть</translation>
     </message>
 </context>
 <context>
     <name>TWaylandBackend</name>
     <message>
         <source>The connection to the Wayland compositor was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение с композитором Wayland потеряно.</translation>
     </message>
     <message>
         <source>Could not hand the keymap to the compositor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось передать таблицу клавиш композитору.</translation>
     </message>
     <message>
         <source>Could not connect to the Wayland compositor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к композитору Wayland.</translation>
     </message>
     <message>
         <source>No Wayland virtual input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет виртуального ввода Wayland.</translation>
     </message>
 </context>
 <context>
     <name>TX11Backend</name>
     <message>
         <source>The keymap could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать таблицу клавиш.</translation>
     </message>
     <message>
         <source>The keyboard has no free key to type &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>На клавиатуре нет свободной клавиши, чтобы набрать «%1».</translation>
     </message>
     <message>
         <source>Could not record the keys to be rebound in %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать в %1 клавиши, которые будут переназначены: %2.</translation>
     </message>
     <message>
         <source>Could not record the keys to be rebound in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать в %1 клавиши, которые будут переназначены.</translation>
     </message>
     <message>
         <source>The connection to the X server was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение с X-сервером потеряно.</translation>
     </message>
     <message>
         <source>The keyboard layout could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать раскладку клавиатуры.</translation>
     </message>
     <message>
         <source>Typing stopped: the keyboard focus left the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор остановлен: фокус клавиатуры покинул окно.</translation>
     </message>
     <message>
         <source>Could not open the X display &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть дисплей X «%1».</translation>
     </message>
     <message>
         <source>The X server has no XTEST extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>У X-сервера нет расширения XTEST.</translation>
     </message>
     <message>
         <source>The X server has no usable XKEYBOARD extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>У X-сервера нет пригодного расширения XKEYBOARD.</translation>
     </message>
     <message>
         <source>No X display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет дисплея X.</translation>
     </message>
     <message>
         <source>The keyboard layout has no key for the separator.</source>
-        <translation type="unfinished"></translation>
+        <translation>В раскладке клавиатуры нет клавиши для разделителя.</translation>
     </message>
     <message>
         <source>The keyboard state could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать состояние клавиатуры.</translation>
     </message>
 </context>
 <context>
     <name>TX11Hotkey</name>
     <message>
         <source>There is no X display to take the shortcut on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет дисплея X, на котором можно занять сочетание клавиш.</translation>
     </message>
     <message>
         <source>The keyboard has no such key.</source>
-        <translation type="unfinished"></translation>
+        <translation>На клавиатуре нет такой клавиши.</translation>
     </message>
     <message>
         <source>Another program holds that shortcut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это сочетание клавиш занято другой программой.</translation>
     </message>
 </context>
 <context>
