@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>IBus went away: %1</source>
-        <translation>Die Verbindung zu IBus ist abgebrochen: %1</translation>
+        <translation>IBus ist nicht mehr erreichbar: %1</translation>
     </message>
 </context>
 <context>
@@ -420,6 +420,123 @@
     <message>
         <source>Find data or a group</source>
         <translation>Daten oder Gruppe suchen</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalBackend</name>
+    <message>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 Die Eingabe wurde an einem Trennzeichen abgebrochen; beim nächsten Ablegen wird erneut um die Erlaubnis gebeten.</translation>
+    </message>
+    <message>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 Die Eingabe wurde vor „%2“ abgebrochen; beim nächsten Ablegen wird erneut um die Erlaubnis gebeten.</translation>
+    </message>
+    <message>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>Die Eingabe wurde an einem Trennzeichen abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>Die Eingabe wurde vor „%1“ abgebrochen: %2.</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>das Feld nimmt keinen Text von der Eingabemethode an</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 Es wurde nichts eingegeben; beim nächsten Ablegen wird erneut um die Erlaubnis gebeten.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>Es wurde nichts eingegeben: Diese Zeichen können in dieser Arbeitsumgebung nicht eingegeben werden: %1.</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>Die Fernsteuerungstastatur dieser Arbeitsumgebung verwechselt Großbuchstaben und Symbole</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>Die Tastaturbelegung der Arbeitsumgebung konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>Die Arbeitsumgebung gibt nicht an, welche ihrer Tastaturbelegungen verwendet wird</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>Die Arbeitsumgebung gibt nur mit ihrer ersten Tastaturbelegung ein und hat nicht zu ihr gewechselt</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>Die Tastaturbelegung hat keine Taste für %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>Die erste Tastaturbelegung der Arbeitsumgebung, mit der sie eingibt, hat keine Taste für %1</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>Es wurde nichts eingegeben: %1, und %2.</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>Starten Sie IBus und legen Sie erneut ab.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>es läuft keine Eingabemethode</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>Die Erlaubnis zur Eingabe wurde in der Arbeitsumgebung verweigert; es wurde nichts eingegeben. Beim nächsten Ablegen wird erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>Die Arbeitsumgebung hat die Erlaubnis zur Eingabe nicht erteilt; es wurde nichts eingegeben. Beim nächsten Ablegen wird erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>Die Arbeitsumgebung bietet kein Portal für Ferneingaben (%1); es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>Die Arbeitsumgebung hat keine Tastatur- und Zeigereingabe erlaubt; es wurde nichts eingegeben. Beim nächsten Ablegen wird erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>Die Arbeitsumgebung hat die Erlaubnis zur Eingabe beendet.</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>Das Desktop-Portal ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>Die Eingabe ist jetzt erlaubt; es wurde nichts eingegeben, da sich der Mauszeiger inzwischen bewegt hat: Legen Sie erneut ab.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>Die Arbeitsumgebung hat auf die Anfrage zur Eingabe nicht geantwortet; es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 Es wurde nichts eingegeben; beim nächsten Ablegen wird erneut gefragt.</translation>
     </message>
 </context>
 <context>

@@ -423,6 +423,123 @@
     </message>
 </context>
 <context>
+    <name>TPortalBackend</name>
+    <message>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 La escritura se detuvo en un separador; la próxima vez que suelte se volverá a pedir el permiso.</translation>
+    </message>
+    <message>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 La escritura se detuvo antes de «%2»; la próxima vez que suelte se volverá a pedir el permiso.</translation>
+    </message>
+    <message>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>La escritura se detuvo en un separador: %1.</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>La escritura se detuvo antes de «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>el campo no acepta texto del método de entrada</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 No se escribió nada; la próxima vez que suelte se volverá a pedir el permiso.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>No se escribió nada: estos caracteres no se pueden escribir en este escritorio: %1.</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>el teclado remoto de este escritorio confunde mayúsculas y símbolos</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>no se pudo leer la distribución del teclado del escritorio</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>el escritorio no indica cuál de sus distribuciones de teclado está en uso</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>el escritorio solo escribe con su primera distribución de teclado y no cambió a ella</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>la distribución del teclado no tiene ninguna tecla para %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>la primera distribución de teclado del escritorio, con la que escribe, no tiene ninguna tecla para %1</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>No se escribió nada: %1, y %2.</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>Inicie IBus y vuelva a soltar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>no hay ningún método de entrada en ejecución</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>Se denegó en el escritorio el permiso para escribir; no se escribió nada. La próxima vez que suelte se volverá a preguntar.</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>El escritorio no concedió el permiso para escribir; no se escribió nada. La próxima vez que suelte se volverá a preguntar.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>El escritorio no ofrece ningún portal de entrada remota (%1); no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>El escritorio no permitió la entrada de teclado y puntero; no se escribió nada. La próxima vez que suelte se volverá a preguntar.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>El escritorio retiró el permiso para escribir.</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>El portal del escritorio dejó de estar disponible.</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>Ahora se permite escribir; no se escribió nada porque el puntero se ha movido desde entonces: vuelva a soltar.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>El escritorio no respondió a la solicitud para escribir; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 No se escribió nada; la próxima vez que suelte se volverá a preguntar.</translation>
+    </message>
+</context>
+<context>
     <name>TRegistry</name>
     <message>
         <source>Failed to open key %1</source>

@@ -423,6 +423,123 @@
     </message>
 </context>
 <context>
+    <name>TPortalBackend</name>
+    <message>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 La saisie s&apos;est arrêtée à un séparateur&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 La saisie s&apos;est arrêtée avant «&#xa0;%2&#xa0;»&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>La saisie s&apos;est arrêtée à un séparateur&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>La saisie s&apos;est arrêtée avant «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>le champ n&apos;accepte pas le texte de la méthode de saisie</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 Rien n&apos;a été saisi&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>Rien n&apos;a été saisi&#xa0;: ces caractères ne peuvent pas être saisis sur ce bureau&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>le clavier distant de ce bureau confond majuscules et symboles</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>la disposition du clavier du bureau n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>le bureau n&apos;indique pas laquelle de ses dispositions de clavier est utilisée</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>le bureau ne saisit qu&apos;avec sa première disposition de clavier et n&apos;est pas passé à celle-ci</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>la disposition du clavier n&apos;a pas de touche pour %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>la première disposition de clavier du bureau, celle avec laquelle il saisit, n&apos;a pas de touche pour %1</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>Rien n&apos;a été saisi&#xa0;: %1, et %2.</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>Démarrez IBus et déposez à nouveau.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>aucune méthode de saisie n&apos;est active</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>L&apos;autorisation de saisir a été refusée sur le bureau&#xa0;; rien n&apos;a été saisi. Le prochain dépôt redemandera l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>Le bureau n&apos;a pas accordé l&apos;autorisation de saisir&#xa0;; rien n&apos;a été saisi. Le prochain dépôt redemandera l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>Le bureau n&apos;offre aucun portail de saisie à distance (%1)&#xa0;; rien n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>Le bureau n&apos;a autorisé ni le clavier ni le pointeur&#xa0;; rien n&apos;a été saisi. Le prochain dépôt redemandera l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>Le bureau a mis fin à l&apos;autorisation de saisir.</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>Le portail du bureau a disparu.</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>La saisie est maintenant autorisée&#xa0;; rien n&apos;a été saisi, car le pointeur a bougé depuis&#xa0;: déposez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>Le bureau n&apos;a pas répondu à la demande de saisie&#xa0;; rien n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>pas de bus de session</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 Rien n&apos;a été saisi&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
+    </message>
+</context>
+<context>
     <name>TRegistry</name>
     <message>
         <source>Failed to open key %1</source>

@@ -419,6 +419,122 @@
     </message>
 </context>
 <context>
+    <name>TPortalBackend</name>
+    <message>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 区切り文字のところで入力を中止しました。次にドロップしたときに、もう一度許可を求めます。</translation>
+    </message>
+    <message>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 「%2」の手前で入力を中止しました。次にドロップしたときに、もう一度許可を求めます。</translation>
+    </message>
+    <message>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>区切り文字のところで入力を中止しました: %1。</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>「%1」の手前で入力を中止しました: %2。</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>入力欄が入力メソッドからのテキストを受け付けません</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 何も入力しませんでした。次にドロップしたときに、もう一度許可を求めます。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>何も入力しませんでした: 次の文字はこのデスクトップでは入力できません: %1。</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>このデスクトップのリモート キーボードは大文字と記号を取り違えます</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>デスクトップのキーボード配列を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>デスクトップが、どのキーボード配列を使っているかを知らせません</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>デスクトップは最初のキーボード配列でしか入力せず、その配列に切り替わりませんでした</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>キーボード配列に %1 のキーがありません</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>デスクトップが入力に使う最初のキーボード配列に %1 のキーがありません</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>何も入力しませんでした: %1。また、%2。</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>IBus を起動してから、もう一度ドロップしてください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 ほか %n 文字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>入力メソッドが動作していません</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>デスクトップで入力の許可が拒否されたため、何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>デスクトップが入力を許可しなかったため、何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>デスクトップにリモート入力のポータルがありません (%1)。何も入力しませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>デスクトップがキーボードとポインターの入力を許可しなかったため、何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>デスクトップが入力の許可を終了しました。</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>デスクトップ ポータルとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>入力が許可されました。その間にポインターが動いたため、何も入力していません。もう一度ドロップしてください。</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>デスクトップが入力の要求に応答しなかったため、何も入力しませんでした。</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>セッション バスがありません</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
+    </message>
+</context>
+<context>
     <name>TRegistry</name>
     <message>
         <source>Failed to open key %1</source>

@@ -427,6 +427,124 @@
     </message>
 </context>
 <context>
+    <name>TPortalBackend</name>
+    <message>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 Набор остановлен на разделителе; при следующем перетаскивании разрешение будет запрошено снова.</translation>
+    </message>
+    <message>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 Набор остановлен перед «%2»; при следующем перетаскивании разрешение будет запрошено снова.</translation>
+    </message>
+    <message>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>Набор остановлен на разделителе: %1.</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>Набор остановлен перед «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>поле не принимает текст от метода ввода</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 Ничего не набрано; при следующем перетаскивании разрешение будет запрошено снова.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>Ничего не набрано: эти символы нельзя набрать на этом рабочем столе: %1.</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>удалённая клавиатура этого рабочего стола путает заглавные буквы и символы</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>не удалось прочитать раскладку клавиатуры рабочего стола</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>рабочий стол не сообщает, какая из его раскладок клавиатуры используется</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>рабочий стол набирает только в первой раскладке клавиатуры и не переключился на неё</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>в раскладке клавиатуры нет клавиши для %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>в первой раскладке клавиатуры рабочего стола, в которой он набирает, нет клавиши для %1</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>Ничего не набрано: %1; кроме того, %2.</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>Запустите IBus и отпустите данные снова.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>не запущен ни один метод ввода</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>Разрешение на набор отклонено на рабочем столе; ничего не набрано. При следующем перетаскивании разрешение будет запрошено снова.</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>Рабочий стол не выдал разрешение на набор; ничего не набрано. При следующем перетаскивании разрешение будет запрошено снова.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>Рабочий стол не предоставляет портал удалённого ввода (%1); ничего не набрано.</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>Рабочий стол не разрешил ввод с клавиатуры и указателя; ничего не набрано. При следующем перетаскивании разрешение будет запрошено снова.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>Рабочий стол отозвал разрешение на набор.</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>Портал рабочего стола отключился.</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>Набор теперь разрешён; ничего не набрано, так как указатель с тех пор сдвинулся: отпустите данные снова.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>Рабочий стол не ответил на запрос набора; ничего не набрано.</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>нет сеансовой шины</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 Ничего не набрано; при следующем перетаскивании разрешение будет запрошено снова.</translation>
+    </message>
+</context>
+<context>
     <name>TRegistry</name>
     <message>
         <source>Failed to open key %1</source>

@@ -419,6 +419,122 @@
     </message>
 </context>
 <context>
+    <name>TPortalBackend</name>
+    <message>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 输入在一个分隔符处停止；下次拖放时会再次请求权限。</translation>
+    </message>
+    <message>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 输入在“%2”之前停止；下次拖放时会再次请求权限。</translation>
+    </message>
+    <message>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>输入在一个分隔符处停止：%1。</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>输入在“%1”之前停止：%2。</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>该输入框不接受来自输入法的文本</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 未输入任何内容；下次拖放时会再次请求权限。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>未输入任何内容：在此桌面环境中无法输入这些字符：%1。</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>此桌面环境的远程键盘会混淆大写字母和符号</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>无法读取桌面环境的键盘布局</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>桌面环境没有告知正在使用哪一个键盘布局</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>桌面环境只用第一个键盘布局输入，且未切换到该布局</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>键盘布局中没有 %1 对应的键</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>桌面环境用于输入的第一个键盘布局中没有 %1 对应的键</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>未输入任何内容：%1，而且%2。</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>请启动 IBus，然后重新拖放。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 以及另外 %n 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>没有正在运行的输入法</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>桌面环境拒绝了输入权限，未输入任何内容。下次拖放时会再次询问。</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>桌面环境未授予输入权限，未输入任何内容。下次拖放时会再次询问。</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>桌面环境没有提供远程输入门户（%1），未输入任何内容。</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>桌面环境未允许键盘和指针输入，未输入任何内容。下次拖放时会再次询问。</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>桌面环境终止了输入权限。</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>桌面门户已断开。</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>现在已允许输入；由于指针在此期间移动过，未输入任何内容：请重新拖放。</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>桌面环境没有响应输入请求，未输入任何内容。</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>没有会话总线</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 未输入任何内容。下次拖放时会再次询问。</translation>
+    </message>
+</context>
+<context>
     <name>TRegistry</name>
     <message>
         <source>Failed to open key %1</source>
