@@ -376,6 +376,26 @@
         <source>IBus went away: %1</source>
         <translation>IBus ist nicht mehr erreichbar: %1</translation>
     </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>die Eingabe-Engine ist nicht mehr aktiv</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>das Feld hat keine Eingabemethode</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>die Eingabe wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>das Feld hat den Text von der Eingabemethode nicht angenommen</translation>
+    </message>
 </context>
 <context>
     <name>TJournalLock</name>
@@ -398,6 +418,18 @@
     <message>
         <source>Cannot open the lock &quot;%1&quot;: %2</source>
         <translation>Die Sperrdatei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>a delivery of this program is using it</source>
+        <translation>eine Eingabe dieses Programms verwendet sie</translation>
+    </message>
+    <message>
+        <source>a delivery that is still running holds it</source>
+        <translation>eine noch laufende Eingabe hält sie</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>die Sperre kann nicht gesetzt werden: %1</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,26 @@
         <source>IBus went away: %1</source>
         <translation>IBus dejó de estar disponible: %1</translation>
     </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>el motor de escritura ya no está activo</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>el campo no tiene método de entrada</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>se detuvo la escritura</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>el campo no aceptó el texto del método de entrada</translation>
+    </message>
 </context>
 <context>
     <name>TJournalLock</name>
@@ -398,6 +418,18 @@
     <message>
         <source>Cannot open the lock &quot;%1&quot;: %2</source>
         <translation>No se puede abrir el bloqueo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>a delivery of this program is using it</source>
+        <translation>una escritura de este programa lo está usando</translation>
+    </message>
+    <message>
+        <source>a delivery that is still running holds it</source>
+        <translation>una escritura que aún está en curso lo retiene</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>no se puede tomar su bloqueo: %1</translation>
     </message>
 </context>
 <context>

@@ -376,6 +376,26 @@
         <source>IBus went away: %1</source>
         <translation>IBus a disparu&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>le moteur de saisie n&apos;est plus actif</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>le champ n&apos;a pas de méthode de saisie</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>la saisie a été arrêtée</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>le champ n&apos;a pas accepté le texte de la méthode de saisie</translation>
+    </message>
 </context>
 <context>
     <name>TJournalLock</name>
@@ -398,6 +418,18 @@
     <message>
         <source>Cannot open the lock &quot;%1&quot;: %2</source>
         <translation>Impossible d&apos;ouvrir le verrou «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>a delivery of this program is using it</source>
+        <translation>une saisie de ce programme l&apos;utilise</translation>
+    </message>
+    <message>
+        <source>a delivery that is still running holds it</source>
+        <translation>une saisie encore en cours le détient</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>son verrou ne peut pas être pris&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -372,6 +372,26 @@
         <source>IBus went away: %1</source>
         <translation>IBus との接続が切れました: %1</translation>
     </message>
+    <message>
+        <source>no answer</source>
+        <translation>応答がありません</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>入力エンジンが有効ではなくなりました</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>入力欄に入力メソッドがありません</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>入力を中止しました</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>入力欄が入力メソッドからのテキストを受け付けませんでした</translation>
+    </message>
 </context>
 <context>
     <name>TJournalLock</name>
@@ -394,6 +414,18 @@
     <message>
         <source>Cannot open the lock &quot;%1&quot;: %2</source>
         <translation>ロック ファイル「%1」を開けません: %2</translation>
+    </message>
+    <message>
+        <source>a delivery of this program is using it</source>
+        <translation>このプログラムの入力処理が使用中です</translation>
+    </message>
+    <message>
+        <source>a delivery that is still running holds it</source>
+        <translation>実行中の入力処理が保持しています</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>ロックを取得できません: %1</translation>
     </message>
 </context>
 <context>

@@ -380,6 +380,26 @@
         <source>IBus went away: %1</source>
         <translation>IBus отключился: %1</translation>
     </message>
+    <message>
+        <source>no answer</source>
+        <translation>нет ответа</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>модуль набора больше не активен</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>у поля нет метода ввода</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>набор остановлен</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>поле не приняло текст от метода ввода</translation>
+    </message>
 </context>
 <context>
     <name>TJournalLock</name>
@@ -402,6 +422,18 @@
     <message>
         <source>Cannot open the lock &quot;%1&quot;: %2</source>
         <translation>Не удаётся открыть файл блокировки «%1»: %2</translation>
+    </message>
+    <message>
+        <source>a delivery of this program is using it</source>
+        <translation>его использует набор этой программы</translation>
+    </message>
+    <message>
+        <source>a delivery that is still running holds it</source>
+        <translation>его удерживает ещё не завершённый набор</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>не удаётся захватить его блокировку: %1</translation>
     </message>
 </context>
 <context>

@@ -372,6 +372,26 @@
         <source>IBus went away: %1</source>
         <translation>IBus 已断开：%1</translation>
     </message>
+    <message>
+        <source>no answer</source>
+        <translation>没有响应</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>输入引擎已不再处于活动状态</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>该输入框没有输入法</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>输入已停止</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>该输入框没有接受来自输入法的文本</translation>
+    </message>
 </context>
 <context>
     <name>TJournalLock</name>
@@ -394,6 +414,18 @@
     <message>
         <source>Cannot open the lock &quot;%1&quot;: %2</source>
         <translation>无法打开锁文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>a delivery of this program is using it</source>
+        <translation>本程序的一次输入正在使用它</translation>
+    </message>
+    <message>
+        <source>a delivery that is still running holds it</source>
+        <translation>一次仍在进行的输入占用着它</translation>
+    </message>
+    <message>
+        <source>its lock cannot be taken: %1</source>
+        <translation>无法获取其锁：%1</translation>
     </message>
 </context>
 <context>

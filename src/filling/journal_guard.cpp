@@ -81,15 +81,15 @@ std::shared_ptr<TJournalLock::TFile> takeLock(const QString &journalPath, bool s
     if (auto held = registry().value(journalPath).lock()) {
         if (share)
             return held;
-        *why = QStringLiteral("a delivery of this program is using it");
+        *why = QCoreApplication::translate("TJournalLock", "a delivery of this program is using it");
         return {};
     }
     const int fd = openLockFile(journalPath, why);
     if (fd < 0)
         return {};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        *why = errno == EWOULDBLOCK ? QStringLiteral("a delivery that is still running holds it")
-                                    : QStringLiteral("its lock cannot be taken: %1").arg(errnoText());
+        *why = errno == EWOULDBLOCK ? QCoreApplication::translate("TJournalLock", "a delivery that is still running holds it")
+                                    : QCoreApplication::translate("TJournalLock", "its lock cannot be taken: %1").arg(errnoText());
         ::close(fd);
         return {};
     }

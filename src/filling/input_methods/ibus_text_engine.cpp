@@ -31,7 +31,7 @@ constexpr qsizetype CommitBytes = 1000;
 
 QString errorText(GError *error)
 {
-    const QString text = error ? QString::fromUtf8(error->message) : QStringLiteral("no answer");
+    const QString text = error ? QString::fromUtf8(error->message) : QCoreApplication::translate("TIBusTextEngine", "no answer");
     g_clear_error(&error);
     return text;
 }
@@ -313,11 +313,11 @@ bool TIBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
 bool TIBusTextEngine::commit(const QString &text, QString *why)
 {
     if (!m_engine || !m_enabled) {
-        *why = QStringLiteral("the typing engine is no longer active");
+        *why = QCoreApplication::translate("TIBusTextEngine", "the typing engine is no longer active");
         return false;
     }
     if (!m_focused) {
-        *why = QStringLiteral("the field has no input method");
+        *why = QCoreApplication::translate("TIBusTextEngine", "the field has no input method");
         return false;
     }
     // A field that tells its text is asked to, so that each commit can be seen arriving.
@@ -337,8 +337,8 @@ bool TIBusTextEngine::commit(const QString &text, QString *why)
         // tail suffices, as a field tells only the text near the cursor.
         const QString tail = QString::fromUtf8(piece).right(16);
         if (!pumpUntil(ConfirmMs, [&] { return m_surroundingUpdates > mark && m_beforeCursor.endsWith(tail); })) {
-            *why = stopped() ? QStringLiteral("typing was stopped")
-                             : QStringLiteral("the field did not take the text from the input method");
+            *why = stopped() ? QCoreApplication::translate("TIBusTextEngine", "typing was stopped")
+                             : QCoreApplication::translate("TIBusTextEngine", "the field did not take the text from the input method");
             return false;
         }
     }
