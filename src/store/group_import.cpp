@@ -25,9 +25,10 @@ QString Write(const QString &name, const QList<TImportItem> &items, const RegFil
     constexpr int limit = int(TRegistry::MaxValueSize);
     for (const TImportItem &item : items)
         if (item.text.size() > limit / 3 && item.text.toUtf8().size() > limit)
-            throw EImportFileError(item.line, QCoreApplication::translate(
-                                                  "EImportFileError", "text longer than the store's limit of %n bytes",
-                                                  nullptr, limit));
+            throw EImportFileError(item.line,
+                                   QCoreApplication::translate("EImportFileError",
+                                                               "text longer than the store's limit of %n bytes",
+                                                               nullptr, limit));
     TRegistry reg;
     // Readers refuse a damaged file; a writer must not go on filling it.
     reg.CheckIntegrity();
@@ -43,7 +44,8 @@ QString Write(const QString &name, const QList<TImportItem> &items, const RegFil
     goOn(0);
     const QString key = GroupStore::GroupKeyPath({name});
     if (!reg.OpenKey(key, true))
-        throw ERegistryException(QCoreApplication::translate("TRegistry", "Failed to create the group \"%1\"").arg(name));
+        throw ERegistryException(
+            QCoreApplication::translate("TRegistry", "Failed to create the group \"%1\"").arg(name));
     QStringList names;
     reg.GetValueNames(names);
     // Data values past the file's items, or written otherwise than the writes below

@@ -10,7 +10,9 @@
 class EImportFileError : public ERegistryException {
 public:
     EImportFileError(int line, const QString &reason)
-        : ERegistryException(QCoreApplication::translate("EImportFileError", "line %1: %2").arg(line).arg(reason)), m_line(line), m_reason(reason)
+        : ERegistryException(QCoreApplication::translate("EImportFileError", "line %1: %2").arg(line).arg(reason))
+        , m_line(line)
+        , m_reason(reason)
     {
     }
     int line() const { return m_line; }

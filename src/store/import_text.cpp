@@ -62,7 +62,8 @@ QString fromUtf16(QByteArrayView body, bool bigEndian)
         start = pos + 1;
     }
     if (body.size() % 2 != 0)
-        throw EImportFileError(line, QCoreApplication::translate("EImportFileError", "the file ends in the middle of a UTF-16 character"));
+        throw EImportFileError(
+            line, QCoreApplication::translate("EImportFileError", "the file ends in the middle of a UTF-16 character"));
     return text;
 }
 

@@ -6,8 +6,8 @@
 #include "import_file_error.h"
 #include "registry.h"
 
-#include <QCoreApplication>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -21,7 +21,10 @@ public:
 // An import stopped by its progress callback; nothing of it was written.
 class ERegImportCancelled : public ERegistryException {
 public:
-    ERegImportCancelled() : ERegistryException(QCoreApplication::translate("TRegistry", "The import was cancelled; nothing was changed.")) {}
+    ERegImportCancelled()
+        : ERegistryException(QCoreApplication::translate("TRegistry", "The import was cancelled; nothing was changed."))
+    {
+    }
 };
 
 namespace RegFile {

@@ -49,7 +49,8 @@ QString tooLong()
 {
     // A plain name as the count: lupdate hangs on "::" there.
     constexpr int limit = int(TRegistry::MaxValueSize);
-    return QCoreApplication::translate("EImportFileError", "value longer than the store's limit of %n bytes", nullptr, limit);
+    return QCoreApplication::translate("EImportFileError", "value longer than the store's limit of %n bytes", nullptr,
+                                       limit);
 }
 
 // Splits the file into its physical lines, decoded, without their line ends.
@@ -86,7 +87,8 @@ QStringList decodeLines(const QByteArray &file, bool &cp1252)
             start = end + 1;
         }
         if (body.size() % 2 != 0)
-            fail(lines.size(), QCoreApplication::translate("EImportFileError", "the file ends in the middle of a UTF-16 character"));
+            fail(lines.size(),
+                 QCoreApplication::translate("EImportFileError", "the file ends in the middle of a UTF-16 character"));
         return lines;
     }
 
@@ -148,7 +150,8 @@ std::vector<TRegOperation> TParser::run()
         else if (text.startsWith(QLatin1Char('"')) || text.startsWith(QLatin1Char('@')))
             parseValue(text);
         else
-            error(QCoreApplication::translate("EImportFileError", "unexpected text \"%1\"").arg(RegText::Excerpt(text)));
+            error(
+                QCoreApplication::translate("EImportFileError", "unexpected text \"%1\"").arg(RegText::Excerpt(text)));
     }
     return std::move(m_operations);
 }
@@ -175,13 +178,15 @@ void TParser::parseKey(QStringView text)
     const QStringView hive = slash < 0 ? inner : inner.left(slash);
     if (hive.compare(RegText::Hive, Qt::CaseInsensitive) != 0
         && hive.compare(RegText::HiveShort, Qt::CaseInsensitive) != 0)
-        error(QCoreApplication::translate("EImportFileError", "unknown hive \"%1\" (only HKEY_CURRENT_USER can be imported)")
+        error(QCoreApplication::translate("EImportFileError",
+                                          "unknown hive \"%1\" (only HKEY_CURRENT_USER can be imported)")
                   .arg(RegText::Excerpt(hive)));
     const QStringList names =
         slash < 0 ? QStringList() : inner.mid(slash + 1).toString().split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     // Imported, such a name would make every later export fail.
     if (inner.contains(QLatin1Char('\r')))
-        error(QCoreApplication::translate("EImportFileError", "key name with a carriage return, which a .reg file can't carry"));
+        error(QCoreApplication::translate("EImportFileError",
+                                          "key name with a carriage return, which a .reg file can't carry"));
     if (constexpr int depth = RegFile::MaxKeyDepth; names.size() > depth)
         error(QCoreApplication::translate("EImportFileError", "key path deeper than %n levels", nullptr, depth));
     const QString path = names.join(QLatin1Char('\\'));
@@ -237,7 +242,8 @@ void TParser::parseValue(QStringView text)
     else
         name = parseQuoted(text, pos, TQuoted::ValueName);
     if (name.contains(QLatin1Char('\r')))
-        error(QCoreApplication::translate("EImportFileError", "value name with a carriage return, which a .reg file can't carry"));
+        error(QCoreApplication::translate("EImportFileError",
+                                          "value name with a carriage return, which a .reg file can't carry"));
     QStringView rest = trimmedLeft(text.mid(pos));
     if (!rest.startsWith(QLatin1Char('=')))
         error(QCoreApplication::translate("EImportFileError", "missing \"=\" after the value name"));
@@ -257,7 +263,8 @@ void TParser::parseValue(QStringView text)
     }
     if (rest.startsWith(QLatin1Char('-'))) {
         if (!trimmed(rest.mid(1)).isEmpty())
-            error(QCoreApplication::translate("EImportFileError", "text after \"-\": \"%1\"").arg(RegText::Excerpt(trimmed(rest.mid(1)))));
+            error(QCoreApplication::translate("EImportFileError", "text after \"-\": \"%1\"")
+                      .arg(RegText::Excerpt(trimmed(rest.mid(1)))));
         add({TRegOperation::DeleteValue, name, RegType::None, {}});
         return;
     }
@@ -265,7 +272,8 @@ void TParser::parseValue(QStringView text)
         const QStringView digits = trimmed(rest.mid(6));
         const std::optional<quint32> value = StoreText::ParseHex32(digits);
         if (!value)
-            error(QCoreApplication::translate("EImportFileError", "bad dword value \"%1\"").arg(RegText::Excerpt(digits)));
+            error(QCoreApplication::translate("EImportFileError", "bad dword value \"%1\"")
+                      .arg(RegText::Excerpt(digits)));
         QByteArray data(4, Qt::Uninitialized);
         qToLittleEndian<quint32>(*value, data.data());
         add({TRegOperation::SetValue, name, RegType::DWord, data});
@@ -279,7 +287,8 @@ void TParser::parseValue(QStringView text)
             const std::optional<quint32> number =
                 close < 0 ? std::nullopt : StoreText::ParseHex32(after.mid(1, close - 1));
             if (!number)
-                error(QCoreApplication::translate("EImportFileError", "bad value type \"%1\"").arg(RegText::Excerpt(rest)));
+                error(QCoreApplication::translate("EImportFileError", "bad value type \"%1\"")
+                          .arg(RegText::Excerpt(rest)));
             type = *number;
             after = after.mid(close + 1);
         }
@@ -321,7 +330,8 @@ QByteArray TParser::parseHexList(QStringView first)
             if (!(last && token.isEmpty() && (start > 0 || segment.isEmpty()))) {
                 const std::optional<quint32> byte = token.size() <= 2 ? StoreText::ParseHex32(token) : std::nullopt;
                 if (!byte)
-                    error(QCoreApplication::translate("EImportFileError", "bad hex byte \"%1\"").arg(RegText::Excerpt(token)));
+                    error(QCoreApplication::translate("EImportFileError", "bad hex byte \"%1\"")
+                              .arg(RegText::Excerpt(token)));
                 data.append(char(*byte));
             }
             start = comma + 1;
@@ -329,7 +339,8 @@ QByteArray TParser::parseHexList(QStringView first)
         if (!continues)
             return data;
         if (m_line + 1 >= m_lines.size())
-            error(QCoreApplication::translate("EImportFileError", "\"\\\" continues the value past the end of the file"));
+            error(
+                QCoreApplication::translate("EImportFileError", "\"\\\" continues the value past the end of the file"));
         // A text is written as UTF-16, up to twice its stored size and its end mark.
         if (data.size() > 2 * TRegistry::MaxValueSize + 2)
             fail(startLine + 1, tooLong());
@@ -376,6 +387,8 @@ std::vector<TRegOperation> RegReader::Parse(const QByteArray &file)
     else if (header == RegText::Header4)
         version = Version::Regedit4;
     else
-        fail(1, QCoreApplication::translate("EImportFileError", "missing header line \"%1\" or \"%2\"").arg(RegText::Header5, RegText::Header4));
+        fail(1,
+             QCoreApplication::translate("EImportFileError", "missing header line \"%1\" or \"%2\"")
+                 .arg(RegText::Header5, RegText::Header4));
     return TParser(lines, version).run();
 }

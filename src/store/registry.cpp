@@ -48,7 +48,8 @@ QByteArray columnBlob(sqlite3_stmt *s, int column)
 
 [[noreturn]] void storeError(TStoreDatabase &db)
 {
-    throw ERegistryException(QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2").arg(db.file(), db.failureReason()));
+    throw ERegistryException(QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2")
+                                 .arg(db.file(), db.failureReason()));
 }
 
 // The accessor's message, and where the file is to blame, the file and the cause.
@@ -56,7 +57,8 @@ QByteArray columnBlob(sqlite3_stmt *s, int column)
 {
     if (!db.fileFailed())
         throw ERegistryException(message);
-    throw ERegistryException(QCoreApplication::translate("TRegistry", "%1 in the store \"%2\": %3").arg(message, db.file(), db.failureReason()));
+    throw ERegistryException(QCoreApplication::translate("TRegistry", "%1 in the store \"%2\": %3")
+                                 .arg(message, db.file(), db.failureReason()));
 }
 
 // Steps a statement that yields rows; false at the end.
@@ -214,9 +216,11 @@ void TRegistry::Commit()
         throw ERegistryException(QStringLiteral("A store accessor was committed while one nested in it was open"));
     if (m_wrote && m_db.damaged()) {
         Rollback();
-        throw ERegistryException(QCoreApplication::translate("TStoreDatabase", "Cannot save to the store \"%1\": the file is damaged; it was left "
-                                               "as it is")
-                                    .arg(m_db.file()));
+        throw ERegistryException(
+            QCoreApplication::translate("TStoreDatabase",
+                                        "Cannot save to the store \"%1\": the file is damaged; it was left "
+                                        "as it is")
+                .arg(m_db.file()));
     }
     m_active = false;
     m_current.reset();
@@ -410,8 +414,9 @@ void TRegistry::WriteValue(const QString &name, quint32 type, const QByteArray &
     if (!m_current)
         throw ERegistryException(failed);
     if (data.size() > MaxValueSize)
-        throw ERegistryException(QCoreApplication::translate("TRegistry", "%1: %n bytes are more than the store takes (%2)",
-                                                             nullptr, int(data.size()))
+        throw ERegistryException(QCoreApplication::translate("TRegistry",
+                                                             "%1: %n bytes are more than the store takes (%2)", nullptr,
+                                                             int(data.size()))
                                      .arg(failed)
                                      .arg(MaxValueSize));
     if (!writeValue(m_db, *m_current, name, type, data))

@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QStringList>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -95,7 +95,8 @@ TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path), m_opening(++
         const QString reason = m_db ? failureReason() : QCoreApplication::translate("TStoreDatabase", "out of memory");
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw EStoreUnavailable(QCoreApplication::translate("TStoreDatabase", "Cannot open the store \"%1\": %2").arg(m_file, reason));
+        throw EStoreUnavailable(
+            QCoreApplication::translate("TStoreDatabase", "Cannot open the store \"%1\": %2").arg(m_file, reason));
     }
     try {
         sqlite3_busy_timeout(m_db, 10000);
@@ -120,7 +121,9 @@ TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path), m_opening(++
             if (sqlite3_prepare_v3(m_db, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &m_statements[i],
                                    nullptr)
                 != SQLITE_OK)
-                throw EStoreUnavailable(QCoreApplication::translate("TStoreDatabase", "Cannot read the store \"%1\": %2").arg(m_file, failureReason()));
+                throw EStoreUnavailable(
+                    QCoreApplication::translate("TStoreDatabase", "Cannot read the store \"%1\": %2")
+                        .arg(m_file, failureReason()));
         }
     } catch (...) {
         for (sqlite3_stmt *s : m_statements)
@@ -141,7 +144,8 @@ TStoreDatabase::~TStoreDatabase()
 void TStoreDatabase::exec(const char *sql)
 {
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw ERegistryException(QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2").arg(m_file, failureReason()));
+        throw ERegistryException(QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2")
+                                     .arg(m_file, failureReason()));
 }
 
 int TStoreDatabase::begin()
@@ -165,7 +169,9 @@ void TStoreDatabase::commit()
     if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString reason = failureReason();
         rollback();
-        throw ERegistryException(QCoreApplication::translate("TStoreDatabase", "Failed to save changes to the store \"%1\": %2").arg(m_file, reason));
+        throw ERegistryException(
+            QCoreApplication::translate("TStoreDatabase", "Failed to save changes to the store \"%1\": %2")
+                .arg(m_file, reason));
     }
     --m_depth;
 }
@@ -244,7 +250,8 @@ QString TStoreDatabase::failureReason() const
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         m_damaged = true;
-        return QCoreApplication::translate("TStoreDatabase", "the file is damaged (%1); it was left as it is").arg(lastError());
+        return QCoreApplication::translate("TStoreDatabase", "the file is damaged (%1); it was left as it is")
+            .arg(lastError());
     case SQLITE_FULL:
         return QCoreApplication::translate("TStoreDatabase", "the disk is full");
     case SQLITE_READONLY:
@@ -276,12 +283,15 @@ void TStoreDatabase::checkIntegrity()
     const QString reason = rc == SQLITE_DONE ? QString() : failureReason();
     sqlite3_finalize(check);
     if (!reason.isEmpty())
-        throw EStoreUnavailable(QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2").arg(m_file, reason));
+        throw EStoreUnavailable(
+            QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2").arg(m_file, reason));
     if (!problems.isEmpty()) {
         m_damaged = true;
-        throw EStoreUnavailable(QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": the file is damaged (%2); it was left "
-                                               "as it is")
-                                    .arg(m_file, problems.first()));
+        throw EStoreUnavailable(
+            QCoreApplication::translate("TStoreDatabase",
+                                        "Cannot use the store \"%1\": the file is damaged (%2); it was left "
+                                        "as it is")
+                .arg(m_file, problems.first()));
     }
 }
 
@@ -295,7 +305,8 @@ std::int64_t TStoreDatabase::dataVersion()
     const QString reason = version < 0 ? failureReason() : QString();
     sqlite3_finalize(query);
     if (version < 0)
-        throw ERegistryException(QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2").arg(m_file, reason));
+        throw ERegistryException(
+            QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2").arg(m_file, reason));
     return version;
 }
 

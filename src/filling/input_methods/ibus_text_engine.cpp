@@ -31,7 +31,8 @@ constexpr qsizetype CommitBytes = 1000;
 
 QString errorText(GError *error)
 {
-    const QString text = error ? QString::fromUtf8(error->message) : QCoreApplication::translate("TIBusTextEngine", "no answer");
+    const QString text = error ? QString::fromUtf8(error->message)
+                               : QCoreApplication::translate("TIBusTextEngine", "no answer");
     g_clear_error(&error);
     return text;
 }
@@ -338,7 +339,8 @@ bool TIBusTextEngine::commit(const QString &text, QString *why)
         const QString tail = QString::fromUtf8(piece).right(16);
         if (!pumpUntil(ConfirmMs, [&] { return m_surroundingUpdates > mark && m_beforeCursor.endsWith(tail); })) {
             *why = stopped() ? QCoreApplication::translate("TIBusTextEngine", "typing was stopped")
-                             : QCoreApplication::translate("TIBusTextEngine", "the field did not take the text from the input method");
+                             : QCoreApplication::translate("TIBusTextEngine",
+                                                           "the field did not take the text from the input method");
             return false;
         }
     }

@@ -58,7 +58,8 @@ QString notTypedFrom(const QString &why, const QString &rest)
                    "TPortalBackend", "%1 Typing stopped at a separator; the next drop asks for the permission again.")
             .arg(why);
     return QCoreApplication::translate(
-               "TPortalBackend", "%1 Typing stopped before \u201c%2\u201d; the next drop asks for the permission again.")
+               "TPortalBackend",
+               "%1 Typing stopped before \u201c%2\u201d; the next drop asks for the permission again.")
         .arg(why, shortened(rest));
 }
 
@@ -324,7 +325,9 @@ void TPortalBackend::click(QPoint)
     const bool ok = d->session.notifyMotion(1, 0, &why) && d->session.notifyMotion(-1, 0, &why)
                     && d->tap({TStroke::TKind::Keycode, PortalTyping::ButtonLeft, true}, &why);
     if (!ok)
-        d->fail(QCoreApplication::translate("TPortalBackend", "%1 Nothing was typed; the next drop asks for the permission again.").arg(why));
+        d->fail(QCoreApplication::translate("TPortalBackend",
+                                            "%1 Nothing was typed; the next drop asks for the permission again.")
+                    .arg(why));
 }
 
 bool TPortalBackend::waitForFocus(const TTarget &)
@@ -344,7 +347,8 @@ bool TPortalBackend::prepare(const QString &allText)
     // Said before the first key, all at once, so that the user can mend the texts.
     const std::vector<QString> untypeable = PortalTyping::untypeable(allText);
     if (!untypeable.empty())
-        return d->fail(QCoreApplication::translate("TPortalBackend", "Nothing was typed: these characters cannot be typed on this desktop: %1.")
+        return d->fail(QCoreApplication::translate(
+                           "TPortalBackend", "Nothing was typed: these characters cannot be typed on this desktop: %1.")
                            .arg(PortalTyping::describe(untypeable)));
     d->road = TImpl::TRoad::Keys;
     if (!PortalTyping::needsKeysyms(allText)) {
@@ -355,9 +359,11 @@ bool TPortalBackend::prepare(const QString &allText)
     QString layoutProblem;
     std::vector<QString> missing;
     if (!d->options.keysymsExact) {
-        layoutProblem = QCoreApplication::translate("TPortalBackend", "this desktop's remote keyboard mixes up capitals and symbols");
+        layoutProblem = QCoreApplication::translate("TPortalBackend",
+                                                    "this desktop's remote keyboard mixes up capitals and symbols");
     } else if (const std::optional<TDesktopLayouts> layouts = d->readLayouts(); !layouts || layouts->empty()) {
-        layoutProblem = QCoreApplication::translate("TPortalBackend", "the desktop's keyboard layout could not be read");
+        layoutProblem = QCoreApplication::translate("TPortalBackend",
+                                                    "the desktop's keyboard layout could not be read");
     } else {
         std::optional<int> inUse = layouts->size() == 1 ? std::optional<int>(0) : std::nullopt;
         if (!inUse && d->options.layoutInUse)
@@ -367,9 +373,11 @@ bool TPortalBackend::prepare(const QString &allText)
         // and only while it is in use.
         missing = PortalTyping::missingFromLayout(allText, layouts->front());
         if (!inUse || *inUse < 0 || std::size_t(*inUse) >= layouts->size()) {
-            layoutProblem = QCoreApplication::translate("TPortalBackend", "the desktop does not tell which of its keyboard layouts is in use");
+            layoutProblem = QCoreApplication::translate(
+                "TPortalBackend", "the desktop does not tell which of its keyboard layouts is in use");
         } else if (missing.empty() && *inUse != 0 && !d->selectFirstLayout(*inUse)) {
-            layoutProblem = QCoreApplication::translate("TPortalBackend", "the desktop types from its first keyboard layout only and did not switch to it");
+            layoutProblem = QCoreApplication::translate(
+                "TPortalBackend", "the desktop types from its first keyboard layout only and did not switch to it");
         } else if (missing.empty()) {
             d->prepared = true;
             return true;
@@ -377,9 +385,11 @@ bool TPortalBackend::prepare(const QString &allText)
         if (!layoutProblem.isEmpty())
             missing.clear();
         else
-            layoutProblem = layouts->size() == 1 ? QCoreApplication::translate("TPortalBackend", "the keyboard layout has no key for %1")
-                                                 : QCoreApplication::translate("TPortalBackend", "the desktop's first keyboard layout, the one it "
-                                                                  "types with, has no key for %1");
+            layoutProblem = layouts->size() == 1
+                ? QCoreApplication::translate("TPortalBackend", "the keyboard layout has no key for %1")
+                : QCoreApplication::translate("TPortalBackend",
+                                              "the desktop's first keyboard layout, the one it "
+                                              "types with, has no key for %1");
     }
     // What the keys can't type safely, the input method commits: all of it, so
     // that keys and commits don't overtake each other inside a text.
@@ -392,8 +402,11 @@ bool TPortalBackend::prepare(const QString &allText)
         layoutProblem = layoutProblem.arg(PortalTyping::describe(missing));
     // Where IBus runs but the field takes nothing from it, starting it helps nothing.
     const bool startIBus = noInputMethod == noInputMethodRuns() && (!missing.empty() || !d->options.keysymsExact);
-    return d->fail(QCoreApplication::translate("TPortalBackend", "Nothing was typed: %1, and %2.").arg(layoutProblem, noInputMethod)
-                   + (startIBus ? QLatin1Char(' ') + QCoreApplication::translate("TPortalBackend", "Start IBus and drop again.") : QString()));
+    return d->fail(
+        QCoreApplication::translate("TPortalBackend", "Nothing was typed: %1, and %2.")
+            .arg(layoutProblem, noInputMethod)
+        + (startIBus ? QLatin1Char(' ') + QCoreApplication::translate("TPortalBackend", "Start IBus and drop again.")
+                     : QString()));
 }
 
 bool TPortalBackend::typeText(const QString &text)

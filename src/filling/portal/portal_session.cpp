@@ -19,38 +19,42 @@
 namespace PortalTexts {
 QString refused()
 {
-    return QCoreApplication::translate("TPortalSession", "The permission to type was refused on the desktop; nothing was typed. "
-                          "The next drop asks again.");
+    return QCoreApplication::translate("TPortalSession",
+                                       "The permission to type was refused on the desktop; nothing was typed. "
+                                       "The next drop asks again.");
 }
 QString notGranted()
 {
-    return QCoreApplication::translate("TPortalSession", "The desktop did not grant the permission to type; nothing was typed. "
-                          "The next drop asks again.");
+    return QCoreApplication::translate("TPortalSession",
+                                       "The desktop did not grant the permission to type; nothing was typed. "
+                                       "The next drop asks again.");
 }
 QString noPortal(const QString &why)
 {
-    return QCoreApplication::translate("TPortalSession", "The desktop offers no remote input portal (%1); nothing was typed.").arg(why);
+    return QCoreApplication::translate("TPortalSession",
+                                       "The desktop offers no remote input portal (%1); nothing was typed.")
+        .arg(why);
 }
 QString noDevices()
 {
-    return QCoreApplication::translate("TPortalSession", "The desktop allowed no keyboard and pointer input; nothing was typed. "
-                          "The next drop asks again.");
+    return QCoreApplication::translate("TPortalSession",
+                                       "The desktop allowed no keyboard and pointer input; nothing was typed. "
+                                       "The next drop asks again.");
 }
 QString closedByDesktop()
 {
     return QCoreApplication::translate("TPortalSession", "The desktop ended the permission to type.");
 }
-QString portalGone()
-{
-    return QCoreApplication::translate("TPortalSession", "The desktop portal went away.");
-}
+QString portalGone() { return QCoreApplication::translate("TPortalSession", "The desktop portal went away."); }
 QString allowedDropAgain()
 {
-    return QCoreApplication::translate("TPortalSession", "Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.");
+    return QCoreApplication::translate(
+        "TPortalSession", "Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.");
 }
 QString noAnswer()
 {
-    return QCoreApplication::translate("TPortalSession", "The desktop did not answer the request to type; nothing was typed.");
+    return QCoreApplication::translate("TPortalSession",
+                                       "The desktop did not answer the request to type; nothing was typed.");
 }
 } // namespace PortalTexts
 
@@ -332,7 +336,8 @@ void TPortalSession::lose(const QString &why, const QString &handle)
         m_handle.clear();
     } else if (m_state == TState::Starting) {
         m_state = TState::Failed;
-        m_error = QCoreApplication::translate("TPortalSession", "%1 Nothing was typed; the next drop asks again.").arg(why);
+        m_error = QCoreApplication::translate("TPortalSession", "%1 Nothing was typed; the next drop asks again.")
+                      .arg(why);
         m_handle.clear();
     }
     m_changed.notify_all();

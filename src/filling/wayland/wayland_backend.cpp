@@ -88,7 +88,8 @@ struct TWaylandBackend::TImpl : TVirtualInputGlobals {
     {
         keysSinceRoundTrip = 0;
         return (alive() && wl_display_roundtrip(display) >= 0)
-               || fail(QCoreApplication::translate("TWaylandBackend", "The connection to the Wayland compositor was lost."));
+            || fail(QCoreApplication::translate("TWaylandBackend",
+                                                "The connection to the Wayland compositor was lost."));
     }
 
     bool sendKeymap()
@@ -136,7 +137,8 @@ struct TWaylandBackend::TImpl : TVirtualInputGlobals {
             if (!roundTrip())
                 return false;
         } else if (wl_display_flush(display) < 0 && errno != EAGAIN) {
-            return fail(QCoreApplication::translate("TWaylandBackend", "The connection to the Wayland compositor was lost."));
+            return fail(
+                QCoreApplication::translate("TWaylandBackend", "The connection to the Wayland compositor was lost."));
         }
         return pause(pauseMs());
     }
@@ -259,7 +261,8 @@ bool TWaylandBackend::waitForFocus(const TTarget &)
 bool TWaylandBackend::prepare(const QString &allText)
 {
     if (!offersVirtualInput())
-        return d->fail(d->error.isEmpty() ? QCoreApplication::translate("TWaylandBackend", "No Wayland virtual input.") : d->error);
+        return d->fail(d->error.isEmpty() ? QCoreApplication::translate("TWaylandBackend", "No Wayland virtual input.")
+                                          : d->error);
     if (stopped(d->stop))
         return d->fail(FillingTexts::cancelled());
     d->plan = keysyms(allText);

@@ -86,7 +86,8 @@ struct TX11Backend::TImpl {
         if (stopped(stop))
             return fail(FillingTexts::cancelled());
         if (!windows->focusStillInTarget())
-            return fail(QCoreApplication::translate("TX11Backend", "Typing stopped: the keyboard focus left the window."));
+            return fail(
+                QCoreApplication::translate("TX11Backend", "Typing stopped: the keyboard focus left the window."));
         keys->tap(stroke, layout.strokes());
         return ok() || fail(QCoreApplication::translate("TX11Backend", "The connection to the X server was lost."));
     }
@@ -124,7 +125,8 @@ TX11Backend::TX11Backend(const TOptions &options) : d(std::make_unique<TImpl>())
     int screen = 0;
     d->conn = connectDisplay(d->display, &screen);
     if (xcb_connection_has_error(d->conn.get())) {
-        d->fail(QCoreApplication::translate("TX11Backend", "Could not open the X display \"%1\".").arg(QString::fromLocal8Bit(d->display)));
+        d->fail(QCoreApplication::translate("TX11Backend", "Could not open the X display \"%1\".")
+                    .arg(QString::fromLocal8Bit(d->display)));
         return;
     }
     d->root = rootWindow(d->conn.get(), screen);
