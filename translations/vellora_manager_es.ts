@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>Nothing was typed: %1, and %2.</source>
-        <translation>No se escribió nada: %1, y %2.</translation>
+        <translation>No se escribió nada: %1 y %2.</translation>
     </message>
     <message>
         <source>Start IBus and drop again.</source>
