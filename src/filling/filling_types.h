@@ -2,6 +2,7 @@
 
 // Values passed between the caller, the delivery and the input backends.
 
+#include <QCoreApplication>
 #include <QMetaType>
 #include <QPoint>
 #include <QString>
@@ -78,55 +79,72 @@ struct TDeliveryResult {
 Q_DECLARE_METATYPE(TDeliveryResult)
 
 namespace FillingTexts {
-inline QString initializing() { return QStringLiteral("Initializing..."); }
-inline QString sending(const QString &text) { return QStringLiteral("Sending \"%1\" to window.").arg(text); }
+// In the user's language; most are built on the delivery's worker thread, where
+// translate() is safe too.
+inline QString initializing() { return QCoreApplication::translate("FillingTexts", "Initializing..."); }
+inline QString sending(const QString &text)
+{
+    return QCoreApplication::translate("FillingTexts", "Sending \"%1\" to window.").arg(text);
+}
 inline QString sendingTo(const QString &text, const QString &title)
 {
-    return QStringLiteral("Sending \"%1\" to \"%2\".").arg(text, title);
+    return QCoreApplication::translate("FillingTexts", "Sending \"%1\" to \"%2\".").arg(text, title);
 }
-inline QString noWindow() { return QStringLiteral("Failed to get handle of window."); }
+inline QString noWindow() { return QCoreApplication::translate("FillingTexts", "Failed to get handle of window."); }
 inline QString noFocus()
 {
-    return QStringLiteral("Nothing was typed: the window under the pointer did not take the keyboard focus.");
+    return QCoreApplication::translate(
+        "FillingTexts", "Nothing was typed: the window under the pointer did not take the keyboard focus.");
 }
 inline QString inputBusy()
 {
-    return QStringLiteral("Nothing was typed: keys or mouse buttons were still held down.");
+    return QCoreApplication::translate("FillingTexts",
+                                       "Nothing was typed: keys or mouse buttons were still held down.");
 }
 inline QString nativeWayland()
 {
-    return QStringLiteral("Typing into native Wayland windows is not supported yet; nothing was typed.");
+    return QCoreApplication::translate("FillingTexts",
+                                       "Typing into native Wayland windows is not supported yet; nothing was typed.");
 }
 inline QString typingInto(const QString &title)
 {
-    return QStringLiteral("Typing into \"%1\"...").arg(title);
+    return QCoreApplication::translate("FillingTexts", "Typing into \"%1\"...").arg(title);
 }
 inline QString windowGone()
 {
-    return QStringLiteral("Nothing was typed: the previous window is gone.");
+    return QCoreApplication::translate("FillingTexts", "Nothing was typed: the previous window is gone.");
 }
 inline QString windowRefusedFocus(const QString &title)
 {
-    return QStringLiteral("Nothing was typed: \"%1\" did not take the keyboard focus.").arg(title);
+    return QCoreApplication::translate("FillingTexts", "Nothing was typed: \"%1\" did not take the keyboard focus.")
+        .arg(title);
 }
 inline QString cannotActivate()
 {
-    return QStringLiteral("Typing into the previous window is not supported on this desktop; nothing was typed.");
+    return QCoreApplication::translate(
+        "FillingTexts", "Typing into the previous window is not supported on this desktop; nothing was typed.");
 }
 inline QString noPreviousWindow()
 {
-    return QStringLiteral("Nothing was typed: no window of another program was active before this one.");
+    return QCoreApplication::translate("FillingTexts",
+                                       "Nothing was typed: no window of another program was active before this one.");
 }
 // The program on Wayland, and the desktop offers neither virtual input nor the portal.
 inline QString noWaylandTyping()
 {
     // One literal: the help book quotes it.
-    return QStringLiteral("Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.");
+    return QCoreApplication::translate(
+        "FillingTexts",
+        "Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.");
 }
 inline QString inputMethodComposing()
 {
-    return QStringLiteral("An input method is composing in the target; switch it to direct input and drop again.");
+    return QCoreApplication::translate(
+        "FillingTexts", "An input method is composing in the target; switch it to direct input and drop again.");
 }
-inline QString cancelled() { return QStringLiteral("Typing was stopped."); }
-inline QString dragCancelled() { return QStringLiteral("The drag was cancelled; nothing was typed."); }
+inline QString cancelled() { return QCoreApplication::translate("FillingTexts", "Typing was stopped."); }
+inline QString dragCancelled()
+{
+    return QCoreApplication::translate("FillingTexts", "The drag was cancelled; nothing was typed.");
+}
 } // namespace FillingTexts

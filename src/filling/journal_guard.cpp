@@ -1,5 +1,6 @@
 #include "journal_guard.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,16 +44,18 @@ bool privateFolder(const QString &dir, bool make, QString *why)
     if (make)
         QDir().mkpath(QFileInfo(dir).path());
     if (make && ::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-        *why = QStringLiteral("Cannot make the folder \"%1\": %2").arg(dir, errnoText());
+        *why = QCoreApplication::translate("TJournalLock", "Cannot make the folder \"%1\": %2").arg(dir, errnoText());
         return false;
     }
     struct stat st{};
     if (::lstat(name.constData(), &st) != 0) {
-        *why = QStringLiteral("The folder \"%1\" cannot be read: %2").arg(dir, errnoText());
+        *why = QCoreApplication::translate("TJournalLock", "The folder \"%1\" cannot be read: %2")
+                   .arg(dir, errnoText());
         return false;
     }
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
-        *why = QStringLiteral("The folder \"%1\" is not a folder of this user's own").arg(dir);
+        *why = QCoreApplication::translate("TJournalLock", "The folder \"%1\" is not a folder of this user's own")
+                   .arg(dir);
         return false;
     }
     if ((st.st_mode & 07777) == 0700)
@@ -60,7 +63,9 @@ bool privateFolder(const QString &dir, bool make, QString *why)
     // A writer makes its own folder private; a reader cannot know who wrote there while it was not.
     if (make && ::chmod(name.constData(), 0700) == 0)
         return true;
-    *why = QStringLiteral("The folder \"%1\" is not private (mode %2)").arg(dir).arg(st.st_mode & 07777, 0, 8);
+    *why = QCoreApplication::translate("TJournalLock", "The folder \"%1\" is not private (mode %2)")
+               .arg(dir)
+               .arg(st.st_mode & 07777, 0, 8);
     return false;
 }
 
@@ -69,7 +74,8 @@ int openLockFile(const QString &journalPath, QString *why)
     const QString lockPath = journalPath + QStringLiteral(".lock");
     const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
-        *why = QStringLiteral("Cannot open the lock \"%1\": %2").arg(lockPath, errnoText());
+        *why = QCoreApplication::translate("TJournalLock", "Cannot open the lock \"%1\": %2")
+                   .arg(lockPath, errnoText());
     return fd;
 }
 
@@ -80,15 +86,16 @@ std::shared_ptr<TJournalLock::TFile> takeLock(const QString &journalPath, bool s
     if (auto held = registry().value(journalPath).lock()) {
         if (share)
             return held;
-        *why = QStringLiteral("a delivery of this program is using it");
+        *why = QCoreApplication::translate("TJournalLock", "a delivery of this program is using it");
         return {};
     }
     const int fd = openLockFile(journalPath, why);
     if (fd < 0)
         return {};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        *why = errno == EWOULDBLOCK ? QStringLiteral("a delivery that is still running holds it")
-                                    : QStringLiteral("its lock cannot be taken: %1").arg(errnoText());
+        *why = errno == EWOULDBLOCK
+            ? QCoreApplication::translate("TJournalLock", "a delivery that is still running holds it")
+            : QCoreApplication::translate("TJournalLock", "its lock cannot be taken: %1").arg(errnoText());
         ::close(fd);
         return {};
     }

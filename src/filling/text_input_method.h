@@ -5,6 +5,7 @@
 // whole, whatever the layout. Keys (Tab, Return) still go through the backend.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <atomic>
@@ -31,7 +32,7 @@ public:
 };
 
 // What begin() says where no input method runs at all.
-inline QString noInputMethodRuns() { return QStringLiteral("no input method runs"); }
+inline QString noInputMethodRuns() { return QCoreApplication::translate("TPortalBackend", "no input method runs"); }
 
 // The running IBus daemon of the display (empty: $WAYLAND_DISPLAY, else $DISPLAY);
 // an engine of the program's own is registered with it for each delivery. Null in

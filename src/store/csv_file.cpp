@@ -4,6 +4,7 @@
 #include "import_text.h"
 #include "reg_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -84,7 +85,8 @@ QString TCsvParser::quotedField()
             }
         field += QStringView(m_text).sliced(m_pos, end - m_pos);
         if (quote < 0)
-            fail(opened, QStringLiteral("the quote opened on this line is never closed"));
+            fail(opened,
+                 QCoreApplication::translate("EImportFileError", "the quote opened on this line is never closed"));
         m_pos = quote + 1;
         if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"')) {
             field += QLatin1Char('"');
@@ -97,8 +99,9 @@ QString TCsvParser::quotedField()
         qsizetype end = m_pos;
         while (end < m_text.size() && !ImportText::LineBreakAt(m_text, end))
             ++end;
-        fail(m_line, QStringLiteral("text after the closing quote: \"%1\"")
-                         .arg(RegText::Excerpt(QStringView(m_text).sliced(m_pos, end - m_pos))));
+        fail(m_line,
+             QCoreApplication::translate("EImportFileError", "text after the closing quote: \"%1\"")
+                 .arg(RegText::Excerpt(QStringView(m_text).sliced(m_pos, end - m_pos))));
     }
     return field;
 }
@@ -108,8 +111,10 @@ QString TCsvParser::plainField()
     const qsizetype start = m_pos;
     for (; !atFieldEnd(); ++m_pos)
         if (m_text[m_pos] == QLatin1Char('"'))
-            fail(m_line, QStringLiteral("a quote inside a field that doesn't begin with one: \"%1\"")
-                             .arg(RegText::Excerpt(QStringView(m_text).sliced(start, m_pos + 1 - start))));
+            fail(m_line,
+                 QCoreApplication::translate("EImportFileError",
+                                             "a quote inside a field that doesn't begin with one: \"%1\"")
+                     .arg(RegText::Excerpt(QStringView(m_text).sliced(start, m_pos + 1 - start))));
     return m_text.sliced(start, m_pos - start);
 }
 

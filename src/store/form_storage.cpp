@@ -2,6 +2,7 @@
 
 #include "registry.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <limits>
 
@@ -57,7 +58,7 @@ std::optional<QString> readForResolution(TRegistry &reg, const QString &name, co
 void openSettings(TRegistry &reg)
 {
     if (!reg.OpenKey(SettingsKey, true))
-        throw ERegistryException(QStringLiteral("Failed to open key %1").arg(SettingsKey));
+        throw ERegistryException(QCoreApplication::translate("TRegistry", "Failed to open key %1").arg(SettingsKey));
 }
 
 void writePlacement(TRegistry &reg, const TPlacement &p, const QSize &screen)

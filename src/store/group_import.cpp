@@ -3,6 +3,7 @@
 #include "group_store.h"
 #include "registry.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace GroupImport {
@@ -21,10 +22,13 @@ QString GroupName(const QString &filePath)
 QString Write(const QString &name, const QList<TImportItem> &items, const RegFile::TImportProgress &progress)
 {
     // A UTF-16 unit is at most three bytes of UTF-8: most texts need no conversion.
+    constexpr int limit = int(TRegistry::MaxValueSize);
     for (const TImportItem &item : items)
-        if (item.text.size() > TRegistry::MaxValueSize / 3 && item.text.toUtf8().size() > TRegistry::MaxValueSize)
-            throw EImportFileError(item.line, QStringLiteral("text longer than the store's limit of %1 bytes")
-                                                  .arg(TRegistry::MaxValueSize));
+        if (item.text.size() > limit / 3 && item.text.toUtf8().size() > limit)
+            throw EImportFileError(item.line,
+                                   QCoreApplication::translate("EImportFileError",
+                                                               "text longer than the store's limit of %n bytes",
+                                                               nullptr, limit));
     TRegistry reg;
     // Readers refuse a damaged file; a writer must not go on filling it.
     reg.CheckIntegrity();
@@ -40,7 +44,8 @@ QString Write(const QString &name, const QList<TImportItem> &items, const RegFil
     goOn(0);
     const QString key = GroupStore::GroupKeyPath({name});
     if (!reg.OpenKey(key, true))
-        throw ERegistryException(QStringLiteral("Failed to create the group \"%1\"").arg(name));
+        throw ERegistryException(
+            QCoreApplication::translate("TRegistry", "Failed to create the group \"%1\"").arg(name));
     QStringList names;
     reg.GetValueNames(names);
     // Data values past the file's items, or written otherwise than the writes below

@@ -6,6 +6,7 @@
 #include "special_groups.h"
 #include "store_text.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 QString GroupStore::DataValueName(qsizetype index)
@@ -92,7 +93,8 @@ void GroupStore::LoadGroupData(const TGroupPath &node, QStringList &items)
         if (byIndex[i]->type != RegType::String) {
             // Keep what was read, as the item-by-item load would have.
             items.append(QString());
-            throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(DataValueName(qsizetype(i))));
+            throw ERegistryException(QCoreApplication::translate("TRegistry", "Invalid data type for '%1'")
+                                         .arg(DataValueName(qsizetype(i))));
         }
         items.append(StoreText::FromUtf8(byIndex[i]->data));
     }

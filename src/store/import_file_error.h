@@ -2,6 +2,7 @@
 
 #include "registry.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // A file that can't be imported (a .reg file, a CSV file, a snippet file): the line
@@ -9,7 +10,9 @@
 class EImportFileError : public ERegistryException {
 public:
     EImportFileError(int line, const QString &reason)
-        : ERegistryException(QStringLiteral("line %1: %2").arg(line).arg(reason)), m_line(line), m_reason(reason)
+        : ERegistryException(QCoreApplication::translate("EImportFileError", "line %1: %2").arg(line).arg(reason))
+        , m_line(line)
+        , m_reason(reason)
     {
     }
     int line() const { return m_line; }

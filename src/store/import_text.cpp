@@ -4,6 +4,8 @@
 #include "reg_text.h"
 #include "store_text.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Line breaks are the same in every encoding: CR LF, LF or CR, so a line number
@@ -28,7 +30,7 @@ QString fromUtf8(QByteArrayView body)
         if (length == 0)
             continue;
         if (!body.sliced(start, pos - start).isValidUtf8())
-            throw EImportFileError(line, QStringLiteral("invalid UTF-8 text"));
+            throw EImportFileError(line, QCoreApplication::translate("EImportFileError", "invalid UTF-8 text"));
         ++line;
         pos += length - 1;
         start = pos + 1;
@@ -53,14 +55,15 @@ QString fromUtf16(QByteArrayView body, bool bigEndian)
         if (length == 0)
             continue;
         if (RegText::HasUnpairedSurrogate(QStringView(text).sliced(start, pos - start)))
-            throw EImportFileError(line, QStringLiteral("invalid UTF-16 text"));
+            throw EImportFileError(line, QCoreApplication::translate("EImportFileError", "invalid UTF-16 text"));
         if (pos < text.size())
             ++line;
         pos += length - 1;
         start = pos + 1;
     }
     if (body.size() % 2 != 0)
-        throw EImportFileError(line, QStringLiteral("the file ends in the middle of a UTF-16 character"));
+        throw EImportFileError(
+            line, QCoreApplication::translate("EImportFileError", "the file ends in the middle of a UTF-16 character"));
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "reg_text.h"
 #include "reg_writer.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
@@ -33,7 +34,8 @@ QByteArray Export(const QString &key, Encoding encoding)
         const QString from = pathFromRoot(key);
         if (!reg.OpenKey(from, false)) {
             const QString path = from.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
-            throw ERegistryException(QStringLiteral("The key \"%1\" does not exist").arg(RegText::KeyHeader(path)));
+            throw ERegistryException(QCoreApplication::translate("TRegistry", "The key \"%1\" does not exist")
+                                         .arg(RegText::KeyHeader(path)));
         }
         // Depth first without recursion, so a deep store can't exhaust the stack.
         std::vector<QString> pending{reg.CurrentPath()};
@@ -41,12 +43,15 @@ QByteArray Export(const QString &key, Encoding encoding)
             const QString path = std::move(pending.back());
             pending.pop_back();
             if (!reg.OpenKey(QLatin1Char('\\') + path, false))
-                throw ERegistryException(QStringLiteral("The key \"%1\" vanished during the export").arg(path));
+                throw ERegistryException(
+                    QCoreApplication::translate("TRegistry", "The key \"%1\" vanished during the export").arg(path));
             const QString header = RegText::KeyHeader(path);
             if (!RegWriter::FitsOnOneLine(header))
                 throw ERegistryException(
-                    QStringLiteral("A key below \"%1\" has a name with a line break or NUL, which a .reg file "
-                                   "can't carry")
+                    QCoreApplication::translate(
+                        "TRegistry",
+                        "A key below \"%1\" has a name with a line break or NUL, which a .reg file "
+                        "can't carry")
                         .arg(RegText::Excerpt(header)));
             RegWriter::AppendKey(out, header, reg.GetValues());
             QStringList children;
@@ -56,8 +61,10 @@ QByteArray Export(const QString &key, Encoding encoding)
                 // and the walk would come back to this one for ever.
                 if (children[i].isEmpty() || children[i].contains(QLatin1Char('\\')))
                     throw ERegistryException(
-                        QStringLiteral("A key below \"%1\" has a name that is empty or holds \"\\\", which no "
-                                       "key path can carry")
+                        QCoreApplication::translate(
+                            "TRegistry",
+                            "A key below \"%1\" has a name that is empty or holds \"\\\", which no "
+                            "key path can carry")
                             .arg(RegText::Excerpt(header)));
                 pending.push_back(path.isEmpty() ? children[i] : path + QLatin1Char('\\') + children[i]);
             }
@@ -93,8 +100,8 @@ void Import(const QByteArray &file, const TImportProgress &progress)
         switch (op.kind) {
         case TRegOperation::OpenKey:
             if (!reg.OpenKey(QLatin1Char('\\') + op.name, true))
-                throw ERegistryException(
-                    QStringLiteral("Failed to create key %1").arg(RegText::KeyHeader(op.name)));
+                throw ERegistryException(QCoreApplication::translate("TRegistry", "Failed to create key %1")
+                                             .arg(RegText::KeyHeader(op.name)));
             break;
         case TRegOperation::DeleteKey:
             reg.CloseKey();

@@ -7,6 +7,7 @@
 #include "registry.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -20,7 +21,10 @@ public:
 // An import stopped by its progress callback; nothing of it was written.
 class ERegImportCancelled : public ERegistryException {
 public:
-    ERegImportCancelled() : ERegistryException(QStringLiteral("The import was cancelled; nothing was changed.")) {}
+    ERegImportCancelled()
+        : ERegistryException(QCoreApplication::translate("TRegistry", "The import was cancelled; nothing was changed."))
+    {
+    }
 };
 
 namespace RegFile {

@@ -3,6 +3,7 @@
 #include "reg_text.h"
 #include "store_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QtEndian>
 
@@ -36,6 +37,9 @@ QStringView trimmed(QStringView s)
 
 enum class Version { Regedit4, V5 };
 
+// What a quoted text is, for the errors in it.
+enum class TQuoted { ValueName, String };
+
 [[noreturn]] void fail(qsizetype line, const QString &reason)
 {
     throw ERegFileError(int(line), reason);
@@ -43,7 +47,10 @@ enum class Version { Regedit4, V5 };
 
 QString tooLong()
 {
-    return QStringLiteral("value longer than the store's limit of %1 bytes").arg(TRegistry::MaxValueSize);
+    // A plain name as the count: lupdate hangs on "::" there.
+    constexpr int limit = int(TRegistry::MaxValueSize);
+    return QCoreApplication::translate("EImportFileError", "value longer than the store's limit of %n bytes", nullptr,
+                                       limit);
 }
 
 // Splits the file into its physical lines, decoded, without their line ends.
@@ -53,7 +60,7 @@ QStringList decodeLines(const QByteArray &file, bool &cp1252)
     cp1252 = false;
     const auto checkLine = [&lines](const QString &line) {
         if (line.contains(QChar(0)))
-            fail(lines.size() + 1, QStringLiteral("NUL character in the text"));
+            fail(lines.size() + 1, QCoreApplication::translate("EImportFileError", "NUL character in the text"));
     };
     const auto add = [&](QString line) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -73,14 +80,15 @@ QStringList decodeLines(const QByteArray &file, bool &cp1252)
             if (end < 0 && start > 0 && line.isEmpty())
                 break;
             if (RegText::HasUnpairedSurrogate(line))
-                fail(lines.size() + 1, QStringLiteral("invalid UTF-16 text"));
+                fail(lines.size() + 1, QCoreApplication::translate("EImportFileError", "invalid UTF-16 text"));
             add(line.toString());
             if (end < 0)
                 break;
             start = end + 1;
         }
         if (body.size() % 2 != 0)
-            fail(lines.size(), QStringLiteral("the file ends in the middle of a UTF-16 character"));
+            fail(lines.size(),
+                 QCoreApplication::translate("EImportFileError", "the file ends in the middle of a UTF-16 character"));
         return lines;
     }
 
@@ -99,7 +107,7 @@ QStringList decodeLines(const QByteArray &file, bool &cp1252)
             add(RegText::FromCp1252(line));
         } else {
             if (!line.isValidUtf8())
-                fail(lines.size() + 1, QStringLiteral("invalid UTF-8 text"));
+                fail(lines.size() + 1, QCoreApplication::translate("EImportFileError", "invalid UTF-8 text"));
             add(StoreText::FromUtf8(line));
         }
         if (end < 0)
@@ -117,7 +125,7 @@ public:
 private:
     void parseKey(QStringView text);
     void parseValue(QStringView text);
-    QString parseQuoted(QStringView text, qsizetype &pos, const QString &what);
+    QString parseQuoted(QStringView text, qsizetype &pos, TQuoted what);
     QByteArray parseHexList(QStringView first);
     TRegOperation convertHex(QString name, quint32 type, QByteArray data);
     void add(TRegOperation op);
@@ -142,7 +150,8 @@ std::vector<TRegOperation> TParser::run()
         else if (text.startsWith(QLatin1Char('"')) || text.startsWith(QLatin1Char('@')))
             parseValue(text);
         else
-            error(QStringLiteral("unexpected text \"%1\"").arg(RegText::Excerpt(text)));
+            error(
+                QCoreApplication::translate("EImportFileError", "unexpected text \"%1\"").arg(RegText::Excerpt(text)));
     }
     return std::move(m_operations);
 }
@@ -158,8 +167,8 @@ void TParser::parseKey(QStringView text)
     text = trimmedRight(text);
     if (!text.endsWith(QLatin1Char(']'))) {
         if (text.contains(QLatin1Char(']')))
-            error(QStringLiteral("text after the closing \"]\" of the key"));
-        error(QStringLiteral("key name without closing \"]\""));
+            error(QCoreApplication::translate("EImportFileError", "text after the closing \"]\" of the key"));
+        error(QCoreApplication::translate("EImportFileError", "key name without closing \"]\""));
     }
     QStringView inner = text.mid(1, text.size() - 2);
     const bool remove = inner.startsWith(QLatin1Char('-'));
@@ -169,20 +178,22 @@ void TParser::parseKey(QStringView text)
     const QStringView hive = slash < 0 ? inner : inner.left(slash);
     if (hive.compare(RegText::Hive, Qt::CaseInsensitive) != 0
         && hive.compare(RegText::HiveShort, Qt::CaseInsensitive) != 0)
-        error(QStringLiteral("unknown hive \"%1\" (only HKEY_CURRENT_USER can be imported)")
+        error(QCoreApplication::translate("EImportFileError",
+                                          "unknown hive \"%1\" (only HKEY_CURRENT_USER can be imported)")
                   .arg(RegText::Excerpt(hive)));
     const QStringList names =
         slash < 0 ? QStringList() : inner.mid(slash + 1).toString().split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     // Imported, such a name would make every later export fail.
     if (inner.contains(QLatin1Char('\r')))
-        error(QStringLiteral("key name with a carriage return, which a .reg file can't carry"));
-    if (names.size() > RegFile::MaxKeyDepth)
-        error(QStringLiteral("key path deeper than %1 levels").arg(RegFile::MaxKeyDepth));
+        error(QCoreApplication::translate("EImportFileError",
+                                          "key name with a carriage return, which a .reg file can't carry"));
+    if (constexpr int depth = RegFile::MaxKeyDepth; names.size() > depth)
+        error(QCoreApplication::translate("EImportFileError", "key path deeper than %n levels", nullptr, depth));
     const QString path = names.join(QLatin1Char('\\'));
     m_haveKey = true;
     if (remove) {
         if (path.isEmpty())
-            error(QStringLiteral("HKEY_CURRENT_USER itself can't be deleted"));
+            error(QCoreApplication::translate("EImportFileError", "HKEY_CURRENT_USER itself can't be deleted"));
         m_skipping = false;
         add({TRegOperation::DeleteKey, path, RegType::None, {}});
         m_skipping = true;
@@ -193,7 +204,7 @@ void TParser::parseKey(QStringView text)
 }
 
 // `pos` is at the opening quote; leaves it after the closing one.
-QString TParser::parseQuoted(QStringView text, qsizetype &pos, const QString &what)
+QString TParser::parseQuoted(QStringView text, qsizetype &pos, TQuoted what)
 {
     QString out;
     for (++pos; pos < text.size(); ++pos) {
@@ -207,37 +218,42 @@ QString TParser::parseQuoted(QStringView text, qsizetype &pos, const QString &wh
                 break;
             const QChar escaped = text[pos];
             if (escaped != QLatin1Char('\\') && escaped != QLatin1Char('"'))
-                error(QStringLiteral("bad escape \"\\%1\" in %2").arg(RegText::Excerpt(text.mid(pos, 1)), what));
+                error((what == TQuoted::ValueName
+                           ? QCoreApplication::translate("EImportFileError", "bad escape \"\\%1\" in value name")
+                           : QCoreApplication::translate("EImportFileError", "bad escape \"\\%1\" in string"))
+                          .arg(RegText::Excerpt(text.mid(pos, 1))));
             out += escaped;
         } else {
             out += c;
         }
     }
-    error(QStringLiteral("unterminated %1").arg(what));
+    error(what == TQuoted::ValueName ? QCoreApplication::translate("EImportFileError", "unterminated value name")
+                                     : QCoreApplication::translate("EImportFileError", "unterminated string"));
 }
 
 void TParser::parseValue(QStringView text)
 {
     if (!m_haveKey)
-        error(QStringLiteral("value before any key"));
+        error(QCoreApplication::translate("EImportFileError", "value before any key"));
     qsizetype pos = 0;
     QString name;
     if (text[0] == QLatin1Char('@'))
         pos = 1;
     else
-        name = parseQuoted(text, pos, QStringLiteral("value name"));
+        name = parseQuoted(text, pos, TQuoted::ValueName);
     if (name.contains(QLatin1Char('\r')))
-        error(QStringLiteral("value name with a carriage return, which a .reg file can't carry"));
+        error(QCoreApplication::translate("EImportFileError",
+                                          "value name with a carriage return, which a .reg file can't carry"));
     QStringView rest = trimmedLeft(text.mid(pos));
     if (!rest.startsWith(QLatin1Char('=')))
-        error(QStringLiteral("missing \"=\" after the value name"));
+        error(QCoreApplication::translate("EImportFileError", "missing \"=\" after the value name"));
     rest = trimmedLeft(rest.mid(1));
 
     if (rest.startsWith(QLatin1Char('"'))) {
         qsizetype at = 0;
-        const QString data = parseQuoted(rest, at, QStringLiteral("string"));
+        const QString data = parseQuoted(rest, at, TQuoted::String);
         if (!trimmed(rest.mid(at)).isEmpty())
-            error(QStringLiteral("text after the closing quote: \"%1\"")
+            error(QCoreApplication::translate("EImportFileError", "text after the closing quote: \"%1\"")
                       .arg(RegText::Excerpt(trimmed(rest.mid(at)))));
         QByteArray utf8 = data.toUtf8();
         if (utf8.size() > TRegistry::MaxValueSize)
@@ -247,7 +263,8 @@ void TParser::parseValue(QStringView text)
     }
     if (rest.startsWith(QLatin1Char('-'))) {
         if (!trimmed(rest.mid(1)).isEmpty())
-            error(QStringLiteral("text after \"-\": \"%1\"").arg(RegText::Excerpt(trimmed(rest.mid(1)))));
+            error(QCoreApplication::translate("EImportFileError", "text after \"-\": \"%1\"")
+                      .arg(RegText::Excerpt(trimmed(rest.mid(1)))));
         add({TRegOperation::DeleteValue, name, RegType::None, {}});
         return;
     }
@@ -255,7 +272,8 @@ void TParser::parseValue(QStringView text)
         const QStringView digits = trimmed(rest.mid(6));
         const std::optional<quint32> value = StoreText::ParseHex32(digits);
         if (!value)
-            error(QStringLiteral("bad dword value \"%1\"").arg(RegText::Excerpt(digits)));
+            error(QCoreApplication::translate("EImportFileError", "bad dword value \"%1\"")
+                      .arg(RegText::Excerpt(digits)));
         QByteArray data(4, Qt::Uninitialized);
         qToLittleEndian<quint32>(*value, data.data());
         add({TRegOperation::SetValue, name, RegType::DWord, data});
@@ -269,12 +287,13 @@ void TParser::parseValue(QStringView text)
             const std::optional<quint32> number =
                 close < 0 ? std::nullopt : StoreText::ParseHex32(after.mid(1, close - 1));
             if (!number)
-                error(QStringLiteral("bad value type \"%1\"").arg(RegText::Excerpt(rest)));
+                error(QCoreApplication::translate("EImportFileError", "bad value type \"%1\"")
+                          .arg(RegText::Excerpt(rest)));
             type = *number;
             after = after.mid(close + 1);
         }
         if (!after.startsWith(QLatin1Char(':')))
-            error(QStringLiteral("bad value type \"%1\"").arg(RegText::Excerpt(rest)));
+            error(QCoreApplication::translate("EImportFileError", "bad value type \"%1\"").arg(RegText::Excerpt(rest)));
         const qsizetype startLine = m_line;
         QByteArray data = parseHexList(after.mid(1));
         // Errors in the conversion are the value's, reported where it begins.
@@ -285,7 +304,7 @@ void TParser::parseValue(QStringView text)
         add(std::move(op));
         return;
     }
-    error(QStringLiteral("unknown value type \"%1\"").arg(RegText::Excerpt(rest)));
+    error(QCoreApplication::translate("EImportFileError", "unknown value type \"%1\"").arg(RegText::Excerpt(rest)));
 }
 
 // Reads comma-separated bytes, going on to the next line after a trailing "\".
@@ -311,7 +330,8 @@ QByteArray TParser::parseHexList(QStringView first)
             if (!(last && token.isEmpty() && (start > 0 || segment.isEmpty()))) {
                 const std::optional<quint32> byte = token.size() <= 2 ? StoreText::ParseHex32(token) : std::nullopt;
                 if (!byte)
-                    error(QStringLiteral("bad hex byte \"%1\"").arg(RegText::Excerpt(token)));
+                    error(QCoreApplication::translate("EImportFileError", "bad hex byte \"%1\"")
+                              .arg(RegText::Excerpt(token)));
                 data.append(char(*byte));
             }
             start = comma + 1;
@@ -319,7 +339,8 @@ QByteArray TParser::parseHexList(QStringView first)
         if (!continues)
             return data;
         if (m_line + 1 >= m_lines.size())
-            error(QStringLiteral("\"\\\" continues the value past the end of the file"));
+            error(
+                QCoreApplication::translate("EImportFileError", "\"\\\" continues the value past the end of the file"));
         // A text is written as UTF-16, up to twice its stored size and its end mark.
         if (data.size() > 2 * TRegistry::MaxValueSize + 2)
             fail(startLine + 1, tooLong());
@@ -334,10 +355,10 @@ TRegOperation TParser::convertHex(QString name, quint32 type, QByteArray data)
         QString text;
         if (m_version == Version::V5) {
             if (data.size() % 2 != 0)
-                error(QStringLiteral("hex(1) data has an odd number of bytes"));
+                error(QCoreApplication::translate("EImportFileError", "hex(1) data has an odd number of bytes"));
             text = RegText::FromUtf16Le(data);
             if (RegText::HasUnpairedSurrogate(text))
-                error(QStringLiteral("hex(1) data is not valid UTF-16"));
+                error(QCoreApplication::translate("EImportFileError", "hex(1) data is not valid UTF-16"));
         } else {
             text = RegText::FromCp1252(data);
         }
@@ -366,6 +387,8 @@ std::vector<TRegOperation> RegReader::Parse(const QByteArray &file)
     else if (header == RegText::Header4)
         version = Version::Regedit4;
     else
-        fail(1, QStringLiteral("missing header line \"%1\" or \"%2\"").arg(RegText::Header5, RegText::Header4));
+        fail(1,
+             QCoreApplication::translate("EImportFileError", "missing header line \"%1\" or \"%2\"")
+                 .arg(RegText::Header5, RegText::Header4));
     return TParser(lines, version).run();
 }

@@ -3,6 +3,7 @@
 #include "reg_text.h"
 #include "store_text.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 namespace {
@@ -46,7 +47,8 @@ void appendValue(QString &out, const TRegValue &value, const QString &keyPath)
 {
     if (!RegWriter::FitsOnOneLine(value.name))
         throw ERegistryException(
-            QStringLiteral("The name of a value in \"%1\" holds a line break or NUL, which a .reg file can't carry")
+            QCoreApplication::translate(
+                "TRegistry", "The name of a value in \"%1\" holds a line break or NUL, which a .reg file can't carry")
                 .arg(keyPath));
     const qsizetype lineStart = out.size();
     out += value.name.isEmpty() ? QStringLiteral("@") : quoted(value.name);

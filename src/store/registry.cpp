@@ -3,6 +3,7 @@
 #include "store_database.h"
 #include "store_text.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 #include <exception>
@@ -47,7 +48,8 @@ QByteArray columnBlob(sqlite3_stmt *s, int column)
 
 [[noreturn]] void storeError(TStoreDatabase &db)
 {
-    throw ERegistryException(QStringLiteral("Cannot use the store \"%1\": %2").arg(db.file(), db.failureReason()));
+    throw ERegistryException(QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2")
+                                 .arg(db.file(), db.failureReason()));
 }
 
 // The accessor's message, and where the file is to blame, the file and the cause.
@@ -55,7 +57,8 @@ QByteArray columnBlob(sqlite3_stmt *s, int column)
 {
     if (!db.fileFailed())
         throw ERegistryException(message);
-    throw ERegistryException(QStringLiteral("%1 in the store \"%2\": %3").arg(message, db.file(), db.failureReason()));
+    throw ERegistryException(QCoreApplication::translate("TRegistry", "%1 in the store \"%2\": %3")
+                                 .arg(message, db.file(), db.failureReason()));
 }
 
 // Steps a statement that yields rows; false at the end.
@@ -213,9 +216,11 @@ void TRegistry::Commit()
         throw ERegistryException(QStringLiteral("A store accessor was committed while one nested in it was open"));
     if (m_wrote && m_db.damaged()) {
         Rollback();
-        throw ERegistryException(QStringLiteral("Cannot save to the store \"%1\": the file is damaged; it was left "
-                                               "as it is")
-                                    .arg(m_db.file()));
+        throw ERegistryException(
+            QCoreApplication::translate("TStoreDatabase",
+                                        "Cannot save to the store \"%1\": the file is damaged; it was left "
+                                        "as it is")
+                .arg(m_db.file()));
     }
     m_active = false;
     m_current.reset();
@@ -288,7 +293,7 @@ std::int64_t TRegistry::create(const QString &path)
         if (!child) {
             child = insertKey(m_db, key, name);
             if (!child)
-                writeError(m_db, QStringLiteral("Failed to create key %1").arg(path));
+                writeError(m_db, QCoreApplication::translate("TRegistry", "Failed to create key %1").arg(path));
             wrote();
         }
         key = *child;
@@ -393,7 +398,7 @@ QString TRegistry::ReadString(const QString &name)
     if (!value)
         return QString();
     if (value->type != RegType::String)
-        throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw ERegistryException(QCoreApplication::translate("TRegistry", "Invalid data type for '%1'").arg(name));
     return StoreText::FromUtf8(value->data);
 }
 
@@ -405,13 +410,14 @@ void TRegistry::WriteString(const QString &name, const QString &text)
 void TRegistry::WriteValue(const QString &name, quint32 type, const QByteArray &data)
 {
     requireOpen();
-    const QString failed = QStringLiteral("Failed to set data for '%1'").arg(name);
+    const QString failed = QCoreApplication::translate("TRegistry", "Failed to set data for '%1'").arg(name);
     if (!m_current)
         throw ERegistryException(failed);
     if (data.size() > MaxValueSize)
-        throw ERegistryException(QStringLiteral("%1: %2 bytes are more than the store takes (%3)")
+        throw ERegistryException(QCoreApplication::translate("TRegistry",
+                                                             "%1: %n bytes are more than the store takes (%2)", nullptr,
+                                                             int(data.size()))
                                      .arg(failed)
-                                     .arg(data.size())
                                      .arg(MaxValueSize));
     if (!writeValue(m_db, *m_current, name, type, data))
         writeError(m_db, failed);
@@ -492,7 +498,7 @@ void TRegistry::MoveKey(const QString &oldName, const QString &newName, bool del
     }
     const std::optional<std::int64_t> target = insertKey(m_db, parent, name);
     if (!target)
-        writeError(m_db, QStringLiteral("Failed to create key %1").arg(newName));
+        writeError(m_db, QCoreApplication::translate("TRegistry", "Failed to create key %1").arg(newName));
     copyTree(m_db, *source, *target);
 }
 

@@ -4,6 +4,7 @@
 #include "import_text.h"
 #include "store_text.h"
 
+#include <QCoreApplication>
 #include <yaml-cpp/yaml.h>
 
 #include <string>
@@ -18,7 +19,7 @@ int lineOf(const YAML::Mark &mark)
 
 QString reasonOf(const YAML::Exception &e)
 {
-    return QStringLiteral("bad YAML: %1").arg(QString::fromStdString(e.msg));
+    return QCoreApplication::translate("EImportFileError", "bad YAML: %1").arg(QString::fromStdString(e.msg));
 }
 
 // YAML reads every line break as a line feed; the parser only knows LF and CR LF,
@@ -41,23 +42,29 @@ std::string withLineFeeds(const QString &text)
 TSnippets readMatches(const YAML::Node &root)
 {
     if (!root.IsMap() || !root["matches"])
-        throw EImportFileError(lineOf(root.Mark()), QStringLiteral("no \"matches:\" list, as a match file has"));
+        throw EImportFileError(
+            lineOf(root.Mark()),
+            QCoreApplication::translate("EImportFileError", "no \"matches:\" list, as a match file has"));
     const YAML::Node matches = root["matches"];
     TSnippets snippets;
     if (matches.IsNull())
         return snippets;
     if (!matches.IsSequence())
-        throw EImportFileError(lineOf(matches.Mark()), QStringLiteral("\"matches:\" is not a list"));
+        throw EImportFileError(lineOf(matches.Mark()),
+                               QCoreApplication::translate("EImportFileError", "\"matches:\" is not a list"));
     for (const YAML::Node &entry : matches) {
         if (!entry.IsMap())
-            throw EImportFileError(lineOf(entry.Mark()), QStringLiteral("an entry of \"matches:\" is not a map"));
+            throw EImportFileError(
+                lineOf(entry.Mark()),
+                QCoreApplication::translate("EImportFileError", "an entry of \"matches:\" is not a map"));
         const YAML::Node replace = entry["replace"];
         if (!replace || replace.IsNull()) {
             ++snippets.leftOut;
             continue;
         }
         if (!replace.IsScalar())
-            throw EImportFileError(lineOf(replace.Mark()), QStringLiteral("\"replace:\" holds no text"));
+            throw EImportFileError(lineOf(replace.Mark()),
+                                   QCoreApplication::translate("EImportFileError", "\"replace:\" holds no text"));
         snippets.items.append({lineOf(replace.Mark()), StoreText::FromUtf8(replace.Scalar())});
     }
     return snippets;

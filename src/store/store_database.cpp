@@ -4,9 +4,10 @@
 #include "store_file.h"
 #include "store_paths.h"
 
+#include <QCoreApplication>
 #include <QFile>
-#include <QStringList>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -91,10 +92,11 @@ TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path), m_opening(++
     if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
                         nullptr)
         != SQLITE_OK) {
-        const QString reason = m_db ? failureReason() : QStringLiteral("out of memory");
+        const QString reason = m_db ? failureReason() : QCoreApplication::translate("TStoreDatabase", "out of memory");
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw EStoreUnavailable(QStringLiteral("Cannot open the store \"%1\": %2").arg(m_file, reason));
+        throw EStoreUnavailable(
+            QCoreApplication::translate("TStoreDatabase", "Cannot open the store \"%1\": %2").arg(m_file, reason));
     }
     try {
         sqlite3_busy_timeout(m_db, 10000);
@@ -119,7 +121,9 @@ TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path), m_opening(++
             if (sqlite3_prepare_v3(m_db, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &m_statements[i],
                                    nullptr)
                 != SQLITE_OK)
-                throw EStoreUnavailable(QStringLiteral("Cannot read the store \"%1\": %2").arg(m_file, failureReason()));
+                throw EStoreUnavailable(
+                    QCoreApplication::translate("TStoreDatabase", "Cannot read the store \"%1\": %2")
+                        .arg(m_file, failureReason()));
         }
     } catch (...) {
         for (sqlite3_stmt *s : m_statements)
@@ -140,7 +144,8 @@ TStoreDatabase::~TStoreDatabase()
 void TStoreDatabase::exec(const char *sql)
 {
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw ERegistryException(QStringLiteral("Cannot use the store \"%1\": %2").arg(m_file, failureReason()));
+        throw ERegistryException(QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2")
+                                     .arg(m_file, failureReason()));
 }
 
 int TStoreDatabase::begin()
@@ -164,7 +169,9 @@ void TStoreDatabase::commit()
     if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString reason = failureReason();
         rollback();
-        throw ERegistryException(QStringLiteral("Failed to save changes to the store \"%1\": %2").arg(m_file, reason));
+        throw ERegistryException(
+            QCoreApplication::translate("TStoreDatabase", "Failed to save changes to the store \"%1\": %2")
+                .arg(m_file, reason));
     }
     --m_depth;
 }
@@ -243,18 +250,19 @@ QString TStoreDatabase::failureReason() const
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         m_damaged = true;
-        return QStringLiteral("the file is damaged (%1); it was left as it is").arg(lastError());
+        return QCoreApplication::translate("TStoreDatabase", "the file is damaged (%1); it was left as it is")
+            .arg(lastError());
     case SQLITE_FULL:
-        return QStringLiteral("the disk is full");
+        return QCoreApplication::translate("TStoreDatabase", "the disk is full");
     case SQLITE_READONLY:
-        return QStringLiteral("it can't be written (%1)").arg(systemReason);
+        return QCoreApplication::translate("TStoreDatabase", "it can't be written (%1)").arg(systemReason);
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
         return systemReason;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("another program holds it locked");
+        return QCoreApplication::translate("TStoreDatabase", "another program holds it locked");
     default:
         return lastError();
     }
@@ -275,12 +283,15 @@ void TStoreDatabase::checkIntegrity()
     const QString reason = rc == SQLITE_DONE ? QString() : failureReason();
     sqlite3_finalize(check);
     if (!reason.isEmpty())
-        throw EStoreUnavailable(QStringLiteral("Cannot use the store \"%1\": %2").arg(m_file, reason));
+        throw EStoreUnavailable(
+            QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2").arg(m_file, reason));
     if (!problems.isEmpty()) {
         m_damaged = true;
-        throw EStoreUnavailable(QStringLiteral("Cannot use the store \"%1\": the file is damaged (%2); it was left "
-                                               "as it is")
-                                    .arg(m_file, problems.first()));
+        throw EStoreUnavailable(
+            QCoreApplication::translate("TStoreDatabase",
+                                        "Cannot use the store \"%1\": the file is damaged (%2); it was left "
+                                        "as it is")
+                .arg(m_file, problems.first()));
     }
 }
 
@@ -294,7 +305,8 @@ std::int64_t TStoreDatabase::dataVersion()
     const QString reason = version < 0 ? failureReason() : QString();
     sqlite3_finalize(query);
     if (version < 0)
-        throw ERegistryException(QStringLiteral("Cannot use the store \"%1\": %2").arg(m_file, reason));
+        throw ERegistryException(
+            QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2").arg(m_file, reason));
     return version;
 }
 

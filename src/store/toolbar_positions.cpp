@@ -3,6 +3,7 @@
 #include "registry.h"
 #include "store_text.h"
 
+#include <QCoreApplication>
 #include <limits>
 
 namespace ToolbarPositions {
@@ -39,7 +40,8 @@ void Save(const QList<std::pair<QString, TToolbarPosition>> &toolbars)
         if (name.isEmpty() || name.contains(QLatin1Char('\\')))
             throw ERegistryException(QStringLiteral("Invalid toolbar name '%1'").arg(name));
         if (!reg.OpenKey(ToolbarsKey + QLatin1Char('\\') + name, true))
-            throw ERegistryException(QStringLiteral("Failed to open the key of toolbar %1").arg(name));
+            throw ERegistryException(
+                QCoreApplication::translate("TRegistry", "Failed to open the key of toolbar %1").arg(name));
         reg.WriteString(RevName, QString::number(Revision));
         reg.WriteString(VisibleName, position.visible ? QStringLiteral("1") : QStringLiteral("0"));
         reg.WriteString(DockedToName, position.dockedTo);

@@ -1,8 +1,9 @@
 // The program in each of its languages: the catalogues hold every text of the
 // sources, translated, with its placeholders and one mnemonic where the English
 // has one; the window and the boxes show each caption whole at their first size,
-// with mnemonics apart in every menu; a drop types the same texts; and what the
-// store keeps does not depend on the language it was written in.
+// with mnemonics apart in every menu; a drop types the same texts; the typing's
+// failures and the store's errors reach the status bar and the boxes translated;
+// and what the store keeps does not depend on the language it was written in.
 
 #include <QAbstractButton>
 #include <QDir>
@@ -30,7 +31,9 @@
 #include "help_book.h"
 #include "long_text_dialog.h"
 #include "picker.h"
+#include "recording_backend.h"
 #include "signal_wait.h"
+#include "status_bar.h"
 #include "translations.h"
 #include "window_fixture.h"
 
@@ -409,6 +412,104 @@ private slots:
         QCOMPARE(m_fixture->recording->log,
                  (QStringList{"click 900,700", "text Straße 5", "text §", "text Ünïcödé №1", "text §",
                               "text 東京 & 100%", "finish"}));
+    }
+
+    // What the typing engine says of a refused delivery, in the status bar.
+    void refusedDropSaysWhyInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the window does not take the focus")
+            << "focus"
+            << "Es wurde nichts eingegeben: Das Fenster unter dem Mauszeiger hat den Tastaturfokus nicht übernommen.";
+        QTest::newRow("keys still held")
+            << "busy" << "Es wurde nichts eingegeben: Tasten oder Maustasten waren noch gedrückt.";
+        QTest::newRow("the desktop lets no program type")
+            << "no typing"
+            << "Es wurde nichts eingegeben: Diese Wayland-Arbeitsumgebung bietet Programmen keine Möglichkeit, in "
+               "andere Fenster einzugeben; die Hilfeseite „Wayland and X11“ erklärt, was sie dafür braucht.";
+    }
+    void refusedDropSaysWhyInTheLanguage()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, status);
+        QCOMPARE(Translations::Load({QStringLiteral("de-DE")}), QStringLiteral("de"));
+        m_fixture.emplace();
+        TWindowFixture::emptyStore();
+        writeGroup({QStringLiteral("one"), QStringLiteral("two")});
+        std::shared_ptr<TRecording> recording = m_fixture->recording;
+        const auto factory = [recording, refusal](const TDeliveryRequest &) {
+            auto backend = std::make_unique<TRecordingBackend>(&recording->log);
+            backend->takesFocus = refusal != QLatin1String("focus");
+            backend->inputIdle = refusal != QLatin1String("busy");
+            if (refusal == QLatin1String("no typing"))
+                backend->targetKind = TTargetKind::NoTyping;
+            return backend;
+        };
+        TfrmMain &frm = m_fixture->window(factory, TWindowFixture::TShown::Exposed);
+        const TfrmMainUi &w = frm.ui();
+        w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Letters"}));
+        w.ltvData->selectAll();
+        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        frm.ltvDataEndDrag(w.ltvData, QPoint(900, 700));
+        QVERIFY(waitForSignals(finished, 1, 10000));
+        QCoreApplication::processEvents();
+        QVERIFY(!m_fixture->recording->log.contains(QStringLiteral("text one")));
+        QCOMPARE(w.stbManager->panelText(0), status);
+    }
+
+    // What the store says of a file it can't import, in the box the import shows.
+    void badImportSaysWhyInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("error");
+        const QByteArray reg = "Windows Registry Editor Version 5.00\r\n\r\n"
+                               "[HKEY_CURRENT_USER\\Software\\Halvernsoft\\Vellora Manager\\Groups\\Fresh]\r\n";
+        QTest::newRow(".reg: bad hex byte")
+            << "de" << "bad.reg" << reg + "\"Data0\"=hex:zz\r\n"
+            << "„bad.reg“ wurde nicht importiert, da Zeile 4 fehlerhaft ist: ungültiges Hex-Byte „zz“. "
+               "Es wurde nichts geändert.";
+        QTest::newRow(".reg: unterminated string")
+            << "de" << "bad.reg" << reg + "\"Data0\"=\"no end\r\n"
+            << "„bad.reg“ wurde nicht importiert, da Zeile 4 fehlerhaft ist: nicht abgeschlossene Zeichenfolge. "
+               "Es wurde nichts geändert.";
+        QTest::newRow("csv: quote never closed")
+            << "de" << "bad.csv" << QByteArray("a\r\nb\r\n\"c,d\r\ne\r\n")
+            << "„bad.csv“ wurde nicht importiert, da Zeile 3 fehlerhaft ist: Das in dieser Zeile geöffnete "
+               "Anführungszeichen wird nie geschlossen. Es wurde nichts geändert.";
+        QTest::newRow("yaml: no matches")
+            << "de" << "bad.yml" << QByteArray("global_vars: []\n")
+            << "„bad.yml“ wurde nicht importiert, da Zeile 1 fehlerhaft ist: keine Liste „matches:“, wie sie eine "
+               "Textbaustein-Datei hat. Es wurde nichts geändert.";
+        // 16777216 takes the form of five and more.
+        QTest::newRow("csv: a text longer than the store takes, in Russian")
+            << "ru" << "big.csv" << QByteArray("fits\n") + QByteArray(TRegistry::MaxValueSize + 1, 'x') + "\n"
+            << "«big.csv» не импортирован: ошибка в строке 2: текст длиннее предела хранилища в 16777216 байт. "
+               "Ничего не изменено.";
+    }
+    void badImportSaysWhyInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, error);
+        QCOMPARE(Translations::Load({language}), language);
+        m_fixture.emplace();
+        TWindowFixture::emptyStore();
+        QTemporaryDir dir;
+        QFile bad(dir.filePath(name));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        QCOMPARE(bad.write(file), file.size());
+        bad.close();
+        TfrmMain &frm = makeWindow();
+        const QStringList groups = StoreFixture::dumpTree(GroupStore::GroupsRoot);
+        m_fixture->dialogs.openAnswer = bad.fileName();
+        m_fixture->dialogs.csvColumnAnswer = TCsvColumnChoice{0, false};
+        QVERIFY(choose(frm.ui().mitImport));
+        QCOMPARE(m_fixture->dialogs.errors, QStringList{error});
+        QCOMPARE(StoreFixture::dumpTree(GroupStore::GroupsRoot), groups);
     }
 
     // Written under one language and read under English, then the other way: the

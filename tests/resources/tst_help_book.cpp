@@ -378,23 +378,46 @@ void TstHelpBook::languageContentsLinkEveryPage_data()
 }
 
 // Each language the program speaks has a contents page of its own, which Help ›
-// Contents opens in that language; it links every English page the book has.
+// Contents opens in that language; it links every English page the book has, and
+// every section the English contents point to (the picker, the troubles, the
+// keyboard), so that a section added there is not forgotten in the languages.
 void TstHelpBook::languageContentsLinkEveryPage()
 {
     QFETCH(QString, language);
+    const auto pageOf = [this](const QString &file) {
+        return std::find_if(m_pages.cbegin(), m_pages.cend(), [&](const TPage &p) { return p.file == file; });
+    };
+    // "page.html" and "page.html#section" for each link of a page to the English pages.
+    const auto englishLinks = [](const TPage &page) {
+        QSet<QString> linked;
+        for (const TReference &ref : page.references) {
+            QString fragment;
+            const QString target = resolveInBook(page.file, ref.value, &fragment);
+            if (ref.element != QLatin1String("a") || QFileInfo(target).path() != QLatin1String(".")
+                || target == page.file)
+                continue;
+            linked.insert(target);
+            if (!fragment.isEmpty())
+                linked.insert(target + QLatin1Char('#') + fragment);
+        }
+        return linked;
+    };
     const QString file = language + QStringLiteral("/index.html");
-    const auto page = std::find_if(m_pages.cbegin(), m_pages.cend(), [&](const TPage &p) { return p.file == file; });
+    const auto page = pageOf(file);
     QVERIFY2(page != m_pages.cend(), qPrintable(file));
-    QSet<QString> linked;
-    for (const TReference &ref : page->references) {
-        QString fragment;
-        if (ref.element == QLatin1String("a"))
-            linked.insert(resolveInBook(file, ref.value, &fragment));
-    }
+    const auto english = pageOf(QStringLiteral("index.html"));
+    QVERIFY(english != m_pages.cend());
+    const QSet<QString> linked = englishLinks(*page);
     QStringList missing;
-    for (const TPage &english : m_pages)
-        if (QFileInfo(english.file).path() == QLatin1String(".") && !linked.contains(english.file))
-            missing << english.file;
+    for (const TPage &other : m_pages)
+        if (QFileInfo(other.file).path() == QLatin1String(".") && !linked.contains(other.file))
+            missing << other.file;
+    const QSet<QString> sections = englishLinks(*english);
+    QVERIFY(sections.contains(QStringLiteral("filling-forms.html#picker")));
+    for (const QString &section : sections)
+        if (section.contains(QLatin1Char('#')) && !linked.contains(section))
+            missing << section;
+    missing.sort();
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not linked: ") + missing.join(QLatin1String(", "))));
     // The language's own folder holds nothing else: the book is not translated.
     QCOMPARE(QDir(BookDir + QLatin1Char('/') + language).entryList(QDir::Files), QStringList{QStringLiteral("index.html")});

@@ -6,6 +6,7 @@
 #include "ibus_switch.h"
 #include "input_method.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <chrono>
@@ -30,7 +31,8 @@ constexpr qsizetype CommitBytes = 1000;
 
 QString errorText(GError *error)
 {
-    const QString text = error ? QString::fromUtf8(error->message) : QStringLiteral("no answer");
+    const QString text = error ? QString::fromUtf8(error->message)
+                               : QCoreApplication::translate("TIBusTextEngine", "no answer");
     g_clear_error(&error);
     return text;
 }
@@ -255,7 +257,7 @@ bool TIBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
         GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
         nullptr, nullptr, &error);
     if (!m_bus) {
-        *why = QStringLiteral("IBus could not be reached: %1").arg(errorText(error));
+        *why = QCoreApplication::translate("TIBusTextEngine", "IBus could not be reached: %1").arg(errorText(error));
         end();
         return false;
     }
@@ -302,7 +304,7 @@ bool TIBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
     if (!setGlobalEngine(m_engineName, why)
         || !pumpUntil(CallTimeoutMs, [this] { return m_engine && m_enabled; })) {
         if (why->isEmpty())
-            *why = QStringLiteral("IBus did not start the typing engine");
+            *why = QCoreApplication::translate("TIBusTextEngine", "IBus did not start the typing engine");
         end();
         return false;
     }
@@ -312,11 +314,11 @@ bool TIBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
 bool TIBusTextEngine::commit(const QString &text, QString *why)
 {
     if (!m_engine || !m_enabled) {
-        *why = QStringLiteral("the typing engine is no longer active");
+        *why = QCoreApplication::translate("TIBusTextEngine", "the typing engine is no longer active");
         return false;
     }
     if (!m_focused) {
-        *why = QStringLiteral("the field has no input method");
+        *why = QCoreApplication::translate("TIBusTextEngine", "the field has no input method");
         return false;
     }
     // A field that tells its text is asked to, so that each commit can be seen arriving.
@@ -327,7 +329,7 @@ bool TIBusTextEngine::commit(const QString &text, QString *why)
         const bool told = mark > 0;
         ibus_engine_commit_text(m_engine, ibus_text_new_from_string(piece.constData()));
         if (!g_dbus_connection_flush_sync(m_bus, nullptr, &error)) {
-            *why = QStringLiteral("IBus went away: %1").arg(errorText(error));
+            *why = QCoreApplication::translate("TIBusTextEngine", "IBus went away: %1").arg(errorText(error));
             return false;
         }
         if (!told)
@@ -336,8 +338,9 @@ bool TIBusTextEngine::commit(const QString &text, QString *why)
         // tail suffices, as a field tells only the text near the cursor.
         const QString tail = QString::fromUtf8(piece).right(16);
         if (!pumpUntil(ConfirmMs, [&] { return m_surroundingUpdates > mark && m_beforeCursor.endsWith(tail); })) {
-            *why = stopped() ? QStringLiteral("typing was stopped")
-                             : QStringLiteral("the field did not take the text from the input method");
+            *why = stopped() ? QCoreApplication::translate("TIBusTextEngine", "typing was stopped")
+                             : QCoreApplication::translate("TIBusTextEngine",
+                                                           "the field did not take the text from the input method");
             return false;
         }
     }

@@ -49,21 +49,26 @@ QString shortened(const QString &text)
     return head + QStringLiteral("\u2026");
 }
 
-// Where typing stopped: before the text not typed, or at a separator.
-QString stoppedWhere(const QString &rest)
-{
-    return rest.isEmpty() ? QStringLiteral("at a separator")
-                          : QStringLiteral("before \u201c%1\u201d").arg(shortened(rest));
-}
-
+// Where typing stopped: before the text not typed, or at a separator; whole
+// sentences, as each language places the two its own way.
 QString notTypedFrom(const QString &why, const QString &rest)
 {
-    return QStringLiteral("%1 Typing stopped %2; the next drop asks for the permission again.").arg(why, stoppedWhere(rest));
+    if (rest.isEmpty())
+        return QCoreApplication::translate(
+                   "TPortalBackend", "%1 Typing stopped at a separator; the next drop asks for the permission again.")
+            .arg(why);
+    return QCoreApplication::translate(
+               "TPortalBackend",
+               "%1 Typing stopped before \u201c%2\u201d; the next drop asks for the permission again.")
+        .arg(why, shortened(rest));
 }
 
 QString inputMethodStopped(const QString &why, const QString &rest)
 {
-    return QStringLiteral("Typing stopped %1: %2.").arg(stoppedWhere(rest), why);
+    if (rest.isEmpty())
+        return QCoreApplication::translate("TPortalBackend", "Typing stopped at a separator: %1.").arg(why);
+    return QCoreApplication::translate("TPortalBackend", "Typing stopped before \u201c%1\u201d: %2.")
+        .arg(shortened(rest), why);
 }
 
 bool sessionIsGnome()
@@ -255,7 +260,7 @@ struct TPortalBackend::TImpl {
         if (!inputMethod->waitForFocus(500)) {
             inputMethod->end();
             inputMethod.reset();
-            return QStringLiteral("the field does not take text from the input method");
+            return QCoreApplication::translate("TPortalBackend", "the field does not take text from the input method");
         }
         road = TRoad::InputMethod;
         last = TLast::Nothing;
@@ -320,7 +325,9 @@ void TPortalBackend::click(QPoint)
     const bool ok = d->session.notifyMotion(1, 0, &why) && d->session.notifyMotion(-1, 0, &why)
                     && d->tap({TStroke::TKind::Keycode, PortalTyping::ButtonLeft, true}, &why);
     if (!ok)
-        d->fail(why + QStringLiteral(" Nothing was typed; the next drop asks for the permission again."));
+        d->fail(QCoreApplication::translate("TPortalBackend",
+                                            "%1 Nothing was typed; the next drop asks for the permission again.")
+                    .arg(why));
 }
 
 bool TPortalBackend::waitForFocus(const TTarget &)
@@ -340,7 +347,8 @@ bool TPortalBackend::prepare(const QString &allText)
     // Said before the first key, all at once, so that the user can mend the texts.
     const std::vector<QString> untypeable = PortalTyping::untypeable(allText);
     if (!untypeable.empty())
-        return d->fail(QStringLiteral("Nothing was typed: these characters cannot be typed on this desktop: %1.")
+        return d->fail(QCoreApplication::translate(
+                           "TPortalBackend", "Nothing was typed: these characters cannot be typed on this desktop: %1.")
                            .arg(PortalTyping::describe(untypeable)));
     d->road = TImpl::TRoad::Keys;
     if (!PortalTyping::needsKeysyms(allText)) {
@@ -351,9 +359,11 @@ bool TPortalBackend::prepare(const QString &allText)
     QString layoutProblem;
     std::vector<QString> missing;
     if (!d->options.keysymsExact) {
-        layoutProblem = QStringLiteral("this desktop's remote keyboard mixes up capitals and symbols");
+        layoutProblem = QCoreApplication::translate("TPortalBackend",
+                                                    "this desktop's remote keyboard mixes up capitals and symbols");
     } else if (const std::optional<TDesktopLayouts> layouts = d->readLayouts(); !layouts || layouts->empty()) {
-        layoutProblem = QStringLiteral("the desktop's keyboard layout could not be read");
+        layoutProblem = QCoreApplication::translate("TPortalBackend",
+                                                    "the desktop's keyboard layout could not be read");
     } else {
         std::optional<int> inUse = layouts->size() == 1 ? std::optional<int>(0) : std::nullopt;
         if (!inUse && d->options.layoutInUse)
@@ -363,9 +373,11 @@ bool TPortalBackend::prepare(const QString &allText)
         // and only while it is in use.
         missing = PortalTyping::missingFromLayout(allText, layouts->front());
         if (!inUse || *inUse < 0 || std::size_t(*inUse) >= layouts->size()) {
-            layoutProblem = QStringLiteral("the desktop does not tell which of its keyboard layouts is in use");
+            layoutProblem = QCoreApplication::translate(
+                "TPortalBackend", "the desktop does not tell which of its keyboard layouts is in use");
         } else if (missing.empty() && *inUse != 0 && !d->selectFirstLayout(*inUse)) {
-            layoutProblem = QStringLiteral("the desktop types from its first keyboard layout only and did not switch to it");
+            layoutProblem = QCoreApplication::translate(
+                "TPortalBackend", "the desktop types from its first keyboard layout only and did not switch to it");
         } else if (missing.empty()) {
             d->prepared = true;
             return true;
@@ -373,9 +385,11 @@ bool TPortalBackend::prepare(const QString &allText)
         if (!layoutProblem.isEmpty())
             missing.clear();
         else
-            layoutProblem = layouts->size() == 1 ? QStringLiteral("the keyboard layout has no key for %1")
-                                                 : QStringLiteral("the desktop's first keyboard layout, the one it "
-                                                                  "types with, has no key for %1");
+            layoutProblem = layouts->size() == 1
+                ? QCoreApplication::translate("TPortalBackend", "the keyboard layout has no key for %1")
+                : QCoreApplication::translate("TPortalBackend",
+                                              "the desktop's first keyboard layout, the one it "
+                                              "types with, has no key for %1");
     }
     // What the keys can't type safely, the input method commits: all of it, so
     // that keys and commits don't overtake each other inside a text.
@@ -388,8 +402,11 @@ bool TPortalBackend::prepare(const QString &allText)
         layoutProblem = layoutProblem.arg(PortalTyping::describe(missing));
     // Where IBus runs but the field takes nothing from it, starting it helps nothing.
     const bool startIBus = noInputMethod == noInputMethodRuns() && (!missing.empty() || !d->options.keysymsExact);
-    return d->fail(QStringLiteral("Nothing was typed: %1, and %2.").arg(layoutProblem, noInputMethod)
-                   + (startIBus ? QStringLiteral(" Start IBus and drop again.") : QString()));
+    return d->fail(
+        QCoreApplication::translate("TPortalBackend", "Nothing was typed: %1, and %2.")
+            .arg(layoutProblem, noInputMethod)
+        + (startIBus ? QLatin1Char(' ') + QCoreApplication::translate("TPortalBackend", "Start IBus and drop again.")
+                     : QString()));
 }
 
 bool TPortalBackend::typeText(const QString &text)

@@ -17,38 +17,42 @@
 namespace PortalTexts {
 QString refused()
 {
-    return QStringLiteral("The permission to type was refused on the desktop; nothing was typed. "
-                          "The next drop asks again.");
+    return QCoreApplication::translate("TPortalSession",
+                                       "The permission to type was refused on the desktop; nothing was typed. "
+                                       "The next drop asks again.");
 }
 QString notGranted()
 {
-    return QStringLiteral("The desktop did not grant the permission to type; nothing was typed. "
-                          "The next drop asks again.");
+    return QCoreApplication::translate("TPortalSession",
+                                       "The desktop did not grant the permission to type; nothing was typed. "
+                                       "The next drop asks again.");
 }
 QString noPortal(const QString &why)
 {
-    return QStringLiteral("The desktop offers no remote input portal (%1); nothing was typed.").arg(why);
+    return QCoreApplication::translate("TPortalSession",
+                                       "The desktop offers no remote input portal (%1); nothing was typed.")
+        .arg(why);
 }
 QString noDevices()
 {
-    return QStringLiteral("The desktop allowed no keyboard and pointer input; nothing was typed. "
-                          "The next drop asks again.");
+    return QCoreApplication::translate("TPortalSession",
+                                       "The desktop allowed no keyboard and pointer input; nothing was typed. "
+                                       "The next drop asks again.");
 }
 QString closedByDesktop()
 {
-    return QStringLiteral("The desktop ended the permission to type.");
+    return QCoreApplication::translate("TPortalSession", "The desktop ended the permission to type.");
 }
-QString portalGone()
-{
-    return QStringLiteral("The desktop portal went away.");
-}
+QString portalGone() { return QCoreApplication::translate("TPortalSession", "The desktop portal went away."); }
 QString allowedDropAgain()
 {
-    return QStringLiteral("Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.");
+    return QCoreApplication::translate(
+        "TPortalSession", "Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.");
 }
 QString noAnswer()
 {
-    return QStringLiteral("The desktop did not answer the request to type; nothing was typed.");
+    return QCoreApplication::translate("TPortalSession",
+                                       "The desktop did not answer the request to type; nothing was typed.");
 }
 } // namespace PortalTexts
 
@@ -152,7 +156,7 @@ void TPortalSession::startSession(quint64 generation)
             return;
     }
     if (!m_bus.isConnected()) {
-        fail(generation, PortalTexts::noPortal(QStringLiteral("no session bus")));
+        fail(generation, PortalTexts::noPortal(QCoreApplication::translate("TPortalSession", "no session bus")));
         return;
     }
     QDBusMessage get = QDBusMessage::createMethodCall(PortalNames::Service, PortalNames::Path,
@@ -281,7 +285,8 @@ void TPortalSession::lose(const QString &why, const QString &handle)
         m_handle.clear();
     } else if (m_state == TState::Starting) {
         m_state = TState::Failed;
-        m_error = why + QStringLiteral(" Nothing was typed; the next drop asks again.");
+        m_error = QCoreApplication::translate("TPortalSession", "%1 Nothing was typed; the next drop asks again.")
+                      .arg(why);
         m_handle.clear();
     }
     m_changed.notify_all();

@@ -2,6 +2,7 @@
 
 #include <xkbcommon/xkbcommon.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -102,7 +103,10 @@ QString describe(const std::vector<QString> &chars)
                      .arg(QString::number(cp, 16).toUpper().rightJustified(4, QLatin1Char('0')));
     }
     const QString named = parts.join(QStringLiteral(", "));
-    return chars.size() > Named ? QStringLiteral("%1 and %2 more").arg(named).arg(chars.size() - Named) : named;
+    if (chars.size() <= Named)
+        return named;
+    const int more = int(chars.size() - Named);
+    return QCoreApplication::translate("TPortalBackend", "%1 and %n more", nullptr, more).arg(named);
 }
 
 } // namespace PortalTyping

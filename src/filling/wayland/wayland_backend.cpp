@@ -6,6 +6,7 @@
 
 #include "virtual_input_globals.h"
 
+#include <QCoreApplication>
 #include <wayland-client.h>
 
 #include <cerrno>
@@ -87,14 +88,15 @@ struct TWaylandBackend::TImpl : TVirtualInputGlobals {
     {
         keysSinceRoundTrip = 0;
         return (alive() && wl_display_roundtrip(display) >= 0)
-               || fail(QStringLiteral("The connection to the Wayland compositor was lost."));
+            || fail(QCoreApplication::translate("TWaylandBackend",
+                                                "The connection to the Wayland compositor was lost."));
     }
 
     bool sendKeymap()
     {
         const int fd = keymapFd(keymap.text());
         if (fd < 0)
-            return fail(QStringLiteral("Could not hand the keymap to the compositor."));
+            return fail(QCoreApplication::translate("TWaylandBackend", "Could not hand the keymap to the compositor."));
         zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, std::uint32_t(keymap.text().size()));
         close(fd);
         zwp_virtual_keyboard_v1_modifiers(keyboard, 0, 0, 0, 0);
@@ -135,7 +137,8 @@ struct TWaylandBackend::TImpl : TVirtualInputGlobals {
             if (!roundTrip())
                 return false;
         } else if (wl_display_flush(display) < 0 && errno != EAGAIN) {
-            return fail(QStringLiteral("The connection to the Wayland compositor was lost."));
+            return fail(
+                QCoreApplication::translate("TWaylandBackend", "The connection to the Wayland compositor was lost."));
         }
         return pause(pauseMs());
     }
@@ -165,7 +168,7 @@ TWaylandBackend::TWaylandBackend(const TOptions &options) : d(std::make_unique<T
     d->options = options;
     d->display = wl_display_connect(options.display.isEmpty() ? nullptr : options.display.constData());
     if (!d->display) {
-        d->fail(QStringLiteral("Could not connect to the Wayland compositor."));
+        d->fail(QCoreApplication::translate("TWaylandBackend", "Could not connect to the Wayland compositor."));
         return;
     }
     d->registry = wl_display_get_registry(d->display);
@@ -223,7 +226,7 @@ bool TWaylandBackend::waitUntilInputIdle()
 {
     // Wayland shows no client the keys and buttons of other devices. Our own
     // keyboard starts with no modifier, whatever the user's keyboard holds.
-    return offersVirtualInput() || d->fail(QStringLiteral("No Wayland virtual input."));
+    return offersVirtualInput() || d->fail(QCoreApplication::translate("TWaylandBackend", "No Wayland virtual input."));
 }
 
 void TWaylandBackend::click(QPoint)
@@ -258,7 +261,8 @@ bool TWaylandBackend::waitForFocus(const TTarget &)
 bool TWaylandBackend::prepare(const QString &allText)
 {
     if (!offersVirtualInput())
-        return d->fail(d->error.isEmpty() ? QStringLiteral("No Wayland virtual input.") : d->error);
+        return d->fail(d->error.isEmpty() ? QCoreApplication::translate("TWaylandBackend", "No Wayland virtual input.")
+                                          : d->error);
     if (stopped(d->stop))
         return d->fail(FillingTexts::cancelled());
     d->plan = keysyms(allText);

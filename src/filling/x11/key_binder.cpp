@@ -1,8 +1,10 @@
 #include "key_binder.h"
 
+#include "filling_types.h"
 #include "x11_layout.h"
 #include "x11_queries.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -75,7 +77,7 @@ bool TKeyBinder::findSpareKeys(const TX11Layout &layout)
     m_originalRows.clear();
     TCoreMap core;
     if (!readCoreMap(m_conn, core))
-        return fail(QStringLiteral("The keymap could not be read."));
+        return fail(QCoreApplication::translate("TX11Backend", "The keymap could not be read."));
     m_perKeycode = core.perKeycode;
     for (unsigned kc = core.minKeycode; kc <= core.maxKeycode; ++kc) {
         if (core.empty(xcb_keycode_t(kc)) && !layout.hasKey(xcb_keycode_t(kc))) {
@@ -99,9 +101,10 @@ bool TKeyBinder::bindBatch(const std::vector<char32_t> &text, std::size_t from, 
     if (std::all_of(wanted.begin(), wanted.end(), [&](xcb_keysym_t s) { return m_bound.count(s); }))
         return true;
     if (m_spare.empty())
-        return fail(QStringLiteral("The keyboard has no free key to type \"%1\".").arg(QString::fromUcs4(&text[from], 1)));
+        return fail(QCoreApplication::translate("TX11Backend", "The keyboard has no free key to type \"%1\".")
+                        .arg(QString::fromUcs4(&text[from], 1)));
     if (stopped(m_stop))
-        return fail(QStringLiteral("Typing was stopped."));
+        return fail(FillingTexts::cancelled());
 
     // The target may still be decoding the keys of the batch before.
     if (!m_bound.empty())
@@ -123,9 +126,11 @@ bool TKeyBinder::bindBatch(const std::vector<char32_t> &text, std::size_t from, 
     if (!m_journalLock.held())
         m_journalLock = TJournalLock::forWriting(journalPath, &why);
     if (!m_journalLock.held())
-        return fail(QStringLiteral("Could not record the keys to be rebound in %1: %2.").arg(journalPath, why));
+        return fail(QCoreApplication::translate("TX11Backend", "Could not record the keys to be rebound in %1: %2.")
+                        .arg(journalPath, why));
     if (!writeKeymapJournal(journalPath, next))
-        return fail(QStringLiteral("Could not record the keys to be rebound in %1.").arg(journalPath));
+        return fail(QCoreApplication::translate("TX11Backend", "Could not record the keys to be rebound in %1.")
+                        .arg(journalPath));
     m_journal = next;
     for (const TJournalEntry &e : m_journal)
         setRow(m_conn, e.keycode, m_perKeycode, e.bound);
@@ -133,7 +138,8 @@ bool TKeyBinder::bindBatch(const std::vector<char32_t> &text, std::size_t from, 
     m_typedSinceChange = 0;
     ++m_changes;
     noteKeymapChange();
-    return !xcb_connection_has_error(m_conn) || fail(QStringLiteral("The connection to the X server was lost."));
+    return !xcb_connection_has_error(m_conn)
+        || fail(QCoreApplication::translate("TX11Backend", "The connection to the X server was lost."));
 }
 
 std::optional<xcb_keycode_t> TKeyBinder::keyFor(std::uint32_t keysym) const

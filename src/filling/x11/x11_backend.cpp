@@ -6,6 +6,7 @@
 #include "x11_queries.h"
 #include "x11_windows.h"
 
+#include <QCoreApplication>
 #include <xcb/xtest.h>
 #include <xkbcommon/xkbcommon-x11.h>
 
@@ -75,7 +76,7 @@ struct TX11Backend::TImpl {
         plan = codePoints(allText);
         cursor = 0;
         if (!layout.load(conn.get(), deviceId) || !binder->findSpareKeys(layout))
-            return failed(QStringLiteral("The keyboard layout could not be read."));
+            return failed(QCoreApplication::translate("TX11Backend", "The keyboard layout could not be read."));
         return binder->bindBatch(plan, 0, layout) || failed({});
     }
 
@@ -85,9 +86,10 @@ struct TX11Backend::TImpl {
         if (stopped(stop))
             return fail(FillingTexts::cancelled());
         if (!windows->focusStillInTarget())
-            return fail(QStringLiteral("Typing stopped: the keyboard focus left the window."));
+            return fail(
+                QCoreApplication::translate("TX11Backend", "Typing stopped: the keyboard focus left the window."));
         keys->tap(stroke, layout.strokes());
-        return ok() || fail(QStringLiteral("The connection to the X server was lost."));
+        return ok() || fail(QCoreApplication::translate("TX11Backend", "The connection to the X server was lost."));
     }
 
     bool tapSettled(const TStroke &stroke, bool controlKey)
@@ -123,7 +125,8 @@ TX11Backend::TX11Backend(const TOptions &options) : d(std::make_unique<TImpl>())
     int screen = 0;
     d->conn = connectDisplay(d->display, &screen);
     if (xcb_connection_has_error(d->conn.get())) {
-        d->fail(QStringLiteral("Could not open the X display \"%1\".").arg(QString::fromLocal8Bit(d->display)));
+        d->fail(QCoreApplication::translate("TX11Backend", "Could not open the X display \"%1\".")
+                    .arg(QString::fromLocal8Bit(d->display)));
         return;
     }
     d->root = rootWindow(d->conn.get(), screen);
@@ -137,12 +140,12 @@ TX11Backend::TX11Backend(const TOptions &options) : d(std::make_unique<TImpl>())
 
     const xcb_query_extension_reply_t *xtest = xcb_get_extension_data(d->conn.get(), &xcb_test_id);
     if (!xtest || !xtest->present) {
-        d->fail(QStringLiteral("The X server has no XTEST extension."));
+        d->fail(QCoreApplication::translate("TX11Backend", "The X server has no XTEST extension."));
         return;
     }
     if (!xkb_x11_setup_xkb_extension(d->conn.get(), XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
                                      XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr)) {
-        d->fail(QStringLiteral("The X server has no usable XKEYBOARD extension."));
+        d->fail(QCoreApplication::translate("TX11Backend", "The X server has no usable XKEYBOARD extension."));
         return;
     }
     d->deviceId = xkb_x11_get_core_keyboard_device_id(d->conn.get());
@@ -217,7 +220,7 @@ TTarget TX11Backend::findTarget(QPoint p)
 bool TX11Backend::waitUntilInputIdle()
 {
     if (!isConnected())
-        return d->fail(QStringLiteral("No X display."));
+        return d->fail(QCoreApplication::translate("TX11Backend", "No X display."));
     return d->windows->waitUntilInputIdle(d->options.idleTimeoutMs);
 }
 
@@ -252,7 +255,7 @@ bool TX11Backend::bindAhead(const QString &allText)
 bool TX11Backend::prepare(const QString &allText)
 {
     if (!isConnected())
-        return d->fail(d->error.isEmpty() ? QStringLiteral("No X display.") : d->error);
+        return d->fail(d->error.isEmpty() ? QCoreApplication::translate("TX11Backend", "No X display.") : d->error);
     // A binding ahead that failed is tried again here and speaks for itself.
     d->error.clear();
     if (stopped(d->stop))
@@ -299,7 +302,7 @@ bool TX11Backend::pressKey(TKey key)
     const char32_t cp = key == TKey::Tab ? U'\t' : key == TKey::Return ? U'\r' : U' ';
     const TStroke *stroke = d->layout.strokes().find(cp);
     if (!stroke)
-        return d->fail(QStringLiteral("The keyboard layout has no key for the separator."));
+        return d->fail(QCoreApplication::translate("TX11Backend", "The keyboard layout has no key for the separator."));
     return d->tapSettled(*stroke, isControlKey(keysymFor(cp)));
 }
 

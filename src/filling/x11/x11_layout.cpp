@@ -1,5 +1,6 @@
 #include "x11_layout.h"
 
+#include <QCoreApplication>
 #include <xkbcommon/xkbcommon-x11.h>
 
 #include <cstring>
@@ -48,11 +49,11 @@ bool TX11Layout::load(xcb_connection_t *c, std::int32_t coreDevice)
         if (TXkbKeymap own = deviceKeymap(m_context.get(), c, xtest); own && !sameKeymap(keymap.get(), own.get()))
             keymap = std::move(own);
     if (!keymap) {
-        m_error = QStringLiteral("The keyboard layout could not be read.");
+        m_error = QCoreApplication::translate("TX11Backend", "The keyboard layout could not be read.");
         return false;
     }
     if (!readKeyboardState(c, m_state)) {
-        m_error = QStringLiteral("The keyboard state could not be read.");
+        m_error = QCoreApplication::translate("TX11Backend", "The keyboard state could not be read.");
         return false;
     }
     // Caps Lock is turned off while typing.
