@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>Finder</name>
-    <message>
-        <source>Finding...</source>
-        <translation>Suche läuft...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>Keine Treffer</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 Treffer</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n Treffer</numerusform>
-            <numerusform>%n Treffer</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ShownGroup</name>
-    <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>„%1“ ist schreibgeschützt (%2): Die Gruppe wurde nicht vollständig geladen. „Gruppe neu laden“ lädt sie erneut.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>„%1“ wurde nicht vollständig geladen: %2
-
-Trotzdem bearbeiten? Die lesbaren Einträge bleiben erhalten; die Werte, die nicht gelesen werden können, werden beim nächsten Speichern aus der Gruppe entfernt.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>„%1“ kann bearbeitet werden; die nicht lesbaren Werte entfallen beim nächsten Speichern.</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>Es wurde nichts verschoben: „%1“ wurde nicht vollständig geladen (%2).</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>Ein anderes Programm hat „%1“ im Speicher geändert, seit die Gruppe hier angezeigt wird, und die Liste enthält noch nicht gespeicherte Änderungen von Ihnen.
-
-Meine behalten: Die Liste bleibt, wie sie ist, und ersetzt beim Speichern die Fassung des anderen Programms.
-Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hinterlassen hat, und Ihre Änderungen werden verworfen.</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Meine behalten</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>Deren übernehmen</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>„%1“ wurde neu geladen: Ein anderes Programm hat die Gruppe geändert.</translation>
-    </message>
-</context>
-<context>
     <name>EImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
@@ -297,6 +230,73 @@ Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hi
     <message>
         <source>The drag was cancelled; nothing was typed.</source>
         <translation>Das Ziehen wurde abgebrochen; es wurde nichts eingegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>„%1“ ist schreibgeschützt (%2): Die Gruppe wurde nicht vollständig geladen. „Gruppe neu laden“ lädt sie erneut.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>„%1“ wurde nicht vollständig geladen: %2
+
+Trotzdem bearbeiten? Die lesbaren Einträge bleiben erhalten; die Werte, die nicht gelesen werden können, werden beim nächsten Speichern aus der Gruppe entfernt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>„%1“ kann bearbeitet werden; die nicht lesbaren Werte entfallen beim nächsten Speichern.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>Es wurde nichts verschoben: „%1“ wurde nicht vollständig geladen (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Ein anderes Programm hat „%1“ im Speicher geändert, seit die Gruppe hier angezeigt wird, und die Liste enthält noch nicht gespeicherte Änderungen von Ihnen.
+
+Meine behalten: Die Liste bleibt, wie sie ist, und ersetzt beim Speichern die Fassung des anderen Programms.
+Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hinterlassen hat, und Ihre Änderungen werden verworfen.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Meine behalten</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Deren übernehmen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>„%1“ wurde neu geladen: Ein anderes Programm hat die Gruppe geändert.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +593,45 @@ Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hi
     <message>
         <source>no input method runs</source>
         <translation>es läuft keine Eingabemethode</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>Diese Taste kann bei der Arbeitsumgebung nicht angefragt werden.</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>Es gibt keinen Sitzungsbus, über den die Arbeitsumgebung nach einem Tastenkürzel gefragt werden kann.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>Die Arbeitsumgebung bietet keine globalen Tastenkürzel an (%1).</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>Das Tastenkürzel wurde in der Arbeitsumgebung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>Die Arbeitsumgebung hat keine Sitzung für ein Tastenkürzel angelegt.</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>Die Arbeitsumgebung hat das Tastenkürzel nicht zugewiesen.</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>Die Arbeitsumgebung hat der Schnellauswahl keine Tasten zugewiesen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>Das Portal der Arbeitsumgebung hat das Tastenkürzel nicht zugewiesen (%1).</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>Die Arbeitsumgebung hat das Tastenkürzel aufgehoben.</translation>
     </message>
 </context>
 <context>

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
-    <name>Finder</name>
-    <message>
-        <source>Finding...</source>
-        <translation>Buscando...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>Sin coincidencias</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 coincidencia</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n coincidencia</numerusform>
-            <numerusform>%n coincidencias</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ShownGroup</name>
-    <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>«%1» es de solo lectura (%2): no se cargó completo. «Actualizar grupo» lo vuelve a cargar.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>«%1» no se cargó completo: %2
-
-¿Editarlo de todos modos? Los elementos legibles se conservan; los valores ilegibles se quitarán del grupo la próxima vez que se guarde.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>«%1» se puede editar; los valores ilegibles desaparecerán la próxima vez que se guarde.</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>No se movió nada: «%1» no se cargó completo (%2).</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>Otro programa cambió «%1» en el almacén desde que se mostró aquí, y la lista contiene cambios suyos que aún no se han guardado.
-
-Conservar los míos: la lista se queda como está y, al guardarse, sustituye a la versión del otro programa.
-Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y sus cambios se descartan.</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Conservar los míos</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>Tomar los suyos</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>«%1» se volvió a cargar: otro programa lo cambió.</translation>
-    </message>
-</context>
-<context>
     <name>EImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
@@ -297,6 +230,73 @@ Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y
     <message>
         <source>The drag was cancelled; nothing was typed.</source>
         <translation>Se canceló el arrastre; no se escribió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>«%1» es de solo lectura (%2): no se cargó completo. «Actualizar grupo» lo vuelve a cargar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>«%1» no se cargó completo: %2
+
+¿Editarlo de todos modos? Los elementos legibles se conservan; los valores ilegibles se quitarán del grupo la próxima vez que se guarde.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>«%1» se puede editar; los valores ilegibles desaparecerán la próxima vez que se guarde.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>No se movió nada: «%1» no se cargó completo (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Otro programa cambió «%1» en el almacén desde que se mostró aquí, y la lista contiene cambios suyos que aún no se han guardado.
+
+Conservar los míos: la lista se queda como está y, al guardarse, sustituye a la versión del otro programa.
+Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y sus cambios se descartan.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Conservar los míos</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Tomar los suyos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>«%1» se volvió a cargar: otro programa lo cambió.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +593,45 @@ Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y
     <message>
         <source>no input method runs</source>
         <translation>no hay ningún método de entrada en ejecución</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>No se puede pedir esa tecla al escritorio.</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>No hay bus de sesión por el que pedir un atajo al escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>El escritorio no ofrece atajos globales (%1).</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>El atajo se rechazó en el escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>El escritorio no creó ninguna sesión para un atajo.</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>El escritorio no asignó el atajo.</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>El escritorio no asignó ninguna tecla al selector.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>El portal del escritorio no asignó el atajo (%1).</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>El escritorio anuló el atajo.</translation>
     </message>
 </context>
 <context>

@@ -2,73 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
-    <name>Finder</name>
-    <message>
-        <source>Finding...</source>
-        <translation>Recherche...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>Aucun résultat</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 résultat</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n résultat</numerusform>
-            <numerusform>%n résultats</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ShownGroup</name>
-    <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>«&#xa0;%1&#xa0;» est en lecture seule (%2)&#xa0;: il n&apos;a pas été chargé en entier. «&#xa0;Actualiser le groupe&#xa0;» le recharge.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier&#xa0;: %2
-
-Le modifier quand même&#xa0;? Les éléments lisibles sont conservés&#xa0;; les valeurs illisibles seront retirées du groupe lors de son prochain enregistrement.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>«&#xa0;%1&#xa0;» peut être modifié&#xa0;; les valeurs illisibles disparaîtront à son prochain enregistrement.</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>Rien n&apos;a été déplacé&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier (%2).</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>Un autre programme a modifié «&#xa0;%1&#xa0;» dans le stockage depuis son affichage ici, et la liste contient des modifications de votre part pas encore enregistrées.
-
-Garder les miennes&#xa0;: la liste reste telle quelle et remplace la version de l&apos;autre programme à l&apos;enregistrement.
-Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre programme l&apos;a laissé, et vos modifications sont abandonnées.</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Garder les miennes</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>Prendre les leurs</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>«&#xa0;%1&#xa0;» a été rechargé&#xa0;: un autre programme l&apos;a modifié.</translation>
-    </message>
-</context>
-<context>
     <name>EImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
@@ -297,6 +230,73 @@ Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre program
     <message>
         <source>The drag was cancelled; nothing was typed.</source>
         <translation>Le glisser a été annulé&#xa0;; rien n&apos;a été saisi.</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>«&#xa0;%1&#xa0;» est en lecture seule (%2)&#xa0;: il n&apos;a pas été chargé en entier. «&#xa0;Actualiser le groupe&#xa0;» le recharge.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier&#xa0;: %2
+
+Le modifier quand même&#xa0;? Les éléments lisibles sont conservés&#xa0;; les valeurs illisibles seront retirées du groupe lors de son prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>«&#xa0;%1&#xa0;» peut être modifié&#xa0;; les valeurs illisibles disparaîtront à son prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>Rien n&apos;a été déplacé&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas été chargé en entier (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Un autre programme a modifié «&#xa0;%1&#xa0;» dans le stockage depuis son affichage ici, et la liste contient des modifications de votre part pas encore enregistrées.
+
+Garder les miennes&#xa0;: la liste reste telle quelle et remplace la version de l&apos;autre programme à l&apos;enregistrement.
+Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre programme l&apos;a laissé, et vos modifications sont abandonnées.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Garder les miennes</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Prendre les leurs</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>«&#xa0;%1&#xa0;» a été rechargé&#xa0;: un autre programme l&apos;a modifié.</translation>
     </message>
 </context>
 <context>
@@ -593,6 +593,45 @@ Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre program
     <message>
         <source>no input method runs</source>
         <translation>aucune méthode de saisie n&apos;est active</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>Cette touche ne peut pas être demandée au bureau.</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>Aucun bus de session ne permet de demander un raccourci au bureau.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>Le bureau ne propose pas de raccourcis globaux (%1).</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>Le raccourci a été refusé sur le bureau.</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>Le bureau n&apos;a ouvert aucune session pour un raccourci.</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>Le bureau n&apos;a pas associé le raccourci.</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>Le bureau n&apos;a associé aucune touche au sélecteur.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>Le portail du bureau n&apos;a pas associé le raccourci (%1).</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>Le bureau a mis fin au raccourci.</translation>
     </message>
 </context>
 <context>

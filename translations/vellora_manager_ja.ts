@@ -2,72 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
-    <name>Finder</name>
-    <message>
-        <source>Finding...</source>
-        <translation>検索中...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>一致なし</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 件一致</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n 件一致</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ShownGroup</name>
-    <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>「%1」は読み取り専用です (%2): すべては読み込めませんでした。「グループの再読み込み」で読み込み直せます。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>「%1」をすべては読み込めませんでした: %2
-
-それでも編集しますか? 読み込めた項目は残り、読み込めなかった値は次に保存するときにグループから削除されます。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>「%1」は編集できます。読み込めなかった値は次に保存するときに削除されます。</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>何も移動しませんでした: 「%1」をすべては読み込めませんでした (%2)。</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>ここに表示してから、別のプログラムがストア内の「%1」を変更しました。一覧には、まだ保存していない変更があります。
-
-自分の変更を残す: 一覧はそのままで、保存時に別のプログラムの版を置き換えます。
-相手の変更を採用: 別のプログラムが残したとおりにグループを表示し、あなたの変更は破棄されます。</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>自分の変更を残す</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>相手の変更を採用</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>「%1」を読み込み直しました: 別のプログラムが変更しました。</translation>
-    </message>
-</context>
-<context>
     <name>EImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
@@ -293,6 +227,72 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>The drag was cancelled; nothing was typed.</source>
         <translation>ドラッグが取り消されたため、何も入力しませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 件一致</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 件一致</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>「%1」は読み取り専用です (%2): すべては読み込めませんでした。「グループの再読み込み」で読み込み直せます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>「%1」をすべては読み込めませんでした: %2
+
+それでも編集しますか? 読み込めた項目は残り、読み込めなかった値は次に保存するときにグループから削除されます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>「%1」は編集できます。読み込めなかった値は次に保存するときに削除されます。</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>何も移動しませんでした: 「%1」をすべては読み込めませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>ここに表示してから、別のプログラムがストア内の「%1」を変更しました。一覧には、まだ保存していない変更があります。
+
+自分の変更を残す: 一覧はそのままで、保存時に別のプログラムの版を置き換えます。
+相手の変更を採用: 別のプログラムが残したとおりにグループを表示し、あなたの変更は破棄されます。</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>自分の変更を残す</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>相手の変更を採用</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>「%1」を読み込み直しました: 別のプログラムが変更しました。</translation>
     </message>
 </context>
 <context>
@@ -587,6 +587,45 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>no input method runs</source>
         <translation>入力メソッドが動作していません</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>そのキーはデスクトップに要求できません。</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>デスクトップにショートカットを要求するためのセッション バスがありません。</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>デスクトップはグローバル ショートカットを提供していません (%1)。</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>ショートカットはデスクトップで拒否されました。</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>デスクトップはショートカット用のセッションを作成しませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>デスクトップはショートカットを割り当てませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>デスクトップはピッカーにキーを割り当てませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>デスクトップのポータルはショートカットを割り当てませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>デスクトップはショートカットを解除しました。</translation>
     </message>
 </context>
 <context>

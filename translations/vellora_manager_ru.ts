@@ -2,74 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
-    <name>Finder</name>
-    <message>
-        <source>Finding...</source>
-        <translation>Поиск...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>Ничего не найдено</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 совпадение</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n совпадение</numerusform>
-            <numerusform>%n совпадения</numerusform>
-            <numerusform>%n совпадений</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ShownGroup</name>
-    <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>«%1» доступна только для чтения (%2): она загрузилась не полностью. «Обновить группу» загрузит её заново.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>«%1» загрузилась не полностью: %2
-
-Всё равно изменить? Читаемые элементы сохранятся; нечитаемые значения будут удалены из группы при следующем сохранении.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>«%1» можно изменять; нечитаемые значения пропадут при следующем сохранении.</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>Ничего не перемещено: «%1» загрузилась не полностью (%2).</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>Другая программа изменила «%1» в хранилище после того, как группа была показана здесь, а в списке есть ваши несохранённые изменения.
-
-Оставить мои: список остаётся как есть и при сохранении заменяет версию другой программы.
-Взять их: список показывает группу такой, какой её оставила другая программа, а ваши изменения отбрасываются.</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>Оставить мои</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>Взять их</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>«%1» загружена заново: её изменила другая программа.</translation>
-    </message>
-</context>
-<context>
     <name>EImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
@@ -301,6 +233,74 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>The drag was cancelled; nothing was typed.</source>
         <translation>Перетаскивание отменено; ничего не набрано.</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Ничего не найдено</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 совпадение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>«%1» доступна только для чтения (%2): она загрузилась не полностью. «Обновить группу» загрузит её заново.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>«%1» загрузилась не полностью: %2
+
+Всё равно изменить? Читаемые элементы сохранятся; нечитаемые значения будут удалены из группы при следующем сохранении.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>«%1» можно изменять; нечитаемые значения пропадут при следующем сохранении.</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>Ничего не перемещено: «%1» загрузилась не полностью (%2).</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>Другая программа изменила «%1» в хранилище после того, как группа была показана здесь, а в списке есть ваши несохранённые изменения.
+
+Оставить мои: список остаётся как есть и при сохранении заменяет версию другой программы.
+Взять их: список показывает группу такой, какой её оставила другая программа, а ваши изменения отбрасываются.</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>Оставить мои</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>Взять их</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>«%1» загружена заново: её изменила другая программа.</translation>
     </message>
 </context>
 <context>
@@ -599,6 +599,45 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>no input method runs</source>
         <translation>не запущен ни один метод ввода</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>Эту клавишу нельзя запросить у рабочего стола.</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>Нет сеансовой шины, через которую можно запросить у рабочего стола сочетание клавиш.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>Рабочий стол не поддерживает глобальные сочетания клавиш (%1).</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>Сочетание клавиш было отклонено на рабочем столе.</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>Рабочий стол не создал сеанс для сочетания клавиш.</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>Рабочий стол не назначил сочетание клавиш.</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>Рабочий стол не назначил быстрому выбору ни одной клавиши.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>Портал рабочего стола не назначил сочетание клавиш (%1).</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>Рабочий стол отменил сочетание клавиш.</translation>
     </message>
 </context>
 <context>

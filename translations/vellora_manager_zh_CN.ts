@@ -2,72 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
-    <name>Finder</name>
-    <message>
-        <source>Finding...</source>
-        <translation>正在查找...</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>无匹配项</translation>
-    </message>
-    <message>
-        <source>1 match</source>
-        <translation>1 个匹配项</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n matches</source>
-        <translation>
-            <numerusform>%n 个匹配项</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ShownGroup</name>
-    <message>
-        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
-        <translation>“%1”为只读（%2）：它没有完整载入。“刷新分组”会重新载入它。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; did not load whole: %2
-
-Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
-        <translation>“%1”没有完整载入：%2
-
-仍要编辑吗？可读取的项目会保留；无法读取的值将在下次保存时从分组中移除。</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
-        <translation>“%1”可以编辑；无法读取的值将在下次保存时移除。</translation>
-    </message>
-    <message>
-        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
-        <translation>未移动任何内容：“%1”没有完整载入（%2）。</translation>
-    </message>
-    <message>
-        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
-
-Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
-Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
-        <translation>自“%1”在此显示以来，另一个程序在存储中更改了它，而列表中有您尚未保存的更改。
-
-保留我的：列表保持不变，保存时替换另一个程序的版本。
-采用对方的：列表显示另一个程序留下的分组，您的更改将被丢弃。</translation>
-    </message>
-    <message>
-        <source>Keep mine</source>
-        <translation>保留我的</translation>
-    </message>
-    <message>
-        <source>Take theirs</source>
-        <translation>采用对方的</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
-        <translation>已重新载入“%1”：另一个程序更改了它。</translation>
-    </message>
-</context>
-<context>
     <name>EImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
@@ -293,6 +227,72 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>The drag was cancelled; nothing was typed.</source>
         <translation>拖动已取消，未输入任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>正在查找...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>无匹配项</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 个匹配项</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 个匹配项</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ShownGroup</name>
+    <message>
+        <source>&quot;%1&quot; is read-only (%2): it did not load whole. Refresh reloads it.</source>
+        <translation>“%1”为只读（%2）：它没有完整载入。“刷新分组”会重新载入它。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not load whole: %2
+
+Edit it anyway? The items that can be read are kept; the values that can&apos;t be read are removed from the group when it is next saved.</source>
+        <translation>“%1”没有完整载入：%2
+
+仍要编辑吗？可读取的项目会保留；无法读取的值将在下次保存时从分组中移除。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can be edited; the values that could not be read go at its next save.</source>
+        <translation>“%1”可以编辑；无法读取的值将在下次保存时移除。</translation>
+    </message>
+    <message>
+        <source>Nothing was moved: &quot;%1&quot; did not load whole (%2).</source>
+        <translation>未移动任何内容：“%1”没有完整载入（%2）。</translation>
+    </message>
+    <message>
+        <source>Another program changed &quot;%1&quot; in the store since it was shown here, and the list holds changes of yours that are not saved yet.
+
+Keep mine: the list stays as it is, and replaces the other program&apos;s version when it is saved.
+Take theirs: the list shows the group as the other program left it, and your changes are dropped.</source>
+        <translation>自“%1”在此显示以来，另一个程序在存储中更改了它，而列表中有您尚未保存的更改。
+
+保留我的：列表保持不变，保存时替换另一个程序的版本。
+采用对方的：列表显示另一个程序留下的分组，您的更改将被丢弃。</translation>
+    </message>
+    <message>
+        <source>Keep mine</source>
+        <translation>保留我的</translation>
+    </message>
+    <message>
+        <source>Take theirs</source>
+        <translation>采用对方的</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was reloaded: another program changed it.</source>
+        <translation>已重新载入“%1”：另一个程序更改了它。</translation>
     </message>
 </context>
 <context>
@@ -587,6 +587,45 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>no input method runs</source>
         <translation>没有正在运行的输入法</translation>
+    </message>
+</context>
+<context>
+    <name>TPortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>无法向桌面环境申请该按键。</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>没有会话总线，无法向桌面环境申请快捷键。</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>桌面环境不提供全局快捷键（%1）。</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>快捷键在桌面环境中被拒绝。</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>桌面环境没有为快捷键创建会话。</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>桌面环境没有绑定该快捷键。</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>桌面环境没有为选取器绑定任何按键。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>桌面环境的门户没有绑定该快捷键（%1）。</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>桌面环境取消了该快捷键。</translation>
     </message>
 </context>
 <context>
