@@ -212,7 +212,7 @@ int main(int argc, char **argv)
     int nodes = 0;
     const double tree = medianMs([&] {
         nodes = 0;
-        for (const TGroupTreeNode &node : LoadGroupTree())
+        for (const GroupTreeNode &node : LoadGroupTree())
             nodes += 1 + int(node.subgroups.size());
     });
     floor.insertTree();

@@ -144,7 +144,7 @@ int main(int argc, char **argv)
     editFirst();
     const double checkUnchanged = editFirst();
     sqlite3 *other = nullptr;
-    sqlite3_open(QFile::encodeName(TStoreDatabase::defaultPath()).constData(), &other);
+    sqlite3_open(QFile::encodeName(StoreDatabase::defaultPath()).constData(), &other);
     sqlite3_exec(other, "INSERT INTO keys(parent, name, fold) VALUES(1, 'elsewhere', 'elsewhere')", nullptr, nullptr,
                  nullptr);
     sqlite3_close(other);
@@ -171,7 +171,7 @@ int main(int argc, char **argv)
     {
         GroupStore::SaveGroupData({"Imported"}, big);
         QFile reg(regPath);
-        if (!reg.open(QIODevice::WriteOnly) || reg.write(RegFile::Export(GroupStore::GroupKeyPath({"Imported"}))) < 0)
+        if (!reg.open(QIODevice::WriteOnly) || reg.write(RegFile::Export(GroupStore::groupKeyPath({"Imported"}))) < 0)
             std::fprintf(stderr, "could not write %s\n", qPrintable(regPath));
         GroupStore::DeleteGroupKey({"Imported"});
     }
@@ -233,8 +233,8 @@ int main(int argc, char **argv)
         const QStringList streets{"Hauptstraße", "Rue de l'Église", "Main Street", "Calle Mayor", "Müllerweg"};
         const QStringList names{"Jürgen Müller", "Zoë Lefèvre", "Ann Smith", "José Núñez", "Åsa Öberg"};
         for (int g = 0; g < 1000; ++g) {
-            for (const TGroupPath &path : {TGroupPath{QStringLiteral("Group %1").arg(g)},
-                                           TGroupPath{QStringLiteral("Group %1").arg(g), QStringLiteral("Sub")}}) {
+            for (const GroupPath &path : {GroupPath{QStringLiteral("Group %1").arg(g)},
+                                          GroupPath{QStringLiteral("Group %1").arg(g), QStringLiteral("Sub")}}) {
                 QStringList texts;
                 for (int i = 0; i < 50; ++i) {
                     const int n = g * 100 + i;
@@ -322,15 +322,15 @@ int main(int argc, char **argv)
     // Previous Window (a window brought back), which this platform has none of:
     // the backend here only notes the time.
     {
-        struct TTimingBackend : TInputBackend {
+        struct TTimingBackend : InputBackend {
             std::atomic<qint64> *firstKey;
             const QElapsedTimer *clock;
             TTimingBackend(std::atomic<qint64> *first, const QElapsedTimer *c) : firstKey(first), clock(c) {}
-            TTarget findTarget(QPoint) override { return {TTargetKind::Window, 1, 1}; }
+            Target findTarget(QPoint) override { return {TargetKind::Window, 1, 1}; }
             bool waitUntilInputIdle() override { return true; }
             void click(QPoint) override {}
-            bool waitForFocus(const TTarget &) override { return true; }
-            TActivation activateWindow(std::uint32_t) override { return TActivation::Activated; }
+            bool waitForFocus(const Target &) override { return true; }
+            Activation activateWindow(std::uint32_t) override { return Activation::Activated; }
             bool prepare(const QString &) override { return true; }
             bool typeText(const QString &) override
             {
@@ -338,15 +338,15 @@ int main(int argc, char **argv)
                 firstKey->compare_exchange_strong(none, clock->nsecsElapsed());
                 return true;
             }
-            bool pressKey(TKey) override { return true; }
+            bool pressKey(Key) override { return true; }
             void finish() override {}
-            TInputMethodSwitch *inputMethods() override { return nullptr; }
+            InputMethodSwitch *inputMethods() override { return nullptr; }
             void waitUntilTargetCaughtUp() override {}
         };
         QElapsedTimer clock;
         clock.start();
         std::atomic<qint64> firstKey{-1};
-        TfrmMain picking([&](const TDeliveryRequest &) { return std::make_unique<TTimingBackend>(&firstKey, &clock); });
+        TfrmMain picking([&](const DeliveryRequest &) { return std::make_unique<TTimingBackend>(&firstKey, &clock); });
         picking.show();
         QElapsedTimer idle;
         idle.start();
@@ -381,13 +381,13 @@ int main(int argc, char **argv)
             while (firstKey.load() < 0)
                 QApplication::processEvents();
             typed.push_back(double(firstKey.load() - enter) / 1e6);
-            while (picking.findChild<TFillingJob *>()->isRunning())
+            while (picking.findChild<FillingJob *>()->isRunning())
                 QApplication::processEvents();
         }
         for (int run = 0; run < 5; ++run) {
             picking.picker()->hide();
             sqlite3 *writer = nullptr;
-            sqlite3_open(QFile::encodeName(TStoreDatabase::defaultPath()).constData(), &writer);
+            sqlite3_open(QFile::encodeName(StoreDatabase::defaultPath()).constData(), &writer);
             const QByteArray insert = QStringLiteral("INSERT INTO keys(parent, name, fold) VALUES(1, 'picker %1', 'picker %1')")
                                           .arg(run).toUtf8();
             sqlite3_exec(writer, insert.constData(), nullptr, nullptr, nullptr);

@@ -2,7 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
-    <name>EImportFileError</name>
+    <name>FillingTexts</name>
+    <message>
+        <source>Initializing...</source>
+        <translation>Wird vorbereitet...</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to window.</source>
+        <translation>„%1“ wird an das Fenster gesendet.</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>„%1“ wird an „%2“ gesendet.</translation>
+    </message>
+    <message>
+        <source>Failed to get handle of window.</source>
+        <translation>Das Fenster konnte nicht ermittelt werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
+        <translation>Es wurde nichts eingegeben: Das Fenster unter dem Mauszeiger hat den Tastaturfokus nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
+        <translation>Es wurde nichts eingegeben: Tasten oder Maustasten waren noch gedrückt.</translation>
+    </message>
+    <message>
+        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
+        <translation>Die Eingabe in native Wayland-Fenster wird noch nicht unterstützt; es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>Typing into &quot;%1&quot;...</source>
+        <translation>Eingabe in „%1“...</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the previous window is gone.</source>
+        <translation>Es wurde nichts eingegeben: Das vorherige Fenster gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
+        <translation>Es wurde nichts eingegeben: „%1“ hat den Tastaturfokus nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
+        <translation>Die Eingabe in das vorherige Fenster wird in dieser Arbeitsumgebung nicht unterstützt; es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: no window of another program was active before this one.</source>
+        <translation>Es wurde nichts eingegeben: Vor diesem Fenster war kein Fenster eines anderen Programms aktiv.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
+        <translation>Es wurde nichts eingegeben: Diese Wayland-Arbeitsumgebung bietet Programmen keine Möglichkeit, in andere Fenster einzugeben; die Hilfeseite „Wayland and X11“ erklärt, was sie dafür braucht.</translation>
+    </message>
+    <message>
+        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
+        <translation>Im Ziel setzt eine Eingabemethode gerade Zeichen zusammen; schalten Sie sie auf direkte Eingabe um und legen Sie erneut ab.</translation>
+    </message>
+    <message>
+        <source>Typing was stopped.</source>
+        <translation>Die Eingabe wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The drag was cancelled; nothing was typed.</source>
+        <translation>Das Ziehen wurde abgebrochen; es wurde nichts eingegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Suche läuft...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Keine Treffer</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n Treffer</numerusform>
+            <numerusform>%n Treffer</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IBusTextEngine</name>
+    <message>
+        <source>IBus could not be reached: %1</source>
+        <translation>IBus ist nicht erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>IBus did not start the typing engine</source>
+        <translation>IBus hat die Eingabe-Engine nicht gestartet</translation>
+    </message>
+    <message>
+        <source>IBus went away: %1</source>
+        <translation>IBus ist nicht mehr erreichbar: %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>die Eingabe-Engine ist nicht mehr aktiv</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>das Feld hat keine Eingabemethode</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>die Eingabe wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>das Feld hat den Text von der Eingabemethode nicht angenommen</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
         <translation>Das in dieser Zeile geöffnete Anführungszeichen wird nie geschlossen</translation>
@@ -166,92 +290,194 @@
     </message>
 </context>
 <context>
-    <name>FillingTexts</name>
+    <name>JournalLock</name>
     <message>
-        <source>Initializing...</source>
-        <translation>Wird vorbereitet...</translation>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to window.</source>
-        <translation>„%1“ wird an das Fenster gesendet.</translation>
+        <source>The folder &quot;%1&quot; cannot be read: %2</source>
+        <translation>Der Ordner „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation>„%1“ wird an „%2“ gesendet.</translation>
+        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
+        <translation>Der Ordner „%1“ ist kein eigener Ordner dieses Benutzers</translation>
     </message>
     <message>
-        <source>Failed to get handle of window.</source>
-        <translation>Das Fenster konnte nicht ermittelt werden.</translation>
+        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
+        <translation>Der Ordner „%1“ ist nicht privat (Modus %2)</translation>
     </message>
     <message>
-        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
-        <translation>Es wurde nichts eingegeben: Das Fenster unter dem Mauszeiger hat den Tastaturfokus nicht übernommen.</translation>
+        <source>Cannot open the lock &quot;%1&quot;: %2</source>
+        <translation>Die Sperrdatei „%1“ kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
-        <translation>Es wurde nichts eingegeben: Tasten oder Maustasten waren noch gedrückt.</translation>
+        <source>a delivery of this program is using it</source>
+        <translation>eine Eingabe dieses Programms verwendet sie</translation>
     </message>
     <message>
-        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
-        <translation>Die Eingabe in native Wayland-Fenster wird noch nicht unterstützt; es wurde nichts eingegeben.</translation>
+        <source>a delivery that is still running holds it</source>
+        <translation>eine noch laufende Eingabe hält sie</translation>
     </message>
     <message>
-        <source>Typing into &quot;%1&quot;...</source>
-        <translation>Eingabe in „%1“...</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: the previous window is gone.</source>
-        <translation>Es wurde nichts eingegeben: Das vorherige Fenster gibt es nicht mehr.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
-        <translation>Es wurde nichts eingegeben: „%1“ hat den Tastaturfokus nicht übernommen.</translation>
-    </message>
-    <message>
-        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
-        <translation>Die Eingabe in das vorherige Fenster wird in dieser Arbeitsumgebung nicht unterstützt; es wurde nichts eingegeben.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: no window of another program was active before this one.</source>
-        <translation>Es wurde nichts eingegeben: Vor diesem Fenster war kein Fenster eines anderen Programms aktiv.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
-        <translation>Es wurde nichts eingegeben: Diese Wayland-Arbeitsumgebung bietet Programmen keine Möglichkeit, in andere Fenster einzugeben; die Hilfeseite „Wayland and X11“ erklärt, was sie dafür braucht.</translation>
-    </message>
-    <message>
-        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
-        <translation>Im Ziel setzt eine Eingabemethode gerade Zeichen zusammen; schalten Sie sie auf direkte Eingabe um und legen Sie erneut ab.</translation>
-    </message>
-    <message>
-        <source>Typing was stopped.</source>
-        <translation>Die Eingabe wurde abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The drag was cancelled; nothing was typed.</source>
-        <translation>Das Ziehen wurde abgebrochen; es wurde nichts eingegeben.</translation>
+        <source>its lock cannot be taken: %1</source>
+        <translation>die Sperre kann nicht gesetzt werden: %1</translation>
     </message>
 </context>
 <context>
-    <name>Finder</name>
+    <name>PortalBackend</name>
     <message>
-        <source>Finding...</source>
-        <translation>Suche läuft...</translation>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 Die Eingabe wurde an einem Trennzeichen abgebrochen; beim nächsten Ablegen wird erneut um die Erlaubnis gebeten.</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>Keine Treffer</translation>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 Die Eingabe wurde vor „%2“ abgebrochen; beim nächsten Ablegen wird erneut um die Erlaubnis gebeten.</translation>
     </message>
     <message>
-        <source>1 match</source>
-        <translation>1 Treffer</translation>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>Die Eingabe wurde an einem Trennzeichen abgebrochen: %1.</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>Die Eingabe wurde vor „%1“ abgebrochen: %2.</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>das Feld nimmt keinen Text von der Eingabemethode an</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 Es wurde nichts eingegeben; beim nächsten Ablegen wird erneut um die Erlaubnis gebeten.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>Es wurde nichts eingegeben: Diese Zeichen können in dieser Arbeitsumgebung nicht eingegeben werden: %1.</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>Die Fernsteuerungstastatur dieser Arbeitsumgebung verwechselt Großbuchstaben und Symbole</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>Die Tastaturbelegung der Arbeitsumgebung konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>Die Arbeitsumgebung gibt nicht an, welche ihrer Tastaturbelegungen verwendet wird</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>Die Arbeitsumgebung gibt nur mit ihrer ersten Tastaturbelegung ein und hat nicht zu ihr gewechselt</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>Die Tastaturbelegung hat keine Taste für %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>Die erste Tastaturbelegung der Arbeitsumgebung, mit der sie eingibt, hat keine Taste für %1</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>Es wurde nichts eingegeben: %1, und %2.</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>Starten Sie IBus und legen Sie erneut ab.</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%1 and %n more</source>
         <translation>
-            <numerusform>%n Treffer</numerusform>
-            <numerusform>%n Treffer</numerusform>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>es läuft keine Eingabemethode</translation>
+    </message>
+</context>
+<context>
+    <name>PortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>Diese Taste kann bei der Arbeitsumgebung nicht angefragt werden.</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>Es gibt keinen Sitzungsbus, über den die Arbeitsumgebung nach einem Tastenkürzel gefragt werden kann.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>Die Arbeitsumgebung bietet keine globalen Tastenkürzel an (%1).</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>Das Tastenkürzel wurde in der Arbeitsumgebung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>Die Arbeitsumgebung hat keine Sitzung für ein Tastenkürzel angelegt.</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>Die Arbeitsumgebung hat das Tastenkürzel nicht zugewiesen.</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>Die Arbeitsumgebung hat der Schnellauswahl keine Tasten zugewiesen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>Das Portal der Arbeitsumgebung hat das Tastenkürzel nicht zugewiesen (%1).</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>Die Arbeitsumgebung hat das Tastenkürzel aufgehoben.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>Die Erlaubnis zur Eingabe wurde in der Arbeitsumgebung verweigert; es wurde nichts eingegeben. Beim nächsten Ablegen wird erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>Die Arbeitsumgebung hat die Erlaubnis zur Eingabe nicht erteilt; es wurde nichts eingegeben. Beim nächsten Ablegen wird erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>Die Arbeitsumgebung bietet kein Portal für Ferneingaben (%1); es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>Die Arbeitsumgebung hat keine Tastatur- und Zeigereingabe erlaubt; es wurde nichts eingegeben. Beim nächsten Ablegen wird erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>Die Arbeitsumgebung hat die Erlaubnis zur Eingabe beendet.</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>Das Desktop-Portal ist nicht mehr verfügbar.</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>Die Eingabe ist jetzt erlaubt; es wurde nichts eingegeben, da sich der Mauszeiger inzwischen bewegt hat: Legen Sie erneut ab.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>Die Arbeitsumgebung hat auf die Anfrage zur Eingabe nicht geantwortet; es wurde nichts eingegeben.</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>kein Sitzungsbus</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 Es wurde nichts eingegeben; beim nächsten Ablegen wird erneut gefragt.</translation>
     </message>
 </context>
 <context>
@@ -297,6 +523,53 @@ Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hi
     <message>
         <source>&quot;%1&quot; was reloaded: another program changed it.</source>
         <translation>„%1“ wurde neu geladen: Ein anderes Programm hat die Gruppe geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreDatabase</name>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: %2</source>
+        <translation>Der Speicher „%1“ kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
+        <translation>In den Speicher „%1“ kann nicht gespeichert werden: Die Datei ist beschädigt; sie wurde unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nicht genügend Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Cannot open the store &quot;%1&quot;: %2</source>
+        <translation>Der Speicher „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the store &quot;%1&quot;: %2</source>
+        <translation>Der Speicher „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
+        <translation>Die Änderungen konnten nicht im Speicher „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the file is damaged (%1); it was left as it is</source>
+        <translation>Die Datei ist beschädigt (%1); sie wurde unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be written (%1)</source>
+        <translation>Schreiben ist nicht möglich (%1)</translation>
+    </message>
+    <message>
+        <source>another program holds it locked</source>
+        <translation>Ein anderes Programm hält ihn gesperrt</translation>
+    </message>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
+        <translation>Der Speicher „%1“ kann nicht verwendet werden: Die Datei ist beschädigt (%2); sie wurde unverändert gelassen</translation>
     </message>
 </context>
 <context>
@@ -430,76 +703,6 @@ Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hi
     </message>
 </context>
 <context>
-    <name>TIBusTextEngine</name>
-    <message>
-        <source>IBus could not be reached: %1</source>
-        <translation>IBus ist nicht erreichbar: %1</translation>
-    </message>
-    <message>
-        <source>IBus did not start the typing engine</source>
-        <translation>IBus hat die Eingabe-Engine nicht gestartet</translation>
-    </message>
-    <message>
-        <source>IBus went away: %1</source>
-        <translation>IBus ist nicht mehr erreichbar: %1</translation>
-    </message>
-    <message>
-        <source>no answer</source>
-        <translation>keine Antwort</translation>
-    </message>
-    <message>
-        <source>the typing engine is no longer active</source>
-        <translation>die Eingabe-Engine ist nicht mehr aktiv</translation>
-    </message>
-    <message>
-        <source>the field has no input method</source>
-        <translation>das Feld hat keine Eingabemethode</translation>
-    </message>
-    <message>
-        <source>typing was stopped</source>
-        <translation>die Eingabe wurde abgebrochen</translation>
-    </message>
-    <message>
-        <source>the field did not take the text from the input method</source>
-        <translation>das Feld hat den Text von der Eingabemethode nicht angenommen</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalLock</name>
-    <message>
-        <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; cannot be read: %2</source>
-        <translation>Der Ordner „%1“ kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
-        <translation>Der Ordner „%1“ ist kein eigener Ordner dieses Benutzers</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
-        <translation>Der Ordner „%1“ ist nicht privat (Modus %2)</translation>
-    </message>
-    <message>
-        <source>Cannot open the lock &quot;%1&quot;: %2</source>
-        <translation>Die Sperrdatei „%1“ kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>a delivery of this program is using it</source>
-        <translation>eine Eingabe dieses Programms verwendet sie</translation>
-    </message>
-    <message>
-        <source>a delivery that is still running holds it</source>
-        <translation>eine noch laufende Eingabe hält sie</translation>
-    </message>
-    <message>
-        <source>its lock cannot be taken: %1</source>
-        <translation>die Sperre kann nicht gesetzt werden: %1</translation>
-    </message>
-</context>
-<context>
     <name>TLongTextDialog</name>
     <message>
         <source>Edit Data</source>
@@ -519,162 +722,6 @@ Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hi
     <message>
         <source>Find data or a group</source>
         <translation>Daten oder Gruppe suchen</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalBackend</name>
-    <message>
-        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
-        <translation>%1 Die Eingabe wurde an einem Trennzeichen abgebrochen; beim nächsten Ablegen wird erneut um die Erlaubnis gebeten.</translation>
-    </message>
-    <message>
-        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
-        <translation>%1 Die Eingabe wurde vor „%2“ abgebrochen; beim nächsten Ablegen wird erneut um die Erlaubnis gebeten.</translation>
-    </message>
-    <message>
-        <source>Typing stopped at a separator: %1.</source>
-        <translation>Die Eingabe wurde an einem Trennzeichen abgebrochen: %1.</translation>
-    </message>
-    <message>
-        <source>Typing stopped before “%1”: %2.</source>
-        <translation>Die Eingabe wurde vor „%1“ abgebrochen: %2.</translation>
-    </message>
-    <message>
-        <source>the field does not take text from the input method</source>
-        <translation>das Feld nimmt keinen Text von der Eingabemethode an</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
-        <translation>%1 Es wurde nichts eingegeben; beim nächsten Ablegen wird erneut um die Erlaubnis gebeten.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
-        <translation>Es wurde nichts eingegeben: Diese Zeichen können in dieser Arbeitsumgebung nicht eingegeben werden: %1.</translation>
-    </message>
-    <message>
-        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
-        <translation>Die Fernsteuerungstastatur dieser Arbeitsumgebung verwechselt Großbuchstaben und Symbole</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s keyboard layout could not be read</source>
-        <translation>Die Tastaturbelegung der Arbeitsumgebung konnte nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>the desktop does not tell which of its keyboard layouts is in use</source>
-        <translation>Die Arbeitsumgebung gibt nicht an, welche ihrer Tastaturbelegungen verwendet wird</translation>
-    </message>
-    <message>
-        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
-        <translation>Die Arbeitsumgebung gibt nur mit ihrer ersten Tastaturbelegung ein und hat nicht zu ihr gewechselt</translation>
-    </message>
-    <message>
-        <source>the keyboard layout has no key for %1</source>
-        <translation>Die Tastaturbelegung hat keine Taste für %1</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
-        <translation>Die erste Tastaturbelegung der Arbeitsumgebung, mit der sie eingibt, hat keine Taste für %1</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: %1, and %2.</source>
-        <translation>Es wurde nichts eingegeben: %1, und %2.</translation>
-    </message>
-    <message>
-        <source>Start IBus and drop again.</source>
-        <translation>Starten Sie IBus und legen Sie erneut ab.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation>
-            <numerusform>%1 und %n weiteres</numerusform>
-            <numerusform>%1 und %n weitere</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>no input method runs</source>
-        <translation>es läuft keine Eingabemethode</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalGlobalShortcut</name>
-    <message>
-        <source>The desktop cannot be asked for that key.</source>
-        <translation>Diese Taste kann bei der Arbeitsumgebung nicht angefragt werden.</translation>
-    </message>
-    <message>
-        <source>There is no session bus to ask the desktop for a shortcut on.</source>
-        <translation>Es gibt keinen Sitzungsbus, über den die Arbeitsumgebung nach einem Tastenkürzel gefragt werden kann.</translation>
-    </message>
-    <message>
-        <source>The desktop offers no global shortcuts (%1).</source>
-        <translation>Die Arbeitsumgebung bietet keine globalen Tastenkürzel an (%1).</translation>
-    </message>
-    <message>
-        <source>The shortcut was refused on the desktop.</source>
-        <translation>Das Tastenkürzel wurde in der Arbeitsumgebung abgelehnt.</translation>
-    </message>
-    <message>
-        <source>The desktop made no session for a shortcut.</source>
-        <translation>Die Arbeitsumgebung hat keine Sitzung für ein Tastenkürzel angelegt.</translation>
-    </message>
-    <message>
-        <source>The desktop did not bind the shortcut.</source>
-        <translation>Die Arbeitsumgebung hat das Tastenkürzel nicht zugewiesen.</translation>
-    </message>
-    <message>
-        <source>The desktop bound no keys to the picker.</source>
-        <translation>Die Arbeitsumgebung hat der Schnellauswahl keine Tasten zugewiesen.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
-        <translation>Das Portal der Arbeitsumgebung hat das Tastenkürzel nicht zugewiesen (%1).</translation>
-    </message>
-    <message>
-        <source>The desktop ended the shortcut.</source>
-        <translation>Die Arbeitsumgebung hat das Tastenkürzel aufgehoben.</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalSession</name>
-    <message>
-        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
-        <translation>Die Erlaubnis zur Eingabe wurde in der Arbeitsumgebung verweigert; es wurde nichts eingegeben. Beim nächsten Ablegen wird erneut gefragt.</translation>
-    </message>
-    <message>
-        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
-        <translation>Die Arbeitsumgebung hat die Erlaubnis zur Eingabe nicht erteilt; es wurde nichts eingegeben. Beim nächsten Ablegen wird erneut gefragt.</translation>
-    </message>
-    <message>
-        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
-        <translation>Die Arbeitsumgebung bietet kein Portal für Ferneingaben (%1); es wurde nichts eingegeben.</translation>
-    </message>
-    <message>
-        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
-        <translation>Die Arbeitsumgebung hat keine Tastatur- und Zeigereingabe erlaubt; es wurde nichts eingegeben. Beim nächsten Ablegen wird erneut gefragt.</translation>
-    </message>
-    <message>
-        <source>The desktop ended the permission to type.</source>
-        <translation>Die Arbeitsumgebung hat die Erlaubnis zur Eingabe beendet.</translation>
-    </message>
-    <message>
-        <source>The desktop portal went away.</source>
-        <translation>Das Desktop-Portal ist nicht mehr verfügbar.</translation>
-    </message>
-    <message>
-        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
-        <translation>Die Eingabe ist jetzt erlaubt; es wurde nichts eingegeben, da sich der Mauszeiger inzwischen bewegt hat: Legen Sie erneut ab.</translation>
-    </message>
-    <message>
-        <source>The desktop did not answer the request to type; nothing was typed.</source>
-        <translation>Die Arbeitsumgebung hat auf die Anfrage zur Eingabe nicht geantwortet; es wurde nichts eingegeben.</translation>
-    </message>
-    <message>
-        <source>no session bus</source>
-        <translation>kein Sitzungsbus</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks again.</source>
-        <translation>%1 Es wurde nichts eingegeben; beim nächsten Ablegen wird erneut gefragt.</translation>
     </message>
 </context>
 <context>
@@ -737,142 +784,6 @@ Deren übernehmen: Die Liste zeigt die Gruppe so, wie das andere Programm sie hi
     <message>
         <source>Failed to open the key of toolbar %1</source>
         <translation>Der Schlüssel der Werkzeugleiste %1 konnte nicht geöffnet werden</translation>
-    </message>
-</context>
-<context>
-    <name>TStoreDatabase</name>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: %2</source>
-        <translation>Der Speicher „%1“ kann nicht verwendet werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
-        <translation>In den Speicher „%1“ kann nicht gespeichert werden: Die Datei ist beschädigt; sie wurde unverändert gelassen</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>nicht genügend Arbeitsspeicher</translation>
-    </message>
-    <message>
-        <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation>Der Speicher „%1“ kann nicht geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the store &quot;%1&quot;: %2</source>
-        <translation>Der Speicher „%1“ kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
-        <translation>Die Änderungen konnten nicht im Speicher „%1“ gespeichert werden: %2</translation>
-    </message>
-    <message>
-        <source>the file is damaged (%1); it was left as it is</source>
-        <translation>Die Datei ist beschädigt (%1); sie wurde unverändert gelassen</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>Der Datenträger ist voll</translation>
-    </message>
-    <message>
-        <source>it can&apos;t be written (%1)</source>
-        <translation>Schreiben ist nicht möglich (%1)</translation>
-    </message>
-    <message>
-        <source>another program holds it locked</source>
-        <translation>Ein anderes Programm hält ihn gesperrt</translation>
-    </message>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
-        <translation>Der Speicher „%1“ kann nicht verwendet werden: Die Datei ist beschädigt (%2); sie wurde unverändert gelassen</translation>
-    </message>
-</context>
-<context>
-    <name>TWaylandBackend</name>
-    <message>
-        <source>The connection to the Wayland compositor was lost.</source>
-        <translation>Die Verbindung zum Wayland-Compositor ist abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Could not hand the keymap to the compositor.</source>
-        <translation>Die Tastenzuordnung konnte nicht an den Compositor übergeben werden.</translation>
-    </message>
-    <message>
-        <source>Could not connect to the Wayland compositor.</source>
-        <translation>Keine Verbindung zum Wayland-Compositor möglich.</translation>
-    </message>
-    <message>
-        <source>No Wayland virtual input.</source>
-        <translation>Keine virtuelle Eingabe unter Wayland.</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Backend</name>
-    <message>
-        <source>The keymap could not be read.</source>
-        <translation>Die Tastenzuordnung konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
-        <translation>Die Tastatur hat keine freie Taste, um „%1“ einzugeben.</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1: %2.</source>
-        <translation>Die umzubelegenden Tasten konnten nicht in %1 festgehalten werden: %2.</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1.</source>
-        <translation>Die umzubelegenden Tasten konnten nicht in %1 festgehalten werden.</translation>
-    </message>
-    <message>
-        <source>The connection to the X server was lost.</source>
-        <translation>Die Verbindung zum X-Server ist abgebrochen.</translation>
-    </message>
-    <message>
-        <source>The keyboard layout could not be read.</source>
-        <translation>Die Tastaturbelegung konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Typing stopped: the keyboard focus left the window.</source>
-        <translation>Eingabe abgebrochen: Der Tastaturfokus hat das Fenster verlassen.</translation>
-    </message>
-    <message>
-        <source>Could not open the X display &quot;%1&quot;.</source>
-        <translation>Die X-Anzeige „%1“ konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>The X server has no XTEST extension.</source>
-        <translation>Der X-Server hat keine XTEST-Erweiterung.</translation>
-    </message>
-    <message>
-        <source>The X server has no usable XKEYBOARD extension.</source>
-        <translation>Der X-Server hat keine brauchbare XKEYBOARD-Erweiterung.</translation>
-    </message>
-    <message>
-        <source>No X display.</source>
-        <translation>Keine X-Anzeige.</translation>
-    </message>
-    <message>
-        <source>The keyboard layout has no key for the separator.</source>
-        <translation>Die Tastaturbelegung hat keine Taste für das Trennzeichen.</translation>
-    </message>
-    <message>
-        <source>The keyboard state could not be read.</source>
-        <translation>Der Tastaturzustand konnte nicht gelesen werden.</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Hotkey</name>
-    <message>
-        <source>There is no X display to take the shortcut on.</source>
-        <translation>Es gibt keine X-Anzeige, auf der das Tastenkürzel belegt werden könnte.</translation>
-    </message>
-    <message>
-        <source>The keyboard has no such key.</source>
-        <translation>Die Tastatur hat keine solche Taste.</translation>
-    </message>
-    <message>
-        <source>Another program holds that shortcut.</source>
-        <translation>Ein anderes Programm belegt dieses Tastenkürzel.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1625,95 @@ Die Liste von „%2“ kann nicht gespeichert werden. Ohne Speichern beenden? %3
     <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>Die letzten Daten werden noch eingegeben; es wurde nichts weiter eingegeben.</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandBackend</name>
+    <message>
+        <source>The connection to the Wayland compositor was lost.</source>
+        <translation>Die Verbindung zum Wayland-Compositor ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Could not hand the keymap to the compositor.</source>
+        <translation>Die Tastenzuordnung konnte nicht an den Compositor übergeben werden.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Wayland compositor.</source>
+        <translation>Keine Verbindung zum Wayland-Compositor möglich.</translation>
+    </message>
+    <message>
+        <source>No Wayland virtual input.</source>
+        <translation>Keine virtuelle Eingabe unter Wayland.</translation>
+    </message>
+</context>
+<context>
+    <name>X11Backend</name>
+    <message>
+        <source>The keymap could not be read.</source>
+        <translation>Die Tastenzuordnung konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
+        <translation>Die Tastatur hat keine freie Taste, um „%1“ einzugeben.</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1: %2.</source>
+        <translation>Die umzubelegenden Tasten konnten nicht in %1 festgehalten werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1.</source>
+        <translation>Die umzubelegenden Tasten konnten nicht in %1 festgehalten werden.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>Die Verbindung zum X-Server ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout could not be read.</source>
+        <translation>Die Tastaturbelegung konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Typing stopped: the keyboard focus left the window.</source>
+        <translation>Eingabe abgebrochen: Der Tastaturfokus hat das Fenster verlassen.</translation>
+    </message>
+    <message>
+        <source>Could not open the X display &quot;%1&quot;.</source>
+        <translation>Die X-Anzeige „%1“ konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The X server has no XTEST extension.</source>
+        <translation>Der X-Server hat keine XTEST-Erweiterung.</translation>
+    </message>
+    <message>
+        <source>The X server has no usable XKEYBOARD extension.</source>
+        <translation>Der X-Server hat keine brauchbare XKEYBOARD-Erweiterung.</translation>
+    </message>
+    <message>
+        <source>No X display.</source>
+        <translation>Keine X-Anzeige.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout has no key for the separator.</source>
+        <translation>Die Tastaturbelegung hat keine Taste für das Trennzeichen.</translation>
+    </message>
+    <message>
+        <source>The keyboard state could not be read.</source>
+        <translation>Der Tastaturzustand konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>X11Hotkey</name>
+    <message>
+        <source>There is no X display to take the shortcut on.</source>
+        <translation>Es gibt keine X-Anzeige, auf der das Tastenkürzel belegt werden könnte.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no such key.</source>
+        <translation>Die Tastatur hat keine solche Taste.</translation>
+    </message>
+    <message>
+        <source>Another program holds that shortcut.</source>
+        <translation>Ein anderes Programm belegt dieses Tastenkürzel.</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
-    <name>EImportFileError</name>
+    <name>FillingTexts</name>
+    <message>
+        <source>Initializing...</source>
+        <translation>Iniciando...</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to window.</source>
+        <translation>Enviando «%1» a la ventana.</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Enviando «%1» a «%2».</translation>
+    </message>
+    <message>
+        <source>Failed to get handle of window.</source>
+        <translation>No se pudo obtener el identificador de la ventana.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
+        <translation>No se escribió nada: la ventana bajo el puntero no tomó el foco del teclado.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
+        <translation>No se escribió nada: aún había teclas o botones del ratón pulsados.</translation>
+    </message>
+    <message>
+        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
+        <translation>Todavía no se puede escribir en ventanas nativas de Wayland; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Typing into &quot;%1&quot;...</source>
+        <translation>Escribiendo en «%1»...</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the previous window is gone.</source>
+        <translation>No se escribió nada: la ventana anterior ya no existe.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
+        <translation>No se escribió nada: «%1» no tomó el foco del teclado.</translation>
+    </message>
+    <message>
+        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
+        <translation>En este escritorio no se puede escribir en la ventana anterior; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: no window of another program was active before this one.</source>
+        <translation>No se escribió nada: antes de esta no había ninguna ventana de otro programa activa.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
+        <translation>No se escribió nada: este escritorio Wayland no ofrece a los programas ninguna forma de escribir en otras ventanas; la página de ayuda «Wayland and X11» explica qué necesita.</translation>
+    </message>
+    <message>
+        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
+        <translation>Un método de entrada está componiendo texto en el destino; cámbielo a entrada directa y vuelva a soltar.</translation>
+    </message>
+    <message>
+        <source>Typing was stopped.</source>
+        <translation>Se detuvo la escritura.</translation>
+    </message>
+    <message>
+        <source>The drag was cancelled; nothing was typed.</source>
+        <translation>Se canceló el arrastre; no se escribió nada.</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n coincidencia</numerusform>
+            <numerusform>%n coincidencias</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IBusTextEngine</name>
+    <message>
+        <source>IBus could not be reached: %1</source>
+        <translation>No se pudo contactar con IBus: %1</translation>
+    </message>
+    <message>
+        <source>IBus did not start the typing engine</source>
+        <translation>IBus no inició el motor de escritura</translation>
+    </message>
+    <message>
+        <source>IBus went away: %1</source>
+        <translation>IBus dejó de estar disponible: %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>el motor de escritura ya no está activo</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>el campo no tiene método de entrada</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>se detuvo la escritura</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>el campo no aceptó el texto del método de entrada</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
         <translation>las comillas abiertas en esta línea no se cierran nunca</translation>
@@ -166,92 +290,194 @@
     </message>
 </context>
 <context>
-    <name>FillingTexts</name>
+    <name>JournalLock</name>
     <message>
-        <source>Initializing...</source>
-        <translation>Iniciando...</translation>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to window.</source>
-        <translation>Enviando «%1» a la ventana.</translation>
+        <source>The folder &quot;%1&quot; cannot be read: %2</source>
+        <translation>No se puede leer la carpeta «%1»: %2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation>Enviando «%1» a «%2».</translation>
+        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
+        <translation>La carpeta «%1» no es una carpeta propia de este usuario</translation>
     </message>
     <message>
-        <source>Failed to get handle of window.</source>
-        <translation>No se pudo obtener el identificador de la ventana.</translation>
+        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
+        <translation>La carpeta «%1» no es privada (modo %2)</translation>
     </message>
     <message>
-        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
-        <translation>No se escribió nada: la ventana bajo el puntero no tomó el foco del teclado.</translation>
+        <source>Cannot open the lock &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el bloqueo «%1»: %2</translation>
     </message>
     <message>
-        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
-        <translation>No se escribió nada: aún había teclas o botones del ratón pulsados.</translation>
+        <source>a delivery of this program is using it</source>
+        <translation>una escritura de este programa lo está usando</translation>
     </message>
     <message>
-        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
-        <translation>Todavía no se puede escribir en ventanas nativas de Wayland; no se escribió nada.</translation>
+        <source>a delivery that is still running holds it</source>
+        <translation>una escritura que aún está en curso lo retiene</translation>
     </message>
     <message>
-        <source>Typing into &quot;%1&quot;...</source>
-        <translation>Escribiendo en «%1»...</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: the previous window is gone.</source>
-        <translation>No se escribió nada: la ventana anterior ya no existe.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
-        <translation>No se escribió nada: «%1» no tomó el foco del teclado.</translation>
-    </message>
-    <message>
-        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
-        <translation>En este escritorio no se puede escribir en la ventana anterior; no se escribió nada.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: no window of another program was active before this one.</source>
-        <translation>No se escribió nada: antes de esta no había ninguna ventana de otro programa activa.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
-        <translation>No se escribió nada: este escritorio Wayland no ofrece a los programas ninguna forma de escribir en otras ventanas; la página de ayuda «Wayland and X11» explica qué necesita.</translation>
-    </message>
-    <message>
-        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
-        <translation>Un método de entrada está componiendo texto en el destino; cámbielo a entrada directa y vuelva a soltar.</translation>
-    </message>
-    <message>
-        <source>Typing was stopped.</source>
-        <translation>Se detuvo la escritura.</translation>
-    </message>
-    <message>
-        <source>The drag was cancelled; nothing was typed.</source>
-        <translation>Se canceló el arrastre; no se escribió nada.</translation>
+        <source>its lock cannot be taken: %1</source>
+        <translation>no se puede tomar su bloqueo: %1</translation>
     </message>
 </context>
 <context>
-    <name>Finder</name>
+    <name>PortalBackend</name>
     <message>
-        <source>Finding...</source>
-        <translation>Buscando...</translation>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 La escritura se detuvo en un separador; la próxima vez que suelte se volverá a pedir el permiso.</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>Sin coincidencias</translation>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 La escritura se detuvo antes de «%2»; la próxima vez que suelte se volverá a pedir el permiso.</translation>
     </message>
     <message>
-        <source>1 match</source>
-        <translation>1 coincidencia</translation>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>La escritura se detuvo en un separador: %1.</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>La escritura se detuvo antes de «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>el campo no acepta texto del método de entrada</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 No se escribió nada; la próxima vez que suelte se volverá a pedir el permiso.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>No se escribió nada: estos caracteres no se pueden escribir en este escritorio: %1.</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>el teclado remoto de este escritorio confunde mayúsculas y símbolos</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>no se pudo leer la distribución del teclado del escritorio</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>el escritorio no indica cuál de sus distribuciones de teclado está en uso</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>el escritorio solo escribe con su primera distribución de teclado y no cambió a ella</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>la distribución del teclado no tiene ninguna tecla para %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>la primera distribución de teclado del escritorio, con la que escribe, no tiene ninguna tecla para %1</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>No se escribió nada: %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>Inicie IBus y vuelva a soltar.</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%1 and %n more</source>
         <translation>
-            <numerusform>%n coincidencia</numerusform>
-            <numerusform>%n coincidencias</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>no hay ningún método de entrada en ejecución</translation>
+    </message>
+</context>
+<context>
+    <name>PortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>No se puede pedir esa tecla al escritorio.</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>No hay bus de sesión por el que pedir un atajo al escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>El escritorio no ofrece atajos globales (%1).</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>El atajo se rechazó en el escritorio.</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>El escritorio no creó ninguna sesión para un atajo.</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>El escritorio no asignó el atajo.</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>El escritorio no asignó ninguna tecla al selector.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>El portal del escritorio no asignó el atajo (%1).</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>El escritorio anuló el atajo.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>Se denegó en el escritorio el permiso para escribir; no se escribió nada. La próxima vez que suelte se volverá a preguntar.</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>El escritorio no concedió el permiso para escribir; no se escribió nada. La próxima vez que suelte se volverá a preguntar.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>El escritorio no ofrece ningún portal de entrada remota (%1); no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>El escritorio no permitió la entrada de teclado y puntero; no se escribió nada. La próxima vez que suelte se volverá a preguntar.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>El escritorio retiró el permiso para escribir.</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>El portal del escritorio dejó de estar disponible.</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>Ahora se permite escribir; no se escribió nada porque el puntero se ha movido desde entonces: vuelva a soltar.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>El escritorio no respondió a la solicitud para escribir; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>no hay bus de sesión</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 No se escribió nada; la próxima vez que suelte se volverá a preguntar.</translation>
     </message>
 </context>
 <context>
@@ -297,6 +523,53 @@ Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y
     <message>
         <source>&quot;%1&quot; was reloaded: another program changed it.</source>
         <translation>«%1» se volvió a cargar: otro programa lo cambió.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreDatabase</name>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: %2</source>
+        <translation>No se puede usar el almacén «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
+        <translation>No se puede guardar en el almacén «%1»: el archivo está dañado; se dejó tal como estaba</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Cannot open the store &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el almacén «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the store &quot;%1&quot;: %2</source>
+        <translation>No se puede leer el almacén «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
+        <translation>No se pudieron guardar los cambios en el almacén «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the file is damaged (%1); it was left as it is</source>
+        <translation>el archivo está dañado (%1); se dejó tal como estaba</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be written (%1)</source>
+        <translation>no se puede escribir en él (%1)</translation>
+    </message>
+    <message>
+        <source>another program holds it locked</source>
+        <translation>otro programa lo tiene bloqueado</translation>
+    </message>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
+        <translation>No se puede usar el almacén «%1»: el archivo está dañado (%2); se dejó tal como estaba</translation>
     </message>
 </context>
 <context>
@@ -430,76 +703,6 @@ Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y
     </message>
 </context>
 <context>
-    <name>TIBusTextEngine</name>
-    <message>
-        <source>IBus could not be reached: %1</source>
-        <translation>No se pudo contactar con IBus: %1</translation>
-    </message>
-    <message>
-        <source>IBus did not start the typing engine</source>
-        <translation>IBus no inició el motor de escritura</translation>
-    </message>
-    <message>
-        <source>IBus went away: %1</source>
-        <translation>IBus dejó de estar disponible: %1</translation>
-    </message>
-    <message>
-        <source>no answer</source>
-        <translation>sin respuesta</translation>
-    </message>
-    <message>
-        <source>the typing engine is no longer active</source>
-        <translation>el motor de escritura ya no está activo</translation>
-    </message>
-    <message>
-        <source>the field has no input method</source>
-        <translation>el campo no tiene método de entrada</translation>
-    </message>
-    <message>
-        <source>typing was stopped</source>
-        <translation>se detuvo la escritura</translation>
-    </message>
-    <message>
-        <source>the field did not take the text from the input method</source>
-        <translation>el campo no aceptó el texto del método de entrada</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalLock</name>
-    <message>
-        <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation>No se puede crear la carpeta «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; cannot be read: %2</source>
-        <translation>No se puede leer la carpeta «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
-        <translation>La carpeta «%1» no es una carpeta propia de este usuario</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
-        <translation>La carpeta «%1» no es privada (modo %2)</translation>
-    </message>
-    <message>
-        <source>Cannot open the lock &quot;%1&quot;: %2</source>
-        <translation>No se puede abrir el bloqueo «%1»: %2</translation>
-    </message>
-    <message>
-        <source>a delivery of this program is using it</source>
-        <translation>una escritura de este programa lo está usando</translation>
-    </message>
-    <message>
-        <source>a delivery that is still running holds it</source>
-        <translation>una escritura que aún está en curso lo retiene</translation>
-    </message>
-    <message>
-        <source>its lock cannot be taken: %1</source>
-        <translation>no se puede tomar su bloqueo: %1</translation>
-    </message>
-</context>
-<context>
     <name>TLongTextDialog</name>
     <message>
         <source>Edit Data</source>
@@ -519,162 +722,6 @@ Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y
     <message>
         <source>Find data or a group</source>
         <translation>Buscar datos o un grupo</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalBackend</name>
-    <message>
-        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
-        <translation>%1 La escritura se detuvo en un separador; la próxima vez que suelte se volverá a pedir el permiso.</translation>
-    </message>
-    <message>
-        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
-        <translation>%1 La escritura se detuvo antes de «%2»; la próxima vez que suelte se volverá a pedir el permiso.</translation>
-    </message>
-    <message>
-        <source>Typing stopped at a separator: %1.</source>
-        <translation>La escritura se detuvo en un separador: %1.</translation>
-    </message>
-    <message>
-        <source>Typing stopped before “%1”: %2.</source>
-        <translation>La escritura se detuvo antes de «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>the field does not take text from the input method</source>
-        <translation>el campo no acepta texto del método de entrada</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
-        <translation>%1 No se escribió nada; la próxima vez que suelte se volverá a pedir el permiso.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
-        <translation>No se escribió nada: estos caracteres no se pueden escribir en este escritorio: %1.</translation>
-    </message>
-    <message>
-        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
-        <translation>el teclado remoto de este escritorio confunde mayúsculas y símbolos</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s keyboard layout could not be read</source>
-        <translation>no se pudo leer la distribución del teclado del escritorio</translation>
-    </message>
-    <message>
-        <source>the desktop does not tell which of its keyboard layouts is in use</source>
-        <translation>el escritorio no indica cuál de sus distribuciones de teclado está en uso</translation>
-    </message>
-    <message>
-        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
-        <translation>el escritorio solo escribe con su primera distribución de teclado y no cambió a ella</translation>
-    </message>
-    <message>
-        <source>the keyboard layout has no key for %1</source>
-        <translation>la distribución del teclado no tiene ninguna tecla para %1</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
-        <translation>la primera distribución de teclado del escritorio, con la que escribe, no tiene ninguna tecla para %1</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: %1, and %2.</source>
-        <translation>No se escribió nada: %1 y %2.</translation>
-    </message>
-    <message>
-        <source>Start IBus and drop again.</source>
-        <translation>Inicie IBus y vuelva a soltar.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation>
-            <numerusform>%1 y %n más</numerusform>
-            <numerusform>%1 y %n más</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>no input method runs</source>
-        <translation>no hay ningún método de entrada en ejecución</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalGlobalShortcut</name>
-    <message>
-        <source>The desktop cannot be asked for that key.</source>
-        <translation>No se puede pedir esa tecla al escritorio.</translation>
-    </message>
-    <message>
-        <source>There is no session bus to ask the desktop for a shortcut on.</source>
-        <translation>No hay bus de sesión por el que pedir un atajo al escritorio.</translation>
-    </message>
-    <message>
-        <source>The desktop offers no global shortcuts (%1).</source>
-        <translation>El escritorio no ofrece atajos globales (%1).</translation>
-    </message>
-    <message>
-        <source>The shortcut was refused on the desktop.</source>
-        <translation>El atajo se rechazó en el escritorio.</translation>
-    </message>
-    <message>
-        <source>The desktop made no session for a shortcut.</source>
-        <translation>El escritorio no creó ninguna sesión para un atajo.</translation>
-    </message>
-    <message>
-        <source>The desktop did not bind the shortcut.</source>
-        <translation>El escritorio no asignó el atajo.</translation>
-    </message>
-    <message>
-        <source>The desktop bound no keys to the picker.</source>
-        <translation>El escritorio no asignó ninguna tecla al selector.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
-        <translation>El portal del escritorio no asignó el atajo (%1).</translation>
-    </message>
-    <message>
-        <source>The desktop ended the shortcut.</source>
-        <translation>El escritorio anuló el atajo.</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalSession</name>
-    <message>
-        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
-        <translation>Se denegó en el escritorio el permiso para escribir; no se escribió nada. La próxima vez que suelte se volverá a preguntar.</translation>
-    </message>
-    <message>
-        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
-        <translation>El escritorio no concedió el permiso para escribir; no se escribió nada. La próxima vez que suelte se volverá a preguntar.</translation>
-    </message>
-    <message>
-        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
-        <translation>El escritorio no ofrece ningún portal de entrada remota (%1); no se escribió nada.</translation>
-    </message>
-    <message>
-        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
-        <translation>El escritorio no permitió la entrada de teclado y puntero; no se escribió nada. La próxima vez que suelte se volverá a preguntar.</translation>
-    </message>
-    <message>
-        <source>The desktop ended the permission to type.</source>
-        <translation>El escritorio retiró el permiso para escribir.</translation>
-    </message>
-    <message>
-        <source>The desktop portal went away.</source>
-        <translation>El portal del escritorio dejó de estar disponible.</translation>
-    </message>
-    <message>
-        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
-        <translation>Ahora se permite escribir; no se escribió nada porque el puntero se ha movido desde entonces: vuelva a soltar.</translation>
-    </message>
-    <message>
-        <source>The desktop did not answer the request to type; nothing was typed.</source>
-        <translation>El escritorio no respondió a la solicitud para escribir; no se escribió nada.</translation>
-    </message>
-    <message>
-        <source>no session bus</source>
-        <translation>no hay bus de sesión</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks again.</source>
-        <translation>%1 No se escribió nada; la próxima vez que suelte se volverá a preguntar.</translation>
     </message>
 </context>
 <context>
@@ -737,142 +784,6 @@ Tomar los suyos: la lista muestra el grupo tal como lo dejó el otro programa, y
     <message>
         <source>Failed to open the key of toolbar %1</source>
         <translation>No se pudo abrir la clave de la barra de herramientas %1</translation>
-    </message>
-</context>
-<context>
-    <name>TStoreDatabase</name>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: %2</source>
-        <translation>No se puede usar el almacén «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
-        <translation>No se puede guardar en el almacén «%1»: el archivo está dañado; se dejó tal como estaba</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>memoria insuficiente</translation>
-    </message>
-    <message>
-        <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation>No se puede abrir el almacén «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the store &quot;%1&quot;: %2</source>
-        <translation>No se puede leer el almacén «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
-        <translation>No se pudieron guardar los cambios en el almacén «%1»: %2</translation>
-    </message>
-    <message>
-        <source>the file is damaged (%1); it was left as it is</source>
-        <translation>el archivo está dañado (%1); se dejó tal como estaba</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>el disco está lleno</translation>
-    </message>
-    <message>
-        <source>it can&apos;t be written (%1)</source>
-        <translation>no se puede escribir en él (%1)</translation>
-    </message>
-    <message>
-        <source>another program holds it locked</source>
-        <translation>otro programa lo tiene bloqueado</translation>
-    </message>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
-        <translation>No se puede usar el almacén «%1»: el archivo está dañado (%2); se dejó tal como estaba</translation>
-    </message>
-</context>
-<context>
-    <name>TWaylandBackend</name>
-    <message>
-        <source>The connection to the Wayland compositor was lost.</source>
-        <translation>Se perdió la conexión con el compositor de Wayland.</translation>
-    </message>
-    <message>
-        <source>Could not hand the keymap to the compositor.</source>
-        <translation>No se pudo pasar el mapa de teclas al compositor.</translation>
-    </message>
-    <message>
-        <source>Could not connect to the Wayland compositor.</source>
-        <translation>No se pudo conectar con el compositor de Wayland.</translation>
-    </message>
-    <message>
-        <source>No Wayland virtual input.</source>
-        <translation>No hay entrada virtual de Wayland.</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Backend</name>
-    <message>
-        <source>The keymap could not be read.</source>
-        <translation>No se pudo leer el mapa de teclas.</translation>
-    </message>
-    <message>
-        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
-        <translation>El teclado no tiene ninguna tecla libre para escribir «%1».</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1: %2.</source>
-        <translation>No se pudieron anotar en %1 las teclas que se van a reasignar: %2.</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1.</source>
-        <translation>No se pudieron anotar en %1 las teclas que se van a reasignar.</translation>
-    </message>
-    <message>
-        <source>The connection to the X server was lost.</source>
-        <translation>Se perdió la conexión con el servidor X.</translation>
-    </message>
-    <message>
-        <source>The keyboard layout could not be read.</source>
-        <translation>No se pudo leer la distribución del teclado.</translation>
-    </message>
-    <message>
-        <source>Typing stopped: the keyboard focus left the window.</source>
-        <translation>Escritura detenida: el foco del teclado salió de la ventana.</translation>
-    </message>
-    <message>
-        <source>Could not open the X display &quot;%1&quot;.</source>
-        <translation>No se pudo abrir la pantalla X «%1».</translation>
-    </message>
-    <message>
-        <source>The X server has no XTEST extension.</source>
-        <translation>El servidor X no tiene la extensión XTEST.</translation>
-    </message>
-    <message>
-        <source>The X server has no usable XKEYBOARD extension.</source>
-        <translation>El servidor X no tiene una extensión XKEYBOARD utilizable.</translation>
-    </message>
-    <message>
-        <source>No X display.</source>
-        <translation>No hay pantalla X.</translation>
-    </message>
-    <message>
-        <source>The keyboard layout has no key for the separator.</source>
-        <translation>La distribución del teclado no tiene ninguna tecla para el separador.</translation>
-    </message>
-    <message>
-        <source>The keyboard state could not be read.</source>
-        <translation>No se pudo leer el estado del teclado.</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Hotkey</name>
-    <message>
-        <source>There is no X display to take the shortcut on.</source>
-        <translation>No hay ninguna pantalla X en la que reservar el atajo.</translation>
-    </message>
-    <message>
-        <source>The keyboard has no such key.</source>
-        <translation>El teclado no tiene esa tecla.</translation>
-    </message>
-    <message>
-        <source>Another program holds that shortcut.</source>
-        <translation>Otro programa tiene reservado ese atajo.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1625,95 @@ La lista de «%2» no se puede guardar. ¿Salir sin guardarla? %3</translation>
     <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>Todavía se están escribiendo los últimos datos soltados; no se escribió nada más.</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandBackend</name>
+    <message>
+        <source>The connection to the Wayland compositor was lost.</source>
+        <translation>Se perdió la conexión con el compositor de Wayland.</translation>
+    </message>
+    <message>
+        <source>Could not hand the keymap to the compositor.</source>
+        <translation>No se pudo pasar el mapa de teclas al compositor.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Wayland compositor.</source>
+        <translation>No se pudo conectar con el compositor de Wayland.</translation>
+    </message>
+    <message>
+        <source>No Wayland virtual input.</source>
+        <translation>No hay entrada virtual de Wayland.</translation>
+    </message>
+</context>
+<context>
+    <name>X11Backend</name>
+    <message>
+        <source>The keymap could not be read.</source>
+        <translation>No se pudo leer el mapa de teclas.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
+        <translation>El teclado no tiene ninguna tecla libre para escribir «%1».</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1: %2.</source>
+        <translation>No se pudieron anotar en %1 las teclas que se van a reasignar: %2.</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1.</source>
+        <translation>No se pudieron anotar en %1 las teclas que se van a reasignar.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>Se perdió la conexión con el servidor X.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout could not be read.</source>
+        <translation>No se pudo leer la distribución del teclado.</translation>
+    </message>
+    <message>
+        <source>Typing stopped: the keyboard focus left the window.</source>
+        <translation>Escritura detenida: el foco del teclado salió de la ventana.</translation>
+    </message>
+    <message>
+        <source>Could not open the X display &quot;%1&quot;.</source>
+        <translation>No se pudo abrir la pantalla X «%1».</translation>
+    </message>
+    <message>
+        <source>The X server has no XTEST extension.</source>
+        <translation>El servidor X no tiene la extensión XTEST.</translation>
+    </message>
+    <message>
+        <source>The X server has no usable XKEYBOARD extension.</source>
+        <translation>El servidor X no tiene una extensión XKEYBOARD utilizable.</translation>
+    </message>
+    <message>
+        <source>No X display.</source>
+        <translation>No hay pantalla X.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout has no key for the separator.</source>
+        <translation>La distribución del teclado no tiene ninguna tecla para el separador.</translation>
+    </message>
+    <message>
+        <source>The keyboard state could not be read.</source>
+        <translation>No se pudo leer el estado del teclado.</translation>
+    </message>
+</context>
+<context>
+    <name>X11Hotkey</name>
+    <message>
+        <source>There is no X display to take the shortcut on.</source>
+        <translation>No hay ninguna pantalla X en la que reservar el atajo.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no such key.</source>
+        <translation>El teclado no tiene esa tecla.</translation>
+    </message>
+    <message>
+        <source>Another program holds that shortcut.</source>
+        <translation>Otro programa tiene reservado ese atajo.</translation>
     </message>
 </context>
 </TS>

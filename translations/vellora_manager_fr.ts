@@ -2,7 +2,131 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
-    <name>EImportFileError</name>
+    <name>FillingTexts</name>
+    <message>
+        <source>Initializing...</source>
+        <translation>Initialisation...</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to window.</source>
+        <translation>Envoi de «&#xa0;%1&#xa0;» à la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Envoi de «&#xa0;%1&#xa0;» à «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Failed to get handle of window.</source>
+        <translation>Impossible d&apos;obtenir le handle de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
+        <translation>Rien n&apos;a été saisi&#xa0;: la fenêtre sous le pointeur n&apos;a pas pris le focus clavier.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
+        <translation>Rien n&apos;a été saisi&#xa0;: des touches ou des boutons de la souris étaient encore enfoncés.</translation>
+    </message>
+    <message>
+        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
+        <translation>La saisie dans les fenêtres Wayland natives n&apos;est pas encore prise en charge&#xa0;; rien n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>Typing into &quot;%1&quot;...</source>
+        <translation>Saisie dans «&#xa0;%1&#xa0;»...</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the previous window is gone.</source>
+        <translation>Rien n&apos;a été saisi&#xa0;: la fenêtre précédente n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
+        <translation>Rien n&apos;a été saisi&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas pris le focus clavier.</translation>
+    </message>
+    <message>
+        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
+        <translation>La saisie dans la fenêtre précédente n&apos;est pas prise en charge sur ce bureau&#xa0;; rien n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: no window of another program was active before this one.</source>
+        <translation>Rien n&apos;a été saisi&#xa0;: aucune fenêtre d&apos;un autre programme n&apos;était active avant celle-ci.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
+        <translation>Rien n&apos;a été saisi&#xa0;: ce bureau Wayland n&apos;offre aux programmes aucun moyen de saisir dans d&apos;autres fenêtres&#xa0;; la page d&apos;aide «&#xa0;Wayland and X11&#xa0;» indique ce qu&apos;il lui faut.</translation>
+    </message>
+    <message>
+        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
+        <translation>Une méthode de saisie est en cours de composition dans la cible&#xa0;; passez-la en saisie directe et déposez à nouveau.</translation>
+    </message>
+    <message>
+        <source>Typing was stopped.</source>
+        <translation>La saisie a été arrêtée.</translation>
+    </message>
+    <message>
+        <source>The drag was cancelled; nothing was typed.</source>
+        <translation>Le glisser a été annulé&#xa0;; rien n&apos;a été saisi.</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n résultat</numerusform>
+            <numerusform>%n résultats</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IBusTextEngine</name>
+    <message>
+        <source>IBus could not be reached: %1</source>
+        <translation>IBus est injoignable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>IBus did not start the typing engine</source>
+        <translation>IBus n&apos;a pas démarré le moteur de saisie</translation>
+    </message>
+    <message>
+        <source>IBus went away: %1</source>
+        <translation>IBus a disparu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>pas de réponse</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>le moteur de saisie n&apos;est plus actif</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>le champ n&apos;a pas de méthode de saisie</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>la saisie a été arrêtée</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>le champ n&apos;a pas accepté le texte de la méthode de saisie</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
         <translation>le guillemet ouvert sur cette ligne n&apos;est jamais fermé</translation>
@@ -166,92 +290,194 @@
     </message>
 </context>
 <context>
-    <name>FillingTexts</name>
+    <name>JournalLock</name>
     <message>
-        <source>Initializing...</source>
-        <translation>Initialisation...</translation>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to window.</source>
-        <translation>Envoi de «&#xa0;%1&#xa0;» à la fenêtre.</translation>
+        <source>The folder &quot;%1&quot; cannot be read: %2</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» est illisible&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation>Envoi de «&#xa0;%1&#xa0;» à «&#xa0;%2&#xa0;».</translation>
+        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;appartient pas à cet utilisateur</translation>
     </message>
     <message>
-        <source>Failed to get handle of window.</source>
-        <translation>Impossible d&apos;obtenir le handle de la fenêtre.</translation>
+        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
+        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;est pas privé (mode %2)</translation>
     </message>
     <message>
-        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
-        <translation>Rien n&apos;a été saisi&#xa0;: la fenêtre sous le pointeur n&apos;a pas pris le focus clavier.</translation>
+        <source>Cannot open the lock &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le verrou «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
-        <translation>Rien n&apos;a été saisi&#xa0;: des touches ou des boutons de la souris étaient encore enfoncés.</translation>
+        <source>a delivery of this program is using it</source>
+        <translation>une saisie de ce programme l&apos;utilise</translation>
     </message>
     <message>
-        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
-        <translation>La saisie dans les fenêtres Wayland natives n&apos;est pas encore prise en charge&#xa0;; rien n&apos;a été saisi.</translation>
+        <source>a delivery that is still running holds it</source>
+        <translation>une saisie encore en cours le détient</translation>
     </message>
     <message>
-        <source>Typing into &quot;%1&quot;...</source>
-        <translation>Saisie dans «&#xa0;%1&#xa0;»...</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: the previous window is gone.</source>
-        <translation>Rien n&apos;a été saisi&#xa0;: la fenêtre précédente n&apos;existe plus.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
-        <translation>Rien n&apos;a été saisi&#xa0;: «&#xa0;%1&#xa0;» n&apos;a pas pris le focus clavier.</translation>
-    </message>
-    <message>
-        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
-        <translation>La saisie dans la fenêtre précédente n&apos;est pas prise en charge sur ce bureau&#xa0;; rien n&apos;a été saisi.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: no window of another program was active before this one.</source>
-        <translation>Rien n&apos;a été saisi&#xa0;: aucune fenêtre d&apos;un autre programme n&apos;était active avant celle-ci.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
-        <translation>Rien n&apos;a été saisi&#xa0;: ce bureau Wayland n&apos;offre aux programmes aucun moyen de saisir dans d&apos;autres fenêtres&#xa0;; la page d&apos;aide «&#xa0;Wayland and X11&#xa0;» indique ce qu&apos;il lui faut.</translation>
-    </message>
-    <message>
-        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
-        <translation>Une méthode de saisie est en cours de composition dans la cible&#xa0;; passez-la en saisie directe et déposez à nouveau.</translation>
-    </message>
-    <message>
-        <source>Typing was stopped.</source>
-        <translation>La saisie a été arrêtée.</translation>
-    </message>
-    <message>
-        <source>The drag was cancelled; nothing was typed.</source>
-        <translation>Le glisser a été annulé&#xa0;; rien n&apos;a été saisi.</translation>
+        <source>its lock cannot be taken: %1</source>
+        <translation>son verrou ne peut pas être pris&#xa0;: %1</translation>
     </message>
 </context>
 <context>
-    <name>Finder</name>
+    <name>PortalBackend</name>
     <message>
-        <source>Finding...</source>
-        <translation>Recherche...</translation>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 La saisie s&apos;est arrêtée à un séparateur&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>Aucun résultat</translation>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 La saisie s&apos;est arrêtée avant «&#xa0;%2&#xa0;»&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
     </message>
     <message>
-        <source>1 match</source>
-        <translation>1 résultat</translation>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>La saisie s&apos;est arrêtée à un séparateur&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>La saisie s&apos;est arrêtée avant «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>le champ n&apos;accepte pas le texte de la méthode de saisie</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 Rien n&apos;a été saisi&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>Rien n&apos;a été saisi&#xa0;: ces caractères ne peuvent pas être saisis sur ce bureau&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>le clavier distant de ce bureau confond majuscules et symboles</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>la disposition du clavier du bureau n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>le bureau n&apos;indique pas laquelle de ses dispositions de clavier est utilisée</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>le bureau ne saisit qu&apos;avec sa première disposition de clavier et n&apos;est pas passé à celle-ci</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>la disposition du clavier n&apos;a pas de touche pour %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>la première disposition de clavier du bureau, celle avec laquelle il saisit, n&apos;a pas de touche pour %1</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>Rien n&apos;a été saisi&#xa0;: %1, et %2.</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>Démarrez IBus et déposez à nouveau.</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%1 and %n more</source>
         <translation>
-            <numerusform>%n résultat</numerusform>
-            <numerusform>%n résultats</numerusform>
+            <numerusform>%1 et %n autre</numerusform>
+            <numerusform>%1 et %n autres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>aucune méthode de saisie n&apos;est active</translation>
+    </message>
+</context>
+<context>
+    <name>PortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>Cette touche ne peut pas être demandée au bureau.</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>Aucun bus de session ne permet de demander un raccourci au bureau.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>Le bureau ne propose pas de raccourcis globaux (%1).</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>Le raccourci a été refusé sur le bureau.</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>Le bureau n&apos;a ouvert aucune session pour un raccourci.</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>Le bureau n&apos;a pas associé le raccourci.</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>Le bureau n&apos;a associé aucune touche au sélecteur.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>Le portail du bureau n&apos;a pas associé le raccourci (%1).</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>Le bureau a mis fin au raccourci.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>L&apos;autorisation de saisir a été refusée sur le bureau&#xa0;; rien n&apos;a été saisi. Le prochain dépôt redemandera l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>Le bureau n&apos;a pas accordé l&apos;autorisation de saisir&#xa0;; rien n&apos;a été saisi. Le prochain dépôt redemandera l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>Le bureau n&apos;offre aucun portail de saisie à distance (%1)&#xa0;; rien n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>Le bureau n&apos;a autorisé ni le clavier ni le pointeur&#xa0;; rien n&apos;a été saisi. Le prochain dépôt redemandera l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>Le bureau a mis fin à l&apos;autorisation de saisir.</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>Le portail du bureau a disparu.</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>La saisie est maintenant autorisée&#xa0;; rien n&apos;a été saisi, car le pointeur a bougé depuis&#xa0;: déposez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>Le bureau n&apos;a pas répondu à la demande de saisie&#xa0;; rien n&apos;a été saisi.</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>pas de bus de session</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 Rien n&apos;a été saisi&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
     </message>
 </context>
 <context>
@@ -297,6 +523,53 @@ Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre program
     <message>
         <source>&quot;%1&quot; was reloaded: another program changed it.</source>
         <translation>«&#xa0;%1&#xa0;» a été rechargé&#xa0;: un autre programme l&apos;a modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreDatabase</name>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;utiliser le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
+        <translation>Impossible d&apos;enregistrer dans le stockage «&#xa0;%1&#xa0;»&#xa0;: le fichier est endommagé&#xa0;; il a été laissé tel quel</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Cannot open the store &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the store &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;enregistrer les modifications dans le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file is damaged (%1); it was left as it is</source>
+        <translation>le fichier est endommagé (%1)&#xa0;; il a été laissé tel quel</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be written (%1)</source>
+        <translation>il n&apos;est pas accessible en écriture (%1)</translation>
+    </message>
+    <message>
+        <source>another program holds it locked</source>
+        <translation>un autre programme le verrouille</translation>
+    </message>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
+        <translation>Impossible d&apos;utiliser le stockage «&#xa0;%1&#xa0;»&#xa0;: le fichier est endommagé (%2)&#xa0;; il a été laissé tel quel</translation>
     </message>
 </context>
 <context>
@@ -430,76 +703,6 @@ Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre program
     </message>
 </context>
 <context>
-    <name>TIBusTextEngine</name>
-    <message>
-        <source>IBus could not be reached: %1</source>
-        <translation>IBus est injoignable&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>IBus did not start the typing engine</source>
-        <translation>IBus n&apos;a pas démarré le moteur de saisie</translation>
-    </message>
-    <message>
-        <source>IBus went away: %1</source>
-        <translation>IBus a disparu&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>no answer</source>
-        <translation>pas de réponse</translation>
-    </message>
-    <message>
-        <source>the typing engine is no longer active</source>
-        <translation>le moteur de saisie n&apos;est plus actif</translation>
-    </message>
-    <message>
-        <source>the field has no input method</source>
-        <translation>le champ n&apos;a pas de méthode de saisie</translation>
-    </message>
-    <message>
-        <source>typing was stopped</source>
-        <translation>la saisie a été arrêtée</translation>
-    </message>
-    <message>
-        <source>the field did not take the text from the input method</source>
-        <translation>le champ n&apos;a pas accepté le texte de la méthode de saisie</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalLock</name>
-    <message>
-        <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; cannot be read: %2</source>
-        <translation>Le dossier «&#xa0;%1&#xa0;» est illisible&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
-        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;appartient pas à cet utilisateur</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
-        <translation>Le dossier «&#xa0;%1&#xa0;» n&apos;est pas privé (mode %2)</translation>
-    </message>
-    <message>
-        <source>Cannot open the lock &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;ouvrir le verrou «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>a delivery of this program is using it</source>
-        <translation>une saisie de ce programme l&apos;utilise</translation>
-    </message>
-    <message>
-        <source>a delivery that is still running holds it</source>
-        <translation>une saisie encore en cours le détient</translation>
-    </message>
-    <message>
-        <source>its lock cannot be taken: %1</source>
-        <translation>son verrou ne peut pas être pris&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
     <name>TLongTextDialog</name>
     <message>
         <source>Edit Data</source>
@@ -519,162 +722,6 @@ Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre program
     <message>
         <source>Find data or a group</source>
         <translation>Rechercher des données ou un groupe</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalBackend</name>
-    <message>
-        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
-        <translation>%1 La saisie s&apos;est arrêtée à un séparateur&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
-    </message>
-    <message>
-        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
-        <translation>%1 La saisie s&apos;est arrêtée avant «&#xa0;%2&#xa0;»&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
-    </message>
-    <message>
-        <source>Typing stopped at a separator: %1.</source>
-        <translation>La saisie s&apos;est arrêtée à un séparateur&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Typing stopped before “%1”: %2.</source>
-        <translation>La saisie s&apos;est arrêtée avant «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>the field does not take text from the input method</source>
-        <translation>le champ n&apos;accepte pas le texte de la méthode de saisie</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
-        <translation>%1 Rien n&apos;a été saisi&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
-        <translation>Rien n&apos;a été saisi&#xa0;: ces caractères ne peuvent pas être saisis sur ce bureau&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
-        <translation>le clavier distant de ce bureau confond majuscules et symboles</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s keyboard layout could not be read</source>
-        <translation>la disposition du clavier du bureau n&apos;a pas pu être lue</translation>
-    </message>
-    <message>
-        <source>the desktop does not tell which of its keyboard layouts is in use</source>
-        <translation>le bureau n&apos;indique pas laquelle de ses dispositions de clavier est utilisée</translation>
-    </message>
-    <message>
-        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
-        <translation>le bureau ne saisit qu&apos;avec sa première disposition de clavier et n&apos;est pas passé à celle-ci</translation>
-    </message>
-    <message>
-        <source>the keyboard layout has no key for %1</source>
-        <translation>la disposition du clavier n&apos;a pas de touche pour %1</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
-        <translation>la première disposition de clavier du bureau, celle avec laquelle il saisit, n&apos;a pas de touche pour %1</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: %1, and %2.</source>
-        <translation>Rien n&apos;a été saisi&#xa0;: %1, et %2.</translation>
-    </message>
-    <message>
-        <source>Start IBus and drop again.</source>
-        <translation>Démarrez IBus et déposez à nouveau.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation>
-            <numerusform>%1 et %n autre</numerusform>
-            <numerusform>%1 et %n autres</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>no input method runs</source>
-        <translation>aucune méthode de saisie n&apos;est active</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalGlobalShortcut</name>
-    <message>
-        <source>The desktop cannot be asked for that key.</source>
-        <translation>Cette touche ne peut pas être demandée au bureau.</translation>
-    </message>
-    <message>
-        <source>There is no session bus to ask the desktop for a shortcut on.</source>
-        <translation>Aucun bus de session ne permet de demander un raccourci au bureau.</translation>
-    </message>
-    <message>
-        <source>The desktop offers no global shortcuts (%1).</source>
-        <translation>Le bureau ne propose pas de raccourcis globaux (%1).</translation>
-    </message>
-    <message>
-        <source>The shortcut was refused on the desktop.</source>
-        <translation>Le raccourci a été refusé sur le bureau.</translation>
-    </message>
-    <message>
-        <source>The desktop made no session for a shortcut.</source>
-        <translation>Le bureau n&apos;a ouvert aucune session pour un raccourci.</translation>
-    </message>
-    <message>
-        <source>The desktop did not bind the shortcut.</source>
-        <translation>Le bureau n&apos;a pas associé le raccourci.</translation>
-    </message>
-    <message>
-        <source>The desktop bound no keys to the picker.</source>
-        <translation>Le bureau n&apos;a associé aucune touche au sélecteur.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
-        <translation>Le portail du bureau n&apos;a pas associé le raccourci (%1).</translation>
-    </message>
-    <message>
-        <source>The desktop ended the shortcut.</source>
-        <translation>Le bureau a mis fin au raccourci.</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalSession</name>
-    <message>
-        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
-        <translation>L&apos;autorisation de saisir a été refusée sur le bureau&#xa0;; rien n&apos;a été saisi. Le prochain dépôt redemandera l&apos;autorisation.</translation>
-    </message>
-    <message>
-        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
-        <translation>Le bureau n&apos;a pas accordé l&apos;autorisation de saisir&#xa0;; rien n&apos;a été saisi. Le prochain dépôt redemandera l&apos;autorisation.</translation>
-    </message>
-    <message>
-        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
-        <translation>Le bureau n&apos;offre aucun portail de saisie à distance (%1)&#xa0;; rien n&apos;a été saisi.</translation>
-    </message>
-    <message>
-        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
-        <translation>Le bureau n&apos;a autorisé ni le clavier ni le pointeur&#xa0;; rien n&apos;a été saisi. Le prochain dépôt redemandera l&apos;autorisation.</translation>
-    </message>
-    <message>
-        <source>The desktop ended the permission to type.</source>
-        <translation>Le bureau a mis fin à l&apos;autorisation de saisir.</translation>
-    </message>
-    <message>
-        <source>The desktop portal went away.</source>
-        <translation>Le portail du bureau a disparu.</translation>
-    </message>
-    <message>
-        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
-        <translation>La saisie est maintenant autorisée&#xa0;; rien n&apos;a été saisi, car le pointeur a bougé depuis&#xa0;: déposez à nouveau.</translation>
-    </message>
-    <message>
-        <source>The desktop did not answer the request to type; nothing was typed.</source>
-        <translation>Le bureau n&apos;a pas répondu à la demande de saisie&#xa0;; rien n&apos;a été saisi.</translation>
-    </message>
-    <message>
-        <source>no session bus</source>
-        <translation>pas de bus de session</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks again.</source>
-        <translation>%1 Rien n&apos;a été saisi&#xa0;; le prochain dépôt redemandera l&apos;autorisation.</translation>
     </message>
 </context>
 <context>
@@ -737,142 +784,6 @@ Prendre les leurs&#xa0;: la liste affiche le groupe tel que l&apos;autre program
     <message>
         <source>Failed to open the key of toolbar %1</source>
         <translation>Impossible d&apos;ouvrir la clé de la barre d&apos;outils %1</translation>
-    </message>
-</context>
-<context>
-    <name>TStoreDatabase</name>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;utiliser le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
-        <translation>Impossible d&apos;enregistrer dans le stockage «&#xa0;%1&#xa0;»&#xa0;: le fichier est endommagé&#xa0;; il a été laissé tel quel</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>mémoire insuffisante</translation>
-    </message>
-    <message>
-        <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;ouvrir le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the store &quot;%1&quot;: %2</source>
-        <translation>Impossible de lire le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;enregistrer les modifications dans le stockage «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>the file is damaged (%1); it was left as it is</source>
-        <translation>le fichier est endommagé (%1)&#xa0;; il a été laissé tel quel</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>le disque est plein</translation>
-    </message>
-    <message>
-        <source>it can&apos;t be written (%1)</source>
-        <translation>il n&apos;est pas accessible en écriture (%1)</translation>
-    </message>
-    <message>
-        <source>another program holds it locked</source>
-        <translation>un autre programme le verrouille</translation>
-    </message>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
-        <translation>Impossible d&apos;utiliser le stockage «&#xa0;%1&#xa0;»&#xa0;: le fichier est endommagé (%2)&#xa0;; il a été laissé tel quel</translation>
-    </message>
-</context>
-<context>
-    <name>TWaylandBackend</name>
-    <message>
-        <source>The connection to the Wayland compositor was lost.</source>
-        <translation>La connexion au compositeur Wayland a été perdue.</translation>
-    </message>
-    <message>
-        <source>Could not hand the keymap to the compositor.</source>
-        <translation>Impossible de transmettre la table des touches au compositeur.</translation>
-    </message>
-    <message>
-        <source>Could not connect to the Wayland compositor.</source>
-        <translation>Impossible de se connecter au compositeur Wayland.</translation>
-    </message>
-    <message>
-        <source>No Wayland virtual input.</source>
-        <translation>Pas de saisie virtuelle Wayland.</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Backend</name>
-    <message>
-        <source>The keymap could not be read.</source>
-        <translation>Impossible de lire la table des touches.</translation>
-    </message>
-    <message>
-        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
-        <translation>Le clavier n&apos;a aucune touche libre pour saisir «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1: %2.</source>
-        <translation>Impossible de noter dans %1 les touches à réaffecter&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1.</source>
-        <translation>Impossible de noter dans %1 les touches à réaffecter.</translation>
-    </message>
-    <message>
-        <source>The connection to the X server was lost.</source>
-        <translation>La connexion au serveur X a été perdue.</translation>
-    </message>
-    <message>
-        <source>The keyboard layout could not be read.</source>
-        <translation>Impossible de lire la disposition du clavier.</translation>
-    </message>
-    <message>
-        <source>Typing stopped: the keyboard focus left the window.</source>
-        <translation>Saisie arrêtée&#xa0;: le focus clavier a quitté la fenêtre.</translation>
-    </message>
-    <message>
-        <source>Could not open the X display &quot;%1&quot;.</source>
-        <translation>Impossible d&apos;ouvrir l&apos;affichage X «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>The X server has no XTEST extension.</source>
-        <translation>Le serveur X n&apos;a pas l&apos;extension XTEST.</translation>
-    </message>
-    <message>
-        <source>The X server has no usable XKEYBOARD extension.</source>
-        <translation>Le serveur X n&apos;a pas d&apos;extension XKEYBOARD utilisable.</translation>
-    </message>
-    <message>
-        <source>No X display.</source>
-        <translation>Pas d&apos;affichage X.</translation>
-    </message>
-    <message>
-        <source>The keyboard layout has no key for the separator.</source>
-        <translation>La disposition du clavier n&apos;a pas de touche pour le séparateur.</translation>
-    </message>
-    <message>
-        <source>The keyboard state could not be read.</source>
-        <translation>Impossible de lire l&apos;état du clavier.</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Hotkey</name>
-    <message>
-        <source>There is no X display to take the shortcut on.</source>
-        <translation>Il n&apos;y a pas d&apos;affichage X sur lequel réserver le raccourci.</translation>
-    </message>
-    <message>
-        <source>The keyboard has no such key.</source>
-        <translation>Le clavier n&apos;a pas cette touche.</translation>
-    </message>
-    <message>
-        <source>Another program holds that shortcut.</source>
-        <translation>Un autre programme a déjà réservé ce raccourci.</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1625,95 @@ La liste de «&#xa0;%2&#xa0;» ne peut pas être enregistrée. Quitter sans l&ap
     <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>La saisie du dernier dépôt est en cours&#xa0;; rien de plus n&apos;a été saisi.</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandBackend</name>
+    <message>
+        <source>The connection to the Wayland compositor was lost.</source>
+        <translation>La connexion au compositeur Wayland a été perdue.</translation>
+    </message>
+    <message>
+        <source>Could not hand the keymap to the compositor.</source>
+        <translation>Impossible de transmettre la table des touches au compositeur.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Wayland compositor.</source>
+        <translation>Impossible de se connecter au compositeur Wayland.</translation>
+    </message>
+    <message>
+        <source>No Wayland virtual input.</source>
+        <translation>Pas de saisie virtuelle Wayland.</translation>
+    </message>
+</context>
+<context>
+    <name>X11Backend</name>
+    <message>
+        <source>The keymap could not be read.</source>
+        <translation>Impossible de lire la table des touches.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
+        <translation>Le clavier n&apos;a aucune touche libre pour saisir «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1: %2.</source>
+        <translation>Impossible de noter dans %1 les touches à réaffecter&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1.</source>
+        <translation>Impossible de noter dans %1 les touches à réaffecter.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>La connexion au serveur X a été perdue.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout could not be read.</source>
+        <translation>Impossible de lire la disposition du clavier.</translation>
+    </message>
+    <message>
+        <source>Typing stopped: the keyboard focus left the window.</source>
+        <translation>Saisie arrêtée&#xa0;: le focus clavier a quitté la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Could not open the X display &quot;%1&quot;.</source>
+        <translation>Impossible d&apos;ouvrir l&apos;affichage X «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The X server has no XTEST extension.</source>
+        <translation>Le serveur X n&apos;a pas l&apos;extension XTEST.</translation>
+    </message>
+    <message>
+        <source>The X server has no usable XKEYBOARD extension.</source>
+        <translation>Le serveur X n&apos;a pas d&apos;extension XKEYBOARD utilisable.</translation>
+    </message>
+    <message>
+        <source>No X display.</source>
+        <translation>Pas d&apos;affichage X.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout has no key for the separator.</source>
+        <translation>La disposition du clavier n&apos;a pas de touche pour le séparateur.</translation>
+    </message>
+    <message>
+        <source>The keyboard state could not be read.</source>
+        <translation>Impossible de lire l&apos;état du clavier.</translation>
+    </message>
+</context>
+<context>
+    <name>X11Hotkey</name>
+    <message>
+        <source>There is no X display to take the shortcut on.</source>
+        <translation>Il n&apos;y a pas d&apos;affichage X sur lequel réserver le raccourci.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no such key.</source>
+        <translation>Le clavier n&apos;a pas cette touche.</translation>
+    </message>
+    <message>
+        <source>Another program holds that shortcut.</source>
+        <translation>Un autre programme a déjà réservé ce raccourci.</translation>
     </message>
 </context>
 </TS>

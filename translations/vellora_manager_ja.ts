@@ -2,7 +2,130 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
-    <name>EImportFileError</name>
+    <name>FillingTexts</name>
+    <message>
+        <source>Initializing...</source>
+        <translation>初期化しています...</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to window.</source>
+        <translation>「%1」をウィンドウに送信しています。</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>「%1」を「%2」に送信しています。</translation>
+    </message>
+    <message>
+        <source>Failed to get handle of window.</source>
+        <translation>ウィンドウのハンドルを取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
+        <translation>何も入力しませんでした: ポインターの下のウィンドウがキーボード フォーカスを受け取りませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
+        <translation>何も入力しませんでした: キーまたはマウス ボタンが押されたままでした。</translation>
+    </message>
+    <message>
+        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
+        <translation>ネイティブの Wayland ウィンドウへの入力にはまだ対応していないため、何も入力しませんでした。</translation>
+    </message>
+    <message>
+        <source>Typing into &quot;%1&quot;...</source>
+        <translation>「%1」に入力しています...</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the previous window is gone.</source>
+        <translation>何も入力しませんでした: 前のウィンドウはもうありません。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
+        <translation>何も入力しませんでした: 「%1」がキーボード フォーカスを受け取りませんでした。</translation>
+    </message>
+    <message>
+        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
+        <translation>このデスクトップでは前のウィンドウへの入力に対応していないため、何も入力しませんでした。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: no window of another program was active before this one.</source>
+        <translation>何も入力しませんでした: このウィンドウの前にアクティブだった別のプログラムのウィンドウがありません。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
+        <translation>何も入力しませんでした: この Wayland デスクトップには、プログラムが別のウィンドウに入力する手段がありません。必要なものはヘルプの「Wayland and X11」のページに書かれています。</translation>
+    </message>
+    <message>
+        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
+        <translation>対象で入力メソッドが変換中です。直接入力に切り替えてから、もう一度ドロップしてください。</translation>
+    </message>
+    <message>
+        <source>Typing was stopped.</source>
+        <translation>入力を中止しました。</translation>
+    </message>
+    <message>
+        <source>The drag was cancelled; nothing was typed.</source>
+        <translation>ドラッグが取り消されたため、何も入力しませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>検索中...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>一致なし</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 件一致</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 件一致</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IBusTextEngine</name>
+    <message>
+        <source>IBus could not be reached: %1</source>
+        <translation>IBus に接続できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>IBus did not start the typing engine</source>
+        <translation>IBus が入力エンジンを起動しませんでした</translation>
+    </message>
+    <message>
+        <source>IBus went away: %1</source>
+        <translation>IBus との接続が切れました: %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>応答がありません</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>入力エンジンが有効ではなくなりました</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>入力欄に入力メソッドがありません</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>入力を中止しました</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>入力欄が入力メソッドからのテキストを受け付けませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
         <translation>この行で開いた引用符が閉じられていません</translation>
@@ -163,91 +286,193 @@
     </message>
 </context>
 <context>
-    <name>FillingTexts</name>
+    <name>JournalLock</name>
     <message>
-        <source>Initializing...</source>
-        <translation>初期化しています...</translation>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation>フォルダー「%1」を作成できません: %2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to window.</source>
-        <translation>「%1」をウィンドウに送信しています。</translation>
+        <source>The folder &quot;%1&quot; cannot be read: %2</source>
+        <translation>フォルダー「%1」を読み取れません: %2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation>「%1」を「%2」に送信しています。</translation>
+        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
+        <translation>フォルダー「%1」はこのユーザー自身のフォルダーではありません</translation>
     </message>
     <message>
-        <source>Failed to get handle of window.</source>
-        <translation>ウィンドウのハンドルを取得できませんでした。</translation>
+        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
+        <translation>フォルダー「%1」は非公開ではありません (モード %2)</translation>
     </message>
     <message>
-        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
-        <translation>何も入力しませんでした: ポインターの下のウィンドウがキーボード フォーカスを受け取りませんでした。</translation>
+        <source>Cannot open the lock &quot;%1&quot;: %2</source>
+        <translation>ロック ファイル「%1」を開けません: %2</translation>
     </message>
     <message>
-        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
-        <translation>何も入力しませんでした: キーまたはマウス ボタンが押されたままでした。</translation>
+        <source>a delivery of this program is using it</source>
+        <translation>このプログラムの入力処理が使用中です</translation>
     </message>
     <message>
-        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
-        <translation>ネイティブの Wayland ウィンドウへの入力にはまだ対応していないため、何も入力しませんでした。</translation>
+        <source>a delivery that is still running holds it</source>
+        <translation>実行中の入力処理が保持しています</translation>
     </message>
     <message>
-        <source>Typing into &quot;%1&quot;...</source>
-        <translation>「%1」に入力しています...</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: the previous window is gone.</source>
-        <translation>何も入力しませんでした: 前のウィンドウはもうありません。</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
-        <translation>何も入力しませんでした: 「%1」がキーボード フォーカスを受け取りませんでした。</translation>
-    </message>
-    <message>
-        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
-        <translation>このデスクトップでは前のウィンドウへの入力に対応していないため、何も入力しませんでした。</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: no window of another program was active before this one.</source>
-        <translation>何も入力しませんでした: このウィンドウの前にアクティブだった別のプログラムのウィンドウがありません。</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
-        <translation>何も入力しませんでした: この Wayland デスクトップには、プログラムが別のウィンドウに入力する手段がありません。必要なものはヘルプの「Wayland and X11」のページに書かれています。</translation>
-    </message>
-    <message>
-        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
-        <translation>対象で入力メソッドが変換中です。直接入力に切り替えてから、もう一度ドロップしてください。</translation>
-    </message>
-    <message>
-        <source>Typing was stopped.</source>
-        <translation>入力を中止しました。</translation>
-    </message>
-    <message>
-        <source>The drag was cancelled; nothing was typed.</source>
-        <translation>ドラッグが取り消されたため、何も入力しませんでした。</translation>
+        <source>its lock cannot be taken: %1</source>
+        <translation>ロックを取得できません: %1</translation>
     </message>
 </context>
 <context>
-    <name>Finder</name>
+    <name>PortalBackend</name>
     <message>
-        <source>Finding...</source>
-        <translation>検索中...</translation>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 区切り文字のところで入力を中止しました。次にドロップしたときに、もう一度許可を求めます。</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>一致なし</translation>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 「%2」の手前で入力を中止しました。次にドロップしたときに、もう一度許可を求めます。</translation>
     </message>
     <message>
-        <source>1 match</source>
-        <translation>1 件一致</translation>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>区切り文字のところで入力を中止しました: %1。</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>「%1」の手前で入力を中止しました: %2。</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>入力欄が入力メソッドからのテキストを受け付けません</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 何も入力しませんでした。次にドロップしたときに、もう一度許可を求めます。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>何も入力しませんでした: 次の文字はこのデスクトップでは入力できません: %1。</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>このデスクトップのリモート キーボードは大文字と記号を取り違えます</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>デスクトップのキーボード配列を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>デスクトップが、どのキーボード配列を使っているかを知らせません</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>デスクトップは最初のキーボード配列でしか入力せず、その配列に切り替わりませんでした</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>キーボード配列に %1 のキーがありません</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>デスクトップが入力に使う最初のキーボード配列に %1 のキーがありません</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>何も入力しませんでした: %1。また、%2。</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>IBus を起動してから、もう一度ドロップしてください。</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%1 and %n more</source>
         <translation>
-            <numerusform>%n 件一致</numerusform>
+            <numerusform>%1 ほか %n 文字</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>入力メソッドが動作していません</translation>
+    </message>
+</context>
+<context>
+    <name>PortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>そのキーはデスクトップに要求できません。</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>デスクトップにショートカットを要求するためのセッション バスがありません。</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>デスクトップはグローバル ショートカットを提供していません (%1)。</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>ショートカットはデスクトップで拒否されました。</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>デスクトップはショートカット用のセッションを作成しませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>デスクトップはショートカットを割り当てませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>デスクトップはピッカーにキーを割り当てませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>デスクトップのポータルはショートカットを割り当てませんでした (%1)。</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>デスクトップはショートカットを解除しました。</translation>
+    </message>
+</context>
+<context>
+    <name>PortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>デスクトップで入力の許可が拒否されたため、何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>デスクトップが入力を許可しなかったため、何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>デスクトップにリモート入力のポータルがありません (%1)。何も入力しませんでした。</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>デスクトップがキーボードとポインターの入力を許可しなかったため、何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>デスクトップが入力の許可を終了しました。</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>デスクトップ ポータルとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>入力が許可されました。その間にポインターが動いたため、何も入力していません。もう一度ドロップしてください。</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>デスクトップが入力の要求に応答しなかったため、何も入力しませんでした。</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>セッション バスがありません</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
     </message>
 </context>
 <context>
@@ -293,6 +518,53 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>&quot;%1&quot; was reloaded: another program changed it.</source>
         <translation>「%1」を読み込み直しました: 別のプログラムが変更しました。</translation>
+    </message>
+</context>
+<context>
+    <name>StoreDatabase</name>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: %2</source>
+        <translation>ストア「%1」を使用できません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
+        <translation>ストア「%1」に保存できません: ファイルが壊れています。ファイルはそのままにしてあります</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>メモリが足りません</translation>
+    </message>
+    <message>
+        <source>Cannot open the store &quot;%1&quot;: %2</source>
+        <translation>ストア「%1」を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the store &quot;%1&quot;: %2</source>
+        <translation>ストア「%1」を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
+        <translation>ストア「%1」に変更を保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>the file is damaged (%1); it was left as it is</source>
+        <translation>ファイルが壊れています (%1)。ファイルはそのままにしてあります</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>ディスクがいっぱいです</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be written (%1)</source>
+        <translation>書き込めません (%1)</translation>
+    </message>
+    <message>
+        <source>another program holds it locked</source>
+        <translation>別のプログラムがロックしています</translation>
+    </message>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
+        <translation>ストア「%1」を使用できません: ファイルが壊れています (%2)。ファイルはそのままにしてあります</translation>
     </message>
 </context>
 <context>
@@ -425,76 +697,6 @@ Take theirs: the list shows the group as the other program left it, and your cha
     </message>
 </context>
 <context>
-    <name>TIBusTextEngine</name>
-    <message>
-        <source>IBus could not be reached: %1</source>
-        <translation>IBus に接続できませんでした: %1</translation>
-    </message>
-    <message>
-        <source>IBus did not start the typing engine</source>
-        <translation>IBus が入力エンジンを起動しませんでした</translation>
-    </message>
-    <message>
-        <source>IBus went away: %1</source>
-        <translation>IBus との接続が切れました: %1</translation>
-    </message>
-    <message>
-        <source>no answer</source>
-        <translation>応答がありません</translation>
-    </message>
-    <message>
-        <source>the typing engine is no longer active</source>
-        <translation>入力エンジンが有効ではなくなりました</translation>
-    </message>
-    <message>
-        <source>the field has no input method</source>
-        <translation>入力欄に入力メソッドがありません</translation>
-    </message>
-    <message>
-        <source>typing was stopped</source>
-        <translation>入力を中止しました</translation>
-    </message>
-    <message>
-        <source>the field did not take the text from the input method</source>
-        <translation>入力欄が入力メソッドからのテキストを受け付けませんでした</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalLock</name>
-    <message>
-        <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation>フォルダー「%1」を作成できません: %2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; cannot be read: %2</source>
-        <translation>フォルダー「%1」を読み取れません: %2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
-        <translation>フォルダー「%1」はこのユーザー自身のフォルダーではありません</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
-        <translation>フォルダー「%1」は非公開ではありません (モード %2)</translation>
-    </message>
-    <message>
-        <source>Cannot open the lock &quot;%1&quot;: %2</source>
-        <translation>ロック ファイル「%1」を開けません: %2</translation>
-    </message>
-    <message>
-        <source>a delivery of this program is using it</source>
-        <translation>このプログラムの入力処理が使用中です</translation>
-    </message>
-    <message>
-        <source>a delivery that is still running holds it</source>
-        <translation>実行中の入力処理が保持しています</translation>
-    </message>
-    <message>
-        <source>its lock cannot be taken: %1</source>
-        <translation>ロックを取得できません: %1</translation>
-    </message>
-</context>
-<context>
     <name>TLongTextDialog</name>
     <message>
         <source>Edit Data</source>
@@ -514,161 +716,6 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>Find data or a group</source>
         <translation>データまたはグループを検索</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalBackend</name>
-    <message>
-        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
-        <translation>%1 区切り文字のところで入力を中止しました。次にドロップしたときに、もう一度許可を求めます。</translation>
-    </message>
-    <message>
-        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
-        <translation>%1 「%2」の手前で入力を中止しました。次にドロップしたときに、もう一度許可を求めます。</translation>
-    </message>
-    <message>
-        <source>Typing stopped at a separator: %1.</source>
-        <translation>区切り文字のところで入力を中止しました: %1。</translation>
-    </message>
-    <message>
-        <source>Typing stopped before “%1”: %2.</source>
-        <translation>「%1」の手前で入力を中止しました: %2。</translation>
-    </message>
-    <message>
-        <source>the field does not take text from the input method</source>
-        <translation>入力欄が入力メソッドからのテキストを受け付けません</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
-        <translation>%1 何も入力しませんでした。次にドロップしたときに、もう一度許可を求めます。</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
-        <translation>何も入力しませんでした: 次の文字はこのデスクトップでは入力できません: %1。</translation>
-    </message>
-    <message>
-        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
-        <translation>このデスクトップのリモート キーボードは大文字と記号を取り違えます</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s keyboard layout could not be read</source>
-        <translation>デスクトップのキーボード配列を読み取れませんでした</translation>
-    </message>
-    <message>
-        <source>the desktop does not tell which of its keyboard layouts is in use</source>
-        <translation>デスクトップが、どのキーボード配列を使っているかを知らせません</translation>
-    </message>
-    <message>
-        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
-        <translation>デスクトップは最初のキーボード配列でしか入力せず、その配列に切り替わりませんでした</translation>
-    </message>
-    <message>
-        <source>the keyboard layout has no key for %1</source>
-        <translation>キーボード配列に %1 のキーがありません</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
-        <translation>デスクトップが入力に使う最初のキーボード配列に %1 のキーがありません</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: %1, and %2.</source>
-        <translation>何も入力しませんでした: %1。また、%2。</translation>
-    </message>
-    <message>
-        <source>Start IBus and drop again.</source>
-        <translation>IBus を起動してから、もう一度ドロップしてください。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation>
-            <numerusform>%1 ほか %n 文字</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>no input method runs</source>
-        <translation>入力メソッドが動作していません</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalGlobalShortcut</name>
-    <message>
-        <source>The desktop cannot be asked for that key.</source>
-        <translation>そのキーはデスクトップに要求できません。</translation>
-    </message>
-    <message>
-        <source>There is no session bus to ask the desktop for a shortcut on.</source>
-        <translation>デスクトップにショートカットを要求するためのセッション バスがありません。</translation>
-    </message>
-    <message>
-        <source>The desktop offers no global shortcuts (%1).</source>
-        <translation>デスクトップはグローバル ショートカットを提供していません (%1)。</translation>
-    </message>
-    <message>
-        <source>The shortcut was refused on the desktop.</source>
-        <translation>ショートカットはデスクトップで拒否されました。</translation>
-    </message>
-    <message>
-        <source>The desktop made no session for a shortcut.</source>
-        <translation>デスクトップはショートカット用のセッションを作成しませんでした。</translation>
-    </message>
-    <message>
-        <source>The desktop did not bind the shortcut.</source>
-        <translation>デスクトップはショートカットを割り当てませんでした。</translation>
-    </message>
-    <message>
-        <source>The desktop bound no keys to the picker.</source>
-        <translation>デスクトップはピッカーにキーを割り当てませんでした。</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
-        <translation>デスクトップのポータルはショートカットを割り当てませんでした (%1)。</translation>
-    </message>
-    <message>
-        <source>The desktop ended the shortcut.</source>
-        <translation>デスクトップはショートカットを解除しました。</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalSession</name>
-    <message>
-        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
-        <translation>デスクトップで入力の許可が拒否されたため、何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
-    </message>
-    <message>
-        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
-        <translation>デスクトップが入力を許可しなかったため、何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
-    </message>
-    <message>
-        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
-        <translation>デスクトップにリモート入力のポータルがありません (%1)。何も入力しませんでした。</translation>
-    </message>
-    <message>
-        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
-        <translation>デスクトップがキーボードとポインターの入力を許可しなかったため、何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
-    </message>
-    <message>
-        <source>The desktop ended the permission to type.</source>
-        <translation>デスクトップが入力の許可を終了しました。</translation>
-    </message>
-    <message>
-        <source>The desktop portal went away.</source>
-        <translation>デスクトップ ポータルとの接続が切れました。</translation>
-    </message>
-    <message>
-        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
-        <translation>入力が許可されました。その間にポインターが動いたため、何も入力していません。もう一度ドロップしてください。</translation>
-    </message>
-    <message>
-        <source>The desktop did not answer the request to type; nothing was typed.</source>
-        <translation>デスクトップが入力の要求に応答しなかったため、何も入力しませんでした。</translation>
-    </message>
-    <message>
-        <source>no session bus</source>
-        <translation>セッション バスがありません</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks again.</source>
-        <translation>%1 何も入力しませんでした。次にドロップしたときに、もう一度確認します。</translation>
     </message>
 </context>
 <context>
@@ -730,142 +777,6 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>Failed to open the key of toolbar %1</source>
         <translation>ツールバー %1 のキーを開けませんでした</translation>
-    </message>
-</context>
-<context>
-    <name>TStoreDatabase</name>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: %2</source>
-        <translation>ストア「%1」を使用できません: %2</translation>
-    </message>
-    <message>
-        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
-        <translation>ストア「%1」に保存できません: ファイルが壊れています。ファイルはそのままにしてあります</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>メモリが足りません</translation>
-    </message>
-    <message>
-        <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation>ストア「%1」を開けません: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the store &quot;%1&quot;: %2</source>
-        <translation>ストア「%1」を読み取れません: %2</translation>
-    </message>
-    <message>
-        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
-        <translation>ストア「%1」に変更を保存できませんでした: %2</translation>
-    </message>
-    <message>
-        <source>the file is damaged (%1); it was left as it is</source>
-        <translation>ファイルが壊れています (%1)。ファイルはそのままにしてあります</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>ディスクがいっぱいです</translation>
-    </message>
-    <message>
-        <source>it can&apos;t be written (%1)</source>
-        <translation>書き込めません (%1)</translation>
-    </message>
-    <message>
-        <source>another program holds it locked</source>
-        <translation>別のプログラムがロックしています</translation>
-    </message>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
-        <translation>ストア「%1」を使用できません: ファイルが壊れています (%2)。ファイルはそのままにしてあります</translation>
-    </message>
-</context>
-<context>
-    <name>TWaylandBackend</name>
-    <message>
-        <source>The connection to the Wayland compositor was lost.</source>
-        <translation>Wayland コンポジターとの接続が切れました。</translation>
-    </message>
-    <message>
-        <source>Could not hand the keymap to the compositor.</source>
-        <translation>キーマップをコンポジターに渡せませんでした。</translation>
-    </message>
-    <message>
-        <source>Could not connect to the Wayland compositor.</source>
-        <translation>Wayland コンポジターに接続できませんでした。</translation>
-    </message>
-    <message>
-        <source>No Wayland virtual input.</source>
-        <translation>Wayland の仮想入力がありません。</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Backend</name>
-    <message>
-        <source>The keymap could not be read.</source>
-        <translation>キーマップを読み取れませんでした。</translation>
-    </message>
-    <message>
-        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
-        <translation>「%1」を入力するための空きキーがキーボードにありません。</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1: %2.</source>
-        <translation>割り当て直すキーを %1 に記録できませんでした: %2。</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1.</source>
-        <translation>割り当て直すキーを %1 に記録できませんでした。</translation>
-    </message>
-    <message>
-        <source>The connection to the X server was lost.</source>
-        <translation>X サーバーとの接続が切れました。</translation>
-    </message>
-    <message>
-        <source>The keyboard layout could not be read.</source>
-        <translation>キーボード配列を読み取れませんでした。</translation>
-    </message>
-    <message>
-        <source>Typing stopped: the keyboard focus left the window.</source>
-        <translation>入力を中止しました: キーボード フォーカスがウィンドウから離れました。</translation>
-    </message>
-    <message>
-        <source>Could not open the X display &quot;%1&quot;.</source>
-        <translation>X ディスプレイ「%1」を開けませんでした。</translation>
-    </message>
-    <message>
-        <source>The X server has no XTEST extension.</source>
-        <translation>X サーバーに XTEST 拡張がありません。</translation>
-    </message>
-    <message>
-        <source>The X server has no usable XKEYBOARD extension.</source>
-        <translation>X サーバーに使用できる XKEYBOARD 拡張がありません。</translation>
-    </message>
-    <message>
-        <source>No X display.</source>
-        <translation>X ディスプレイがありません。</translation>
-    </message>
-    <message>
-        <source>The keyboard layout has no key for the separator.</source>
-        <translation>キーボード配列に区切り文字のキーがありません。</translation>
-    </message>
-    <message>
-        <source>The keyboard state could not be read.</source>
-        <translation>キーボードの状態を読み取れませんでした。</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Hotkey</name>
-    <message>
-        <source>There is no X display to take the shortcut on.</source>
-        <translation>ショートカットを登録する X ディスプレイがありません。</translation>
-    </message>
-    <message>
-        <source>The keyboard has no such key.</source>
-        <translation>キーボードにそのキーがありません。</translation>
-    </message>
-    <message>
-        <source>Another program holds that shortcut.</source>
-        <translation>そのショートカットは別のプログラムが使っています。</translation>
     </message>
 </context>
 <context>
@@ -1703,6 +1614,95 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
     <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>前回ドロップしたデータをまだ入力中のため、それ以上は入力しませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandBackend</name>
+    <message>
+        <source>The connection to the Wayland compositor was lost.</source>
+        <translation>Wayland コンポジターとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>Could not hand the keymap to the compositor.</source>
+        <translation>キーマップをコンポジターに渡せませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Wayland compositor.</source>
+        <translation>Wayland コンポジターに接続できませんでした。</translation>
+    </message>
+    <message>
+        <source>No Wayland virtual input.</source>
+        <translation>Wayland の仮想入力がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>X11Backend</name>
+    <message>
+        <source>The keymap could not be read.</source>
+        <translation>キーマップを読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
+        <translation>「%1」を入力するための空きキーがキーボードにありません。</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1: %2.</source>
+        <translation>割り当て直すキーを %1 に記録できませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1.</source>
+        <translation>割り当て直すキーを %1 に記録できませんでした。</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>X サーバーとの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>The keyboard layout could not be read.</source>
+        <translation>キーボード配列を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>Typing stopped: the keyboard focus left the window.</source>
+        <translation>入力を中止しました: キーボード フォーカスがウィンドウから離れました。</translation>
+    </message>
+    <message>
+        <source>Could not open the X display &quot;%1&quot;.</source>
+        <translation>X ディスプレイ「%1」を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The X server has no XTEST extension.</source>
+        <translation>X サーバーに XTEST 拡張がありません。</translation>
+    </message>
+    <message>
+        <source>The X server has no usable XKEYBOARD extension.</source>
+        <translation>X サーバーに使用できる XKEYBOARD 拡張がありません。</translation>
+    </message>
+    <message>
+        <source>No X display.</source>
+        <translation>X ディスプレイがありません。</translation>
+    </message>
+    <message>
+        <source>The keyboard layout has no key for the separator.</source>
+        <translation>キーボード配列に区切り文字のキーがありません。</translation>
+    </message>
+    <message>
+        <source>The keyboard state could not be read.</source>
+        <translation>キーボードの状態を読み取れませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>X11Hotkey</name>
+    <message>
+        <source>There is no X display to take the shortcut on.</source>
+        <translation>ショートカットを登録する X ディスプレイがありません。</translation>
+    </message>
+    <message>
+        <source>The keyboard has no such key.</source>
+        <translation>キーボードにそのキーがありません。</translation>
+    </message>
+    <message>
+        <source>Another program holds that shortcut.</source>
+        <translation>そのショートカットは別のプログラムが使っています。</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,132 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
-    <name>EImportFileError</name>
+    <name>FillingTexts</name>
+    <message>
+        <source>Initializing...</source>
+        <translation>Подготовка...</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to window.</source>
+        <translation>Отправка «%1» в окно.</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>Отправка «%1» в «%2».</translation>
+    </message>
+    <message>
+        <source>Failed to get handle of window.</source>
+        <translation>Не удалось получить дескриптор окна.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
+        <translation>Ничего не набрано: окно под указателем не получило фокус клавиатуры.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
+        <translation>Ничего не набрано: клавиши или кнопки мыши ещё были нажаты.</translation>
+    </message>
+    <message>
+        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
+        <translation>Набор в собственные окна Wayland пока не поддерживается; ничего не набрано.</translation>
+    </message>
+    <message>
+        <source>Typing into &quot;%1&quot;...</source>
+        <translation>Набор в «%1»...</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the previous window is gone.</source>
+        <translation>Ничего не набрано: предыдущего окна больше нет.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
+        <translation>Ничего не набрано: окно «%1» не получило фокус клавиатуры.</translation>
+    </message>
+    <message>
+        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
+        <translation>Набор в предыдущее окно на этом рабочем столе не поддерживается; ничего не набрано.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: no window of another program was active before this one.</source>
+        <translation>Ничего не набрано: до этого окна не было активно ни одно окно другой программы.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
+        <translation>Ничего не набрано: этот рабочий стол Wayland не даёт программам набирать текст в другие окна; что для этого нужно, описано на странице справки «Wayland and X11».</translation>
+    </message>
+    <message>
+        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
+        <translation>В целевом окне метод ввода составляет текст; переключите его на прямой ввод и отпустите данные снова.</translation>
+    </message>
+    <message>
+        <source>Typing was stopped.</source>
+        <translation>Набор остановлен.</translation>
+    </message>
+    <message>
+        <source>The drag was cancelled; nothing was typed.</source>
+        <translation>Перетаскивание отменено; ничего не набрано.</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>Ничего не найдено</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 совпадение</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n совпадение</numerusform>
+            <numerusform>%n совпадения</numerusform>
+            <numerusform>%n совпадений</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IBusTextEngine</name>
+    <message>
+        <source>IBus could not be reached: %1</source>
+        <translation>Не удалось связаться с IBus: %1</translation>
+    </message>
+    <message>
+        <source>IBus did not start the typing engine</source>
+        <translation>IBus не запустил модуль набора</translation>
+    </message>
+    <message>
+        <source>IBus went away: %1</source>
+        <translation>IBus отключился: %1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>нет ответа</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>модуль набора больше не активен</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>у поля нет метода ввода</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>набор остановлен</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>поле не приняло текст от метода ввода</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
         <translation>кавычка, открытая в этой строке, нигде не закрыта</translation>
@@ -169,93 +294,195 @@
     </message>
 </context>
 <context>
-    <name>FillingTexts</name>
+    <name>JournalLock</name>
     <message>
-        <source>Initializing...</source>
-        <translation>Подготовка...</translation>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation>Не удаётся создать папку «%1»: %2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to window.</source>
-        <translation>Отправка «%1» в окно.</translation>
+        <source>The folder &quot;%1&quot; cannot be read: %2</source>
+        <translation>Не удаётся прочитать папку «%1»: %2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation>Отправка «%1» в «%2».</translation>
+        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
+        <translation>Папка «%1» не является собственной папкой этого пользователя</translation>
     </message>
     <message>
-        <source>Failed to get handle of window.</source>
-        <translation>Не удалось получить дескриптор окна.</translation>
+        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
+        <translation>Папка «%1» не личная (режим %2)</translation>
     </message>
     <message>
-        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
-        <translation>Ничего не набрано: окно под указателем не получило фокус клавиатуры.</translation>
+        <source>Cannot open the lock &quot;%1&quot;: %2</source>
+        <translation>Не удаётся открыть файл блокировки «%1»: %2</translation>
     </message>
     <message>
-        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
-        <translation>Ничего не набрано: клавиши или кнопки мыши ещё были нажаты.</translation>
+        <source>a delivery of this program is using it</source>
+        <translation>его использует набор этой программы</translation>
     </message>
     <message>
-        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
-        <translation>Набор в собственные окна Wayland пока не поддерживается; ничего не набрано.</translation>
+        <source>a delivery that is still running holds it</source>
+        <translation>его удерживает ещё не завершённый набор</translation>
     </message>
     <message>
-        <source>Typing into &quot;%1&quot;...</source>
-        <translation>Набор в «%1»...</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: the previous window is gone.</source>
-        <translation>Ничего не набрано: предыдущего окна больше нет.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
-        <translation>Ничего не набрано: окно «%1» не получило фокус клавиатуры.</translation>
-    </message>
-    <message>
-        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
-        <translation>Набор в предыдущее окно на этом рабочем столе не поддерживается; ничего не набрано.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: no window of another program was active before this one.</source>
-        <translation>Ничего не набрано: до этого окна не было активно ни одно окно другой программы.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
-        <translation>Ничего не набрано: этот рабочий стол Wayland не даёт программам набирать текст в другие окна; что для этого нужно, описано на странице справки «Wayland and X11».</translation>
-    </message>
-    <message>
-        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
-        <translation>В целевом окне метод ввода составляет текст; переключите его на прямой ввод и отпустите данные снова.</translation>
-    </message>
-    <message>
-        <source>Typing was stopped.</source>
-        <translation>Набор остановлен.</translation>
-    </message>
-    <message>
-        <source>The drag was cancelled; nothing was typed.</source>
-        <translation>Перетаскивание отменено; ничего не набрано.</translation>
+        <source>its lock cannot be taken: %1</source>
+        <translation>не удаётся захватить его блокировку: %1</translation>
     </message>
 </context>
 <context>
-    <name>Finder</name>
+    <name>PortalBackend</name>
     <message>
-        <source>Finding...</source>
-        <translation>Поиск...</translation>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 Набор остановлен на разделителе; при следующем перетаскивании разрешение будет запрошено снова.</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>Ничего не найдено</translation>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 Набор остановлен перед «%2»; при следующем перетаскивании разрешение будет запрошено снова.</translation>
     </message>
     <message>
-        <source>1 match</source>
-        <translation>1 совпадение</translation>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>Набор остановлен на разделителе: %1.</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>Набор остановлен перед «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>поле не принимает текст от метода ввода</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 Ничего не набрано; при следующем перетаскивании разрешение будет запрошено снова.</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>Ничего не набрано: эти символы нельзя набрать на этом рабочем столе: %1.</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>удалённая клавиатура этого рабочего стола путает заглавные буквы и символы</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>не удалось прочитать раскладку клавиатуры рабочего стола</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>рабочий стол не сообщает, какая из его раскладок клавиатуры используется</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>рабочий стол набирает только в первой раскладке клавиатуры и не переключился на неё</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>в раскладке клавиатуры нет клавиши для %1</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>в первой раскладке клавиатуры рабочего стола, в которой он набирает, нет клавиши для %1</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>Ничего не набрано: %1; кроме того, %2.</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>Запустите IBus и отпустите данные снова.</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%1 and %n more</source>
         <translation>
-            <numerusform>%n совпадение</numerusform>
-            <numerusform>%n совпадения</numerusform>
-            <numerusform>%n совпадений</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>не запущен ни один метод ввода</translation>
+    </message>
+</context>
+<context>
+    <name>PortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>Эту клавишу нельзя запросить у рабочего стола.</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>Нет сеансовой шины, через которую можно запросить у рабочего стола сочетание клавиш.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>Рабочий стол не поддерживает глобальные сочетания клавиш (%1).</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>Сочетание клавиш было отклонено на рабочем столе.</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>Рабочий стол не создал сеанс для сочетания клавиш.</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>Рабочий стол не назначил сочетание клавиш.</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>Рабочий стол не назначил быстрому выбору ни одной клавиши.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>Портал рабочего стола не назначил сочетание клавиш (%1).</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>Рабочий стол отменил сочетание клавиш.</translation>
+    </message>
+</context>
+<context>
+    <name>PortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>Разрешение на набор отклонено на рабочем столе; ничего не набрано. При следующем перетаскивании разрешение будет запрошено снова.</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>Рабочий стол не выдал разрешение на набор; ничего не набрано. При следующем перетаскивании разрешение будет запрошено снова.</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>Рабочий стол не предоставляет портал удалённого ввода (%1); ничего не набрано.</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>Рабочий стол не разрешил ввод с клавиатуры и указателя; ничего не набрано. При следующем перетаскивании разрешение будет запрошено снова.</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>Рабочий стол отозвал разрешение на набор.</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>Портал рабочего стола отключился.</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>Набор теперь разрешён; ничего не набрано, так как указатель с тех пор сдвинулся: отпустите данные снова.</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>Рабочий стол не ответил на запрос набора; ничего не набрано.</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>нет сеансовой шины</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 Ничего не набрано; при следующем перетаскивании разрешение будет запрошено снова.</translation>
     </message>
 </context>
 <context>
@@ -301,6 +528,53 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>&quot;%1&quot; was reloaded: another program changed it.</source>
         <translation>«%1» загружена заново: её изменила другая программа.</translation>
+    </message>
+</context>
+<context>
+    <name>StoreDatabase</name>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: %2</source>
+        <translation>Не удаётся использовать хранилище «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
+        <translation>Не удаётся сохранить в хранилище «%1»: файл повреждён; он оставлен как есть</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>Cannot open the store &quot;%1&quot;: %2</source>
+        <translation>Не удаётся открыть хранилище «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read the store &quot;%1&quot;: %2</source>
+        <translation>Не удаётся прочитать хранилище «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
+        <translation>Не удалось сохранить изменения в хранилище «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the file is damaged (%1); it was left as it is</source>
+        <translation>файл повреждён (%1); он оставлен как есть</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be written (%1)</source>
+        <translation>запись в него невозможна (%1)</translation>
+    </message>
+    <message>
+        <source>another program holds it locked</source>
+        <translation>его заблокировала другая программа</translation>
+    </message>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
+        <translation>Не удаётся использовать хранилище «%1»: файл повреждён (%2); он оставлен как есть</translation>
     </message>
 </context>
 <context>
@@ -435,76 +709,6 @@ Take theirs: the list shows the group as the other program left it, and your cha
     </message>
 </context>
 <context>
-    <name>TIBusTextEngine</name>
-    <message>
-        <source>IBus could not be reached: %1</source>
-        <translation>Не удалось связаться с IBus: %1</translation>
-    </message>
-    <message>
-        <source>IBus did not start the typing engine</source>
-        <translation>IBus не запустил модуль набора</translation>
-    </message>
-    <message>
-        <source>IBus went away: %1</source>
-        <translation>IBus отключился: %1</translation>
-    </message>
-    <message>
-        <source>no answer</source>
-        <translation>нет ответа</translation>
-    </message>
-    <message>
-        <source>the typing engine is no longer active</source>
-        <translation>модуль набора больше не активен</translation>
-    </message>
-    <message>
-        <source>the field has no input method</source>
-        <translation>у поля нет метода ввода</translation>
-    </message>
-    <message>
-        <source>typing was stopped</source>
-        <translation>набор остановлен</translation>
-    </message>
-    <message>
-        <source>the field did not take the text from the input method</source>
-        <translation>поле не приняло текст от метода ввода</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalLock</name>
-    <message>
-        <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation>Не удаётся создать папку «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; cannot be read: %2</source>
-        <translation>Не удаётся прочитать папку «%1»: %2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
-        <translation>Папка «%1» не является собственной папкой этого пользователя</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
-        <translation>Папка «%1» не личная (режим %2)</translation>
-    </message>
-    <message>
-        <source>Cannot open the lock &quot;%1&quot;: %2</source>
-        <translation>Не удаётся открыть файл блокировки «%1»: %2</translation>
-    </message>
-    <message>
-        <source>a delivery of this program is using it</source>
-        <translation>его использует набор этой программы</translation>
-    </message>
-    <message>
-        <source>a delivery that is still running holds it</source>
-        <translation>его удерживает ещё не завершённый набор</translation>
-    </message>
-    <message>
-        <source>its lock cannot be taken: %1</source>
-        <translation>не удаётся захватить его блокировку: %1</translation>
-    </message>
-</context>
-<context>
     <name>TLongTextDialog</name>
     <message>
         <source>Edit Data</source>
@@ -524,163 +728,6 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>Find data or a group</source>
         <translation>Поиск данных или группы</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalBackend</name>
-    <message>
-        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
-        <translation>%1 Набор остановлен на разделителе; при следующем перетаскивании разрешение будет запрошено снова.</translation>
-    </message>
-    <message>
-        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
-        <translation>%1 Набор остановлен перед «%2»; при следующем перетаскивании разрешение будет запрошено снова.</translation>
-    </message>
-    <message>
-        <source>Typing stopped at a separator: %1.</source>
-        <translation>Набор остановлен на разделителе: %1.</translation>
-    </message>
-    <message>
-        <source>Typing stopped before “%1”: %2.</source>
-        <translation>Набор остановлен перед «%1»: %2.</translation>
-    </message>
-    <message>
-        <source>the field does not take text from the input method</source>
-        <translation>поле не принимает текст от метода ввода</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
-        <translation>%1 Ничего не набрано; при следующем перетаскивании разрешение будет запрошено снова.</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
-        <translation>Ничего не набрано: эти символы нельзя набрать на этом рабочем столе: %1.</translation>
-    </message>
-    <message>
-        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
-        <translation>удалённая клавиатура этого рабочего стола путает заглавные буквы и символы</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s keyboard layout could not be read</source>
-        <translation>не удалось прочитать раскладку клавиатуры рабочего стола</translation>
-    </message>
-    <message>
-        <source>the desktop does not tell which of its keyboard layouts is in use</source>
-        <translation>рабочий стол не сообщает, какая из его раскладок клавиатуры используется</translation>
-    </message>
-    <message>
-        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
-        <translation>рабочий стол набирает только в первой раскладке клавиатуры и не переключился на неё</translation>
-    </message>
-    <message>
-        <source>the keyboard layout has no key for %1</source>
-        <translation>в раскладке клавиатуры нет клавиши для %1</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
-        <translation>в первой раскладке клавиатуры рабочего стола, в которой он набирает, нет клавиши для %1</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: %1, and %2.</source>
-        <translation>Ничего не набрано: %1; кроме того, %2.</translation>
-    </message>
-    <message>
-        <source>Start IBus and drop again.</source>
-        <translation>Запустите IBus и отпустите данные снова.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation>
-            <numerusform>%1 и ещё %n</numerusform>
-            <numerusform>%1 и ещё %n</numerusform>
-            <numerusform>%1 и ещё %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>no input method runs</source>
-        <translation>не запущен ни один метод ввода</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalGlobalShortcut</name>
-    <message>
-        <source>The desktop cannot be asked for that key.</source>
-        <translation>Эту клавишу нельзя запросить у рабочего стола.</translation>
-    </message>
-    <message>
-        <source>There is no session bus to ask the desktop for a shortcut on.</source>
-        <translation>Нет сеансовой шины, через которую можно запросить у рабочего стола сочетание клавиш.</translation>
-    </message>
-    <message>
-        <source>The desktop offers no global shortcuts (%1).</source>
-        <translation>Рабочий стол не поддерживает глобальные сочетания клавиш (%1).</translation>
-    </message>
-    <message>
-        <source>The shortcut was refused on the desktop.</source>
-        <translation>Сочетание клавиш было отклонено на рабочем столе.</translation>
-    </message>
-    <message>
-        <source>The desktop made no session for a shortcut.</source>
-        <translation>Рабочий стол не создал сеанс для сочетания клавиш.</translation>
-    </message>
-    <message>
-        <source>The desktop did not bind the shortcut.</source>
-        <translation>Рабочий стол не назначил сочетание клавиш.</translation>
-    </message>
-    <message>
-        <source>The desktop bound no keys to the picker.</source>
-        <translation>Рабочий стол не назначил быстрому выбору ни одной клавиши.</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
-        <translation>Портал рабочего стола не назначил сочетание клавиш (%1).</translation>
-    </message>
-    <message>
-        <source>The desktop ended the shortcut.</source>
-        <translation>Рабочий стол отменил сочетание клавиш.</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalSession</name>
-    <message>
-        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
-        <translation>Разрешение на набор отклонено на рабочем столе; ничего не набрано. При следующем перетаскивании разрешение будет запрошено снова.</translation>
-    </message>
-    <message>
-        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
-        <translation>Рабочий стол не выдал разрешение на набор; ничего не набрано. При следующем перетаскивании разрешение будет запрошено снова.</translation>
-    </message>
-    <message>
-        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
-        <translation>Рабочий стол не предоставляет портал удалённого ввода (%1); ничего не набрано.</translation>
-    </message>
-    <message>
-        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
-        <translation>Рабочий стол не разрешил ввод с клавиатуры и указателя; ничего не набрано. При следующем перетаскивании разрешение будет запрошено снова.</translation>
-    </message>
-    <message>
-        <source>The desktop ended the permission to type.</source>
-        <translation>Рабочий стол отозвал разрешение на набор.</translation>
-    </message>
-    <message>
-        <source>The desktop portal went away.</source>
-        <translation>Портал рабочего стола отключился.</translation>
-    </message>
-    <message>
-        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
-        <translation>Набор теперь разрешён; ничего не набрано, так как указатель с тех пор сдвинулся: отпустите данные снова.</translation>
-    </message>
-    <message>
-        <source>The desktop did not answer the request to type; nothing was typed.</source>
-        <translation>Рабочий стол не ответил на запрос набора; ничего не набрано.</translation>
-    </message>
-    <message>
-        <source>no session bus</source>
-        <translation>нет сеансовой шины</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks again.</source>
-        <translation>%1 Ничего не набрано; при следующем перетаскивании разрешение будет запрошено снова.</translation>
     </message>
 </context>
 <context>
@@ -744,142 +791,6 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>Failed to open the key of toolbar %1</source>
         <translation>Не удалось открыть раздел панели инструментов %1</translation>
-    </message>
-</context>
-<context>
-    <name>TStoreDatabase</name>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: %2</source>
-        <translation>Не удаётся использовать хранилище «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
-        <translation>Не удаётся сохранить в хранилище «%1»: файл повреждён; он оставлен как есть</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>недостаточно памяти</translation>
-    </message>
-    <message>
-        <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation>Не удаётся открыть хранилище «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Cannot read the store &quot;%1&quot;: %2</source>
-        <translation>Не удаётся прочитать хранилище «%1»: %2</translation>
-    </message>
-    <message>
-        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
-        <translation>Не удалось сохранить изменения в хранилище «%1»: %2</translation>
-    </message>
-    <message>
-        <source>the file is damaged (%1); it was left as it is</source>
-        <translation>файл повреждён (%1); он оставлен как есть</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>диск заполнен</translation>
-    </message>
-    <message>
-        <source>it can&apos;t be written (%1)</source>
-        <translation>запись в него невозможна (%1)</translation>
-    </message>
-    <message>
-        <source>another program holds it locked</source>
-        <translation>его заблокировала другая программа</translation>
-    </message>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
-        <translation>Не удаётся использовать хранилище «%1»: файл повреждён (%2); он оставлен как есть</translation>
-    </message>
-</context>
-<context>
-    <name>TWaylandBackend</name>
-    <message>
-        <source>The connection to the Wayland compositor was lost.</source>
-        <translation>Соединение с композитором Wayland потеряно.</translation>
-    </message>
-    <message>
-        <source>Could not hand the keymap to the compositor.</source>
-        <translation>Не удалось передать таблицу клавиш композитору.</translation>
-    </message>
-    <message>
-        <source>Could not connect to the Wayland compositor.</source>
-        <translation>Не удалось подключиться к композитору Wayland.</translation>
-    </message>
-    <message>
-        <source>No Wayland virtual input.</source>
-        <translation>Нет виртуального ввода Wayland.</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Backend</name>
-    <message>
-        <source>The keymap could not be read.</source>
-        <translation>Не удалось прочитать таблицу клавиш.</translation>
-    </message>
-    <message>
-        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
-        <translation>На клавиатуре нет свободной клавиши, чтобы набрать «%1».</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1: %2.</source>
-        <translation>Не удалось записать в %1 клавиши, которые будут переназначены: %2.</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1.</source>
-        <translation>Не удалось записать в %1 клавиши, которые будут переназначены.</translation>
-    </message>
-    <message>
-        <source>The connection to the X server was lost.</source>
-        <translation>Соединение с X-сервером потеряно.</translation>
-    </message>
-    <message>
-        <source>The keyboard layout could not be read.</source>
-        <translation>Не удалось прочитать раскладку клавиатуры.</translation>
-    </message>
-    <message>
-        <source>Typing stopped: the keyboard focus left the window.</source>
-        <translation>Набор остановлен: фокус клавиатуры покинул окно.</translation>
-    </message>
-    <message>
-        <source>Could not open the X display &quot;%1&quot;.</source>
-        <translation>Не удалось открыть дисплей X «%1».</translation>
-    </message>
-    <message>
-        <source>The X server has no XTEST extension.</source>
-        <translation>У X-сервера нет расширения XTEST.</translation>
-    </message>
-    <message>
-        <source>The X server has no usable XKEYBOARD extension.</source>
-        <translation>У X-сервера нет пригодного расширения XKEYBOARD.</translation>
-    </message>
-    <message>
-        <source>No X display.</source>
-        <translation>Нет дисплея X.</translation>
-    </message>
-    <message>
-        <source>The keyboard layout has no key for the separator.</source>
-        <translation>В раскладке клавиатуры нет клавиши для разделителя.</translation>
-    </message>
-    <message>
-        <source>The keyboard state could not be read.</source>
-        <translation>Не удалось прочитать состояние клавиатуры.</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Hotkey</name>
-    <message>
-        <source>There is no X display to take the shortcut on.</source>
-        <translation>Нет дисплея X, на котором можно занять сочетание клавиш.</translation>
-    </message>
-    <message>
-        <source>The keyboard has no such key.</source>
-        <translation>На клавиатуре нет такой клавиши.</translation>
-    </message>
-    <message>
-        <source>Another program holds that shortcut.</source>
-        <translation>Это сочетание клавиш занято другой программой.</translation>
     </message>
 </context>
 <context>
@@ -1725,6 +1636,95 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
     <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>Предыдущие данные ещё набираются; больше ничего не набрано.</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandBackend</name>
+    <message>
+        <source>The connection to the Wayland compositor was lost.</source>
+        <translation>Соединение с композитором Wayland потеряно.</translation>
+    </message>
+    <message>
+        <source>Could not hand the keymap to the compositor.</source>
+        <translation>Не удалось передать таблицу клавиш композитору.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Wayland compositor.</source>
+        <translation>Не удалось подключиться к композитору Wayland.</translation>
+    </message>
+    <message>
+        <source>No Wayland virtual input.</source>
+        <translation>Нет виртуального ввода Wayland.</translation>
+    </message>
+</context>
+<context>
+    <name>X11Backend</name>
+    <message>
+        <source>The keymap could not be read.</source>
+        <translation>Не удалось прочитать таблицу клавиш.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
+        <translation>На клавиатуре нет свободной клавиши, чтобы набрать «%1».</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1: %2.</source>
+        <translation>Не удалось записать в %1 клавиши, которые будут переназначены: %2.</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1.</source>
+        <translation>Не удалось записать в %1 клавиши, которые будут переназначены.</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>Соединение с X-сервером потеряно.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout could not be read.</source>
+        <translation>Не удалось прочитать раскладку клавиатуры.</translation>
+    </message>
+    <message>
+        <source>Typing stopped: the keyboard focus left the window.</source>
+        <translation>Набор остановлен: фокус клавиатуры покинул окно.</translation>
+    </message>
+    <message>
+        <source>Could not open the X display &quot;%1&quot;.</source>
+        <translation>Не удалось открыть дисплей X «%1».</translation>
+    </message>
+    <message>
+        <source>The X server has no XTEST extension.</source>
+        <translation>У X-сервера нет расширения XTEST.</translation>
+    </message>
+    <message>
+        <source>The X server has no usable XKEYBOARD extension.</source>
+        <translation>У X-сервера нет пригодного расширения XKEYBOARD.</translation>
+    </message>
+    <message>
+        <source>No X display.</source>
+        <translation>Нет дисплея X.</translation>
+    </message>
+    <message>
+        <source>The keyboard layout has no key for the separator.</source>
+        <translation>В раскладке клавиатуры нет клавиши для разделителя.</translation>
+    </message>
+    <message>
+        <source>The keyboard state could not be read.</source>
+        <translation>Не удалось прочитать состояние клавиатуры.</translation>
+    </message>
+</context>
+<context>
+    <name>X11Hotkey</name>
+    <message>
+        <source>There is no X display to take the shortcut on.</source>
+        <translation>Нет дисплея X, на котором можно занять сочетание клавиш.</translation>
+    </message>
+    <message>
+        <source>The keyboard has no such key.</source>
+        <translation>На клавиатуре нет такой клавиши.</translation>
+    </message>
+    <message>
+        <source>Another program holds that shortcut.</source>
+        <translation>Это сочетание клавиш занято другой программой.</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,130 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
-    <name>EImportFileError</name>
+    <name>FillingTexts</name>
+    <message>
+        <source>Initializing...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to window.</source>
+        <translation>正在将“%1”发送到窗口。</translation>
+    </message>
+    <message>
+        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
+        <translation>正在将“%1”发送到“%2”。</translation>
+    </message>
+    <message>
+        <source>Failed to get handle of window.</source>
+        <translation>无法获取窗口句柄。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
+        <translation>未输入任何内容：指针下的窗口没有获得键盘焦点。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
+        <translation>未输入任何内容：仍有按键或鼠标按钮处于按下状态。</translation>
+    </message>
+    <message>
+        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
+        <translation>尚不支持向原生 Wayland 窗口输入，未输入任何内容。</translation>
+    </message>
+    <message>
+        <source>Typing into &quot;%1&quot;...</source>
+        <translation>正在向“%1”输入...</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: the previous window is gone.</source>
+        <translation>未输入任何内容：之前的窗口已不存在。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
+        <translation>未输入任何内容：“%1”没有获得键盘焦点。</translation>
+    </message>
+    <message>
+        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
+        <translation>此桌面环境不支持向之前的窗口输入，未输入任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: no window of another program was active before this one.</source>
+        <translation>未输入任何内容：在此窗口之前没有其他程序的窗口处于活动状态。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
+        <translation>未输入任何内容：此 Wayland 桌面环境不允许程序向其他窗口输入；帮助页面“Wayland and X11”说明了所需条件。</translation>
+    </message>
+    <message>
+        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
+        <translation>目标中的输入法正在组字；请将其切换为直接输入，然后重新拖放。</translation>
+    </message>
+    <message>
+        <source>Typing was stopped.</source>
+        <translation>输入已停止。</translation>
+    </message>
+    <message>
+        <source>The drag was cancelled; nothing was typed.</source>
+        <translation>拖动已取消，未输入任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Finding...</source>
+        <translation>正在查找...</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>无匹配项</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation>1 个匹配项</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n matches</source>
+        <translation>
+            <numerusform>%n 个匹配项</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IBusTextEngine</name>
+    <message>
+        <source>IBus could not be reached: %1</source>
+        <translation>无法连接 IBus：%1</translation>
+    </message>
+    <message>
+        <source>IBus did not start the typing engine</source>
+        <translation>IBus 未启动输入引擎</translation>
+    </message>
+    <message>
+        <source>IBus went away: %1</source>
+        <translation>IBus 已断开：%1</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>没有响应</translation>
+    </message>
+    <message>
+        <source>the typing engine is no longer active</source>
+        <translation>输入引擎已不再处于活动状态</translation>
+    </message>
+    <message>
+        <source>the field has no input method</source>
+        <translation>该输入框没有输入法</translation>
+    </message>
+    <message>
+        <source>typing was stopped</source>
+        <translation>输入已停止</translation>
+    </message>
+    <message>
+        <source>the field did not take the text from the input method</source>
+        <translation>该输入框没有接受来自输入法的文本</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFileError</name>
     <message>
         <source>the quote opened on this line is never closed</source>
         <translation>此行开始的引号始终没有闭合</translation>
@@ -163,91 +286,193 @@
     </message>
 </context>
 <context>
-    <name>FillingTexts</name>
+    <name>JournalLock</name>
     <message>
-        <source>Initializing...</source>
-        <translation>正在初始化...</translation>
+        <source>Cannot make the folder &quot;%1&quot;: %2</source>
+        <translation>无法创建文件夹“%1”：%2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to window.</source>
-        <translation>正在将“%1”发送到窗口。</translation>
+        <source>The folder &quot;%1&quot; cannot be read: %2</source>
+        <translation>无法读取文件夹“%1”：%2</translation>
     </message>
     <message>
-        <source>Sending &quot;%1&quot; to &quot;%2&quot;.</source>
-        <translation>正在将“%1”发送到“%2”。</translation>
+        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
+        <translation>文件夹“%1”不是此用户自己的文件夹</translation>
     </message>
     <message>
-        <source>Failed to get handle of window.</source>
-        <translation>无法获取窗口句柄。</translation>
+        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
+        <translation>文件夹“%1”不是私有的（模式 %2）</translation>
     </message>
     <message>
-        <source>Nothing was typed: the window under the pointer did not take the keyboard focus.</source>
-        <translation>未输入任何内容：指针下的窗口没有获得键盘焦点。</translation>
+        <source>Cannot open the lock &quot;%1&quot;: %2</source>
+        <translation>无法打开锁文件“%1”：%2</translation>
     </message>
     <message>
-        <source>Nothing was typed: keys or mouse buttons were still held down.</source>
-        <translation>未输入任何内容：仍有按键或鼠标按钮处于按下状态。</translation>
+        <source>a delivery of this program is using it</source>
+        <translation>本程序的一次输入正在使用它</translation>
     </message>
     <message>
-        <source>Typing into native Wayland windows is not supported yet; nothing was typed.</source>
-        <translation>尚不支持向原生 Wayland 窗口输入，未输入任何内容。</translation>
+        <source>a delivery that is still running holds it</source>
+        <translation>一次仍在进行的输入占用着它</translation>
     </message>
     <message>
-        <source>Typing into &quot;%1&quot;...</source>
-        <translation>正在向“%1”输入...</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: the previous window is gone.</source>
-        <translation>未输入任何内容：之前的窗口已不存在。</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: &quot;%1&quot; did not take the keyboard focus.</source>
-        <translation>未输入任何内容：“%1”没有获得键盘焦点。</translation>
-    </message>
-    <message>
-        <source>Typing into the previous window is not supported on this desktop; nothing was typed.</source>
-        <translation>此桌面环境不支持向之前的窗口输入，未输入任何内容。</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: no window of another program was active before this one.</source>
-        <translation>未输入任何内容：在此窗口之前没有其他程序的窗口处于活动状态。</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: this Wayland desktop offers programs no way to type into other windows; the help page Wayland and X11 says what it needs.</source>
-        <translation>未输入任何内容：此 Wayland 桌面环境不允许程序向其他窗口输入；帮助页面“Wayland and X11”说明了所需条件。</translation>
-    </message>
-    <message>
-        <source>An input method is composing in the target; switch it to direct input and drop again.</source>
-        <translation>目标中的输入法正在组字；请将其切换为直接输入，然后重新拖放。</translation>
-    </message>
-    <message>
-        <source>Typing was stopped.</source>
-        <translation>输入已停止。</translation>
-    </message>
-    <message>
-        <source>The drag was cancelled; nothing was typed.</source>
-        <translation>拖动已取消，未输入任何内容。</translation>
+        <source>its lock cannot be taken: %1</source>
+        <translation>无法获取其锁：%1</translation>
     </message>
 </context>
 <context>
-    <name>Finder</name>
+    <name>PortalBackend</name>
     <message>
-        <source>Finding...</source>
-        <translation>正在查找...</translation>
+        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
+        <translation>%1 输入在一个分隔符处停止；下次拖放时会再次请求权限。</translation>
     </message>
     <message>
-        <source>No matches</source>
-        <translation>无匹配项</translation>
+        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
+        <translation>%1 输入在“%2”之前停止；下次拖放时会再次请求权限。</translation>
     </message>
     <message>
-        <source>1 match</source>
-        <translation>1 个匹配项</translation>
+        <source>Typing stopped at a separator: %1.</source>
+        <translation>输入在一个分隔符处停止：%1。</translation>
+    </message>
+    <message>
+        <source>Typing stopped before “%1”: %2.</source>
+        <translation>输入在“%1”之前停止：%2。</translation>
+    </message>
+    <message>
+        <source>the field does not take text from the input method</source>
+        <translation>该输入框不接受来自输入法的文本</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
+        <translation>%1 未输入任何内容；下次拖放时会再次请求权限。</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
+        <translation>未输入任何内容：在此桌面环境中无法输入这些字符：%1。</translation>
+    </message>
+    <message>
+        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
+        <translation>此桌面环境的远程键盘会混淆大写字母和符号</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s keyboard layout could not be read</source>
+        <translation>无法读取桌面环境的键盘布局</translation>
+    </message>
+    <message>
+        <source>the desktop does not tell which of its keyboard layouts is in use</source>
+        <translation>桌面环境没有告知正在使用哪一个键盘布局</translation>
+    </message>
+    <message>
+        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
+        <translation>桌面环境只用第一个键盘布局输入，且未切换到该布局</translation>
+    </message>
+    <message>
+        <source>the keyboard layout has no key for %1</source>
+        <translation>键盘布局中没有 %1 对应的键</translation>
+    </message>
+    <message>
+        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
+        <translation>桌面环境用于输入的第一个键盘布局中没有 %1 对应的键</translation>
+    </message>
+    <message>
+        <source>Nothing was typed: %1, and %2.</source>
+        <translation>未输入任何内容：%1，而且%2。</translation>
+    </message>
+    <message>
+        <source>Start IBus and drop again.</source>
+        <translation>请启动 IBus，然后重新拖放。</translation>
     </message>
     <message numerus="yes">
-        <source>%n matches</source>
+        <source>%1 and %n more</source>
         <translation>
-            <numerusform>%n 个匹配项</numerusform>
+            <numerusform>%1 以及另外 %n 个</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>no input method runs</source>
+        <translation>没有正在运行的输入法</translation>
+    </message>
+</context>
+<context>
+    <name>PortalGlobalShortcut</name>
+    <message>
+        <source>The desktop cannot be asked for that key.</source>
+        <translation>无法向桌面环境申请该按键。</translation>
+    </message>
+    <message>
+        <source>There is no session bus to ask the desktop for a shortcut on.</source>
+        <translation>没有会话总线，无法向桌面环境申请快捷键。</translation>
+    </message>
+    <message>
+        <source>The desktop offers no global shortcuts (%1).</source>
+        <translation>桌面环境不提供全局快捷键（%1）。</translation>
+    </message>
+    <message>
+        <source>The shortcut was refused on the desktop.</source>
+        <translation>快捷键在桌面环境中被拒绝。</translation>
+    </message>
+    <message>
+        <source>The desktop made no session for a shortcut.</source>
+        <translation>桌面环境没有为快捷键创建会话。</translation>
+    </message>
+    <message>
+        <source>The desktop did not bind the shortcut.</source>
+        <translation>桌面环境没有绑定该快捷键。</translation>
+    </message>
+    <message>
+        <source>The desktop bound no keys to the picker.</source>
+        <translation>桌面环境没有为选取器绑定任何按键。</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
+        <translation>桌面环境的门户没有绑定该快捷键（%1）。</translation>
+    </message>
+    <message>
+        <source>The desktop ended the shortcut.</source>
+        <translation>桌面环境取消了该快捷键。</translation>
+    </message>
+</context>
+<context>
+    <name>PortalSession</name>
+    <message>
+        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
+        <translation>桌面环境拒绝了输入权限，未输入任何内容。下次拖放时会再次询问。</translation>
+    </message>
+    <message>
+        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
+        <translation>桌面环境未授予输入权限，未输入任何内容。下次拖放时会再次询问。</translation>
+    </message>
+    <message>
+        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
+        <translation>桌面环境没有提供远程输入门户（%1），未输入任何内容。</translation>
+    </message>
+    <message>
+        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
+        <translation>桌面环境未允许键盘和指针输入，未输入任何内容。下次拖放时会再次询问。</translation>
+    </message>
+    <message>
+        <source>The desktop ended the permission to type.</source>
+        <translation>桌面环境终止了输入权限。</translation>
+    </message>
+    <message>
+        <source>The desktop portal went away.</source>
+        <translation>桌面门户已断开。</translation>
+    </message>
+    <message>
+        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
+        <translation>现在已允许输入；由于指针在此期间移动过，未输入任何内容：请重新拖放。</translation>
+    </message>
+    <message>
+        <source>The desktop did not answer the request to type; nothing was typed.</source>
+        <translation>桌面环境没有响应输入请求，未输入任何内容。</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <translation>没有会话总线</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was typed; the next drop asks again.</source>
+        <translation>%1 未输入任何内容。下次拖放时会再次询问。</translation>
     </message>
 </context>
 <context>
@@ -293,6 +518,53 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>&quot;%1&quot; was reloaded: another program changed it.</source>
         <translation>已重新载入“%1”：另一个程序更改了它。</translation>
+    </message>
+</context>
+<context>
+    <name>StoreDatabase</name>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: %2</source>
+        <translation>无法使用存储“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
+        <translation>无法保存到存储“%1”：文件已损坏，已保持原样</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>Cannot open the store &quot;%1&quot;: %2</source>
+        <translation>无法打开存储“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read the store &quot;%1&quot;: %2</source>
+        <translation>无法读取存储“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
+        <translation>无法将更改保存到存储“%1”：%2</translation>
+    </message>
+    <message>
+        <source>the file is damaged (%1); it was left as it is</source>
+        <translation>文件已损坏（%1），已保持原样</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>it can&apos;t be written (%1)</source>
+        <translation>无法写入（%1）</translation>
+    </message>
+    <message>
+        <source>another program holds it locked</source>
+        <translation>另一个程序锁定了它</translation>
+    </message>
+    <message>
+        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
+        <translation>无法使用存储“%1”：文件已损坏（%2），已保持原样</translation>
     </message>
 </context>
 <context>
@@ -425,76 +697,6 @@ Take theirs: the list shows the group as the other program left it, and your cha
     </message>
 </context>
 <context>
-    <name>TIBusTextEngine</name>
-    <message>
-        <source>IBus could not be reached: %1</source>
-        <translation>无法连接 IBus：%1</translation>
-    </message>
-    <message>
-        <source>IBus did not start the typing engine</source>
-        <translation>IBus 未启动输入引擎</translation>
-    </message>
-    <message>
-        <source>IBus went away: %1</source>
-        <translation>IBus 已断开：%1</translation>
-    </message>
-    <message>
-        <source>no answer</source>
-        <translation>没有响应</translation>
-    </message>
-    <message>
-        <source>the typing engine is no longer active</source>
-        <translation>输入引擎已不再处于活动状态</translation>
-    </message>
-    <message>
-        <source>the field has no input method</source>
-        <translation>该输入框没有输入法</translation>
-    </message>
-    <message>
-        <source>typing was stopped</source>
-        <translation>输入已停止</translation>
-    </message>
-    <message>
-        <source>the field did not take the text from the input method</source>
-        <translation>该输入框没有接受来自输入法的文本</translation>
-    </message>
-</context>
-<context>
-    <name>TJournalLock</name>
-    <message>
-        <source>Cannot make the folder &quot;%1&quot;: %2</source>
-        <translation>无法创建文件夹“%1”：%2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; cannot be read: %2</source>
-        <translation>无法读取文件夹“%1”：%2</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not a folder of this user&apos;s own</source>
-        <translation>文件夹“%1”不是此用户自己的文件夹</translation>
-    </message>
-    <message>
-        <source>The folder &quot;%1&quot; is not private (mode %2)</source>
-        <translation>文件夹“%1”不是私有的（模式 %2）</translation>
-    </message>
-    <message>
-        <source>Cannot open the lock &quot;%1&quot;: %2</source>
-        <translation>无法打开锁文件“%1”：%2</translation>
-    </message>
-    <message>
-        <source>a delivery of this program is using it</source>
-        <translation>本程序的一次输入正在使用它</translation>
-    </message>
-    <message>
-        <source>a delivery that is still running holds it</source>
-        <translation>一次仍在进行的输入占用着它</translation>
-    </message>
-    <message>
-        <source>its lock cannot be taken: %1</source>
-        <translation>无法获取其锁：%1</translation>
-    </message>
-</context>
-<context>
     <name>TLongTextDialog</name>
     <message>
         <source>Edit Data</source>
@@ -514,161 +716,6 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>Find data or a group</source>
         <translation>查找数据或分组</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalBackend</name>
-    <message>
-        <source>%1 Typing stopped at a separator; the next drop asks for the permission again.</source>
-        <translation>%1 输入在一个分隔符处停止；下次拖放时会再次请求权限。</translation>
-    </message>
-    <message>
-        <source>%1 Typing stopped before “%2”; the next drop asks for the permission again.</source>
-        <translation>%1 输入在“%2”之前停止；下次拖放时会再次请求权限。</translation>
-    </message>
-    <message>
-        <source>Typing stopped at a separator: %1.</source>
-        <translation>输入在一个分隔符处停止：%1。</translation>
-    </message>
-    <message>
-        <source>Typing stopped before “%1”: %2.</source>
-        <translation>输入在“%1”之前停止：%2。</translation>
-    </message>
-    <message>
-        <source>the field does not take text from the input method</source>
-        <translation>该输入框不接受来自输入法的文本</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks for the permission again.</source>
-        <translation>%1 未输入任何内容；下次拖放时会再次请求权限。</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: these characters cannot be typed on this desktop: %1.</source>
-        <translation>未输入任何内容：在此桌面环境中无法输入这些字符：%1。</translation>
-    </message>
-    <message>
-        <source>this desktop&apos;s remote keyboard mixes up capitals and symbols</source>
-        <translation>此桌面环境的远程键盘会混淆大写字母和符号</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s keyboard layout could not be read</source>
-        <translation>无法读取桌面环境的键盘布局</translation>
-    </message>
-    <message>
-        <source>the desktop does not tell which of its keyboard layouts is in use</source>
-        <translation>桌面环境没有告知正在使用哪一个键盘布局</translation>
-    </message>
-    <message>
-        <source>the desktop types from its first keyboard layout only and did not switch to it</source>
-        <translation>桌面环境只用第一个键盘布局输入，且未切换到该布局</translation>
-    </message>
-    <message>
-        <source>the keyboard layout has no key for %1</source>
-        <translation>键盘布局中没有 %1 对应的键</translation>
-    </message>
-    <message>
-        <source>the desktop&apos;s first keyboard layout, the one it types with, has no key for %1</source>
-        <translation>桌面环境用于输入的第一个键盘布局中没有 %1 对应的键</translation>
-    </message>
-    <message>
-        <source>Nothing was typed: %1, and %2.</source>
-        <translation>未输入任何内容：%1，而且%2。</translation>
-    </message>
-    <message>
-        <source>Start IBus and drop again.</source>
-        <translation>请启动 IBus，然后重新拖放。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %n more</source>
-        <translation>
-            <numerusform>%1 以及另外 %n 个</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>no input method runs</source>
-        <translation>没有正在运行的输入法</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalGlobalShortcut</name>
-    <message>
-        <source>The desktop cannot be asked for that key.</source>
-        <translation>无法向桌面环境申请该按键。</translation>
-    </message>
-    <message>
-        <source>There is no session bus to ask the desktop for a shortcut on.</source>
-        <translation>没有会话总线，无法向桌面环境申请快捷键。</translation>
-    </message>
-    <message>
-        <source>The desktop offers no global shortcuts (%1).</source>
-        <translation>桌面环境不提供全局快捷键（%1）。</translation>
-    </message>
-    <message>
-        <source>The shortcut was refused on the desktop.</source>
-        <translation>快捷键在桌面环境中被拒绝。</translation>
-    </message>
-    <message>
-        <source>The desktop made no session for a shortcut.</source>
-        <translation>桌面环境没有为快捷键创建会话。</translation>
-    </message>
-    <message>
-        <source>The desktop did not bind the shortcut.</source>
-        <translation>桌面环境没有绑定该快捷键。</translation>
-    </message>
-    <message>
-        <source>The desktop bound no keys to the picker.</source>
-        <translation>桌面环境没有为选取器绑定任何按键。</translation>
-    </message>
-    <message>
-        <source>The desktop&apos;s portal did not bind the shortcut (%1).</source>
-        <translation>桌面环境的门户没有绑定该快捷键（%1）。</translation>
-    </message>
-    <message>
-        <source>The desktop ended the shortcut.</source>
-        <translation>桌面环境取消了该快捷键。</translation>
-    </message>
-</context>
-<context>
-    <name>TPortalSession</name>
-    <message>
-        <source>The permission to type was refused on the desktop; nothing was typed. The next drop asks again.</source>
-        <translation>桌面环境拒绝了输入权限，未输入任何内容。下次拖放时会再次询问。</translation>
-    </message>
-    <message>
-        <source>The desktop did not grant the permission to type; nothing was typed. The next drop asks again.</source>
-        <translation>桌面环境未授予输入权限，未输入任何内容。下次拖放时会再次询问。</translation>
-    </message>
-    <message>
-        <source>The desktop offers no remote input portal (%1); nothing was typed.</source>
-        <translation>桌面环境没有提供远程输入门户（%1），未输入任何内容。</translation>
-    </message>
-    <message>
-        <source>The desktop allowed no keyboard and pointer input; nothing was typed. The next drop asks again.</source>
-        <translation>桌面环境未允许键盘和指针输入，未输入任何内容。下次拖放时会再次询问。</translation>
-    </message>
-    <message>
-        <source>The desktop ended the permission to type.</source>
-        <translation>桌面环境终止了输入权限。</translation>
-    </message>
-    <message>
-        <source>The desktop portal went away.</source>
-        <translation>桌面门户已断开。</translation>
-    </message>
-    <message>
-        <source>Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.</source>
-        <translation>现在已允许输入；由于指针在此期间移动过，未输入任何内容：请重新拖放。</translation>
-    </message>
-    <message>
-        <source>The desktop did not answer the request to type; nothing was typed.</source>
-        <translation>桌面环境没有响应输入请求，未输入任何内容。</translation>
-    </message>
-    <message>
-        <source>no session bus</source>
-        <translation>没有会话总线</translation>
-    </message>
-    <message>
-        <source>%1 Nothing was typed; the next drop asks again.</source>
-        <translation>%1 未输入任何内容。下次拖放时会再次询问。</translation>
     </message>
 </context>
 <context>
@@ -730,142 +777,6 @@ Take theirs: the list shows the group as the other program left it, and your cha
     <message>
         <source>Failed to open the key of toolbar %1</source>
         <translation>无法打开工具栏 %1 的键</translation>
-    </message>
-</context>
-<context>
-    <name>TStoreDatabase</name>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: %2</source>
-        <translation>无法使用存储“%1”：%2</translation>
-    </message>
-    <message>
-        <source>Cannot save to the store &quot;%1&quot;: the file is damaged; it was left as it is</source>
-        <translation>无法保存到存储“%1”：文件已损坏，已保持原样</translation>
-    </message>
-    <message>
-        <source>out of memory</source>
-        <translation>内存不足</translation>
-    </message>
-    <message>
-        <source>Cannot open the store &quot;%1&quot;: %2</source>
-        <translation>无法打开存储“%1”：%2</translation>
-    </message>
-    <message>
-        <source>Cannot read the store &quot;%1&quot;: %2</source>
-        <translation>无法读取存储“%1”：%2</translation>
-    </message>
-    <message>
-        <source>Failed to save changes to the store &quot;%1&quot;: %2</source>
-        <translation>无法将更改保存到存储“%1”：%2</translation>
-    </message>
-    <message>
-        <source>the file is damaged (%1); it was left as it is</source>
-        <translation>文件已损坏（%1），已保持原样</translation>
-    </message>
-    <message>
-        <source>the disk is full</source>
-        <translation>磁盘已满</translation>
-    </message>
-    <message>
-        <source>it can&apos;t be written (%1)</source>
-        <translation>无法写入（%1）</translation>
-    </message>
-    <message>
-        <source>another program holds it locked</source>
-        <translation>另一个程序锁定了它</translation>
-    </message>
-    <message>
-        <source>Cannot use the store &quot;%1&quot;: the file is damaged (%2); it was left as it is</source>
-        <translation>无法使用存储“%1”：文件已损坏（%2），已保持原样</translation>
-    </message>
-</context>
-<context>
-    <name>TWaylandBackend</name>
-    <message>
-        <source>The connection to the Wayland compositor was lost.</source>
-        <translation>与 Wayland 合成器的连接已断开。</translation>
-    </message>
-    <message>
-        <source>Could not hand the keymap to the compositor.</source>
-        <translation>无法将键位映射交给合成器。</translation>
-    </message>
-    <message>
-        <source>Could not connect to the Wayland compositor.</source>
-        <translation>无法连接到 Wayland 合成器。</translation>
-    </message>
-    <message>
-        <source>No Wayland virtual input.</source>
-        <translation>没有 Wayland 虚拟输入。</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Backend</name>
-    <message>
-        <source>The keymap could not be read.</source>
-        <translation>无法读取键位映射。</translation>
-    </message>
-    <message>
-        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
-        <translation>键盘上没有可用于输入“%1”的空闲键。</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1: %2.</source>
-        <translation>无法在 %1 中记录要重新绑定的键：%2。</translation>
-    </message>
-    <message>
-        <source>Could not record the keys to be rebound in %1.</source>
-        <translation>无法在 %1 中记录要重新绑定的键。</translation>
-    </message>
-    <message>
-        <source>The connection to the X server was lost.</source>
-        <translation>与 X 服务器的连接已断开。</translation>
-    </message>
-    <message>
-        <source>The keyboard layout could not be read.</source>
-        <translation>无法读取键盘布局。</translation>
-    </message>
-    <message>
-        <source>Typing stopped: the keyboard focus left the window.</source>
-        <translation>输入已停止：键盘焦点离开了窗口。</translation>
-    </message>
-    <message>
-        <source>Could not open the X display &quot;%1&quot;.</source>
-        <translation>无法打开 X 显示“%1”。</translation>
-    </message>
-    <message>
-        <source>The X server has no XTEST extension.</source>
-        <translation>X 服务器没有 XTEST 扩展。</translation>
-    </message>
-    <message>
-        <source>The X server has no usable XKEYBOARD extension.</source>
-        <translation>X 服务器没有可用的 XKEYBOARD 扩展。</translation>
-    </message>
-    <message>
-        <source>No X display.</source>
-        <translation>没有 X 显示。</translation>
-    </message>
-    <message>
-        <source>The keyboard layout has no key for the separator.</source>
-        <translation>键盘布局中没有分隔符对应的键。</translation>
-    </message>
-    <message>
-        <source>The keyboard state could not be read.</source>
-        <translation>无法读取键盘状态。</translation>
-    </message>
-</context>
-<context>
-    <name>TX11Hotkey</name>
-    <message>
-        <source>There is no X display to take the shortcut on.</source>
-        <translation>没有可用于占用快捷键的 X 显示。</translation>
-    </message>
-    <message>
-        <source>The keyboard has no such key.</source>
-        <translation>键盘上没有这个键。</translation>
-    </message>
-    <message>
-        <source>Another program holds that shortcut.</source>
-        <translation>另一个程序已占用该快捷键。</translation>
     </message>
 </context>
 <context>
@@ -1703,6 +1614,95 @@ The list of &quot;%2&quot; can&apos;t be saved. Quit without saving it? %3</sour
     <message>
         <source>Still typing the last drop; nothing more was typed.</source>
         <translation>仍在输入上一次拖放的数据，未再输入其他内容。</translation>
+    </message>
+</context>
+<context>
+    <name>WaylandBackend</name>
+    <message>
+        <source>The connection to the Wayland compositor was lost.</source>
+        <translation>与 Wayland 合成器的连接已断开。</translation>
+    </message>
+    <message>
+        <source>Could not hand the keymap to the compositor.</source>
+        <translation>无法将键位映射交给合成器。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the Wayland compositor.</source>
+        <translation>无法连接到 Wayland 合成器。</translation>
+    </message>
+    <message>
+        <source>No Wayland virtual input.</source>
+        <translation>没有 Wayland 虚拟输入。</translation>
+    </message>
+</context>
+<context>
+    <name>X11Backend</name>
+    <message>
+        <source>The keymap could not be read.</source>
+        <translation>无法读取键位映射。</translation>
+    </message>
+    <message>
+        <source>The keyboard has no free key to type &quot;%1&quot;.</source>
+        <translation>键盘上没有可用于输入“%1”的空闲键。</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1: %2.</source>
+        <translation>无法在 %1 中记录要重新绑定的键：%2。</translation>
+    </message>
+    <message>
+        <source>Could not record the keys to be rebound in %1.</source>
+        <translation>无法在 %1 中记录要重新绑定的键。</translation>
+    </message>
+    <message>
+        <source>The connection to the X server was lost.</source>
+        <translation>与 X 服务器的连接已断开。</translation>
+    </message>
+    <message>
+        <source>The keyboard layout could not be read.</source>
+        <translation>无法读取键盘布局。</translation>
+    </message>
+    <message>
+        <source>Typing stopped: the keyboard focus left the window.</source>
+        <translation>输入已停止：键盘焦点离开了窗口。</translation>
+    </message>
+    <message>
+        <source>Could not open the X display &quot;%1&quot;.</source>
+        <translation>无法打开 X 显示“%1”。</translation>
+    </message>
+    <message>
+        <source>The X server has no XTEST extension.</source>
+        <translation>X 服务器没有 XTEST 扩展。</translation>
+    </message>
+    <message>
+        <source>The X server has no usable XKEYBOARD extension.</source>
+        <translation>X 服务器没有可用的 XKEYBOARD 扩展。</translation>
+    </message>
+    <message>
+        <source>No X display.</source>
+        <translation>没有 X 显示。</translation>
+    </message>
+    <message>
+        <source>The keyboard layout has no key for the separator.</source>
+        <translation>键盘布局中没有分隔符对应的键。</translation>
+    </message>
+    <message>
+        <source>The keyboard state could not be read.</source>
+        <translation>无法读取键盘状态。</translation>
+    </message>
+</context>
+<context>
+    <name>X11Hotkey</name>
+    <message>
+        <source>There is no X display to take the shortcut on.</source>
+        <translation>没有可用于占用快捷键的 X 显示。</translation>
+    </message>
+    <message>
+        <source>The keyboard has no such key.</source>
+        <translation>键盘上没有这个键。</translation>
+    </message>
+    <message>
+        <source>Another program holds that shortcut.</source>
+        <translation>另一个程序已占用该快捷键。</translation>
     </message>
 </context>
 </TS>

@@ -123,10 +123,10 @@ struct TRow {
 
 void focusByClick(TXSession &session, QPoint p)
 {
-    TX11Backend::TOptions options;
+    X11Backend::Options options;
     options.display = session.display();
-    TX11Backend clicker(options);
-    TDeliveryRequest request;
+    X11Backend clicker(options);
+    DeliveryRequest request;
     request.dropPoint = p;
     runDelivery(clicker, request, {});
 }
@@ -143,14 +143,14 @@ TTiming runOnce(TXSession &session, const QString &method, const QString &text)
         return run;
     qint64 askedNs = 0;
     if (method.startsWith(QLatin1String("engine"))) {
-        TX11Backend::TOptions options;
+        X11Backend::Options options;
         options.display = session.display();
-        options.speed = method.endsWith(QLatin1String("Slow")) ? TTypingSpeed::Slow : TTypingSpeed::Fastest;
-        TDeliveryRequest request;
+        options.speed = method.endsWith(QLatin1String("Slow")) ? TypingSpeed::Slow : TypingSpeed::Fastest;
+        DeliveryRequest request;
         request.texts = {text};
         request.dropPoint = terminal.center();
         request.speed = options.speed;
-        TFillingJob job([options](const TDeliveryRequest &) { return std::make_unique<TX11Backend>(options); });
+        FillingJob job([options](const DeliveryRequest &) { return std::make_unique<X11Backend>(options); });
         askedNs = nowNs();
         job.start(request);
         while (job.isRunning())
@@ -253,22 +253,22 @@ int gtkSettle(TXSession &session, int runs)
                                               QStringLiteral("--add-entry=A"), QStringLiteral("--add-entry=B"),
                                               QStringLiteral("--add-entry=C"), QStringLiteral("--separator=|")});
             const QRect dialog = session.waitForWindow(title, 30000);
-            TX11Backend::TOptions options;
+            X11Backend::Options options;
             options.display = session.display();
             options.settle.controlMs = settle;
             options.settle.bindMs = bindSettle;
             options.roundTripPerKey = perKey;
-            TDeliveryRequest request;
+            DeliveryRequest request;
             request.texts = texts;
             request.dropPoint = {dialog.right() - 100, dialog.top() + 54};
             {
-                TX11Backend backend(options);
+                X11Backend backend(options);
                 runDelivery(backend, request, {});
             }
             request.texts.clear();
             request.dropPoint = {dialog.right() - 49, dialog.bottom() - 25};
             {
-                TX11Backend backend(options);
+                X11Backend backend(options);
                 runDelivery(backend, request, {});
             }
             zenity->waitForFinished(10000);
@@ -281,21 +281,21 @@ int gtkSettle(TXSession &session, int runs)
 }
 
 // Passes everything on and notes when the last key went out.
-class TTimedBackend : public TInputBackend {
+class TTimedBackend : public InputBackend {
 public:
-    TTimedBackend(std::unique_ptr<TInputBackend> inner, QElapsedTimer &clock, qint64 &lastKeyNs)
+    TTimedBackend(std::unique_ptr<InputBackend> inner, QElapsedTimer &clock, qint64 &lastKeyNs)
         : m_inner(std::move(inner)), m_clock(clock), m_lastKeyNs(lastKeyNs)
     {
     }
-    TTarget findTarget(QPoint p) override { return m_inner->findTarget(p); }
+    Target findTarget(QPoint p) override { return m_inner->findTarget(p); }
     bool waitUntilInputIdle() override { return m_inner->waitUntilInputIdle(); }
     void click(QPoint p) override { m_inner->click(p); }
-    bool waitForFocus(const TTarget &t) override { return m_inner->waitForFocus(t); }
+    bool waitForFocus(const Target &t) override { return m_inner->waitForFocus(t); }
     bool bindAhead(const QString &allText) override { return m_inner->bindAhead(allText); }
     void setStopFlag(const std::atomic_bool *flag) override { m_inner->setStopFlag(flag); }
     bool prepare(const QString &allText) override { return m_inner->prepare(allText); }
     bool typeText(const QString &text) override { return noted(m_inner->typeText(text)); }
-    bool pressKey(TKey key) override { return noted(m_inner->pressKey(key)); }
+    bool pressKey(Key key) override { return noted(m_inner->pressKey(key)); }
     void finish() override { m_inner->finish(); }
     QString errorString() const override { return m_inner->errorString(); }
 
@@ -305,7 +305,7 @@ private:
         m_lastKeyNs = m_clock.nsecsElapsed();
         return ok;
     }
-    std::unique_ptr<TInputBackend> m_inner;
+    std::unique_ptr<InputBackend> m_inner;
     QElapsedTimer &m_clock;
     qint64 &m_lastKeyNs;
 };
@@ -323,21 +323,21 @@ TFormRun fillFormOnce(TXSession &session, const QStringList &texts, int leadMs)
     TZenityForm form(session, QStringLiteral("vellora-bench-form"), {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     if (!form.isReady())
         return run;
-    TX11Backend::TOptions options;
+    X11Backend::Options options;
     options.display = session.display();
-    TDeliveryRequest request;
+    DeliveryRequest request;
     request.texts = texts;
-    request.separator = TSeparator::tab();
+    request.separator = Separator::tab();
     request.dropPoint = form.firstEntry();
     QElapsedTimer clock;
     qint64 lastKey = 0;
     if (leadMs < 0) {
         clock.start();
-        TTimedBackend backend(std::make_unique<TX11Backend>(options), clock, lastKey);
+        TTimedBackend backend(std::make_unique<X11Backend>(options), clock, lastKey);
         runDelivery(backend, request, {});
     } else {
-        TFillingJob job([&](const TDeliveryRequest &) {
-            return std::make_unique<TTimedBackend>(std::make_unique<TX11Backend>(options), clock, lastKey);
+        FillingJob job([&](const DeliveryRequest &) {
+            return std::make_unique<TTimedBackend>(std::make_unique<X11Backend>(options), clock, lastKey);
         });
         job.prepare(texts, request.separator, request.speed);
         QThread::msleep(leadMs);
@@ -396,10 +396,10 @@ int inputMethodCost(TXSession &session, int runs)
     out << "input method look-up, none running | first, ms | each after, us: median (min-max) of " << runs * 1000
         << "\n";
     for (int run = 0; run < runs; ++run) {
-        TSessionInputMethods methods(session.display());
+        SessionInputMethods methods(session.display());
         QElapsedTimer timer;
         timer.start();
-        const bool direct = methods.switchToDirect({}) == TInputMethodSwitch::TResult::Direct;
+        const bool direct = methods.switchToDirect({}) == InputMethodSwitch::Result::Direct;
         const double firstMs = timer.nsecsElapsed() / 1e6;
         std::vector<double> after;
         for (int i = 0; i < 1000; ++i) {

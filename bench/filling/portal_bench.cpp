@@ -39,26 +39,26 @@ struct TRun {
 };
 
 template <class TDesktop, class TForm>
-TRun runOnce(TDesktop &desktop, TPortalSession &session, const TCase &c)
+TRun runOnce(TDesktop &desktop, PortalSession &session, const TCase &c)
 {
     TRun run;
     TForm form(desktop, QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
     if (!form.isReady() || !desktop.movePointerTo(form.entry(0)))
         return run;
-    TFillingJob job(portalBackendFactory(session, TPortalBackend::TOptions{}));
+    FillingJob job(portalBackendFactory(session, PortalBackend::Options{}));
     QElapsedTimer clock;
     qint64 firstSending = -1;
     qint64 typed = -1; // the status is emptied once the last key and commit went out
-    QObject::connect(&job, &TFillingJob::statusChanged, [&](const QString &text) {
+    QObject::connect(&job, &FillingJob::statusChanged, [&](const QString &text) {
         if (firstSending < 0 && text.startsWith(QLatin1String("Sending")))
             firstSending = clock.elapsed();
         else if (firstSending >= 0 && text.isEmpty())
             typed = clock.elapsed();
     });
-    QSignalSpy finished(&job, &TFillingJob::finished);
-    TDeliveryRequest request;
+    QSignalSpy finished(&job, &FillingJob::finished);
+    DeliveryRequest request;
     request.texts = c.texts;
-    request.separator = TSeparator::tab();
+    request.separator = Separator::tab();
     clock.start();
     job.start(request);
     if (!finished.wait(120000))
@@ -67,7 +67,7 @@ TRun runOnce(TDesktop &desktop, TPortalSession &session, const TCase &c)
     QStringList fields = c.texts;
     while (fields.size() < 4)
         fields << QString();
-    run.exact = finished.at(0).at(0).value<TDeliveryResult>().ok() && form.result() == fields.join(QLatin1Char('|'));
+    run.exact = finished.at(0).at(0).value<DeliveryResult>().ok() && form.result() == fields.join(QLatin1Char('|'));
     run.firstKeyMs = firstSending;
     const qsizetype chars = c.texts.join(QString()).size();
     run.charsPerSecond = typed > firstSending ? chars * 1000.0 / double(typed - firstSending) : 0;
@@ -75,7 +75,7 @@ TRun runOnce(TDesktop &desktop, TPortalSession &session, const TCase &c)
 }
 
 template <class TDesktop, class TForm>
-void measure(TDesktop &desktop, TPortalSession &session, const std::vector<TCase> &cases, int runs,
+void measure(TDesktop &desktop, PortalSession &session, const std::vector<TCase> &cases, int runs,
              const std::function<void(const TCase &)> &before = {})
 {
     out << QStringLiteral("%1 | %2 | %3 | %4\n").arg(QStringLiteral("text"), -22).arg(QStringLiteral("exact"), -7)
@@ -96,7 +96,7 @@ void measure(TDesktop &desktop, TPortalSession &session, const std::vector<TCase
     }
 }
 
-TRestoreTokenStore noTokens()
+RestoreTokenStore noTokens()
 {
     return {[] { return QString(); }, [](const QString &) {}};
 }
@@ -117,12 +117,12 @@ int gnome(int runs)
         return 1;
     }
     desktop.hostThisProcess();
-    TPortalSession session(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")), noTokens(), {});
+    PortalSession session(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")), noTokens(), {});
     // The approval, once, outside the timings.
     {
-        TFillingJob job(portalBackendFactory(session, TPortalBackend::TOptions{}));
-        QSignalSpy finished(&job, &TFillingJob::finished);
-        job.start(TDeliveryRequest{{QStringLiteral("x")}, TSeparator::tab(), {}, TTypingSpeed::Fastest});
+        FillingJob job(portalBackendFactory(session, PortalBackend::Options{}));
+        QSignalSpy finished(&job, &FillingJob::finished);
+        job.start(DeliveryRequest{{QStringLiteral("x")}, Separator::tab(), {}, TypingSpeed::Fastest});
         if (!desktop.approve() || !finished.wait(30000) || !session.isRunning()) {
             out << "the portal's approval failed\n";
             return 1;
@@ -151,7 +151,7 @@ int kde(int runs)
         return 1;
     }
     desktop.hostThisProcess();
-    TPortalSession session(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")), noTokens(), {});
+    PortalSession session(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")), noTokens(), {});
     out << "\nKDE Plasma, keysyms: " << runs << " runs each (median)\n";
     const QStringList asciiFields{QStringLiteral("Plain ASCII 39;Zq|X"), QStringLiteral("{Ok} \"Yes\" <No> ~ok"),
                                   QStringLiteral("MiXeD 2024: A+B=C?"), QStringLiteral("plain")};

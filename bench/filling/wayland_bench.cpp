@@ -76,10 +76,10 @@ public:
         timer.start();
         if (method == QLatin1String("engine")) {
             sender = std::thread([&] {
-                TWaylandBackend::TOptions options;
+                WaylandBackend::Options options;
                 options.display = m_session.socket();
-                TWaylandBackend backend(options);
-                TDeliveryRequest request;
+                WaylandBackend backend(options);
+                DeliveryRequest request;
                 request.texts = {text};
                 runDelivery(backend, request, {});
                 sent = true;

@@ -39,7 +39,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
         // a handler, which a debug build stops at.
         if (abortsOnEscapedStoreErrors())
             abortOn(receiver, event, e.what());
-        if (dynamic_cast<const EStoreUnavailable *>(&e))
+        if (dynamic_cast<const StoreUnavailable *>(&e))
             ReportUnavailableStore(activeWindow(), e.message());
         else
             ReportError(activeWindow(), e.message());

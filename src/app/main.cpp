@@ -98,7 +98,7 @@ int main(int argc, char **argv)
     // Before anything else touches the store or the keyboard: a second window would
     // write the store over the first's edits, and a second start would put back
     // keys the first is typing with.
-    TSingleInstance instance(TStoreDatabase::defaultPath());
+    TSingleInstance instance(StoreDatabase::defaultPath());
     const bool pick = hasOption(argc, argv, "--pick");
     switch (instance.claim(10000, pick)) {
     case TSingleInstance::TClaim::First:

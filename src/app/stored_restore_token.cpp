@@ -3,12 +3,12 @@
 #include "registry.h"
 #include "remote_input_settings.h"
 
-TRestoreTokenStore storedRestoreToken()
+RestoreTokenStore storedRestoreToken()
 {
-    TRestoreTokenStore tokens;
+    RestoreTokenStore tokens;
     tokens.load = [] {
         try {
-            return RemoteInputSettings::ReadRestoreToken();
+            return RemoteInputSettings::readRestoreToken();
         } catch (const ERegistryException &e) {
             qWarning("The kept permission to type could not be read: %s", e.what());
             return QString();
@@ -16,7 +16,7 @@ TRestoreTokenStore storedRestoreToken()
     };
     tokens.save = [](const QString &token) {
         try {
-            RemoteInputSettings::WriteRestoreToken(token);
+            RemoteInputSettings::writeRestoreToken(token);
         } catch (const ERegistryException &e) {
             // The user approves again next time; typing goes on.
             qWarning("The permission to type could not be kept: %s", e.what());

@@ -6,4 +6,4 @@
 
 // For a session on the application's thread, whose store it is. A token that
 // cannot be read or kept is warned about and typing goes on.
-TRestoreTokenStore storedRestoreToken();
+RestoreTokenStore storedRestoreToken();

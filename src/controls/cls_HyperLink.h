@@ -83,7 +83,7 @@ public:
     // popup item and the right button's popup; a label made without them has neither.
     void BeginLoading() { m_loading = true; }
     void Loaded();
-    bool IsLoading() const { return m_loading; }
+    bool isLoading() const { return m_loading; }
 
     // Opens the link, asking the three events on the way.
     void Click();

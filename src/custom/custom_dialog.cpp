@@ -23,7 +23,7 @@ public:
     using QValidator::QValidator;
     State validate(QString &input, int &pos) const override
     {
-        const QString first = FirstCodePoint(input);
+        const QString first = firstCodePoint(input);
         if (first.size() < input.size()) {
             input = first;
             pos = std::min<int>(pos, first.size());

@@ -12,25 +12,25 @@
 
 namespace {
 
-class TUnavailableBackend : public TInputBackend {
+class UnavailableBackend : public InputBackend {
 public:
-    TTarget findTarget(QPoint) override { return {TTargetKind::NoTyping, 0, 0}; }
+    Target findTarget(QPoint) override { return {TargetKind::NoTyping, 0, 0}; }
     bool waitUntilInputIdle() override { return false; }
     void click(QPoint) override {}
-    bool waitForFocus(const TTarget &) override { return false; }
+    bool waitForFocus(const Target &) override { return false; }
     bool prepare(const QString &) override { return false; }
     bool typeText(const QString &) override { return false; }
-    bool pressKey(TKey) override { return false; }
+    bool pressKey(Key) override { return false; }
     void finish() override {}
 };
 
 // Null unless the compositor offers both a virtual keyboard and a virtual pointer.
-std::unique_ptr<TInputBackend> wlrootsBackend(const TDeliveryRequest &request)
+std::unique_ptr<InputBackend> wlrootsBackend(const DeliveryRequest &request)
 {
 #ifdef VELLORA_WITH_WAYLAND
-    TWaylandBackend::TOptions options;
+    WaylandBackend::Options options;
     options.speed = request.speed;
-    auto wlroots = std::make_unique<TWaylandBackend>(options);
+    auto wlroots = std::make_unique<WaylandBackend>(options);
     if (wlroots->offersVirtualInput())
         return wlroots;
 #else
@@ -41,29 +41,29 @@ std::unique_ptr<TInputBackend> wlrootsBackend(const TDeliveryRequest &request)
 
 } // namespace
 
-std::unique_ptr<TInputBackend> unavailableBackend()
+std::unique_ptr<InputBackend> unavailableBackend()
 {
-    return std::make_unique<TUnavailableBackend>();
+    return std::make_unique<UnavailableBackend>();
 }
 
-TFillingJob::TBackendFactory platformBackendFactory(const QString &platformName,
-                                                    std::vector<TBackendCandidate> waylandFallbacks)
+FillingJob::BackendFactory platformBackendFactory(const QString &platformName,
+                                                  std::vector<BackendCandidate> waylandFallbacks)
 {
     if (!platformName.startsWith(QLatin1String("wayland")))
         return x11BackendFactory();
-    return [fallbacks = std::move(waylandFallbacks)](const TDeliveryRequest &request) -> std::unique_ptr<TInputBackend> {
+    return [fallbacks = std::move(waylandFallbacks)](const DeliveryRequest &request) -> std::unique_ptr<InputBackend> {
         if (auto wlroots = wlrootsBackend(request))
             return wlroots;
-        for (const TBackendCandidate &candidate : fallbacks)
+        for (const BackendCandidate &candidate : fallbacks)
             if (candidate.factory && (!candidate.offered || candidate.offered()))
                 return candidate.factory(request);
         return unavailableBackend();
     };
 }
 
-TFillingJob::TBackendFactory programBackendFactory(const QString &platformName, TRestoreTokenStore tokens)
+FillingJob::BackendFactory programBackendFactory(const QString &platformName, RestoreTokenStore tokens)
 {
-    std::vector<TBackendCandidate> fallbacks;
+    std::vector<BackendCandidate> fallbacks;
 #ifdef VELLORA_WITH_PORTAL
     fallbacks.push_back({remoteDesktopPortalOffered, portalBackendFactory(std::move(tokens))});
 #else
@@ -72,13 +72,13 @@ TFillingJob::TBackendFactory programBackendFactory(const QString &platformName, 
     return platformBackendFactory(platformName, std::move(fallbacks));
 }
 
-TGlobalShortcut *programGlobalShortcut(const QString &platformName, QObject *parent)
+GlobalShortcut *programGlobalShortcut(const QString &platformName, QObject *parent)
 {
     if (platformName == QLatin1String("xcb"))
-        return new TX11Hotkey({}, parent);
+        return new X11Hotkey({}, parent);
 #ifdef VELLORA_WITH_PORTAL
     if (platformName.startsWith(QLatin1String("wayland")))
-        return new TPortalGlobalShortcut(QDBusConnection::sessionBus(), parent);
+        return new PortalGlobalShortcut(QDBusConnection::sessionBus(), parent);
 #endif
     return nullptr;
 }

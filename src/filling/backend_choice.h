@@ -18,23 +18,23 @@
 #include "global_shortcut.h"
 #include "restore_token_store.h"
 
-struct TBackendCandidate {
+struct BackendCandidate {
     std::function<bool()> offered; // asked on the delivery's worker thread
-    TFillingJob::TBackendFactory factory;
+    FillingJob::BackendFactory factory;
 };
 
 // platformName: QGuiApplication::platformName() of the program.
-TFillingJob::TBackendFactory platformBackendFactory(const QString &platformName,
-                                                    std::vector<TBackendCandidate> waylandFallbacks = {});
+FillingJob::BackendFactory platformBackendFactory(const QString &platformName,
+                                                  std::vector<BackendCandidate> waylandFallbacks = {});
 
 // The program's choice: the desktop portal is the fallback on Wayland, and tokens
 // keep the user's approval of it between runs.
-TFillingJob::TBackendFactory programBackendFactory(const QString &platformName, TRestoreTokenStore tokens);
+FillingJob::BackendFactory programBackendFactory(const QString &platformName, RestoreTokenStore tokens);
 
 // A backend for a Wayland desktop that offers no way to type: every delivery
 // says so and types nothing.
-std::unique_ptr<TInputBackend> unavailableBackend();
+std::unique_ptr<InputBackend> unavailableBackend();
 
 // The picker's shortcut for the whole desktop: a key grab on X11, the desktop
 // portal on Wayland; null where the build has no way (the portal left out).
-TGlobalShortcut *programGlobalShortcut(const QString &platformName, QObject *parent);
+GlobalShortcut *programGlobalShortcut(const QString &platformName, QObject *parent);

@@ -7,21 +7,21 @@
 
 namespace {
 
-TDeliveryResult fail(TDeliveryOutcome outcome, const QString &message)
+DeliveryResult fail(DeliveryOutcome outcome, const QString &message)
 {
     return {outcome, message};
 }
 
 // One code point; an empty custom character types nothing.
-QString customSeparatorText(const TSeparator &separator)
+QString customSeparatorText(const Separator &separator)
 {
-    return FirstCodePoint(separator.custom);
+    return firstCodePoint(separator.custom);
 }
 
 // A drop of empty items only clicks: no input method needs to be asked.
-bool typesAnything(const TDeliveryRequest &request)
+bool typesAnything(const DeliveryRequest &request)
 {
-    if (request.texts.size() > 1 && request.separator.kind != TSeparator::TKind::None)
+    if (request.texts.size() > 1 && request.separator.kind != Separator::Kind::None)
         return true;
     return std::any_of(request.texts.begin(), request.texts.end(), [](const QString &t) { return !t.isEmpty(); });
 }
@@ -38,26 +38,26 @@ QString oneBreakPerLine(const QString &text)
     return out;
 }
 
-bool typeSeparator(TInputBackend &backend, const TSeparator &separator)
+bool typeSeparator(InputBackend &backend, const Separator &separator)
 {
     switch (separator.kind) {
-    case TSeparator::TKind::Tab: return backend.pressKey(TKey::Tab);
-    case TSeparator::TKind::Return: return backend.pressKey(TKey::Return);
-    case TSeparator::TKind::Space: return backend.pressKey(TKey::Space);
-    case TSeparator::TKind::Custom: {
+    case Separator::Kind::Tab: return backend.pressKey(Key::Tab);
+    case Separator::Kind::Return: return backend.pressKey(Key::Return);
+    case Separator::Kind::Space: return backend.pressKey(Key::Space);
+    case Separator::Kind::Custom: {
         const QString c = customSeparatorText(separator);
         return c.isEmpty() || backend.typeText(c);
     }
-    case TSeparator::TKind::None: return true;
+    case Separator::Kind::None: return true;
     }
     return true;
 }
 
 // Switches the input method back when the delivery ends, whichever way it ends.
-class TDirectInput {
+class DirectInput {
 public:
-    TDirectInput(TInputBackend &backend, TInputMethodSwitch *methods) : m_backend(backend), m_methods(methods) {}
-    ~TDirectInput()
+    DirectInput(InputBackend &backend, InputMethodSwitch *methods) : m_backend(backend), m_methods(methods) {}
+    ~DirectInput()
     {
         if (!m_switched)
             return;
@@ -65,29 +65,29 @@ public:
         m_backend.waitUntilTargetCaughtUp();
         m_methods->switchBack();
     }
-    TDirectInput(const TDirectInput &) = delete;
-    TDirectInput &operator=(const TDirectInput &) = delete;
+    DirectInput(const DirectInput &) = delete;
+    DirectInput &operator=(const DirectInput &) = delete;
 
-    bool begin(const TKeyboardLayout &layout)
+    bool begin(const KeyboardLayout &layout)
     {
         if (!m_methods)
             return true;
-        m_switched = m_methods->switchToDirect(layout) == TInputMethodSwitch::TResult::Direct;
+        m_switched = m_methods->switchToDirect(layout) == InputMethodSwitch::Result::Direct;
         return m_switched;
     }
 
 private:
-    TInputBackend &m_backend;
-    TInputMethodSwitch *m_methods;
+    InputBackend &m_backend;
+    InputMethodSwitch *m_methods;
     bool m_switched = false;
 };
 
 } // namespace
 
-QString plannedText(const TDeliveryRequest &request)
+QString plannedText(const DeliveryRequest &request)
 {
     QString all;
-    const QString custom = request.separator.kind == TSeparator::TKind::Custom
+    const QString custom = request.separator.kind == Separator::Kind::Custom
                                ? customSeparatorText(request.separator) : QString();
     for (qsizetype i = 0; i < request.texts.size(); ++i) {
         all += oneBreakPerLine(request.texts.at(i));
@@ -97,8 +97,8 @@ QString plannedText(const TDeliveryRequest &request)
     return all;
 }
 
-TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &request,
-                            const TStatusSink &status, const std::atomic_bool *stop)
+DeliveryResult runDelivery(InputBackend &backend, const DeliveryRequest &request,
+                           const StatusSink &status, const std::atomic_bool *stop)
 {
     const auto say = [&](const QString &text) {
         if (status)
@@ -114,35 +114,35 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
         const bool cancelled = stopped();
         const QString text = cancelled ? FillingTexts::cancelled() : why;
         say(text);
-        return fail(cancelled ? TDeliveryOutcome::Cancelled : TDeliveryOutcome::BackendError, text);
+        return fail(cancelled ? DeliveryOutcome::Cancelled : DeliveryOutcome::BackendError, text);
     };
 
-    using TStep = std::optional<TDeliveryResult>;
+    using Step = std::optional<DeliveryResult>;
     // A held Ctrl or button would turn the click and every key into something else.
-    const auto waitForIdleInput = [&]() -> TStep {
+    const auto waitForIdleInput = [&]() -> Step {
         const bool idle = backend.waitUntilInputIdle();
         if (stopped())
             return abort({});
         if (!idle) {
             say(FillingTexts::inputBusy());
-            return fail(TDeliveryOutcome::InputBusy, FillingTexts::inputBusy());
+            return fail(DeliveryOutcome::InputBusy, FillingTexts::inputBusy());
         }
         return std::nullopt;
     };
 
-    const auto clickTarget = [&]() -> TStep {
-        const TTarget target = backend.findTarget(request.dropPoint);
+    const auto clickTarget = [&]() -> Step {
+        const Target target = backend.findTarget(request.dropPoint);
         if (stopped())
             return abort({});
-        if (target.kind == TTargetKind::None)
-            return fail(TDeliveryOutcome::NoWindow, FillingTexts::noWindow());
-        if (target.kind == TTargetKind::NativeWayland || target.kind == TTargetKind::NoTyping) {
+        if (target.kind == TargetKind::None)
+            return fail(DeliveryOutcome::NoWindow, FillingTexts::noWindow());
+        if (target.kind == TargetKind::NativeWayland || target.kind == TargetKind::NoTyping) {
             const QString why =
-                target.kind == TTargetKind::NoTyping ? FillingTexts::noWaylandTyping() : FillingTexts::nativeWayland();
+                target.kind == TargetKind::NoTyping ? FillingTexts::noWaylandTyping() : FillingTexts::nativeWayland();
             say(why);
-            return fail(TDeliveryOutcome::NativeWayland, why);
+            return fail(DeliveryOutcome::NativeWayland, why);
         }
-        if (TStep busy = waitForIdleInput())
+        if (Step busy = waitForIdleInput())
             return busy;
         backend.click(request.dropPoint);
         if (stopped())
@@ -154,51 +154,51 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
         if (!focused) {
             backend.finish();
             say(FillingTexts::noFocus());
-            return fail(TDeliveryOutcome::NoFocus, FillingTexts::noFocus());
+            return fail(DeliveryOutcome::NoFocus, FillingTexts::noFocus());
         }
         return std::nullopt;
     };
 
     // The keys that ran the command are still down as it starts: they come up first.
-    const auto bringBack = [&]() -> TStep {
-        if (TStep busy = waitForIdleInput())
+    const auto bringBack = [&]() -> Step {
+        if (Step busy = waitForIdleInput())
             return busy;
         say(FillingTexts::initializing());
-        const TActivation activation = backend.activateWindow(request.window);
+        const Activation activation = backend.activateWindow(request.window);
         if (stopped())
             return abort({});
-        const auto refuse = [&](TDeliveryOutcome outcome, const QString &why) {
+        const auto refuse = [&](DeliveryOutcome outcome, const QString &why) {
             backend.finish();
             say(why);
             return fail(outcome, why);
         };
         switch (activation) {
-        case TActivation::Activated: break;
-        case TActivation::Gone: return refuse(TDeliveryOutcome::WindowGone, FillingTexts::windowGone());
-        case TActivation::NoFocus:
-            return refuse(TDeliveryOutcome::NoFocus, FillingTexts::windowRefusedFocus(request.windowTitle));
-        case TActivation::Unsupported: return refuse(TDeliveryOutcome::Unsupported, FillingTexts::cannotActivate());
+        case Activation::Activated: break;
+        case Activation::Gone: return refuse(DeliveryOutcome::WindowGone, FillingTexts::windowGone());
+        case Activation::NoFocus:
+            return refuse(DeliveryOutcome::NoFocus, FillingTexts::windowRefusedFocus(request.windowTitle));
+        case Activation::Unsupported: return refuse(DeliveryOutcome::Unsupported, FillingTexts::cannotActivate());
         }
         say(FillingTexts::typingInto(request.windowTitle));
         return std::nullopt;
     };
 
-    const auto atFocus = [&]() -> TStep {
-        if (TStep busy = waitForIdleInput())
+    const auto atFocus = [&]() -> Step {
+        if (Step busy = waitForIdleInput())
             return busy;
         say(FillingTexts::initializing());
         return std::nullopt;
     };
 
-    if (TStep failed = request.window ? bringBack() : request.atFocus ? atFocus() : clickTarget())
+    if (Step failed = request.window ? bringBack() : request.atFocus ? atFocus() : clickTarget())
         return *failed;
 
     // An engine that composes would turn the keys into candidates and preedit text.
-    TDirectInput directInput(backend, typesAnything(request) ? backend.inputMethods() : nullptr);
+    DirectInput directInput(backend, typesAnything(request) ? backend.inputMethods() : nullptr);
     if (!directInput.begin(backend.keyboardLayout())) {
         backend.finish();
         say(FillingTexts::inputMethodComposing());
-        return fail(TDeliveryOutcome::InputMethodComposing, FillingTexts::inputMethodComposing());
+        return fail(DeliveryOutcome::InputMethodComposing, FillingTexts::inputMethodComposing());
     }
     if (stopped())
         return abort({});
@@ -216,7 +216,7 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
             return abort(backend.errorString());
         if (remaining > 1 && (!typeSeparator(backend, request.separator) || stopped()))
             return abort(backend.errorString());
-        if (remaining > 1 && !sleepFor(TMs(request.pauseAfterSeparatorMs), stop))
+        if (remaining > 1 && !sleepFor(Milliseconds(request.pauseAfterSeparatorMs), stop))
             return abort({});
         --remaining;
     }
@@ -226,23 +226,23 @@ TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &requ
     return {};
 }
 
-TFillingJob::TFillingJob(TBackendFactory factory, QObject *parent)
+FillingJob::FillingJob(BackendFactory factory, QObject *parent)
     : QObject(parent), m_factory(std::move(factory))
 {
-    qRegisterMetaType<TDeliveryResult>();
+    qRegisterMetaType<DeliveryResult>();
 }
 
-TFillingJob::~TFillingJob()
+FillingJob::~FillingJob()
 {
     cancel();
     join();
 }
 
-bool TFillingJob::prepare(const QStringList &texts, const TSeparator &separator, TTypingSpeed speed)
+bool FillingJob::prepare(const QStringList &texts, const Separator &separator, TypingSpeed speed)
 {
     if (m_running.load())
         return false;
-    TDeliveryRequest plan;
+    DeliveryRequest plan;
     plan.texts = texts;
     plan.separator = separator;
     plan.speed = speed;
@@ -250,7 +250,7 @@ bool TFillingJob::prepare(const QStringList &texts, const TSeparator &separator,
     return true;
 }
 
-bool TFillingJob::start(const TDeliveryRequest &request)
+bool FillingJob::start(const DeliveryRequest &request)
 {
     {
         const std::lock_guard lock(m_mutex);
@@ -267,7 +267,7 @@ bool TFillingJob::start(const TDeliveryRequest &request)
     return true;
 }
 
-void TFillingJob::abandon()
+void FillingJob::abandon()
 {
     const std::lock_guard lock(m_mutex);
     if (!m_armed)
@@ -277,20 +277,20 @@ void TFillingJob::abandon()
     m_wake.notify_all();
 }
 
-void TFillingJob::cancel()
+void FillingJob::cancel()
 {
     const std::lock_guard lock(m_mutex);
     m_stop = true;
     m_wake.notify_all();
 }
 
-void TFillingJob::join()
+void FillingJob::join()
 {
     if (m_thread.joinable())
         m_thread.join();
 }
 
-void TFillingJob::launch(const TDeliveryRequest &plan, std::optional<TDeliveryRequest> drop)
+void FillingJob::launch(const DeliveryRequest &plan, std::optional<DeliveryRequest> drop)
 {
     join();
     m_stop = false;
@@ -304,7 +304,7 @@ void TFillingJob::launch(const TDeliveryRequest &plan, std::optional<TDeliveryRe
     m_thread = std::thread([this, plan] { work(plan); });
 }
 
-std::optional<TDeliveryRequest> TFillingJob::waitForDrop()
+std::optional<DeliveryRequest> FillingJob::waitForDrop()
 {
     std::unique_lock lock(m_mutex);
     m_wake.wait(lock, [this] { return m_drop || m_abandoned || m_stop.load(); });
@@ -314,10 +314,10 @@ std::optional<TDeliveryRequest> TFillingJob::waitForDrop()
     return m_drop;
 }
 
-void TFillingJob::work(const TDeliveryRequest &plan)
+void FillingJob::work(const DeliveryRequest &plan)
 {
     // The backend lives and dies on this thread: its X connection is its own.
-    std::unique_ptr<TInputBackend> backend = m_factory ? m_factory(plan) : nullptr;
+    std::unique_ptr<InputBackend> backend = m_factory ? m_factory(plan) : nullptr;
     bool boundAhead = false;
     {
         std::unique_lock lock(m_mutex);
@@ -327,10 +327,10 @@ void TFillingJob::work(const TDeliveryRequest &plan)
         backend->setStopFlag(&m_stop);
         backend->bindAhead(plannedText(plan));
     }
-    const std::optional<TDeliveryRequest> drop = waitForDrop();
-    std::optional<TDeliveryResult> result;
+    const std::optional<DeliveryRequest> drop = waitForDrop();
+    std::optional<DeliveryResult> result;
     if (drop && !backend)
-        result = TDeliveryResult{TDeliveryOutcome::BackendError, QStringLiteral("No input backend.")};
+        result = DeliveryResult{DeliveryOutcome::BackendError, QStringLiteral("No input backend.")};
     else if (drop)
         result = runDelivery(*backend, *drop, [this](const QString &text) { emit statusChanged(text); }, &m_stop);
     // What was bound ahead goes back also when the delivery stopped before its first step.

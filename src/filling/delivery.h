@@ -14,15 +14,15 @@
 #include "filling_types.h"
 #include "input_backend.h"
 
-using TStatusSink = std::function<void(const QString &)>;
+using StatusSink = std::function<void(const QString &)>;
 
 // Runs one delivery on the calling thread. Status texts go to status as they happen.
 // Once stop is raised nothing more is clicked, bound or typed.
-TDeliveryResult runDelivery(TInputBackend &backend, const TDeliveryRequest &request,
-                            const TStatusSink &status, const std::atomic_bool *stop = nullptr);
+DeliveryResult runDelivery(InputBackend &backend, const DeliveryRequest &request,
+                           const StatusSink &status, const std::atomic_bool *stop = nullptr);
 
 // Everything typed by one delivery, in order (texts and separators), used to plan key bindings.
-QString plannedText(const TDeliveryRequest &request);
+QString plannedText(const DeliveryRequest &request);
 
 // Runs deliveries on a worker thread with a backend of its own, so the GUI stays responsive.
 //
@@ -30,20 +30,20 @@ QString plannedText(const TDeliveryRequest &request);
 // binds the characters the layout lacks while the pointer still moves, so that
 // they have settled by the drop. start() then delivers at the drop point, and
 // abandon() ends a drag that types nothing. start() alone does both at once.
-class TFillingJob : public QObject {
+class FillingJob : public QObject {
     Q_OBJECT
 public:
     // Called on the worker thread; the request has no drop point when called by prepare().
-    using TBackendFactory = std::function<std::unique_ptr<TInputBackend>(const TDeliveryRequest &)>;
+    using BackendFactory = std::function<std::unique_ptr<InputBackend>(const DeliveryRequest &)>;
 
-    explicit TFillingJob(TBackendFactory factory, QObject *parent = nullptr);
-    ~TFillingJob() override;
+    explicit FillingJob(BackendFactory factory, QObject *parent = nullptr);
+    ~FillingJob() override;
 
     // At the start of a drag. False (and nothing done) while a delivery is still running.
-    bool prepare(const QStringList &texts, const TSeparator &separator, TTypingSpeed speed);
+    bool prepare(const QStringList &texts, const Separator &separator, TypingSpeed speed);
     // At the drop: hands the request to the prepared worker, or starts one. False
     // while a delivery is still running.
-    bool start(const TDeliveryRequest &request);
+    bool start(const DeliveryRequest &request);
     // The drag ended where nothing is typed: the keymap is put back, the worker
     // ends, and neither status nor finished is signalled.
     void abandon();
@@ -56,15 +56,15 @@ public:
 
 signals:
     void statusChanged(const QString &text);
-    void finished(const TDeliveryResult &result);
+    void finished(const DeliveryResult &result);
 
 private:
-    void launch(const TDeliveryRequest &plan, std::optional<TDeliveryRequest> drop);
-    void work(const TDeliveryRequest &plan);
+    void launch(const DeliveryRequest &plan, std::optional<DeliveryRequest> drop);
+    void work(const DeliveryRequest &plan);
     // Waits for the drop; empty when the drag was abandoned or stopped.
-    std::optional<TDeliveryRequest> waitForDrop();
+    std::optional<DeliveryRequest> waitForDrop();
 
-    TBackendFactory m_factory;
+    BackendFactory m_factory;
     std::thread m_thread;
     std::atomic_bool m_stop{false};
     std::atomic_bool m_running{false};
@@ -72,5 +72,5 @@ private:
     std::condition_variable m_wake;
     bool m_armed = false; // prepared, no drop yet
     bool m_abandoned = false;
-    std::optional<TDeliveryRequest> m_drop;
+    std::optional<DeliveryRequest> m_drop;
 };

@@ -16,11 +16,11 @@
 //   Slower  25 ms + 25 ms (about 20 characters a second)
 // The slower steps are for remote desktops and virtual machines that drop
 // keys arriving back to back.
-enum class TTypingSpeed { Fastest, Slow, Slower };
+enum class TypingSpeed { Fastest, Slow, Slower };
 
 // The first character of text as one code point: a surrogate pair stays whole, a
 // lone surrogate stands as it is. Empty for empty text.
-inline QString FirstCodePoint(const QString &text)
+inline QString firstCodePoint(const QString &text)
 {
     if (text.isEmpty())
         return {};
@@ -28,24 +28,24 @@ inline QString FirstCodePoint(const QString &text)
     return text.left(pair ? 2 : 1);
 }
 
-struct TSeparator {
-    enum class TKind { Tab, Return, Space, Custom, None };
-    TKind kind = TKind::Tab;
+struct Separator {
+    enum class Kind { Tab, Return, Space, Custom, None };
+    Kind kind = Kind::Tab;
     // Only for Custom: the first character (one code point) is typed; empty types nothing.
     QString custom;
 
-    static TSeparator tab() { return {TKind::Tab, {}}; }
-    static TSeparator returnKey() { return {TKind::Return, {}}; }
-    static TSeparator space() { return {TKind::Space, {}}; }
-    static TSeparator none() { return {TKind::None, {}}; }
-    static TSeparator customChar(const QString &c) { return {TKind::Custom, c}; }
+    static Separator tab() { return {Kind::Tab, {}}; }
+    static Separator returnKey() { return {Kind::Return, {}}; }
+    static Separator space() { return {Kind::Space, {}}; }
+    static Separator none() { return {Kind::None, {}}; }
+    static Separator customChar(const QString &c) { return {Kind::Custom, c}; }
 };
 
-struct TDeliveryRequest {
+struct DeliveryRequest {
     QStringList texts; // in list order
-    TSeparator separator;
+    Separator separator;
     QPoint dropPoint; // screen coordinates
-    TTypingSpeed speed = TTypingSpeed::Fastest;
+    TypingSpeed speed = TypingSpeed::Fastest;
     // Set: no click; this window is brought back and typed into where its focus is.
     std::uint32_t window = 0;
     // Set (and no window): no click either; typed into whatever holds the keyboard
@@ -57,7 +57,7 @@ struct TDeliveryRequest {
     int pauseAfterSeparatorMs = 0;
 };
 
-enum class TDeliveryOutcome {
+enum class DeliveryOutcome {
     Done,
     NoWindow,      // nothing under the pointer; the caller shows message() in a box
     NativeWayland, // pointer over a window we cannot reach, or no way to type on this desktop; said in the status text
@@ -70,13 +70,13 @@ enum class TDeliveryOutcome {
     BackendError,
 };
 
-struct TDeliveryResult {
-    TDeliveryOutcome outcome = TDeliveryOutcome::Done;
+struct DeliveryResult {
+    DeliveryOutcome outcome = DeliveryOutcome::Done;
     QString message; // empty when Done
-    bool ok() const { return outcome == TDeliveryOutcome::Done; }
+    bool ok() const { return outcome == DeliveryOutcome::Done; }
 };
 
-Q_DECLARE_METATYPE(TDeliveryResult)
+Q_DECLARE_METATYPE(DeliveryResult)
 
 namespace FillingTexts {
 // In the user's language; most are built on the delivery's worker thread, where

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-class TGlobalShortcut : public QObject {
+class GlobalShortcut : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;

@@ -12,36 +12,36 @@
 #include "input_method_switch.h"
 
 // NoTyping: the desktop lets no program type into other windows.
-enum class TTargetKind { None, Window, NativeWayland, NoTyping };
+enum class TargetKind { None, Window, NativeWayland, NoTyping };
 
-struct TTarget {
-    TTargetKind kind = TTargetKind::None;
+struct Target {
+    TargetKind kind = TargetKind::None;
     std::uint32_t window = 0;   // deepest window at the point
     std::uint32_t topLevel = 0; // its ancestor just below the root
 };
 
-enum class TKey { Tab, Return, Space };
+enum class Key { Tab, Return, Space };
 
-enum class TActivation { Activated, Gone, NoFocus, Unsupported };
+enum class Activation { Activated, Gone, NoFocus, Unsupported };
 
-class TInputBackend {
+class InputBackend {
 public:
-    virtual ~TInputBackend() = default;
+    virtual ~InputBackend() = default;
 
-    virtual TTarget findTarget(QPoint screenPoint) = 0;
+    virtual Target findTarget(QPoint screenPoint) = 0;
     // Bounded wait until no modifier key and no mouse button is held.
     virtual bool waitUntilInputIdle() = 0;
     virtual void click(QPoint screenPoint) = 0;
     // Bounded wait until the keyboard focus is inside the target's top level.
-    virtual bool waitForFocus(const TTarget &target) = 0;
+    virtual bool waitForFocus(const Target &target) = 0;
     // Brings back a top-level window of another program (as the window manager
     // knows it) and waits, bounded, until it holds the keyboard focus; the keys
     // that follow must stay inside it as after waitForFocus(). A backend that
     // can't raise windows says so.
-    virtual TActivation activateWindow(std::uint32_t window)
+    virtual Activation activateWindow(std::uint32_t window)
     {
         (void)window;
-        return TActivation::Unsupported;
+        return Activation::Unsupported;
     }
     // Before the target is known (while the pointer still moves): may bind what
     // allText needs, so that prepare() finds it in place and settled. finish()
@@ -50,14 +50,14 @@ public:
     // Everything the delivery is going to type, in order, before the first key.
     virtual bool prepare(const QString &allText) = 0;
     virtual bool typeText(const QString &text) = 0;
-    virtual bool pressKey(TKey key) = 0;
+    virtual bool pressKey(Key key) = 0;
     // Releases every key still down and puts back anything changed; safe to call twice.
     virtual void finish() = 0;
     virtual QString errorString() const { return {}; }
     // The input methods that see this backend's keys, switched for a delivery.
-    virtual TInputMethodSwitch *inputMethods() { return sessionInputMethodSwitch(); }
+    virtual InputMethodSwitch *inputMethods() { return sessionInputMethodSwitch(); }
     // The layout keys are typed with, to pick the keyboard engine; empty when unknown.
-    virtual TKeyboardLayout keyboardLayout() { return {}; }
+    virtual KeyboardLayout keyboardLayout() { return {}; }
     // Bounded wait until the target has handled every key sent so far. A backend
     // that cannot ask the target waits what an input method's round trips took
     // under load here (100 ms was enough, none was not).

@@ -9,27 +9,27 @@
 #include <QString>
 
 // The active keyboard layout, as XKB names it ("us", "de" with variant "nodeadkeys").
-struct TKeyboardLayout {
+struct KeyboardLayout {
     QString layout;
     QString variant;
 };
 
-class TInputMethodSwitch {
+class InputMethodSwitch {
 public:
-    enum class TResult {
+    enum class Result {
         Direct,   // keys arrive as typed, now or after the switch
         Refused,  // a framework composes and its state cannot be read or changed
     };
-    virtual ~TInputMethodSwitch() = default;
+    virtual ~InputMethodSwitch() = default;
     // Before the first key.
-    virtual TResult switchToDirect(const TKeyboardLayout &layout) = 0;
+    virtual Result switchToDirect(const KeyboardLayout &layout) = 0;
     // Puts back the engine switchToDirect() switched away from; safe to call twice.
     virtual void switchBack() = 0;
 };
 
 // The frameworks of this session, shared by every delivery of the process; null
 // in a build without input methods, where keys are typed as they are.
-TInputMethodSwitch *sessionInputMethodSwitch();
+InputMethodSwitch *sessionInputMethodSwitch();
 
 // Puts back an engine that a delivery had switched away from when the program
 // died before it could, when its journal may be obeyed (journal_guard.h). Call

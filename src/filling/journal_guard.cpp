@@ -15,10 +15,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-struct TJournalLock::TFile {
+struct JournalLock::File {
     QString path;
     int fd = -1;
-    ~TFile()
+    ~File()
     {
         if (fd >= 0)
             ::close(fd); // closing the last descriptor lets the flock go
@@ -29,9 +29,9 @@ namespace {
 
 std::mutex registryMutex;
 // The locks this process holds, by journal path.
-QHash<QString, std::weak_ptr<TJournalLock::TFile>> &registry()
+QHash<QString, std::weak_ptr<JournalLock::File>> &registry()
 {
-    static auto *const held = new QHash<QString, std::weak_ptr<TJournalLock::TFile>>;
+    static auto *const held = new QHash<QString, std::weak_ptr<JournalLock::File>>;
     return *held;
 }
 
@@ -44,17 +44,17 @@ bool privateFolder(const QString &dir, bool make, QString *why)
     if (make)
         QDir().mkpath(QFileInfo(dir).path());
     if (make && ::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-        *why = QCoreApplication::translate("TJournalLock", "Cannot make the folder \"%1\": %2").arg(dir, errnoText());
+        *why = QCoreApplication::translate("JournalLock", "Cannot make the folder \"%1\": %2").arg(dir, errnoText());
         return false;
     }
     struct stat st{};
     if (::lstat(name.constData(), &st) != 0) {
-        *why = QCoreApplication::translate("TJournalLock", "The folder \"%1\" cannot be read: %2")
+        *why = QCoreApplication::translate("JournalLock", "The folder \"%1\" cannot be read: %2")
                    .arg(dir, errnoText());
         return false;
     }
     if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) {
-        *why = QCoreApplication::translate("TJournalLock", "The folder \"%1\" is not a folder of this user's own")
+        *why = QCoreApplication::translate("JournalLock", "The folder \"%1\" is not a folder of this user's own")
                    .arg(dir);
         return false;
     }
@@ -63,7 +63,7 @@ bool privateFolder(const QString &dir, bool make, QString *why)
     // A writer makes its own folder private; a reader cannot know who wrote there while it was not.
     if (make && ::chmod(name.constData(), 0700) == 0)
         return true;
-    *why = QCoreApplication::translate("TJournalLock", "The folder \"%1\" is not private (mode %2)")
+    *why = QCoreApplication::translate("JournalLock", "The folder \"%1\" is not private (mode %2)")
                .arg(dir)
                .arg(st.st_mode & 07777, 0, 8);
     return false;
@@ -74,19 +74,19 @@ int openLockFile(const QString &journalPath, QString *why)
     const QString lockPath = journalPath + QStringLiteral(".lock");
     const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
-        *why = QCoreApplication::translate("TJournalLock", "Cannot open the lock \"%1\": %2")
+        *why = QCoreApplication::translate("JournalLock", "Cannot open the lock \"%1\": %2")
                    .arg(lockPath, errnoText());
     return fd;
 }
 
 // exclusive: a reader, which must not share a lock this process's delivery holds.
-std::shared_ptr<TJournalLock::TFile> takeLock(const QString &journalPath, bool share, QString *why)
+std::shared_ptr<JournalLock::File> takeLock(const QString &journalPath, bool share, QString *why)
 {
     const std::lock_guard guard(registryMutex);
     if (auto held = registry().value(journalPath).lock()) {
         if (share)
             return held;
-        *why = QCoreApplication::translate("TJournalLock", "a delivery of this program is using it");
+        *why = QCoreApplication::translate("JournalLock", "a delivery of this program is using it");
         return {};
     }
     const int fd = openLockFile(journalPath, why);
@@ -94,12 +94,12 @@ std::shared_ptr<TJournalLock::TFile> takeLock(const QString &journalPath, bool s
         return {};
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         *why = errno == EWOULDBLOCK
-            ? QCoreApplication::translate("TJournalLock", "a delivery that is still running holds it")
-            : QCoreApplication::translate("TJournalLock", "its lock cannot be taken: %1").arg(errnoText());
+            ? QCoreApplication::translate("JournalLock", "a delivery that is still running holds it")
+            : QCoreApplication::translate("JournalLock", "its lock cannot be taken: %1").arg(errnoText());
         ::close(fd);
         return {};
     }
-    auto file = std::make_shared<TJournalLock::TFile>();
+    auto file = std::make_shared<JournalLock::File>();
     file->path = journalPath;
     file->fd = fd;
     registry().insert(journalPath, file);
@@ -108,23 +108,23 @@ std::shared_ptr<TJournalLock::TFile> takeLock(const QString &journalPath, bool s
 
 } // namespace
 
-TJournalLock TJournalLock::forWriting(const QString &journalPath, QString *why)
+JournalLock JournalLock::forWriting(const QString &journalPath, QString *why)
 {
     QString ignored;
     QString &reason = why ? *why : ignored;
-    TJournalLock lock;
+    JournalLock lock;
     if (privateFolder(QFileInfo(journalPath).path(), true, &reason))
         lock.m_file = takeLock(journalPath, true, &reason);
     return lock;
 }
 
-TLeftoverJournal TLeftoverJournal::open(const QString &path, qint64 maxBytes)
+LeftoverJournal LeftoverJournal::open(const QString &path, qint64 maxBytes)
 {
-    TLeftoverJournal out;
+    LeftoverJournal out;
     struct stat st{};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return out;
-    out.state = TState::LeftAlone;
+    out.state = State::LeftAlone;
     QString why;
     if (!privateFolder(QFileInfo(path).path(), false, &why)) {
         noteJournal(path, QStringLiteral("left alone: %1").arg(why));
@@ -145,7 +145,7 @@ TLeftoverJournal TLeftoverJournal::open(const QString &path, qint64 maxBytes)
     if (fd < 0 || ::fstat(fd, &opened) != 0 || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev) {
         if (fd >= 0)
             ::close(fd);
-        out.state = TState::Absent;
+        out.state = State::Absent;
         return out;
     }
     out.content.resize(maxBytes + 1);
@@ -161,10 +161,10 @@ TLeftoverJournal TLeftoverJournal::open(const QString &path, qint64 maxBytes)
     if (got > maxBytes) {
         setJournalAside(path, QStringLiteral("larger than a delivery writes (%1 bytes at most)").arg(maxBytes));
         out.content.clear();
-        out.state = TState::Absent;
+        out.state = State::Absent;
         return out;
     }
-    out.state = TState::Obey;
+    out.state = State::Obey;
     return out;
 }
 

@@ -12,35 +12,35 @@
 // The lock of one journal. Handles of one process share it: the input-method
 // switch and the IBus engine of one delivery both hold it. Released with the
 // last handle.
-class TJournalLock {
+class JournalLock {
 public:
-    TJournalLock() = default;
+    JournalLock() = default;
     // Takes or shares the lock; not held (why says so) when another process
     // holds it or the folder is not this user's private one. Makes the folder.
-    static TJournalLock forWriting(const QString &journalPath, QString *why = nullptr);
+    static JournalLock forWriting(const QString &journalPath, QString *why = nullptr);
     bool held() const { return bool(m_file); }
     void release() { m_file.reset(); }
 
-    struct TFile; // the open lock file, in journal_guard.cpp
+    struct File; // the open lock file, in journal_guard.cpp
 
 private:
-    friend struct TLeftoverJournal;
-    std::shared_ptr<TFile> m_file;
+    friend struct LeftoverJournal;
+    std::shared_ptr<File> m_file;
 };
 
 // A journal found at start, checked and, when it may be obeyed, locked.
-struct TLeftoverJournal {
-    enum class TState {
+struct LeftoverJournal {
+    enum class State {
         Absent,
         Obey,     // content read; the lock is held until this goes
         LeftAlone // another user's, in a folder not private, or a live delivery's
     };
-    TState state = TState::Absent;
+    State state = State::Absent;
     QByteArray content;
-    TJournalLock lock;
+    JournalLock lock;
 
     // Reads at most maxBytes; a larger file is set aside (sets Absent).
-    static TLeftoverJournal open(const QString &path, qint64 maxBytes);
+    static LeftoverJournal open(const QString &path, qint64 maxBytes);
 };
 
 // A journal that cannot be obeyed goes to "<path>.rejected", with one message.

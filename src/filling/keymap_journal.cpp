@@ -54,22 +54,22 @@ QString displayJournalPath(const QString &stem, const QByteArray &display)
     return base + QStringLiteral("/vellora-manager/") + stem + QLatin1Char('-') + name;
 }
 
-bool writeKeymapJournal(const QString &path, const std::vector<TJournalEntry> &entries)
+bool writeKeymapJournal(const QString &path, const std::vector<JournalEntry> &entries)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return false;
     QTextStream out(&file);
-    for (const TJournalEntry &e : entries)
+    for (const JournalEntry &e : entries)
         out << e.keycode << ' ' << symsToText(e.original) << ' ' << symsToText(e.bound) << '\n';
     out.flush();
     return file.commit();
 }
 
-std::optional<std::vector<TJournalEntry>> parseKeymapJournal(const QByteArray &text)
+std::optional<std::vector<JournalEntry>> parseKeymapJournal(const QByteArray &text)
 {
-    std::vector<TJournalEntry> entries;
+    std::vector<JournalEntry> entries;
     if (text.isEmpty())
         return entries;
     if (!text.endsWith('\n'))
@@ -83,7 +83,7 @@ std::optional<std::vector<TJournalEntry>> parseKeymapJournal(const QByteArray &t
             return std::nullopt;
         bool ok = false;
         const uint kc = fields.at(0).toUInt(&ok);
-        TJournalEntry e;
+        JournalEntry e;
         if (!ok || kc < 8 || kc > 255 || !symsFromText(fields.at(1), e.original) || !symsFromText(fields.at(2), e.bound))
             return std::nullopt;
         // Only keys without symbols are ever rebound, each to one symbol.
@@ -97,10 +97,10 @@ std::optional<std::vector<TJournalEntry>> parseKeymapJournal(const QByteArray &t
     return entries;
 }
 
-std::vector<TJournalEntry> readKeymapJournal(const QString &path)
+std::vector<JournalEntry> readKeymapJournal(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return parseKeymapJournal(file.read(MaxKeymapJournalBytes + 1)).value_or(std::vector<TJournalEntry>{});
+    return parseKeymapJournal(file.read(MaxKeymapJournalBytes + 1)).value_or(std::vector<JournalEntry>{});
 }

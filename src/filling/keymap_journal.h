@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-struct TJournalEntry {
+struct JournalEntry {
     std::uint8_t keycode = 0;
     std::vector<std::uint32_t> original; // keysyms of the key before the delivery
     std::vector<std::uint32_t> bound;    // keysyms the delivery gave it
@@ -26,9 +26,9 @@ constexpr int MaxJournalEntries = 256 - 8;
 constexpr int MaxJournalSyms = 255; // keysyms per keycode, a byte in the protocol
 constexpr qint64 MaxKeymapJournalBytes = 256 * 1024;
 
-bool writeKeymapJournal(const QString &path, const std::vector<TJournalEntry> &entries);
+bool writeKeymapJournal(const QString &path, const std::vector<JournalEntry> &entries);
 // Nothing when the text is not what a delivery writes: a line that does not
 // parse, a key that had symbols before, more lines than keycodes.
-std::optional<std::vector<TJournalEntry>> parseKeymapJournal(const QByteArray &text);
+std::optional<std::vector<JournalEntry>> parseKeymapJournal(const QByteArray &text);
 // The file as parseKeymapJournal() reads it; empty when absent or unreadable.
-std::vector<TJournalEntry> readKeymapJournal(const QString &path);
+std::vector<JournalEntry> readKeymapJournal(const QString &path);

@@ -27,8 +27,8 @@ xkb_keysym_t keysymFor(char32_t cp)
     }
 }
 
-void TLayoutStrokes::build(xkb_keymap *keymap, xkb_layout_index_t group, std::uint8_t lockedMods,
-                           const std::vector<std::vector<std::uint8_t>> &modifierMap)
+void LayoutStrokes::build(xkb_keymap *keymap, xkb_layout_index_t group, std::uint8_t lockedMods,
+                          const std::vector<std::vector<std::uint8_t>> &modifierMap)
 {
     m_bySym.clear();
     m_byCodePoint.clear();
@@ -73,8 +73,8 @@ void TLayoutStrokes::build(xkb_keymap *keymap, xkb_layout_index_t group, std::ui
             const xkb_keysym_t sym = symAt(std::uint8_t(kc), mods);
             if (sym == XKB_KEY_NoSymbol || isKeypadSym(sym))
                 continue;
-            const TStroke stroke{std::uint8_t(kc), mods};
-            const auto better = [&](const TStroke &old) { return std::popcount(mods) < std::popcount(old.mods); };
+            const Stroke stroke{std::uint8_t(kc), mods};
+            const auto better = [&](const Stroke &old) { return std::popcount(mods) < std::popcount(old.mods); };
             if (auto s = m_bySym.find(sym); s == m_bySym.end() || better(s->second))
                 m_bySym[sym] = stroke;
             if (const char32_t cp = xkb_keysym_to_utf32(sym); isText(cp))
@@ -85,7 +85,7 @@ void TLayoutStrokes::build(xkb_keymap *keymap, xkb_layout_index_t group, std::ui
     xkb_state_unref(state);
 }
 
-const TStroke *TLayoutStrokes::find(char32_t cp) const
+const Stroke *LayoutStrokes::find(char32_t cp) const
 {
     if (isText(cp))
         if (auto p = m_byCodePoint.find(cp); p != m_byCodePoint.end())

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-struct TStroke {
+struct Stroke {
     std::uint8_t keycode = 0;
     std::uint8_t mods = 0;
 };
@@ -18,7 +18,7 @@ struct TStroke {
 // Tab and line breaks are typed as the keys they stand for.
 xkb_keysym_t keysymFor(char32_t cp);
 
-class TLayoutStrokes {
+class LayoutStrokes {
 public:
     // modifierMap: per modifier bit, the keycodes the server maps to it. Only keys
     // that are Shift, Level 3 or Level 5 in the layout are pressed as modifiers.
@@ -26,14 +26,14 @@ public:
                const std::vector<std::vector<std::uint8_t>> &modifierMap);
 
     // The stroke with the fewest modifiers, or null when no key of the layout types cp.
-    const TStroke *find(char32_t cp) const;
+    const Stroke *find(char32_t cp) const;
     // Defined for every modifier bit that find() returns strokes with.
     std::uint8_t modifierKey(std::uint8_t bit) const { return m_modifierKeys.at(bit); }
     std::uint8_t capsLockKey() const { return m_capsKey; }
 
 private:
-    std::unordered_map<xkb_keysym_t, TStroke> m_bySym;
-    std::unordered_map<char32_t, TStroke> m_byCodePoint;
+    std::unordered_map<xkb_keysym_t, Stroke> m_bySym;
+    std::unordered_map<char32_t, Stroke> m_byCodePoint;
     std::map<std::uint8_t, std::uint8_t> m_modifierKeys;
     std::uint8_t m_capsKey = 0;
 };

@@ -9,7 +9,7 @@
 
 // Called on the thread of the session that uses the token; load() gives an empty
 // token when none was kept, save() with an empty token forgets it.
-struct TRestoreTokenStore {
+struct RestoreTokenStore {
     std::function<QString()> load;
     std::function<void(const QString &)> save;
 };

@@ -11,9 +11,9 @@
 #include <atomic>
 #include <memory>
 
-class TTextInputMethod {
+class TextInputMethod {
 public:
-    virtual ~TTextInputMethod() = default;
+    virtual ~TextInputMethod() = default;
     // Becomes the active input method for one delivery. False, with *why, when
     // there is none to join or it refused.
     virtual bool begin(const std::atomic_bool *stop, QString *why) = 0;
@@ -32,9 +32,9 @@ public:
 };
 
 // What begin() says where no input method runs at all.
-inline QString noInputMethodRuns() { return QCoreApplication::translate("TPortalBackend", "no input method runs"); }
+inline QString noInputMethodRuns() { return QCoreApplication::translate("PortalBackend", "no input method runs"); }
 
 // The running IBus daemon of the display (empty: $WAYLAND_DISPLAY, else $DISPLAY);
 // an engine of the program's own is registered with it for each delivery. Null in
 // a build without input methods (input_methods/).
-std::unique_ptr<TTextInputMethod> ibusTextInputMethod(const QByteArray &display = {});
+std::unique_ptr<TextInputMethod> ibusTextInputMethod(const QByteArray &display = {});

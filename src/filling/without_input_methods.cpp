@@ -4,7 +4,7 @@
 #include "input_method_switch.h"
 #include "text_input_method.h"
 
-TInputMethodSwitch *sessionInputMethodSwitch()
+InputMethodSwitch *sessionInputMethodSwitch()
 {
     return nullptr;
 }
@@ -14,7 +14,7 @@ bool restoreLeftoverInputMethod(const QByteArray &)
     return false;
 }
 
-std::unique_ptr<TTextInputMethod> ibusTextInputMethod(const QByteArray &)
+std::unique_ptr<TextInputMethod> ibusTextInputMethod(const QByteArray &)
 {
     return nullptr;
 }

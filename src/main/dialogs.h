@@ -92,7 +92,7 @@ bool RunReportingErrors(QWidget *parent, Action &&action)
     try {
         action();
         return true;
-    } catch (const EStoreUnavailable &e) {
+    } catch (const StoreUnavailable &e) {
         ReportUnavailableStore(parent, e.message());
     } catch (const ERegistryException &e) {
         ReportError(parent, e.message());

@@ -14,7 +14,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 
-void TfrmMain::ConnectDragAndDrop(TFillingJob::TBackendFactory factory)
+void TfrmMain::ConnectDragAndDrop(FillingJob::BackendFactory factory)
 {
     m_ui.ltvData->onStartDrag = [this] { ltvDataStartDrag(m_ui.ltvData); };
     m_ui.tevGroups->onStartDrag = [this] { ltvDataStartDrag(m_ui.tevGroups); };
@@ -40,9 +40,9 @@ void TfrmMain::ltvDataStartDrag(QWidget *sender)
     m_typingDrag->run(sender);
 }
 
-TDeliveryRequest TfrmMain::dragRequest(const QWidget *source) const
+DeliveryRequest TfrmMain::dragRequest(const QWidget *source) const
 {
-    TDeliveryRequest request{DraggedTexts(source), CurrentSeparator(), {}, CurrentTypingSpeed()};
+    DeliveryRequest request{DraggedTexts(source), CurrentSeparator(), {}, CurrentTypingSpeed()};
     request.pauseAfterSeparatorMs = CurrentPauseBetweenFieldsMs();
     return request;
 }
@@ -94,7 +94,7 @@ void TfrmMain::tevGroupsDragDrop(QTreeWidgetItem *target)
     RunReportingErrors(this, [&] {
         qsizetype moved = 0;
         try {
-            GroupStore::AppendDataToGroup(GroupPath(target), m_ui.ltvData->selectedTexts(), moved);
+            GroupStore::AppendDataToGroup(groupPath(target), m_ui.ltvData->selectedTexts(), moved);
         } catch (const ERegistryException &) {
             m_ui.ltvData->deleteSelected(moved);
             throw;

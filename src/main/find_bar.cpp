@@ -104,7 +104,7 @@ QString TFindMatchesModel::takeError()
     return std::exchange(m_error, QString());
 }
 
-void TFindMatchesModel::updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent)
+void TFindMatchesModel::updateGroup(const GroupPath &path, const QStringList &items, bool wasCurrent)
 {
     dropRows();
     m_shared->updateGroup(path, items, wasCurrent);
@@ -112,7 +112,7 @@ void TFindMatchesModel::updateGroup(const TGroupPath &path, const QStringList &i
 
 void TFindMatchesModel::search(const QString &text, bool indexChanged)
 {
-    const QString folded = TFindIndex::Fold(text);
+    const QString folded = FindIndex::Fold(text);
     // A longer query only ever keeps rows of the shorter one it extends.
     const bool narrower = !indexChanged && m_complete && !m_folded.isEmpty() && folded.contains(m_folded);
     beginResetModel();
@@ -154,7 +154,7 @@ void TFindMatchesModel::fillSome()
     if (m_folded.isEmpty()) {
         if (m_groupsWhenEmpty) {
             std::vector<int> groups;
-            const std::vector<TFindIndex::TEntry> &entries = m_library->Entries();
+            const std::vector<FindIndex::Entry> &entries = m_library->Entries();
             for (size_t i = 0; i < entries.size(); ++i)
                 if (entries[i].item < 0)
                     groups.push_back(int(i));
@@ -168,7 +168,7 @@ void TFindMatchesModel::fillSome()
         emit filled();
         return;
     }
-    const std::vector<TFindIndex::TEntry> &entries = m_library->Entries();
+    const std::vector<FindIndex::Entry> &entries = m_library->Entries();
     const size_t end = m_allCandidates ? entries.size() : m_candidates.size();
     std::vector<int> found;
     while (m_next < end) {
@@ -210,8 +210,8 @@ QVariant TFindMatchesModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || size_t(index.row()) >= m_rows.size())
         return {};
-    const TFindIndex::TEntry &found = entry(index.row());
-    const TFindIndex::TGroup &group = m_library->Groups()[size_t(found.group)];
+    const FindIndex::Entry &found = entry(index.row());
+    const FindIndex::Group &group = m_library->Groups()[size_t(found.group)];
     const bool groupRow = found.item < 0;
     if (role == Qt::DisplayRole) {
         if (index.column() == 0)

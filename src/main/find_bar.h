@@ -30,13 +30,13 @@ public:
     explicit TFindMatchesModel(QObject *parent = nullptr);
     ~TFindMatchesModel() override;
 
-    const TFindIndex &library() const { return *m_library; }
+    const FindIndex &library() const { return *m_library; }
     // Takes the shared index's latest reading, or has it read the library again
     // when the store has changed since (the search then waits for it); true if
     // the index is another one now or is being read.
     bool refreshLibrary();
-    // See TFindIndex::UpdateGroup. The rows are dropped; search again after it.
-    void updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent);
+    // See FindIndex::updateGroup. The rows are dropped; search again after it.
+    void updateGroup(const GroupPath &path, const QStringList &items, bool wasCurrent);
     // The shared index, which the next search takes, is current.
     bool libraryIsCurrent() const;
 
@@ -49,7 +49,7 @@ public:
     bool isFilling() const;
     // The store error that ended the last search, if any; asking clears it.
     QString takeError();
-    const TFindIndex::TEntry &entry(int row) const { return m_library->Entries()[size_t(m_rows[size_t(row)])]; }
+    const FindIndex::Entry &entry(int row) const { return m_library->Entries()[size_t(m_rows[size_t(row)])]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -67,7 +67,7 @@ private:
     void readingFailed(const QString &message);
 
     std::shared_ptr<TSharedFindIndex> m_shared;
-    std::shared_ptr<const TFindIndex> m_library;
+    std::shared_ptr<const FindIndex> m_library;
     // The search waits for the shared index's reading.
     bool m_waiting = false;
     QString m_error;

@@ -49,7 +49,7 @@ void TfrmMain::SaveShownGroupInto(TFindMatchesModel *index)
     // Saved as leaving the group saves it.
     tevGroupsChanging(shown);
     // The index takes the saved list as it is, rather than reading the library again.
-    index->updateGroup(GroupPath(shown), DataItems(), indexCurrent);
+    index->updateGroup(groupPath(shown), DataItems(), indexCurrent);
 }
 
 void TfrmMain::saveListInto(TFindMatchesModel *index)
@@ -66,7 +66,7 @@ void TfrmMain::findingChanged(bool finding)
     ltvDataChange();
 }
 
-void TfrmMain::goTo(const TGroupPath &path, int item, const QString &text)
+void TfrmMain::goTo(const GroupPath &path, int item, const QString &text)
 {
     QTreeWidgetItem *node = GroupNode(m_ui.tevGroups, path);
     if (!node) {

@@ -111,9 +111,9 @@ void Finder::goToFound()
         at = m_found->index(0, 0);
     if (!at.isValid())
         return;
-    const TFindIndex::TEntry found = m_found->entry(at.row());
-    const TFindIndex::TGroup &group = m_found->library().Groups()[size_t(found.group)];
-    const TGroupPath path = group.path;
+    const FindIndex::Entry found = m_found->entry(at.row());
+    const FindIndex::Group &group = m_found->library().Groups()[size_t(found.group)];
+    const GroupPath path = group.path;
     const QString text = found.item < 0 ? QString() : group.items.at(found.item);
     close();
     m_goingToFound = true;
@@ -128,8 +128,8 @@ QStringList Finder::foundTexts() const
     for (int row = 0; row < m_found->rowCount(); ++row) {
         if (!selection->isRowSelected(row, {}))
             continue;
-        const TFindIndex::TEntry &found = m_found->entry(row);
-        const TFindIndex::TGroup &group = m_found->library().Groups()[size_t(found.group)];
+        const FindIndex::Entry &found = m_found->entry(row);
+        const FindIndex::Group &group = m_found->library().Groups()[size_t(found.group)];
         if (found.item < 0)
             texts += group.items;
         else

@@ -29,7 +29,7 @@ public:
         virtual void findingChanged(bool finding) = 0;
         // Selects the group at `path` and in it the item `item` (none when -1),
         // which held `text` when it was found.
-        virtual void goTo(const TGroupPath &path, int item, const QString &text) = 0;
+        virtual void goTo(const GroupPath &path, int item, const QString &text) = 0;
         // The find bar was closed by the user: the data list takes the keys.
         virtual void focusList() = 0;
         virtual void foundSelectionChanged() = 0;

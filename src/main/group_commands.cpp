@@ -82,7 +82,7 @@ bool TfrmMain::tevGroupsEdited(QTreeWidgetItem *node, QString &text)
         return false;
     }
     // A rename the store refuses (it stays as it was) keeps the old name too.
-    if (!RunReportingErrors(this, [&] { GroupStore::RenameGroupKey(GroupPath(node), text); }))
+    if (!RunReportingErrors(this, [&] { GroupStore::RenameGroupKey(groupPath(node), text); }))
         return false;
     //: The caption above the list: the data of the group %1.
     m_ui.pnlDataView->setCaption(tr("Data in %1").arg(text));
@@ -180,7 +180,7 @@ void TfrmMain::mitDeleteGroupClick()
         if (m_ui.mitConfirmDelete->isChecked() && !TDialogs::current().confirm(this, question))
             return;
         // A store error ends the command here, with the node still in the tree.
-        GroupStore::DeleteGroupKey(GroupPath(selected));
+        GroupStore::DeleteGroupKey(groupPath(selected));
         QTreeWidgetItem *parent = selected->parent();
         const QList<QTreeWidgetItem *> siblings = siblingsOf(m_ui.tevGroups, parent);
         const qsizetype at = siblings.indexOf(selected);

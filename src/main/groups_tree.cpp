@@ -144,7 +144,7 @@ void TGroupsTree::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHin
         focusNextPrevChild(*forwards);
 }
 
-TGroupPath groupPathOf(const QTreeWidgetItem *node)
+GroupPath groupPathOf(const QTreeWidgetItem *node)
 {
     if (!node)
         return {};

@@ -11,7 +11,7 @@
 #include "group_store.h"
 
 // A node's group: its name under its parent's, if any.
-TGroupPath groupPathOf(const QTreeWidgetItem *node);
+GroupPath groupPathOf(const QTreeWidgetItem *node);
 
 class TGroupsTree : public QTreeWidget {
     Q_OBJECT

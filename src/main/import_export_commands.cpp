@@ -68,11 +68,11 @@ QString itemCount(qsizetype count)
 constexpr qsizetype CsvPreviewRows = 3;
 
 // The texts as the items of the group named after the file; the group's name.
-QString importGroup(QWidget *parent, const QString &path, const QList<TImportItem> &items)
+QString importGroup(QWidget *parent, const QString &path, const QList<ImportItem> &items)
 {
     const std::unique_ptr<TProgressBox> progress =
         TDialogs::current().openProgress(parent, TfrmMain::tr("Importing \"%1\"...").arg(QFileInfo(path).fileName()));
-    return GroupImport::Write(GroupImport::GroupName(path), items,
+    return GroupImport::Write(GroupImport::groupName(path), items,
                               [&](qsizetype done, qsizetype total) { return progress->advance(done, total); });
 }
 
@@ -113,7 +113,7 @@ void TfrmMain::mitExportGroupClick()
         return;
     SaveShownGroup();
     // Its subgroups are keys below its own, and go with it.
-    ExportKey(GroupStore::GroupKeyPath(GroupPath(node)), tr("Export Group"), fileNameFor(node->text(0)));
+    ExportKey(GroupStore::groupKeyPath(groupPath(node)), tr("Export Group"), fileNameFor(node->text(0)));
 }
 
 void TfrmMain::ExportKey(const QString &key, const QString &caption, const QString &suggested)
@@ -140,7 +140,7 @@ void TfrmMain::mitExportGroupCsvClick()
     m_fileFolder = QFileInfo(*path).absolutePath();
     // Its own items only: a CSV file holds one group.
     QStringList items;
-    GroupStore::LoadGroupData(GroupPath(node), items);
+    GroupStore::LoadGroupData(groupPath(node), items);
     QList<QStringList> records;
     records.reserve(items.size());
     for (const QString &item : std::as_const(items))
@@ -169,9 +169,9 @@ void TfrmMain::mitImportClick()
             break;
         }
         case TImportKind::Csv: {
-            const QList<TCsvRecord> records = CsvFile::Parse(file);
+            const QList<CsvRecord> records = CsvFile::Parse(file);
             TCsvColumnChoice choice;
-            if (const qsizetype columns = CsvFile::ColumnCount(records); columns > 1) {
+            if (const qsizetype columns = CsvFile::columnCount(records); columns > 1) {
                 QList<QStringList> firstRows;
                 for (qsizetype i = 0; i < std::min(records.size(), CsvPreviewRows); ++i)
                     firstRows.append(records.at(i).fields);
@@ -181,13 +181,13 @@ void TfrmMain::mitImportClick()
                     return;
                 choice = *chosen;
             }
-            const QList<TImportItem> items = CsvFile::Column(records, choice.column, choice.firstRowNamesColumns);
+            const QList<ImportItem> items = CsvFile::Column(records, choice.column, choice.firstRowNamesColumns);
             group = importGroup(this, *path, items);
             report = tr("Imported \"%1\" into the group \"%2\": %3.").arg(name, group, itemCount(items.size()));
             break;
         }
         case TImportKind::Snippets: {
-            const TSnippets snippets = SnippetFile::Parse(file);
+            const Snippets snippets = SnippetFile::Parse(file);
             group = importGroup(this, *path, snippets.items);
             report = tr("Imported \"%1\" into the group \"%2\": %3.").arg(name, group, itemCount(snippets.items.size()));
             if (snippets.leftOut == 1)
@@ -197,12 +197,12 @@ void TfrmMain::mitImportClick()
             break;
         }
         }
-    } catch (const EImportFileError &e) {
+    } catch (const ImportFileError &e) {
         TDialogs::current().showError(
             this, tr("\"%1\" was not imported, as line %2 is wrong: %3. Nothing was changed.")
                       .arg(name).arg(e.line()).arg(e.reason()));
         return;
-    } catch (const ERegImportCancelled &e) {
+    } catch (const RegImportCancelled &e) {
         m_ui.stbManager->setPanelText(0, e.message());
         return;
     }
@@ -215,7 +215,7 @@ void TfrmMain::mitImportClick()
 void TfrmMain::ReloadTree()
 {
     // The shown list was saved before the import: the store's data now replace it.
-    const TGroupPath shown = GroupPath(m_ui.tevGroups->currentItem());
+    const GroupPath shown = groupPath(m_ui.tevGroups->currentItem());
     {
         const QSignalBlocker quiet(m_ui.tevGroups);
         m_ui.tevGroups->clear();

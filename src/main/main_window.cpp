@@ -31,7 +31,7 @@ void SetNodeImage(QTreeWidgetItem *node, int image)
     node->setIcon(0, Icons::groupImage(image));
 }
 
-TfrmMain::TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent) : QMainWindow(parent)
+TfrmMain::TfrmMain(FillingJob::BackendFactory factory, QWidget *parent) : QMainWindow(parent)
 {
     m_ui.setupUi(this);
     m_shownGroup = std::make_unique<ShownGroup>(m_ui.ltvData, this, static_cast<ShownGroup::Host &>(*this));
@@ -95,12 +95,12 @@ TfrmMain::~TfrmMain()
     m_ui.ltvData->onEditing = nullptr;
 }
 
-TGroupPath TfrmMain::GroupPath(const QTreeWidgetItem *node)
+GroupPath TfrmMain::groupPath(const QTreeWidgetItem *node)
 {
     return groupPathOf(node);
 }
 
-QTreeWidgetItem *TfrmMain::GroupNode(const QTreeWidget *tree, const TGroupPath &path)
+QTreeWidgetItem *TfrmMain::GroupNode(const QTreeWidget *tree, const GroupPath &path)
 {
     if (path.isEmpty())
         return nullptr;
@@ -163,10 +163,10 @@ void TfrmMain::FormShow()
     m_ui.splGroupsData->setHandleWidth(m_ui.mitViewGroupsTree->isChecked() ? 5 : 0);
 }
 
-void TfrmMain::LoadTree(const QList<TGroupTreeNode> &tree)
+void TfrmMain::LoadTree(const QList<GroupTreeNode> &tree)
 {
     const QSignalBlocker noSorting(m_ui.tevGroups);
-    for (const TGroupTreeNode &group : tree) {
+    for (const GroupTreeNode &group : tree) {
         auto *node = new QTreeWidgetItem(m_ui.tevGroups, {group.name});
         node->setFlags(node->flags() | Qt::ItemIsEditable);
         SetNodeImage(node, group.imageIndex);
@@ -232,7 +232,7 @@ void TfrmMain::tevGroupsChanging(QTreeWidgetItem *previous)
     m_ui.ltvData->endEdit();
     // A group being deleted must not get its key back.
     if (previous && previous != m_deletingNode && m_shownGroup->maySave(previous, true))
-        GroupStore::SaveGroupData(GroupPath(previous), DataItems());
+        GroupStore::SaveGroupData(groupPath(previous), DataItems());
 }
 
 void TfrmMain::tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previous)
@@ -262,7 +262,7 @@ bool TfrmMain::FormCloseQuery()
     if (!selected || !m_shownGroup->maySave(selected, true))
         return true;
     try {
-        GroupStore::SaveGroupData(GroupPath(selected), DataItems());
+        GroupStore::SaveGroupData(groupPath(selected), DataItems());
         return true;
     } catch (const ERegistryException &e) {
         // One question, so that a store that can't take the save never keeps the
@@ -320,7 +320,7 @@ void TfrmMain::SaveWithoutQuestions()
                                        "program changed it.")
                                         .arg(selected->text(0));
     } else if (selected
-               && !RunWarningOfErrors([&] { GroupStore::SaveGroupData(GroupPath(selected), DataItems()); })) {
+               && !RunWarningOfErrors([&] { GroupStore::SaveGroupData(groupPath(selected), DataItems()); })) {
         qWarning().noquote() << tr("The changes to \"%1\" were lost.").arg(selected->text(0));
     }
     RunWarningOfErrors([&] { SaveSettings(false); });

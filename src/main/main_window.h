@@ -21,10 +21,10 @@ class QListWidgetItem;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TX11ActiveWindowWatch;
+class X11ActiveWindowWatch;
 class TFindMatchesModel;
 class TPicker;
-class TGlobalShortcut;
+class GlobalShortcut;
 class WindowSettings;
 
 // Image and selected image of a node, as an index into the groups images; a node
@@ -37,22 +37,22 @@ class TfrmMain : public QMainWindow, private TypingDrag::Host, private ShownGrou
 
 public:
     // The factory makes the input backend of every delivery, chosen by the program's entry.
-    explicit TfrmMain(TFillingJob::TBackendFactory factory, QWidget *parent = nullptr);
+    explicit TfrmMain(FillingJob::BackendFactory factory, QWidget *parent = nullptr);
     ~TfrmMain() override;
 
     const TfrmMainUi &ui() const { return m_ui; }
 
-    static TGroupPath GroupPath(const QTreeWidgetItem *node);
+    static GroupPath groupPath(const QTreeWidgetItem *node);
     // The node of a group or subgroup by its path; null when the tree has none.
-    static QTreeWidgetItem *GroupNode(const QTreeWidget *tree, const TGroupPath &path);
+    static QTreeWidgetItem *GroupNode(const QTreeWidget *tree, const GroupPath &path);
     QStringList DataItems() const;
-    TSeparator CurrentSeparator() const;
+    Separator CurrentSeparator() const;
     // The custom separator's menu caption as the store keeps it: in English
     // whatever the language shown, so that a store reads the same in every one.
     QString StoredCustomCaption() const;
-    TTypingSpeed CurrentTypingSpeed() const;
+    TypingSpeed CurrentTypingSpeed() const;
     int CurrentPauseBetweenFieldsMs() const;
-    TFillingJob *FillingJob() const { return m_typingDrag->fillingJob(); }
+    FillingJob *fillingJob() const { return m_typingDrag->fillingJob(); }
 
     // The close request's work: saves the selected group's list unless it is read-only
     // or another program changed the group (then it may ask whose to keep). When the
@@ -110,7 +110,7 @@ private:
     // Life cycle and the groups tree's selection (main_window.cpp).
     void FormCreate();
     void FormShow();
-    void LoadTree(const QList<TGroupTreeNode> &tree);
+    void LoadTree(const QList<GroupTreeNode> &tree);
     void SortSiblings(QTreeWidgetItem *node);
     void tevGroupsChanging(QTreeWidgetItem *previous);
     void tevGroupsChange(QTreeWidgetItem *current, QTreeWidgetItem *previous);
@@ -156,7 +156,7 @@ private:
     QStringList FoundTexts() const;
     void saveListInto(TFindMatchesModel *index) override;
     void findingChanged(bool finding) override;
-    void goTo(const TGroupPath &path, int item, const QString &text) override;
+    void goTo(const GroupPath &path, int item, const QString &text) override;
     void focusList() override;
     void foundSelectionChanged() override;
 
@@ -171,11 +171,11 @@ private:
     void RestoreCustomCharacter();
 
     // Drags out of the list and the tree (drag_and_drop.cpp).
-    void ConnectDragAndDrop(TFillingJob::TBackendFactory factory);
+    void ConnectDragAndDrop(FillingJob::BackendFactory factory);
     void ltvDataStartDrag(QWidget *sender);
     QStringList DraggedTexts(const QWidget *sender) const;
     void AppEventMessage();
-    TDeliveryRequest dragRequest(const QWidget *source) const override;
+    DeliveryRequest dragRequest(const QWidget *source) const override;
     void showStatus(const QString &text) override;
     void showReason(const QString &text) override;
     void showPointer(const QString &at) override;
@@ -246,9 +246,9 @@ private:
     // The user chose to quit although the list could not be saved.
     bool m_quitUnsaved = false;
     TypingDrag *m_typingDrag = nullptr;
-    TX11ActiveWindowWatch *m_previousWindow = nullptr; // none where no X display says
+    X11ActiveWindowWatch *m_previousWindow = nullptr; // none where no X display says
     TPicker *m_picker = nullptr; // a window of its own, made when first asked for
-    TGlobalShortcut *m_pickerHotkey = nullptr; // none where the desktop alone binds --pick
+    GlobalShortcut *m_pickerHotkey = nullptr; // none where the desktop alone binds --pick
     QKeySequence m_pickerKeys;
     std::uint32_t m_pickTarget = 0; // on X11, the window active when it was asked for
     Finder *m_finder = nullptr;

@@ -77,7 +77,7 @@ void TfrmMain::TypePicked(const QStringList &texts, const QString &what)
             watch->deleteLater();
         };
         connect(m_ui.stbManager, &TUStatusBar::reasonShown, watch, say);
-        connect(FillingJob(), &TFillingJob::finished, watch, [this, say, what](const TDeliveryResult &result) {
+        connect(fillingJob(), &FillingJob::finished, watch, [this, say, what](const DeliveryResult &result) {
             say(result.ok() ? tr("Typed \"%1\".").arg(what) : result.message);
         });
         QTimer::singleShot(60000, watch, &QObject::deleteLater);
@@ -101,13 +101,13 @@ void TfrmMain::TypePicked(const QStringList &texts, const QString &what)
         m_picker->hide();
         watch->deleteLater();
     };
-    connect(FillingJob(), &TFillingJob::statusChanged, watch, [done](const QString &text) {
+    connect(fillingJob(), &FillingJob::statusChanged, watch, [done](const QString &text) {
         if (text != FillingTexts::initializing())
             done();
     });
-    connect(FillingJob(), &TFillingJob::finished, watch, done);
+    connect(fillingJob(), &FillingJob::finished, watch, done);
     TypeIntoWindow(texts, m_pickTarget);
-    if (!FillingJob()->isRunning())
+    if (!fillingJob()->isRunning())
         done();
 }
 
@@ -129,10 +129,10 @@ void TfrmMain::TypeWhereFocusIs(const QStringList &texts)
             return;
         }
         wait->deleteLater();
-        TDeliveryRequest request{texts, CurrentSeparator(), {}, CurrentTypingSpeed()};
+        DeliveryRequest request{texts, CurrentSeparator(), {}, CurrentTypingSpeed()};
         request.pauseAfterSeparatorMs = CurrentPauseBetweenFieldsMs();
         request.atFocus = true;
-        if (!FillingJob()->start(request))
+        if (!fillingJob()->start(request))
             m_ui.stbManager->showReason(tr("Still typing the last drop; nothing more was typed."));
     });
     wait->start();
@@ -148,16 +148,16 @@ void TfrmMain::ConnectPickerShortcut()
             tr("Bind vellora-manager --pick to a shortcut in your desktop's keyboard settings."));
         return;
     }
-    connect(m_pickerHotkey, &TGlobalShortcut::activated, this, &TfrmMain::ShowPicker);
+    connect(m_pickerHotkey, &GlobalShortcut::activated, this, &TfrmMain::ShowPicker);
     // A desktop that answers later has the last word on the keys. It names them in
     // its own words, which may be its language's.
-    connect(m_pickerHotkey, &TGlobalShortcut::bound, this, [this](const QString &trigger) {
+    connect(m_pickerHotkey, &GlobalShortcut::bound, this, [this](const QString &trigger) {
         if (QKeySequence::fromString(trigger, QKeySequence::PortableText) != m_pickerKeys
             && QKeySequence::fromString(trigger, QKeySequence::NativeText) != m_pickerKeys)
             m_ui.stbManager->showReason(
                 tr("The desktop gives the picker the shortcut %1; its keyboard settings change it.").arg(trigger));
     });
-    connect(m_pickerHotkey, &TGlobalShortcut::refused, this, [this](const QString &why) {
+    connect(m_pickerHotkey, &GlobalShortcut::refused, this, [this](const QString &why) {
         m_ui.stbManager->showReason(tr("The desktop gave the picker no shortcut: %1 Bind vellora-manager --pick to a "
                                        "shortcut in its keyboard settings; the help says how.")
                                         .arg(why));

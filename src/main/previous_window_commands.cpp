@@ -20,7 +20,7 @@ namespace {
 // window yet. One per command, gone once its typing ended; a drag's Escape is the drag's.
 class TTypingEscape : public QObject {
 public:
-    TTypingEscape(TFillingJob *job, std::function<void()> stopped)
+    TTypingEscape(FillingJob *job, std::function<void()> stopped)
         : QObject(job), m_job(job), m_stopped(std::move(stopped))
     {
         qApp->installEventFilter(this);
@@ -43,7 +43,7 @@ protected:
     }
 
 private:
-    TFillingJob *m_job;
+    FillingJob *m_job;
     std::function<void()> m_stopped;
 };
 
@@ -53,7 +53,7 @@ void TfrmMain::ConnectPreviousWindow()
 {
     // Only an X display says which window was active; elsewhere the command says it can't.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        m_previousWindow = new TX11ActiveWindowWatch({}, QCoreApplication::applicationPid(), this);
+        m_previousWindow = new X11ActiveWindowWatch({}, QCoreApplication::applicationPid(), this);
 }
 
 void TfrmMain::mitTypeIntoPreviousClick()
@@ -82,16 +82,16 @@ void TfrmMain::TypeIntoWindow(const QStringList &texts, std::uint32_t window)
         status->showReason(FillingTexts::noPreviousWindow());
         return;
     }
-    TDeliveryRequest request{texts, CurrentSeparator(), {}, CurrentTypingSpeed()};
+    DeliveryRequest request{texts, CurrentSeparator(), {}, CurrentTypingSpeed()};
     request.pauseAfterSeparatorMs = CurrentPauseBetweenFieldsMs();
     request.window = window;
     request.windowTitle = m_previousWindow ? m_previousWindow->title(request.window) : QString();
     if (request.windowTitle.isEmpty())
         request.windowTitle = tr("untitled window");
     status->setPanelText(0, FillingTexts::typingInto(request.windowTitle));
-    if (!FillingJob()->start(request)) {
+    if (!fillingJob()->start(request)) {
         status->showReason(tr("Still typing the last drop; nothing more was typed."));
         return;
     }
-    new TTypingEscape(FillingJob(), [this] { m_ui.stbManager->showReason(FillingTexts::cancelled()); });
+    new TTypingEscape(fillingJob(), [this] { m_ui.stbManager->showReason(FillingTexts::cancelled()); });
 }

@@ -32,7 +32,7 @@ void TfrmMain::mitSeparatorChangeCustomClick()
     // Accepting an empty box keeps the character there was.
     if (!chosen || chosen->isEmpty())
         return;
-    ShowCustomCharacter(FirstCodePoint(*chosen));
+    ShowCustomCharacter(firstCodePoint(*chosen));
 }
 
 namespace {
@@ -69,36 +69,36 @@ QString TfrmMain::StoredCustomCaption() const
 // its brackets.
 void TfrmMain::RestoreCustomCharacter()
 {
-    QString c = FirstCodePoint(m_ui.tbbSeparatorCustom->text());
+    QString c = firstCodePoint(m_ui.tbbSeparatorCustom->text());
     const QString caption = m_ui.mitSeparatorCustom->text();
     if (c.isEmpty() && caption.startsWith(CustomCaptionStart) && caption.endsWith(CustomCaptionEnd)) {
         QString inside = caption.mid(CustomCaptionStart.size(),
                                      caption.size() - CustomCaptionStart.size() - CustomCaptionEnd.size());
-        c = FirstCodePoint(inside.replace(QLatin1String("&&"), QLatin1String("&")));
+        c = firstCodePoint(inside.replace(QLatin1String("&&"), QLatin1String("&")));
     }
     ShowCustomCharacter(c.isEmpty() ? QStringLiteral(";") : c);
 }
 
-TSeparator TfrmMain::CurrentSeparator() const
+Separator TfrmMain::CurrentSeparator() const
 {
     if (m_ui.mitSeparatorTab->isChecked())
-        return TSeparator::tab();
+        return Separator::tab();
     if (m_ui.mitSeparatorReturn->isChecked())
-        return TSeparator::returnKey();
+        return Separator::returnKey();
     if (m_ui.mitSeparatorSpace->isChecked())
-        return TSeparator::space();
+        return Separator::space();
     if (m_ui.mitSeparatorCustom->isChecked())
-        return TSeparator::customChar(FirstCodePoint(m_ui.tbbSeparatorCustom->text()));
-    return TSeparator::none();
+        return Separator::customChar(firstCodePoint(m_ui.tbbSeparatorCustom->text()));
+    return Separator::none();
 }
 
-TTypingSpeed TfrmMain::CurrentTypingSpeed() const
+TypingSpeed TfrmMain::CurrentTypingSpeed() const
 {
     if (m_ui.mitTypingSpeedSlower->isChecked())
-        return TTypingSpeed::Slower;
+        return TypingSpeed::Slower;
     if (m_ui.mitTypingSpeedSlow->isChecked())
-        return TTypingSpeed::Slow;
-    return TTypingSpeed::Fastest;
+        return TypingSpeed::Slow;
+    return TypingSpeed::Fastest;
 }
 
 int TfrmMain::CurrentPauseBetweenFieldsMs() const

@@ -27,7 +27,7 @@ std::shared_ptr<TSharedFindIndex> TSharedFindIndex::instance()
     return index;
 }
 
-TSharedFindIndex::TSharedFindIndex() : m_latest(std::make_shared<TFindIndex>())
+TSharedFindIndex::TSharedFindIndex() : m_latest(std::make_shared<FindIndex>())
 {
     m_slices.setSingleShot(true);
     m_slices.setInterval(0);
@@ -50,12 +50,12 @@ TSharedFindIndex::~TSharedFindIndex() = default;
 
 bool TSharedFindIndex::isCurrent() const
 {
-    return !m_reading.IsLoading() && m_latest->IsCurrent();
+    return !m_reading.isLoading() && m_latest->isCurrent();
 }
 
 void TSharedFindIndex::read()
 {
-    if (m_reading.IsLoading())
+    if (m_reading.isLoading())
         return;
     try {
         beginReading();
@@ -67,10 +67,10 @@ void TSharedFindIndex::read()
 
 void TSharedFindIndex::catchUp()
 {
-    if (m_reading.IsLoading())
+    if (m_reading.isLoading())
         return;
     try {
-        if (m_latest->IsCurrent() || (m_failedAt && *m_failedAt == TStoreDatabase::forCurrentUser().changeStamp()))
+        if (m_latest->isCurrent() || (m_failedAt && *m_failedAt == StoreDatabase::forCurrentUser().changeStamp()))
             return;
         beginReading();
     } catch (const ERegistryException &) {
@@ -80,9 +80,9 @@ void TSharedFindIndex::catchUp()
 
 void TSharedFindIndex::failed()
 {
-    m_reading.AbandonLoad();
+    m_reading.abandonLoad();
     try {
-        m_failedAt = TStoreDatabase::forCurrentUser().changeStamp();
+        m_failedAt = StoreDatabase::forCurrentUser().changeStamp();
     } catch (const ERegistryException &) {
         m_failedAt.reset();
     }
@@ -91,17 +91,17 @@ void TSharedFindIndex::failed()
 void TSharedFindIndex::beginReading()
 {
     m_soon.stop();
-    m_reading.BeginLoad();
+    m_reading.beginLoad();
     m_slices.start();
 }
 
 void TSharedFindIndex::readSome()
 {
-    if (!m_reading.IsLoading())
+    if (!m_reading.isLoading())
         return;
     bool loaded = false;
     try {
-        loaded = m_reading.LoadSome(kSliceMs);
+        loaded = m_reading.loadSome(kSliceMs);
     } catch (const ERegistryException &e) {
         failed();
         emit readingFailed(e.message());
@@ -112,13 +112,13 @@ void TSharedFindIndex::readSome()
         return;
     }
     m_failedAt.reset();
-    m_latest = std::make_shared<const TFindIndex>(m_reading);
+    m_latest = std::make_shared<const FindIndex>(m_reading);
     emit readingDone();
 }
 
-void TSharedFindIndex::updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent)
+void TSharedFindIndex::updateGroup(const GroupPath &path, const QStringList &items, bool wasCurrent)
 {
-    if (m_reading.IsLoading()) {
+    if (m_reading.isLoading()) {
         // It may have read the group before the write: read it all from the start.
         try {
             beginReading();
@@ -128,7 +128,7 @@ void TSharedFindIndex::updateGroup(const TGroupPath &path, const QStringList &it
         }
         return;
     }
-    m_reading.UpdateGroup(path, items, wasCurrent);
-    if (m_reading.IsCurrent())
-        m_latest = std::make_shared<const TFindIndex>(m_reading);
+    m_reading.updateGroup(path, items, wasCurrent);
+    if (m_reading.isCurrent())
+        m_latest = std::make_shared<const FindIndex>(m_reading);
 }

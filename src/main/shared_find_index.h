@@ -22,7 +22,7 @@ public:
     ~TSharedFindIndex() override;
 
     // The last complete reading; an empty one before the first.
-    std::shared_ptr<const TFindIndex> latest() const { return m_latest; }
+    std::shared_ptr<const FindIndex> latest() const { return m_latest; }
     // The latest reading holds what the store holds, and no reading runs.
     bool isCurrent() const;
     // Reads the library again unless it is being read; readingDone or readingFailed
@@ -30,8 +30,8 @@ public:
     void read();
     // One slice of the reading under way, now rather than at its next turn.
     void readSome();
-    // See TFindIndex::UpdateGroup; a reading under way starts again.
-    void updateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent);
+    // See FindIndex::updateGroup; a reading under way starts again.
+    void updateGroup(const GroupPath &path, const QStringList &items, bool wasCurrent);
 
 signals:
     void readingDone();
@@ -44,11 +44,11 @@ private:
     void catchUp();
     void failed();
 
-    TFindIndex m_reading;
-    std::shared_ptr<const TFindIndex> m_latest;
+    FindIndex m_reading;
+    std::shared_ptr<const FindIndex> m_latest;
     // Where the store stood when a reading last failed: not tried again ahead of
     // need until the store changes.
-    std::optional<TStoreDatabase::TChangeStamp> m_failedAt;
+    std::optional<StoreDatabase::ChangeStamp> m_failedAt;
     QTimer m_slices;
     QTimer m_soon;
     QTimer m_checks;

@@ -12,7 +12,7 @@ namespace {
 qint64 storeVersion()
 {
     try {
-        return GroupStore::StoreVersion();
+        return GroupStore::storeVersion();
     } catch (const ERegistryException &) {
         return -1;
     }
@@ -108,7 +108,7 @@ bool ShownGroup::mayChange()
         return false;
     }
     QStringList readable;
-    if (!RunReportingErrors(m_dialogParent, [&] { GroupStore::LoadReadableGroupData(groupPathOf(node), readable); }))
+    if (!RunReportingErrors(m_dialogParent, [&] { GroupStore::loadReadableGroupData(groupPathOf(node), readable); }))
         return false;
     // The rows before the unreadable value are the same in both lists: their
     // selection stays, so that the command goes on with what the user chose.
@@ -135,14 +135,14 @@ bool ShownGroup::mayChange()
 bool ShownGroup::mayMoveInto(const QTreeWidgetItem *target)
 {
     // Items moved behind values the window can't show would be out of sight there.
-    const GroupStore::TGroupContent into = GroupStore::ReadGroupData(groupPathOf(target));
+    const GroupStore::GroupContent into = GroupStore::readGroupData(groupPathOf(target));
     if (into.whole())
         return true;
     m_host.showStatus(tr("Nothing was moved: \"%1\" did not load whole (%2).").arg(target->text(0), into.failure));
     return false;
 }
 
-std::optional<GroupStore::TGroupContent> ShownGroup::changedUnderTheWindow()
+std::optional<GroupStore::GroupContent> ShownGroup::changedUnderTheWindow()
 {
     if (!m_node)
         return std::nullopt;
@@ -150,7 +150,7 @@ std::optional<GroupStore::TGroupContent> ShownGroup::changedUnderTheWindow()
     if (version < 0 || version == m_storeVersion)
         return std::nullopt;
     // Another process committed something; whether it was this group tells its copy.
-    GroupStore::TGroupContent now = GroupStore::ReadGroupData(groupPathOf(m_node));
+    GroupStore::GroupContent now = GroupStore::readGroupData(groupPathOf(m_node));
     if (now == m_stored) {
         m_storeVersion = version;
         return std::nullopt;
@@ -159,7 +159,7 @@ std::optional<GroupStore::TGroupContent> ShownGroup::changedUnderTheWindow()
     return now;
 }
 
-bool ShownGroup::keepMine(const GroupStore::TGroupContent &theirs)
+bool ShownGroup::keepMine(const GroupStore::GroupContent &theirs)
 {
     const QString question =
         tr("Another program changed \"%1\" in the store since it was shown here, and the list holds changes of "
@@ -180,7 +180,7 @@ void ShownGroup::followStore()
     if (m_following || m_host.dragging() || !node || node != m_node)
         return;
     m_following = true;
-    const std::optional<GroupStore::TGroupContent> theirs = changedUnderTheWindow();
+    const std::optional<GroupStore::GroupContent> theirs = changedUnderTheWindow();
     // Text typed into an open editor is a change of the user's too.
     const bool pending = m_list->isEditing() || items() != m_baseline;
     if (theirs && (!pending || !keepMine(*theirs))) {
@@ -199,9 +199,9 @@ bool ShownGroup::maySave(const QTreeWidgetItem *node, bool mayAsk)
         return false;
     // A list without changes loses nothing unsaved; saving it would only meet the
     // refusal and keep the user from moving on.
-    if (!GroupStore::StoreTakesWrites() && items() == m_baseline)
+    if (!GroupStore::storeTakesWrites() && items() == m_baseline)
         return false;
-    const std::optional<GroupStore::TGroupContent> theirs = changedUnderTheWindow();
+    const std::optional<GroupStore::GroupContent> theirs = changedUnderTheWindow();
     if (!theirs)
         return true;
     // Nothing of the user's would be kept by a save, only the other program's undone.

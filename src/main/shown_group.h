@@ -61,15 +61,15 @@ public:
 
 private:
     QStringList items() const;
-    std::optional<GroupStore::TGroupContent> changedUnderTheWindow();
-    bool keepMine(const GroupStore::TGroupContent &theirs);
+    std::optional<GroupStore::GroupContent> changedUnderTheWindow();
+    bool keepMine(const GroupStore::GroupContent &theirs);
 
     TDataList *m_list;
     QWidget *m_dialogParent;
     Host &m_host;
     const QTreeWidgetItem *m_node = nullptr;
     // The store's copy as last read, and the list it filled.
-    GroupStore::TGroupContent m_stored;
+    GroupStore::GroupContent m_stored;
     QStringList m_baseline;
     qint64 m_storeVersion = -1;
     // The version at which the store's copy was last found changed.

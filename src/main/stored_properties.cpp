@@ -19,10 +19,10 @@ namespace {
 
 StoredProperty boolProperty(const QString &entry, std::function<bool()> get, std::function<void(bool)> set)
 {
-    return {entry, [get] { return FormStorage::BoolText(get()); },
+    return {entry, [get] { return FormStorage::boolText(get()); },
             [set](const QString &text) {
                 // A word other than True or False leaves the property as it is.
-                if (const std::optional<bool> value = FormStorage::ParseBool(text))
+                if (const std::optional<bool> value = FormStorage::parseBool(text))
                     set(*value);
             }};
 }
@@ -69,7 +69,7 @@ static QList<StoredProperty> storedProperties(TfrmMain *w, int &groupsWidth)
          },
          [w, &groupsWidth](const QString &text) {
              // Any int may be stored; beyond a widget's sizes the sum below would overflow.
-             const int width = std::clamp(FormStorage::ParseInt(text), 0, QWIDGETSIZE_MAX);
+             const int width = std::clamp(FormStorage::parseInt(text), 0, QWIDGETSIZE_MAX);
              const int total = w->ui().splGroupsData->width();
              w->ui().splGroupsData->setSizes({width, std::max(60, total - width)});
              groupsWidth = std::max(width, w->ui().pnlGroupsAndCaption->minimumWidth());

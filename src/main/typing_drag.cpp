@@ -129,19 +129,19 @@ private:
 
 } // namespace
 
-TypingDrag::TypingDrag(TFillingJob::TBackendFactory factory, Host &host, QList<const QWidget *> views,
+TypingDrag::TypingDrag(FillingJob::BackendFactory factory, Host &host, QList<const QWidget *> views,
                        QObject *parent)
     : QObject(parent),
       m_host(host),
       m_views(std::move(views)),
-      m_filling(new TFillingJob(std::move(factory), this)),
+      m_filling(new FillingJob(std::move(factory), this)),
       m_pointerReadout(new QTimer(this))
 {
     m_pointerReadout->setInterval(30);
     connect(m_pointerReadout, &QTimer::timeout, this, &TypingDrag::pointerReadoutDue);
-    connect(m_filling, &TFillingJob::statusChanged, this, [this](const QString &text) { m_host.showStatus(text); });
-    connect(m_filling, &TFillingJob::finished, this, [this](const TDeliveryResult &result) {
-        if (result.outcome == TDeliveryOutcome::NoWindow)
+    connect(m_filling, &FillingJob::statusChanged, this, [this](const QString &text) { m_host.showStatus(text); });
+    connect(m_filling, &FillingJob::finished, this, [this](const DeliveryResult &result) {
+        if (result.outcome == DeliveryOutcome::NoWindow)
             m_host.showMessage(result.message);
         else if (!result.ok())
             m_host.showReason(result.message);
@@ -165,7 +165,7 @@ void TypingDrag::run(QWidget *source)
         m_pointerReadout->start();
     }
     // The keys the texts need are bound while the pointer moves, to be settled by the drop.
-    const TDeliveryRequest request = m_host.dragRequest(source);
+    const DeliveryRequest request = m_host.dragRequest(source);
     m_filling->prepare(request.texts, request.separator, request.speed);
 
     // Only a type of the program's own: no other program inserts the text itself,
@@ -213,7 +213,7 @@ void TypingDrag::end(QWidget *source, const QPoint &at, bool cancelled, const QW
             m_host.showReason(tr("Dropped on the program's own window; nothing was typed."));
         return;
     }
-    TDeliveryRequest request = m_host.dragRequest(source);
+    DeliveryRequest request = m_host.dragRequest(source);
     request.dropPoint = at;
     if (!m_filling->start(request))
         m_host.showReason(tr("Still typing the last drop; nothing more was typed."));

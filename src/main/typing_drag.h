@@ -22,7 +22,7 @@ public:
     public:
         virtual ~Host() = default;
         // The texts a drag from `source` types now, with the separator, speed and pause chosen.
-        virtual TDeliveryRequest dragRequest(const QWidget *source) const = 0;
+        virtual DeliveryRequest dragRequest(const QWidget *source) const = 0;
         virtual void showStatus(const QString &text) = 0;
         // A reason why nothing (more) was typed, which stays a while.
         virtual void showReason(const QString &text) = 0;
@@ -34,11 +34,11 @@ public:
 
     // `views` are the ones data are dragged out of and onto: a drop there types
     // nothing and needs no word.
-    TypingDrag(TFillingJob::TBackendFactory factory, Host &host, QList<const QWidget *> views,
+    TypingDrag(FillingJob::BackendFactory factory, Host &host, QList<const QWidget *> views,
                QObject *parent = nullptr);
 
     // Every delivery of the window, dragged or not, runs on this one.
-    TFillingJob *fillingJob() const { return m_filling; }
+    FillingJob *fillingJob() const { return m_filling; }
     bool dragging() const { return m_dragging; }
 
     // Runs a drag out of `source` until it ends, and types at its end.
@@ -62,7 +62,7 @@ private:
 
     Host &m_host;
     QList<const QWidget *> m_views;
-    TFillingJob *m_filling;
+    FillingJob *m_filling;
     QTimer *m_pointerReadout;
     bool m_dragging = false;
 };

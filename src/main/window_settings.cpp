@@ -75,12 +75,12 @@ bool WindowSettings::restore()
 {
     RunReportingErrors(m_window, [&] {
         const QRect now = m_window->geometry();
-        FormStorage::TPlacement current;
+        FormStorage::Placement current;
         current.left = now.left();
         current.top = now.top();
         current.right = now.left() + now.width();
         current.bottom = now.top() + now.height();
-        const std::optional<FormStorage::TPlacement> saved = FormStorage::ReadPlacement(screenResolution(), current);
+        const std::optional<FormStorage::Placement> saved = FormStorage::readPlacement(screenResolution(), current);
         if (!saved)
             return;
         const QRect normal = ontoScreen(QRect(saved->left, saved->top, saved->right - saved->left,
@@ -101,7 +101,7 @@ bool WindowSettings::restore()
         entries.append(property.entry);
     QHash<QString, QString> texts;
     try {
-        texts = FormStorage::ReadProperties(entries);
+        texts = FormStorage::readProperties(entries);
     } catch (const ERegistryException &) {
         return false;
     }
@@ -113,7 +113,7 @@ bool WindowSettings::restore()
 
 void WindowSettings::save(bool destroying)
 {
-    FormStorage::TPlacement placement;
+    FormStorage::Placement placement;
     QRect normal = m_window->geometry();
     const bool maximized = m_window->isMaximized();
     const bool minimized = m_window->isMinimized();
@@ -134,10 +134,10 @@ void WindowSettings::save(bool destroying)
     placement.bottom = normal.top() + normal.height();
     placement.visible = destroying;
 
-    QList<FormStorage::TProperty> properties;
+    QList<FormStorage::Property> properties;
     for (const StoredProperty &property : m_properties())
         properties.append({property.entry, property.get()});
-    FormStorage::WriteSettings(placement, screenResolution(), properties);
+    FormStorage::writeSettings(placement, screenResolution(), properties);
     m_saved = true;
 }
 
@@ -150,7 +150,7 @@ void WindowSettings::windowMoved()
 void WindowSettings::loadToolbarPositions()
 {
     for (TDockableToolbar *toolbar : std::as_const(m_toolbars)) {
-        const std::optional<TSavedToolbarPosition> saved = ToolbarPositions::Load(toolbar->objectName());
+        const std::optional<SavedToolbarPosition> saved = ToolbarPositions::Load(toolbar->objectName());
         if (!saved)
             continue;
         if (saved->visible)
@@ -174,9 +174,9 @@ void WindowSettings::loadToolbarPositions()
 
 void WindowSettings::saveToolbarPositions()
 {
-    QList<std::pair<QString, TToolbarPosition>> positions;
+    QList<std::pair<QString, ToolbarPosition>> positions;
     for (TDockableToolbar *toolbar : std::as_const(m_toolbars)) {
-        TToolbarPosition position;
+        ToolbarPosition position;
         position.visible = toolbar->isShown();
         if (TDock *dock = toolbar->currentDock()) {
             position.dockedTo = dock->objectName();

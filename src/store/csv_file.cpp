@@ -25,35 +25,35 @@ bool needsQuotes(const QString &field, bool alone)
     });
 }
 
-class TCsvParser {
+class CsvParser {
 public:
-    explicit TCsvParser(const QString &text) : m_text(text) {}
-    QList<TCsvRecord> run();
+    explicit CsvParser(const QString &text) : m_text(text) {}
+    QList<CsvRecord> run();
 
 private:
     bool atFieldEnd() const
     {
-        return m_pos == m_text.size() || m_text[m_pos] == QLatin1Char(',') || ImportText::LineBreakAt(m_text, m_pos);
+        return m_pos == m_text.size() || m_text[m_pos] == QLatin1Char(',') || ImportText::lineBreakAt(m_text, m_pos);
     }
     QString quotedField();
     QString plainField();
-    [[noreturn]] void fail(int line, const QString &reason) const { throw EImportFileError(line, reason); }
+    [[noreturn]] void fail(int line, const QString &reason) const { throw ImportFileError(line, reason); }
 
     const QString &m_text;
     qsizetype m_pos = 0;
     int m_line = 1;
 };
 
-QList<TCsvRecord> TCsvParser::run()
+QList<CsvRecord> CsvParser::run()
 {
-    QList<TCsvRecord> records;
+    QList<CsvRecord> records;
     while (m_pos < m_text.size()) {
-        if (const qsizetype blank = ImportText::LineBreakAt(m_text, m_pos)) {
+        if (const qsizetype blank = ImportText::lineBreakAt(m_text, m_pos)) {
             m_pos += blank;
             ++m_line;
             continue;
         }
-        TCsvRecord record{m_line, {}};
+        CsvRecord record{m_line, {}};
         for (;;) {
             record.fields.append(m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"') ? quotedField()
                                                                                              : plainField());
@@ -63,7 +63,7 @@ QList<TCsvRecord> TCsvParser::run()
         }
         records.append(std::move(record));
         if (m_pos < m_text.size()) {
-            m_pos += ImportText::LineBreakAt(m_text, m_pos);
+            m_pos += ImportText::lineBreakAt(m_text, m_pos);
             ++m_line;
         }
     }
@@ -71,7 +71,7 @@ QList<TCsvRecord> TCsvParser::run()
 }
 
 // From the opening quote to just after the closing one.
-QString TCsvParser::quotedField()
+QString CsvParser::quotedField()
 {
     const int opened = m_line;
     QString field;
@@ -79,14 +79,14 @@ QString TCsvParser::quotedField()
         const qsizetype quote = m_text.indexOf(QLatin1Char('"'), m_pos);
         const qsizetype end = quote < 0 ? m_text.size() : quote;
         for (qsizetype i = m_pos; i < end; ++i)
-            if (const qsizetype length = ImportText::LineBreakAt(m_text, i)) {
+            if (const qsizetype length = ImportText::lineBreakAt(m_text, i)) {
                 ++m_line;
                 i += length - 1;
             }
         field += QStringView(m_text).sliced(m_pos, end - m_pos);
         if (quote < 0)
             fail(opened,
-                 QCoreApplication::translate("EImportFileError", "the quote opened on this line is never closed"));
+                 QCoreApplication::translate("ImportFileError", "the quote opened on this line is never closed"));
         m_pos = quote + 1;
         if (m_pos < m_text.size() && m_text[m_pos] == QLatin1Char('"')) {
             field += QLatin1Char('"');
@@ -97,22 +97,22 @@ QString TCsvParser::quotedField()
     }
     if (!atFieldEnd()) {
         qsizetype end = m_pos;
-        while (end < m_text.size() && !ImportText::LineBreakAt(m_text, end))
+        while (end < m_text.size() && !ImportText::lineBreakAt(m_text, end))
             ++end;
         fail(m_line,
-             QCoreApplication::translate("EImportFileError", "text after the closing quote: \"%1\"")
+             QCoreApplication::translate("ImportFileError", "text after the closing quote: \"%1\"")
                  .arg(RegText::Excerpt(QStringView(m_text).sliced(m_pos, end - m_pos))));
     }
     return field;
 }
 
-QString TCsvParser::plainField()
+QString CsvParser::plainField()
 {
     const qsizetype start = m_pos;
     for (; !atFieldEnd(); ++m_pos)
         if (m_text[m_pos] == QLatin1Char('"'))
             fail(m_line,
-                 QCoreApplication::translate("EImportFileError",
+                 QCoreApplication::translate("ImportFileError",
                                              "a quote inside a field that doesn't begin with one: \"%1\"")
                      .arg(RegText::Excerpt(QStringView(m_text).sliced(start, m_pos + 1 - start))));
     return m_text.sliced(start, m_pos - start);
@@ -122,10 +122,10 @@ QString TCsvParser::plainField()
 
 namespace CsvFile {
 
-QList<TCsvRecord> Parse(const QByteArray &file)
+QList<CsvRecord> Parse(const QByteArray &file)
 {
     const QString text = ImportText::Decode(file);
-    return TCsvParser(text).run();
+    return CsvParser(text).run();
 }
 
 QByteArray Write(const QList<QStringList> &records)
@@ -153,17 +153,17 @@ QByteArray Write(const QList<QStringList> &records)
     return out.toUtf8();
 }
 
-qsizetype ColumnCount(const QList<TCsvRecord> &records)
+qsizetype columnCount(const QList<CsvRecord> &records)
 {
     qsizetype columns = 0;
-    for (const TCsvRecord &record : records)
+    for (const CsvRecord &record : records)
         columns = std::max(columns, record.fields.size());
     return columns;
 }
 
-QList<TImportItem> Column(const QList<TCsvRecord> &records, qsizetype column, bool firstRecordNamesColumns)
+QList<ImportItem> Column(const QList<CsvRecord> &records, qsizetype column, bool firstRecordNamesColumns)
 {
-    QList<TImportItem> items;
+    QList<ImportItem> items;
     items.reserve(records.size());
     for (qsizetype i = firstRecordNamesColumns ? 1 : 0; i < records.size(); ++i)
         items.append({records.at(i).line, records.at(i).fields.value(column)});

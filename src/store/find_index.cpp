@@ -51,7 +51,7 @@ QString foldWhole(QStringView text)
 
 // What one UTF-16 unit (not a surrogate) folds to, worked out once per unit:
 // normalizing every text whole was most of the time a reading of the library took.
-struct TUnitFold {
+struct UnitFold {
     static constexpr std::uint8_t Unknown = 0xFF;
     // The unit's fold depends on its neighbours, or is long: fold the text whole.
     static constexpr std::uint8_t WholeText = 0xFE;
@@ -59,14 +59,14 @@ struct TUnitFold {
     char16_t units[3] = {};
 };
 
-const TUnitFold &unitFold(char16_t unit)
+const UnitFold &unitFold(char16_t unit)
 {
     // Per thread, so that folds on two threads never race on it.
-    thread_local std::unique_ptr<TUnitFold[]> table(new TUnitFold[0x10000]);
-    TUnitFold &one = table[unit];
-    if (one.size != TUnitFold::Unknown)
+    thread_local std::unique_ptr<UnitFold[]> table(new UnitFold[0x10000]);
+    UnitFold &one = table[unit];
+    if (one.size != UnitFold::Unknown)
         return one;
-    one.size = TUnitFold::WholeText;
+    one.size = UnitFold::WholeText;
     // Unit by unit equals the text whole unless canonical reordering could move a
     // kept character: every non-starter the unit decomposes to must be a dropped mark.
     const QChar c(unit);
@@ -84,11 +84,11 @@ const TUnitFold &unitFold(char16_t unit)
 // A group whose items are as they were keeps its texts and their folds, shared
 // with the reading before: folding is the larger part of reading the library
 // again, and a reading still held elsewhere then costs no second copy.
-TFindIndex::TGroup readGroup(const TGroupPath &path, const TFindIndex::TGroup *before)
+FindIndex::Group readGroup(const GroupPath &path, const FindIndex::Group *before)
 {
-    TFindIndex::TGroup group;
+    FindIndex::Group group;
     group.path = path;
-    group.foldedName = TFindIndex::Fold(path.last());
+    group.foldedName = FindIndex::Fold(path.last());
     try {
         GroupStore::LoadGroupData(path, group.items);
     } catch (const ERegistryException &) {
@@ -101,13 +101,13 @@ TFindIndex::TGroup readGroup(const TGroupPath &path, const TFindIndex::TGroup *b
     }
     group.foldedItems.reserve(group.items.size());
     for (const QString &item : group.items)
-        group.foldedItems.append(TFindIndex::Fold(item));
+        group.foldedItems.append(FindIndex::Fold(item));
     return group;
 }
 
 } // namespace
 
-QString TFindIndex::Fold(QStringView text)
+QString FindIndex::Fold(QStringView text)
 {
     QString folded;
     folded.reserve(text.size());
@@ -119,27 +119,27 @@ QString TFindIndex::Fold(QStringView text)
         }
         if (c.isSurrogate())
             return foldWhole(text);
-        const TUnitFold &one = unitFold(unit);
-        if (one.size == TUnitFold::WholeText)
+        const UnitFold &one = unitFold(unit);
+        if (one.size == UnitFold::WholeText)
             return foldWhole(text);
         folded.append(reinterpret_cast<const QChar *>(one.units), one.size);
     }
     return folded;
 }
 
-void TFindIndex::Load()
+void FindIndex::Load()
 {
-    BeginLoad();
-    while (!LoadSome(std::numeric_limits<qint64>::max())) {
+    beginLoad();
+    while (!loadSome(std::numeric_limits<qint64>::max())) {
     }
 }
 
-void TFindIndex::BeginLoad()
+void FindIndex::beginLoad()
 {
     m_loading = Loading{};
     m_loaded = false;
     // Taken before the first read: a write after it makes the index stale again.
-    m_loading->stamp = TStoreDatabase::forCurrentUser().changeStamp();
+    m_loading->stamp = StoreDatabase::forCurrentUser().changeStamp();
     TRegistry reg;
     if (reg.OpenKey(GroupStore::GroupsRoot, false)) {
         QStringList names;
@@ -157,20 +157,20 @@ void TFindIndex::BeginLoad()
     m_loading->groups.reserve(size_t(m_loading->paths.size()));
 }
 
-void TFindIndex::AbandonLoad()
+void FindIndex::abandonLoad()
 {
     m_loading.reset();
     m_loaded = false;
 }
 
-bool TFindIndex::LoadSome(qint64 budgetMs)
+bool FindIndex::loadSome(qint64 budgetMs)
 {
     if (!m_loading)
         return true;
     Loading &loading = *m_loading;
-    QHash<TGroupPath, const TGroup *> before;
+    QHash<GroupPath, const Group *> before;
     before.reserve(qsizetype(m_groups.size()));
-    for (const TGroup &group : m_groups)
+    for (const Group &group : m_groups)
         before.insert(group.path, &group);
     QElapsedTimer clock;
     clock.start();
@@ -179,7 +179,7 @@ bool TFindIndex::LoadSome(qint64 budgetMs)
         TRegistry reg;
         // At least one group a call, so that any budget makes headway.
         while (loading.groups.size() < size_t(loading.paths.size())) {
-            const TGroupPath &path = loading.paths.at(qsizetype(loading.groups.size()));
+            const GroupPath &path = loading.paths.at(qsizetype(loading.groups.size()));
             loading.groups.push_back(readGroup(path, before.value(path)));
             if (clock.elapsed() >= budgetMs)
                 break;
@@ -192,23 +192,23 @@ bool TFindIndex::LoadSome(qint64 budgetMs)
     m_stamp = loading.stamp;
     m_loading.reset();
     m_loaded = true;
-    RebuildEntries();
+    rebuildEntries();
     return true;
 }
 
-bool TFindIndex::IsCurrent() const
+bool FindIndex::isCurrent() const
 {
-    return m_loaded && TStoreDatabase::forCurrentUser().changeStamp() == m_stamp;
+    return m_loaded && StoreDatabase::forCurrentUser().changeStamp() == m_stamp;
 }
 
-void TFindIndex::UpdateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent)
+void FindIndex::updateGroup(const GroupPath &path, const QStringList &items, bool wasCurrent)
 {
     if (!wasCurrent || m_loading) {
         m_loading.reset();
         m_loaded = false;
         return;
     }
-    for (TGroup &group : m_groups) {
+    for (Group &group : m_groups) {
         if (group.path != path)
             continue;
         group.items = items;
@@ -216,28 +216,28 @@ void TFindIndex::UpdateGroup(const TGroupPath &path, const QStringList &items, b
         group.foldedItems.reserve(items.size());
         for (const QString &item : items)
             group.foldedItems.append(Fold(item));
-        m_stamp = TStoreDatabase::forCurrentUser().changeStamp();
-        RebuildEntries();
+        m_stamp = StoreDatabase::forCurrentUser().changeStamp();
+        rebuildEntries();
         return;
     }
     // A group the index doesn't know (new in the tree): read everything again.
     m_loaded = false;
 }
 
-bool TFindIndex::Matches(const TEntry &entry, const QString &foldedQuery) const
+bool FindIndex::Matches(const Entry &entry, const QString &foldedQuery) const
 {
     if (foldedQuery.isEmpty())
         return false;
-    const TGroup &group = m_groups[size_t(entry.group)];
+    const Group &group = m_groups[size_t(entry.group)];
     const QString &text = entry.item < 0 ? group.foldedName : group.foldedItems.at(entry.item);
     return text.contains(foldedQuery);
 }
 
-void TFindIndex::RebuildEntries()
+void FindIndex::rebuildEntries()
 {
     m_entries.clear();
     size_t total = m_groups.size();
-    for (const TGroup &group : m_groups)
+    for (const Group &group : m_groups)
         total += size_t(group.items.size());
     m_entries.reserve(total);
     for (size_t g = 0; g < m_groups.size(); ++g) {

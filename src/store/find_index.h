@@ -12,16 +12,16 @@
 #include "group_store.h"
 #include "store_database.h"
 
-class TFindIndex {
+class FindIndex {
 public:
-    struct TGroup {
-        TGroupPath path;
+    struct Group {
+        GroupPath path;
         QString foldedName;
         QStringList items;
         QStringList foldedItems;
     };
     // One searchable text: a group's own name (item < 0) or one of its items.
-    struct TEntry {
+    struct Entry {
         int group = 0;
         int item = -1;
     };
@@ -31,35 +31,35 @@ public:
 
     // Reads the groups in the store's order with their data.
     void Load();
-    // The same in steps, so that a window can go on answering: BeginLoad reads the
-    // groups' names, each LoadSome reads groups for about `budgetMs` and is true
+    // The same in steps, so that a window can go on answering: beginLoad reads the
+    // groups' names, each loadSome reads groups for about `budgetMs` and is true
     // once the index holds them all.
-    void BeginLoad();
-    bool LoadSome(qint64 budgetMs);
-    bool IsLoading() const { return m_loading.has_value(); }
-    void AbandonLoad();
-    // True while the store holds what was read (or handed over by UpdateGroup).
-    bool IsCurrent() const;
+    void beginLoad();
+    bool loadSome(qint64 budgetMs);
+    bool isLoading() const { return m_loading.has_value(); }
+    void abandonLoad();
+    // True while the store holds what was read (or handed over by updateGroup).
+    bool isCurrent() const;
     // Takes a group's items as the window has just written them. Read before that
     // write, `wasCurrent` says whether the index may stay current after it.
-    void UpdateGroup(const TGroupPath &path, const QStringList &items, bool wasCurrent);
+    void updateGroup(const GroupPath &path, const QStringList &items, bool wasCurrent);
 
-    const std::vector<TGroup> &Groups() const { return m_groups; }
-    const std::vector<TEntry> &Entries() const { return m_entries; }
+    const std::vector<Group> &Groups() const { return m_groups; }
+    const std::vector<Entry> &Entries() const { return m_entries; }
     // `foldedQuery` is a Fold() result; an empty query matches nothing.
-    bool Matches(const TEntry &entry, const QString &foldedQuery) const;
+    bool Matches(const Entry &entry, const QString &foldedQuery) const;
 
 private:
-    void RebuildEntries();
+    void rebuildEntries();
 
     struct Loading {
-        QList<TGroupPath> paths;
-        std::vector<TGroup> groups;
-        TStoreDatabase::TChangeStamp stamp;
+        QList<GroupPath> paths;
+        std::vector<Group> groups;
+        StoreDatabase::ChangeStamp stamp;
     };
     std::optional<Loading> m_loading;
-    std::vector<TGroup> m_groups;
-    std::vector<TEntry> m_entries;
-    TStoreDatabase::TChangeStamp m_stamp;
+    std::vector<Group> m_groups;
+    std::vector<Entry> m_entries;
+    StoreDatabase::ChangeStamp m_stamp;
     bool m_loaded = false;
 };

@@ -31,7 +31,7 @@ std::array<int, N> scanNumbers(const QString &text, std::array<int, N> numbers)
         }
         while (pos < text.size() && (text[pos] == QLatin1Char(' ') || (text[pos] >= QLatin1Char('\t') && text[pos] <= QLatin1Char('\r'))))
             ++pos;
-        const std::optional<int> number = StoreText::ScanInt(text, pos);
+        const std::optional<int> number = StoreText::scanInt(text, pos);
         if (!number)
             break;
         numbers[i] = *number;
@@ -50,9 +50,9 @@ QString joinNumbers(std::initializer_list<int> numbers)
 // The value for this resolution, else the plain one.
 std::optional<QString> readForResolution(TRegistry &reg, const QString &name, const QSize &screen)
 {
-    if (std::optional<QString> text = reg.ReadText(ResolutionValueName(name, screen)))
+    if (std::optional<QString> text = reg.readText(resolutionValueName(name, screen)))
         return text;
-    return reg.ReadText(name);
+    return reg.readText(name);
 }
 
 void openSettings(TRegistry &reg)
@@ -61,41 +61,41 @@ void openSettings(TRegistry &reg)
         throw ERegistryException(QCoreApplication::translate("TRegistry", "Failed to open key %1").arg(SettingsKey));
 }
 
-void writePlacement(TRegistry &reg, const TPlacement &p, const QSize &screen)
+void writePlacement(TRegistry &reg, const Placement &p, const QSize &screen)
 {
     const QString minMax = joinNumbers({p.minPosition.x(), p.minPosition.y(), p.maxPosition.x(), p.maxPosition.y()});
     const QString norm = joinNumbers({p.left, p.top, p.right, p.bottom});
     reg.WriteString(FlagsName, QString::number(p.flags));
     reg.WriteString(ShowCmdName, QString::number(p.showCmd));
     reg.WriteString(MinMaxPosName, minMax);
-    reg.WriteString(ResolutionValueName(MinMaxPosName, screen), minMax);
+    reg.WriteString(resolutionValueName(MinMaxPosName, screen), minMax);
     reg.WriteString(NormPosName, norm);
-    reg.WriteString(ResolutionValueName(NormPosName, screen), norm);
+    reg.WriteString(resolutionValueName(NormPosName, screen), norm);
     reg.WriteString(VisibleName, p.visible ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void writeProperties(TRegistry &reg, const QList<TProperty> &properties)
+void writeProperties(TRegistry &reg, const QList<Property> &properties)
 {
-    for (const TProperty &property : properties)
-        reg.WriteString(PropertyValueName(property.entry), TrimBlanks(property.text));
+    for (const Property &property : properties)
+        reg.WriteString(propertyValueName(property.entry), trimBlanks(property.text));
 }
 
 } // namespace
 
-QString PropertyValueName(const QString &entry)
+QString propertyValueName(const QString &entry)
 {
     QString name = entry;
     return name.replace(QLatin1Char('.'), QLatin1Char('_'));
 }
 
-QString BoolText(bool value)
+QString boolText(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-std::optional<bool> ParseBool(const QString &text)
+std::optional<bool> parseBool(const QString &text)
 {
-    const QString word = TrimBlanks(text);
+    const QString word = trimBlanks(text);
     if (word.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         return true;
     if (word.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
@@ -103,12 +103,12 @@ std::optional<bool> ParseBool(const QString &text)
     return std::nullopt;
 }
 
-int ParseInt(const QString &text)
+int parseInt(const QString &text)
 {
-    return StoreText::ParseInt(text).value_or(0);
+    return StoreText::parseInt(text).value_or(0);
 }
 
-void WriteProperties(const QList<TProperty> &properties)
+void writeProperties(const QList<Property> &properties)
 {
     TRegistry reg;
     openSettings(reg);
@@ -116,24 +116,24 @@ void WriteProperties(const QList<TProperty> &properties)
     reg.Commit();
 }
 
-QHash<QString, QString> ReadProperties(const QStringList &entries)
+QHash<QString, QString> readProperties(const QStringList &entries)
 {
     QHash<QString, QString> texts;
     TRegistry reg;
     if (!reg.OpenKey(SettingsKey, false))
         return texts;
     for (const QString &entry : entries)
-        if (const std::optional<QString> text = reg.ReadText(PropertyValueName(entry)))
-            texts.insert(entry, TrimBlanks(*text));
+        if (const std::optional<QString> text = reg.readText(propertyValueName(entry)))
+            texts.insert(entry, trimBlanks(*text));
     return texts;
 }
 
-QString ResolutionValueName(const QString &name, const QSize &screen)
+QString resolutionValueName(const QString &name, const QSize &screen)
 {
     return QStringLiteral("%1(%2x%3)").arg(name).arg(screen.width()).arg(screen.height());
 }
 
-void WritePlacement(const TPlacement &placement, const QSize &screen)
+void writePlacement(const Placement &placement, const QSize &screen)
 {
     TRegistry reg;
     openSettings(reg);
@@ -141,7 +141,7 @@ void WritePlacement(const TPlacement &placement, const QSize &screen)
     reg.Commit();
 }
 
-std::optional<TPlacement> ReadPlacement(const QSize &screen, const TPlacement &current)
+std::optional<Placement> readPlacement(const QSize &screen, const Placement &current)
 {
     TRegistry reg;
     if (!reg.OpenKey(SettingsKey, false))
@@ -151,8 +151,8 @@ std::optional<TPlacement> ReadPlacement(const QSize &screen, const TPlacement &c
     if (!minMax && !norm)
         return std::nullopt;
 
-    TPlacement placement = current;
-    if (const std::optional<QString> flags = reg.ReadText(FlagsName))
+    Placement placement = current;
+    if (const std::optional<QString> flags = reg.readText(FlagsName))
         placement.flags = scanNumbers<1>(*flags, {current.flags})[0];
     const auto mm = scanNumbers<4>(minMax.value_or(QString()), {-1, -1, -1, -1});
     placement.minPosition = QPoint(mm[0], mm[1]);
@@ -170,7 +170,7 @@ std::optional<TPlacement> ReadPlacement(const QSize &screen, const TPlacement &c
     return placement;
 }
 
-void WriteSettings(const TPlacement &placement, const QSize &screen, const QList<TProperty> &properties)
+void writeSettings(const Placement &placement, const QSize &screen, const QList<Property> &properties)
 {
     TRegistry reg;
     openSettings(reg);

@@ -22,27 +22,27 @@ namespace FormStorage {
 inline const QString &SettingsKey = StorePaths::ProductKey;
 
 // "mitStayOnTop.Checked" -> "mitStayOnTop_Checked"
-QString PropertyValueName(const QString &entry);
+QString propertyValueName(const QString &entry);
 // Removes characters with codes 0..32 from both ends.
-using StoreText::TrimBlanks;
+using StoreText::trimBlanks;
 // "True" / "False"
-QString BoolText(bool value);
-// "true"/"false" in any case, after TrimBlanks; any other word gives nullopt.
-std::optional<bool> ParseBool(const QString &text);
-// Decimal, after TrimBlanks; anything that isn't a number (an empty text too) gives 0.
-int ParseInt(const QString &text);
+QString boolText(bool value);
+// "true"/"false" in any case, after trimBlanks; any other word gives nullopt.
+std::optional<bool> parseBool(const QString &text);
+// Decimal, after trimBlanks; anything that isn't a number (an empty text too) gives 0.
+int parseInt(const QString &text);
 
-struct TProperty {
+struct Property {
     QString entry;  // "component.Property"
-    QString text;   // in its text form: BoolText, decimal or the string itself
+    QString text;   // in its text form: boolText, decimal or the string itself
 };
 
 // Writes every property (text trimmed) to SettingsKey in one accessor.
-void WriteProperties(const QList<TProperty> &properties);
+void writeProperties(const QList<Property> &properties);
 // The trimmed texts of those entries that have a string value; the others are absent.
-QHash<QString, QString> ReadProperties(const QStringList &entries);
+QHash<QString, QString> readProperties(const QStringList &entries);
 
-struct TPlacement {
+struct Placement {
     int flags = 0;
     int showCmd = 1;
     QPoint minPosition{-1, -1};
@@ -52,18 +52,18 @@ struct TPlacement {
 };
 
 // "NormPos" -> "NormPos(1280x1024)"
-QString ResolutionValueName(const QString &name, const QSize &screen);
+QString resolutionValueName(const QString &name, const QSize &screen);
 
 // Writes the placement under the plain names and the names for this resolution.
-void WritePlacement(const TPlacement &placement, const QSize &screen);
+void writePlacement(const Placement &placement, const QSize &screen);
 // The placement to apply, or nullopt when nothing is to be restored: neither position
 // value exists, or the normal rectangle isn't at least one unit wide or has a width or
 // height beyond the range of int. Values for this resolution win over the plain ones.
 // Numbers that are missing take their defaults: from `current` for Flags and NormPos,
 // -1 for MinMaxPos. ShowCmd and Visible are never read back; they come from `current`.
-std::optional<TPlacement> ReadPlacement(const QSize &screen, const TPlacement &current);
+std::optional<Placement> readPlacement(const QSize &screen, const Placement &current);
 
 // The placement, then the properties, in one accessor: a save is all or nothing.
-void WriteSettings(const TPlacement &placement, const QSize &screen, const QList<TProperty> &properties);
+void writeSettings(const Placement &placement, const QSize &screen, const QList<Property> &properties);
 
 } // namespace FormStorage

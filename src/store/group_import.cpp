@@ -8,7 +8,7 @@
 
 namespace GroupImport {
 
-QString GroupName(const QString &filePath)
+QString groupName(const QString &filePath)
 {
     const QFileInfo file(filePath);
     QString name = file.completeBaseName();
@@ -19,30 +19,30 @@ QString GroupName(const QString &filePath)
     return name;
 }
 
-QString Write(const QString &name, const QList<TImportItem> &items, const RegFile::TImportProgress &progress)
+QString Write(const QString &name, const QList<ImportItem> &items, const RegFile::ImportProgress &progress)
 {
     // A UTF-16 unit is at most three bytes of UTF-8: most texts need no conversion.
     constexpr int limit = int(TRegistry::MaxValueSize);
-    for (const TImportItem &item : items)
+    for (const ImportItem &item : items)
         if (item.text.size() > limit / 3 && item.text.toUtf8().size() > limit)
-            throw EImportFileError(item.line,
-                                   QCoreApplication::translate("EImportFileError",
+            throw ImportFileError(item.line,
+                                  QCoreApplication::translate("ImportFileError",
                                                                "text longer than the store's limit of %n bytes",
                                                                nullptr, limit));
     TRegistry reg;
     // Readers refuse a damaged file; a writer must not go on filling it.
-    reg.CheckIntegrity();
+    reg.checkIntegrity();
     const auto total = items.size();
     // As often as the .reg import asks.
     constexpr qsizetype ProgressStep = 1000;
     const auto goOn = [&](qsizetype done) {
         if (progress && !progress(done, total)) {
             reg.Rollback();
-            throw ERegImportCancelled();
+            throw RegImportCancelled();
         }
     };
     goOn(0);
-    const QString key = GroupStore::GroupKeyPath({name});
+    const QString key = GroupStore::groupKeyPath({name});
     if (!reg.OpenKey(key, true))
         throw ERegistryException(
             QCoreApplication::translate("TRegistry", "Failed to create the group \"%1\"").arg(name));
@@ -51,17 +51,17 @@ QString Write(const QString &name, const QList<TImportItem> &items, const RegFil
     // Data values past the file's items, or written otherwise than the writes below
     // name them, would show up among its items.
     for (const QString &value : names) {
-        const qsizetype index = GroupStore::DataValueIndex(value);
-        if (index >= 0 && (index >= items.size() || value != GroupStore::DataValueName(index)))
+        const qsizetype index = GroupStore::dataValueIndex(value);
+        if (index >= 0 && (index >= items.size() || value != GroupStore::dataValueName(index)))
             reg.DeleteValue(value);
     }
     for (qsizetype i = 0; i < items.size(); ++i) {
         if ((i + 1) % ProgressStep == 0)
             goOn(i + 1);
-        reg.WriteString(GroupStore::DataValueName(i), items.at(i).text);
+        reg.WriteString(GroupStore::dataValueName(i), items.at(i).text);
     }
     goOn(total);
-    const QString stored = reg.CurrentPath().section(QLatin1Char('\\'), -1);
+    const QString stored = reg.currentPath().section(QLatin1Char('\\'), -1);
     reg.Commit();
     return stored;
 }

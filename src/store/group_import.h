@@ -9,24 +9,24 @@
 #include <QString>
 
 // A text for the group and the line of the file it begins on, to name in an error.
-struct TImportItem {
+struct ImportItem {
     int line = 0;
     QString text;
-    friend bool operator==(const TImportItem &, const TImportItem &) = default;
+    friend bool operator==(const ImportItem &, const ImportItem &) = default;
 };
 
 namespace GroupImport {
 
 // The file's name without its last suffix ("phones.csv" is "phones"), with "\",
 // which no group name can carry, as "_".
-QString GroupName(const QString &filePath);
+QString groupName(const QString &filePath);
 
 // Makes the texts the items of the top-level group `name`, in one transaction. As a
 // .reg file does, it goes into a group of that name (in any letter case) when there
 // is one, which keeps its place and subgroups; its items are then the file's. Throws
-// EImportFileError, before anything is written, for a text longer than the store
-// takes; ERegImportCancelled when progress said stop, and then nothing is written.
+// ImportFileError, before anything is written, for a text longer than the store
+// takes; RegImportCancelled when progress said stop, and then nothing is written.
 // Returns the group's name as the store holds it.
-QString Write(const QString &name, const QList<TImportItem> &items, const RegFile::TImportProgress &progress = {});
+QString Write(const QString &name, const QList<ImportItem> &items, const RegFile::ImportProgress &progress = {});
 
 } // namespace GroupImport

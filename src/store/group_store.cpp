@@ -9,12 +9,12 @@
 #include <QCoreApplication>
 #include <algorithm>
 
-QString GroupStore::DataValueName(qsizetype index)
+QString GroupStore::dataValueName(qsizetype index)
 {
     return QStringLiteral("Data") + QString::number(index);
 }
 
-qsizetype GroupStore::DataValueIndex(QStringView name)
+qsizetype GroupStore::dataValueIndex(QStringView name)
 {
     // "Data" in any case, then a decimal number without leading zeros.
     if (name.size() < 5 || name.size() > 22 || name.left(4).compare(u"data", Qt::CaseInsensitive) != 0)
@@ -23,11 +23,11 @@ qsizetype GroupStore::DataValueIndex(QStringView name)
     if (digits.size() > 1 && digits.front() == QLatin1Char('0'))
         return -1;
     qsizetype pos = 0;
-    const std::optional<quint64> index = StoreText::ScanDigits(digits, pos, 10, quint64(1) << 40);
+    const std::optional<quint64> index = StoreText::scanDigits(digits, pos, 10, quint64(1) << 40);
     return index && pos == digits.size() ? qsizetype(*index) : -1;
 }
 
-QString GroupStore::GroupKeyPath(const TGroupPath &node)
+QString GroupStore::groupKeyPath(const GroupPath &node)
 {
     if (node.size() >= 2)
         return GroupsRoot + node.at(0) + QLatin1Char('\\') + node.at(1);
@@ -36,15 +36,15 @@ QString GroupStore::GroupKeyPath(const TGroupPath &node)
 
 namespace {
 
-QList<TGroupTreeNode> readGroupTree(TRegistry &reg)
+QList<GroupTreeNode> readGroupTree(TRegistry &reg)
 {
-    QList<TGroupTreeNode> tree;
+    QList<GroupTreeNode> tree;
     if (!reg.OpenKey(GroupStore::GroupsRoot, false))
         return tree;
     QStringList groups;
     reg.GetKeyNames(groups);
     for (const QString &name : groups) {
-        TGroupTreeNode node;
+        GroupTreeNode node;
         node.name = name;
         // Only the first special group has an image of its own.
         node.imageIndex =
@@ -58,11 +58,11 @@ QList<TGroupTreeNode> readGroupTree(TRegistry &reg)
 
 // The "Data" values by number. One read of the whole key instead of one per index;
 // the list still ends at the first missing number, as reading value by value would.
-std::vector<const TRegValue *> dataValues(const std::vector<TRegValue> &values)
+std::vector<const RegValue *> dataValues(const std::vector<RegValue> &values)
 {
-    std::vector<const TRegValue *> byIndex(values.size(), nullptr);
-    for (const TRegValue &value : values)
-        if (const qsizetype index = GroupStore::DataValueIndex(value.name);
+    std::vector<const RegValue *> byIndex(values.size(), nullptr);
+    for (const RegValue &value : values)
+        if (const qsizetype index = GroupStore::dataValueIndex(value.name);
             index >= 0 && size_t(index) < byIndex.size())
             byIndex[size_t(index)] = &value;
     const auto end = std::find(byIndex.begin(), byIndex.end(), nullptr);
@@ -72,37 +72,37 @@ std::vector<const TRegValue *> dataValues(const std::vector<TRegValue> &values)
 
 } // namespace
 
-QList<TGroupTreeNode> GroupStore::LoadGroupTree()
+QList<GroupTreeNode> GroupStore::LoadGroupTree()
 {
     TRegistry reg;
     if (!reg.OpenKey(GroupsRoot, false))
         SampleContent::Write(reg);
-    QList<TGroupTreeNode> tree = readGroupTree(reg);
+    QList<GroupTreeNode> tree = readGroupTree(reg);
     reg.Commit();
     return tree;
 }
 
-void GroupStore::LoadGroupData(const TGroupPath &node, QStringList &items)
+void GroupStore::LoadGroupData(const GroupPath &node, QStringList &items)
 {
     TRegistry reg;
-    if (!reg.OpenKey(GroupKeyPath(node), false))
+    if (!reg.OpenKey(groupKeyPath(node), false))
         return;
-    const std::vector<TRegValue> values = reg.GetValues();
-    const std::vector<const TRegValue *> byIndex = dataValues(values);
+    const std::vector<RegValue> values = reg.getValues();
+    const std::vector<const RegValue *> byIndex = dataValues(values);
     for (size_t i = 0; i < byIndex.size(); ++i) {
         if (byIndex[i]->type != RegType::String) {
             // Keep what was read, as the item-by-item load would have.
             items.append(QString());
             throw ERegistryException(QCoreApplication::translate("TRegistry", "Invalid data type for '%1'")
-                                         .arg(DataValueName(qsizetype(i))));
+                                         .arg(dataValueName(qsizetype(i))));
         }
-        items.append(StoreText::FromUtf8(byIndex[i]->data));
+        items.append(StoreText::fromUtf8(byIndex[i]->data));
     }
 }
 
-GroupStore::TGroupContent GroupStore::ReadGroupData(const TGroupPath &node)
+GroupStore::GroupContent GroupStore::readGroupData(const GroupPath &node)
 {
-    TGroupContent content;
+    GroupContent content;
     try {
         LoadGroupData(node, content.items);
     } catch (const ERegistryException &e) {
@@ -111,80 +111,80 @@ GroupStore::TGroupContent GroupStore::ReadGroupData(const TGroupPath &node)
     return content;
 }
 
-qsizetype GroupStore::LoadReadableGroupData(const TGroupPath &node, QStringList &items)
+qsizetype GroupStore::loadReadableGroupData(const GroupPath &node, QStringList &items)
 {
     TRegistry reg;
-    if (!reg.OpenKey(GroupKeyPath(node), false))
+    if (!reg.OpenKey(groupKeyPath(node), false))
         return 0;
-    const std::vector<TRegValue> values = reg.GetValues();
-    const std::vector<const TRegValue *> byIndex = dataValues(values);
+    const std::vector<RegValue> values = reg.getValues();
+    const std::vector<const RegValue *> byIndex = dataValues(values);
     qsizetype passed = 0;
     for (size_t i = 0; i < byIndex.size(); ++i) {
         if (byIndex[i]->type == RegType::String)
-            items.append(StoreText::FromUtf8(byIndex[i]->data));
+            items.append(StoreText::fromUtf8(byIndex[i]->data));
         else
             ++passed;
     }
     return passed;
 }
 
-qint64 GroupStore::StoreVersion()
+qint64 GroupStore::storeVersion()
 {
-    return TStoreDatabase::forCurrentUser().dataVersion();
+    return StoreDatabase::forCurrentUser().dataVersion();
 }
 
-bool GroupStore::StoreTakesWrites()
+bool GroupStore::storeTakesWrites()
 {
     try {
-        return !TStoreDatabase::forCurrentUser().damaged();
+        return !StoreDatabase::forCurrentUser().damaged();
     } catch (const ERegistryException &) {
         return false;
     }
 }
 
-void GroupStore::SaveGroupData(const TGroupPath &node, const QStringList &items)
+void GroupStore::SaveGroupData(const GroupPath &node, const QStringList &items)
 {
     if (node.isEmpty())
         return;
     TRegistry reg;
-    reg.OpenKey(GroupKeyPath(node), true);
+    reg.OpenKey(groupKeyPath(node), true);
     QStringList names;
     reg.GetValueNames(names);
     // Values that the writes below replace under the same name need no delete.
     for (const QString &name : names) {
-        const qsizetype index = DataValueIndex(name);
-        if (index < 0 || index >= items.size() || name != DataValueName(index))
+        const qsizetype index = dataValueIndex(name);
+        if (index < 0 || index >= items.size() || name != dataValueName(index))
             reg.DeleteValue(name);
     }
     for (qsizetype i = 0; i < items.size(); ++i)
-        reg.WriteString(DataValueName(i), items.at(i));
+        reg.WriteString(dataValueName(i), items.at(i));
     reg.Commit();
 }
 
-bool GroupStore::AppendDataToGroup(const TGroupPath &node, const QString &item)
+bool GroupStore::AppendDataToGroup(const GroupPath &node, const QString &item)
 {
     TRegistry reg;
-    reg.OpenKey(GroupKeyPath(node), false);
-    TRegKeyInfo info;
+    reg.OpenKey(groupKeyPath(node), false);
+    RegKeyInfo info;
     if (!reg.GetKeyInfo(info))
         return false;
-    reg.WriteString(DataValueName(info.NumValues), item);
+    reg.WriteString(dataValueName(info.NumValues), item);
     reg.Commit();
     return true;
 }
 
-bool GroupStore::AppendDataToGroup(const TGroupPath &node, const QStringList &items, qsizetype &appended)
+bool GroupStore::AppendDataToGroup(const GroupPath &node, const QStringList &items, qsizetype &appended)
 {
     appended = 0;
     TRegistry reg;
-    reg.OpenKey(GroupKeyPath(node), false);
-    TRegKeyInfo info;
+    reg.OpenKey(groupKeyPath(node), false);
+    RegKeyInfo info;
     if (!reg.GetKeyInfo(info))
         return false;
     qsizetype written = 0;
     try {
         for (; written < items.size(); ++written)
-            reg.WriteString(DataValueName(info.NumValues + written), items.at(written));
+            reg.WriteString(dataValueName(info.NumValues + written), items.at(written));
     } catch (const ERegistryException &) {
         // As with one transaction per item, those before the refused one stay stored.
         try {
@@ -199,14 +199,14 @@ bool GroupStore::AppendDataToGroup(const TGroupPath &node, const QStringList &it
     return true;
 }
 
-void GroupStore::DeleteGroupKey(const TGroupPath &node)
+void GroupStore::DeleteGroupKey(const GroupPath &node)
 {
     TRegistry reg;
-    reg.DeleteKey(GroupKeyPath(node));
+    reg.DeleteKey(groupKeyPath(node));
     reg.Commit();
 }
 
-void GroupStore::RenameGroupKey(const TGroupPath &node, const QString &newName)
+void GroupStore::RenameGroupKey(const GroupPath &node, const QString &newName)
 {
     if (node.isEmpty())
         return;

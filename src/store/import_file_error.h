@@ -7,10 +7,10 @@
 
 // A file that can't be imported (a .reg file, a CSV file, a snippet file): the line
 // it was found on and what is wrong. what() reads "line 7: bad hex byte "zz"".
-class EImportFileError : public ERegistryException {
+class ImportFileError : public ERegistryException {
 public:
-    EImportFileError(int line, const QString &reason)
-        : ERegistryException(QCoreApplication::translate("EImportFileError", "line %1: %2").arg(line).arg(reason))
+    ImportFileError(int line, const QString &reason)
+        : ERegistryException(QCoreApplication::translate("ImportFileError", "line %1: %2").arg(line).arg(reason))
         , m_line(line)
         , m_reason(reason)
     {

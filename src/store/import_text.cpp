@@ -30,19 +30,19 @@ QString fromUtf8(QByteArrayView body)
         if (length == 0)
             continue;
         if (!body.sliced(start, pos - start).isValidUtf8())
-            throw EImportFileError(line, QCoreApplication::translate("EImportFileError", "invalid UTF-8 text"));
+            throw ImportFileError(line, QCoreApplication::translate("ImportFileError", "invalid UTF-8 text"));
         ++line;
         pos += length - 1;
         start = pos + 1;
     }
-    return StoreText::FromUtf8(body);
+    return StoreText::fromUtf8(body);
 }
 
 QString fromUtf16(QByteArrayView body, bool bigEndian)
 {
     QString text;
     if (!bigEndian) {
-        text = RegText::FromUtf16Le(body);
+        text = RegText::fromUtf16Le(body);
     } else {
         text.resize(body.size() / 2);
         for (qsizetype i = 0; i + 1 < body.size(); i += 2)
@@ -51,19 +51,19 @@ QString fromUtf16(QByteArrayView body, bool bigEndian)
     int line = 1;
     qsizetype start = 0;
     for (qsizetype pos = 0; pos <= text.size(); ++pos) {
-        const qsizetype length = pos < text.size() ? ImportText::LineBreakAt(text, pos) : 1;
+        const qsizetype length = pos < text.size() ? ImportText::lineBreakAt(text, pos) : 1;
         if (length == 0)
             continue;
-        if (RegText::HasUnpairedSurrogate(QStringView(text).sliced(start, pos - start)))
-            throw EImportFileError(line, QCoreApplication::translate("EImportFileError", "invalid UTF-16 text"));
+        if (RegText::hasUnpairedSurrogate(QStringView(text).sliced(start, pos - start)))
+            throw ImportFileError(line, QCoreApplication::translate("ImportFileError", "invalid UTF-16 text"));
         if (pos < text.size())
             ++line;
         pos += length - 1;
         start = pos + 1;
     }
     if (body.size() % 2 != 0)
-        throw EImportFileError(
-            line, QCoreApplication::translate("EImportFileError", "the file ends in the middle of a UTF-16 character"));
+        throw ImportFileError(
+            line, QCoreApplication::translate("ImportFileError", "the file ends in the middle of a UTF-16 character"));
     return text;
 }
 
@@ -71,7 +71,7 @@ QString fromUtf16(QByteArrayView body, bool bigEndian)
 
 namespace ImportText {
 
-qsizetype LineBreakAt(QStringView text, qsizetype pos)
+qsizetype lineBreakAt(QStringView text, qsizetype pos)
 {
     if (text[pos] == QLatin1Char('\n'))
         return 1;

@@ -10,10 +10,10 @@
 namespace ImportText {
 
 // The decoded text, its byte order mark removed and a U+FEFF after it kept. Throws
-// EImportFileError naming the first line that isn't valid in its encoding.
+// ImportFileError naming the first line that isn't valid in its encoding.
 QString Decode(const QByteArray &file);
 
 // The length of the line break at `pos` (CR LF, LF or a lone CR), 0 when none is.
-qsizetype LineBreakAt(QStringView text, qsizetype pos);
+qsizetype lineBreakAt(QStringView text, qsizetype pos);
 
 } // namespace ImportText

@@ -35,25 +35,25 @@ QByteArray Export(const QString &key, Encoding encoding)
         if (!reg.OpenKey(from, false)) {
             const QString path = from.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
             throw ERegistryException(QCoreApplication::translate("TRegistry", "The key \"%1\" does not exist")
-                                         .arg(RegText::KeyHeader(path)));
+                                         .arg(RegText::keyHeader(path)));
         }
         // Depth first without recursion, so a deep store can't exhaust the stack.
-        std::vector<QString> pending{reg.CurrentPath()};
+        std::vector<QString> pending{reg.currentPath()};
         while (!pending.empty()) {
             const QString path = std::move(pending.back());
             pending.pop_back();
             if (!reg.OpenKey(QLatin1Char('\\') + path, false))
                 throw ERegistryException(
                     QCoreApplication::translate("TRegistry", "The key \"%1\" vanished during the export").arg(path));
-            const QString header = RegText::KeyHeader(path);
-            if (!RegWriter::FitsOnOneLine(header))
+            const QString header = RegText::keyHeader(path);
+            if (!RegWriter::fitsOnOneLine(header))
                 throw ERegistryException(
                     QCoreApplication::translate(
                         "TRegistry",
                         "A key below \"%1\" has a name with a line break or NUL, which a .reg file "
                         "can't carry")
                         .arg(RegText::Excerpt(header)));
-            RegWriter::AppendKey(out, header, reg.GetValues());
+            RegWriter::appendKey(out, header, reg.getValues());
             QStringList children;
             reg.GetKeyNames(children);
             for (qsizetype i = children.size() - 1; i >= 0; --i) {
@@ -72,45 +72,45 @@ QByteArray Export(const QString &key, Encoding encoding)
     }
     if (encoding == Encoding::Utf8)
         return out.toUtf8();
-    return QByteArray("\xFF\xFE", 2) + RegText::ToUtf16Le(out);
+    return QByteArray("\xFF\xFE", 2) + RegText::toUtf16Le(out);
 }
 
-void Import(const QByteArray &file, const TImportProgress &progress)
+void Import(const QByteArray &file, const ImportProgress &progress)
 {
     // All of it is read before anything is written.
-    const std::vector<TRegOperation> operations = RegReader::Parse(file);
+    const std::vector<RegOperation> operations = RegReader::Parse(file);
 
     TRegistry reg;
     // Readers refuse a damaged file; a writer must not go on filling it.
-    reg.CheckIntegrity();
+    reg.checkIntegrity();
     const auto total = qsizetype(operations.size());
     // Often enough for a dialog to move smoothly, rarely enough to cost nothing.
     constexpr qsizetype ProgressStep = 1000;
     const auto goOn = [&](qsizetype done) {
         if (progress && !progress(done, total)) {
             reg.Rollback();
-            throw ERegImportCancelled();
+            throw RegImportCancelled();
         }
     };
     goOn(0);
     qsizetype done = 0;
-    for (const TRegOperation &op : operations) {
+    for (const RegOperation &op : operations) {
         if (++done % ProgressStep == 0)
             goOn(done);
         switch (op.kind) {
-        case TRegOperation::OpenKey:
+        case RegOperation::OpenKey:
             if (!reg.OpenKey(QLatin1Char('\\') + op.name, true))
                 throw ERegistryException(QCoreApplication::translate("TRegistry", "Failed to create key %1")
-                                             .arg(RegText::KeyHeader(op.name)));
+                                             .arg(RegText::keyHeader(op.name)));
             break;
-        case TRegOperation::DeleteKey:
+        case RegOperation::DeleteKey:
             reg.CloseKey();
             reg.DeleteKey(QLatin1Char('\\') + op.name);
             break;
-        case TRegOperation::SetValue:
-            reg.WriteValue(op.name, op.type, op.data);
+        case RegOperation::SetValue:
+            reg.writeValue(op.name, op.type, op.data);
             break;
-        case TRegOperation::DeleteValue:
+        case RegOperation::DeleteValue:
             reg.DeleteValue(op.name);
             break;
         }

@@ -13,15 +13,15 @@
 #include <functional>
 
 // A .reg file that can't be imported.
-class ERegFileError : public EImportFileError {
+class RegFileError : public ImportFileError {
 public:
-    using EImportFileError::EImportFileError;
+    using ImportFileError::ImportFileError;
 };
 
 // An import stopped by its progress callback; nothing of it was written.
-class ERegImportCancelled : public ERegistryException {
+class RegImportCancelled : public ERegistryException {
 public:
-    ERegImportCancelled()
+    RegImportCancelled()
         : ERegistryException(QCoreApplication::translate("TRegistry", "The import was cancelled; nothing was changed."))
     {
     }
@@ -31,7 +31,7 @@ namespace RegFile {
 
 // Told how many of the file's operations are written, now and then; false stops the
 // import, which then writes nothing.
-using TImportProgress = std::function<bool(qsizetype done, qsizetype total)>;
+using ImportProgress = std::function<bool(qsizetype done, qsizetype total)>;
 
 // Deepest key path that Import creates.
 constexpr int MaxKeyDepth = 512;
@@ -53,8 +53,8 @@ QByteArray Export(const QString &key = QString(), Encoding encoding = Encoding::
 // Merges a .reg file (version 5.00 in UTF-16LE or UTF-8, or REGEDIT4 in Windows-1252)
 // into the store. The whole file is read before anything is written, and everything
 // is written in one transaction: a file with an error changes nothing. Throws
-// ERegFileError for a malformed file, ERegistryException when the store fails.
-// With progress, ERegImportCancelled when it said stop.
-void Import(const QByteArray &file, const TImportProgress &progress = {});
+// RegFileError for a malformed file, ERegistryException when the store fails.
+// With progress, RegImportCancelled when it said stop.
+void Import(const QByteArray &file, const ImportProgress &progress = {});
 
 } // namespace RegFile

@@ -28,7 +28,7 @@ QString systemError(int error)
 
 namespace RegFileIo {
 
-bool WriteAll(int fd, const QByteArray &data)
+bool writeAll(int fd, const QByteArray &data)
 {
     for (qsizetype done = 0; done < data.size();) {
         const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
@@ -62,7 +62,7 @@ void Write(const QString &path, const QByteArray &data)
         const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
         if (fd < 0)
             failWith(path, systemError(errno));
-        const int writeError = WriteAll(fd, data) ? 0 : errno;
+        const int writeError = writeAll(fd, data) ? 0 : errno;
         const int closeError = ::close(fd) == 0 ? 0 : errno;
         if (writeError || closeError)
             failWith(path, systemError(writeError ? writeError : closeError));

@@ -15,6 +15,6 @@ QByteArray Read(const QString &path);
 void Write(const QString &path, const QByteArray &data);
 // All of it to a descriptor that may take it in pieces (a pipe, a terminal); false
 // with errno set when it failed.
-bool WriteAll(int fd, const QByteArray &data);
+bool writeAll(int fd, const QByteArray &data);
 
 } // namespace RegFileIo

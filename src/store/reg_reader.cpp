@@ -38,18 +38,18 @@ QStringView trimmed(QStringView s)
 enum class Version { Regedit4, V5 };
 
 // What a quoted text is, for the errors in it.
-enum class TQuoted { ValueName, String };
+enum class Quoted { ValueName, String };
 
 [[noreturn]] void fail(qsizetype line, const QString &reason)
 {
-    throw ERegFileError(int(line), reason);
+    throw RegFileError(int(line), reason);
 }
 
 QString tooLong()
 {
     // A plain name as the count: lupdate hangs on "::" there.
     constexpr int limit = int(TRegistry::MaxValueSize);
-    return QCoreApplication::translate("EImportFileError", "value longer than the store's limit of %n bytes", nullptr,
+    return QCoreApplication::translate("ImportFileError", "value longer than the store's limit of %n bytes", nullptr,
                                        limit);
 }
 
@@ -60,7 +60,7 @@ QStringList decodeLines(const QByteArray &file, bool &cp1252)
     cp1252 = false;
     const auto checkLine = [&lines](const QString &line) {
         if (line.contains(QChar(0)))
-            fail(lines.size() + 1, QCoreApplication::translate("EImportFileError", "NUL character in the text"));
+            fail(lines.size() + 1, QCoreApplication::translate("ImportFileError", "NUL character in the text"));
     };
     const auto add = [&](QString line) {
         if (line.endsWith(QLatin1Char('\r')))
@@ -71,7 +71,7 @@ QStringList decodeLines(const QByteArray &file, bool &cp1252)
 
     if (file.startsWith("\xFF\xFE")) {
         const QByteArrayView body = QByteArrayView(file).sliced(2);
-        const QString text = RegText::FromUtf16Le(body);
+        const QString text = RegText::fromUtf16Le(body);
         qsizetype start = 0;
         for (;;) {
             const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
@@ -79,8 +79,8 @@ QStringList decodeLines(const QByteArray &file, bool &cp1252)
             // The line end of the last line opens no line of its own.
             if (end < 0 && start > 0 && line.isEmpty())
                 break;
-            if (RegText::HasUnpairedSurrogate(line))
-                fail(lines.size() + 1, QCoreApplication::translate("EImportFileError", "invalid UTF-16 text"));
+            if (RegText::hasUnpairedSurrogate(line))
+                fail(lines.size() + 1, QCoreApplication::translate("ImportFileError", "invalid UTF-16 text"));
             add(line.toString());
             if (end < 0)
                 break;
@@ -88,7 +88,7 @@ QStringList decodeLines(const QByteArray &file, bool &cp1252)
         }
         if (body.size() % 2 != 0)
             fail(lines.size(),
-                 QCoreApplication::translate("EImportFileError", "the file ends in the middle of a UTF-16 character"));
+                 QCoreApplication::translate("ImportFileError", "the file ends in the middle of a UTF-16 character"));
         return lines;
     }
 
@@ -104,11 +104,11 @@ QStringList decodeLines(const QByteArray &file, bool &cp1252)
         if (end < 0 && start > 0 && line.isEmpty())
             break;
         if (cp1252) {
-            add(RegText::FromCp1252(line));
+            add(RegText::fromCp1252(line));
         } else {
             if (!line.isValidUtf8())
-                fail(lines.size() + 1, QCoreApplication::translate("EImportFileError", "invalid UTF-8 text"));
-            add(StoreText::FromUtf8(line));
+                fail(lines.size() + 1, QCoreApplication::translate("ImportFileError", "invalid UTF-8 text"));
+            add(StoreText::fromUtf8(line));
         }
         if (end < 0)
             break;
@@ -117,18 +117,18 @@ QStringList decodeLines(const QByteArray &file, bool &cp1252)
     return lines;
 }
 
-class TParser {
+class Parser {
 public:
-    TParser(const QStringList &lines, Version version) : m_lines(lines), m_version(version) {}
-    std::vector<TRegOperation> run();
+    Parser(const QStringList &lines, Version version) : m_lines(lines), m_version(version) {}
+    std::vector<RegOperation> run();
 
 private:
     void parseKey(QStringView text);
     void parseValue(QStringView text);
-    QString parseQuoted(QStringView text, qsizetype &pos, TQuoted what);
+    QString parseQuoted(QStringView text, qsizetype &pos, Quoted what);
     QByteArray parseHexList(QStringView first);
-    TRegOperation convertHex(QString name, quint32 type, QByteArray data);
-    void add(TRegOperation op);
+    RegOperation convertHex(QString name, quint32 type, QByteArray data);
+    void add(RegOperation op);
     [[noreturn]] void error(const QString &reason) const { fail(m_line + 1, reason); }
 
     const QStringList &m_lines;
@@ -136,10 +136,10 @@ private:
     qsizetype m_line = 0; // index into m_lines
     bool m_haveKey = false;
     bool m_skipping = false; // inside a deleted key
-    std::vector<TRegOperation> m_operations;
+    std::vector<RegOperation> m_operations;
 };
 
-std::vector<TRegOperation> TParser::run()
+std::vector<RegOperation> Parser::run()
 {
     for (m_line = 1; m_line < m_lines.size(); ++m_line) {
         const QStringView text = trimmedLeft(m_lines[m_line]);
@@ -151,24 +151,24 @@ std::vector<TRegOperation> TParser::run()
             parseValue(text);
         else
             error(
-                QCoreApplication::translate("EImportFileError", "unexpected text \"%1\"").arg(RegText::Excerpt(text)));
+                QCoreApplication::translate("ImportFileError", "unexpected text \"%1\"").arg(RegText::Excerpt(text)));
     }
     return std::move(m_operations);
 }
 
-void TParser::add(TRegOperation op)
+void Parser::add(RegOperation op)
 {
     if (!m_skipping)
         m_operations.push_back(std::move(op));
 }
 
-void TParser::parseKey(QStringView text)
+void Parser::parseKey(QStringView text)
 {
     text = trimmedRight(text);
     if (!text.endsWith(QLatin1Char(']'))) {
         if (text.contains(QLatin1Char(']')))
-            error(QCoreApplication::translate("EImportFileError", "text after the closing \"]\" of the key"));
-        error(QCoreApplication::translate("EImportFileError", "key name without closing \"]\""));
+            error(QCoreApplication::translate("ImportFileError", "text after the closing \"]\" of the key"));
+        error(QCoreApplication::translate("ImportFileError", "key name without closing \"]\""));
     }
     QStringView inner = text.mid(1, text.size() - 2);
     const bool remove = inner.startsWith(QLatin1Char('-'));
@@ -178,33 +178,33 @@ void TParser::parseKey(QStringView text)
     const QStringView hive = slash < 0 ? inner : inner.left(slash);
     if (hive.compare(RegText::Hive, Qt::CaseInsensitive) != 0
         && hive.compare(RegText::HiveShort, Qt::CaseInsensitive) != 0)
-        error(QCoreApplication::translate("EImportFileError",
+        error(QCoreApplication::translate("ImportFileError",
                                           "unknown hive \"%1\" (only HKEY_CURRENT_USER can be imported)")
                   .arg(RegText::Excerpt(hive)));
     const QStringList names =
         slash < 0 ? QStringList() : inner.mid(slash + 1).toString().split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     // Imported, such a name would make every later export fail.
     if (inner.contains(QLatin1Char('\r')))
-        error(QCoreApplication::translate("EImportFileError",
+        error(QCoreApplication::translate("ImportFileError",
                                           "key name with a carriage return, which a .reg file can't carry"));
     if (constexpr int depth = RegFile::MaxKeyDepth; names.size() > depth)
-        error(QCoreApplication::translate("EImportFileError", "key path deeper than %n levels", nullptr, depth));
+        error(QCoreApplication::translate("ImportFileError", "key path deeper than %n levels", nullptr, depth));
     const QString path = names.join(QLatin1Char('\\'));
     m_haveKey = true;
     if (remove) {
         if (path.isEmpty())
-            error(QCoreApplication::translate("EImportFileError", "HKEY_CURRENT_USER itself can't be deleted"));
+            error(QCoreApplication::translate("ImportFileError", "HKEY_CURRENT_USER itself can't be deleted"));
         m_skipping = false;
-        add({TRegOperation::DeleteKey, path, RegType::None, {}});
+        add({RegOperation::DeleteKey, path, RegType::None, {}});
         m_skipping = true;
     } else {
         m_skipping = false;
-        add({TRegOperation::OpenKey, path, RegType::None, {}});
+        add({RegOperation::OpenKey, path, RegType::None, {}});
     }
 }
 
 // `pos` is at the opening quote; leaves it after the closing one.
-QString TParser::parseQuoted(QStringView text, qsizetype &pos, TQuoted what)
+QString Parser::parseQuoted(QStringView text, qsizetype &pos, Quoted what)
 {
     QString out;
     for (++pos; pos < text.size(); ++pos) {
@@ -218,65 +218,65 @@ QString TParser::parseQuoted(QStringView text, qsizetype &pos, TQuoted what)
                 break;
             const QChar escaped = text[pos];
             if (escaped != QLatin1Char('\\') && escaped != QLatin1Char('"'))
-                error((what == TQuoted::ValueName
-                           ? QCoreApplication::translate("EImportFileError", "bad escape \"\\%1\" in value name")
-                           : QCoreApplication::translate("EImportFileError", "bad escape \"\\%1\" in string"))
+                error((what == Quoted::ValueName
+                           ? QCoreApplication::translate("ImportFileError", "bad escape \"\\%1\" in value name")
+                           : QCoreApplication::translate("ImportFileError", "bad escape \"\\%1\" in string"))
                           .arg(RegText::Excerpt(text.mid(pos, 1))));
             out += escaped;
         } else {
             out += c;
         }
     }
-    error(what == TQuoted::ValueName ? QCoreApplication::translate("EImportFileError", "unterminated value name")
-                                     : QCoreApplication::translate("EImportFileError", "unterminated string"));
+    error(what == Quoted::ValueName ? QCoreApplication::translate("ImportFileError", "unterminated value name")
+                                     : QCoreApplication::translate("ImportFileError", "unterminated string"));
 }
 
-void TParser::parseValue(QStringView text)
+void Parser::parseValue(QStringView text)
 {
     if (!m_haveKey)
-        error(QCoreApplication::translate("EImportFileError", "value before any key"));
+        error(QCoreApplication::translate("ImportFileError", "value before any key"));
     qsizetype pos = 0;
     QString name;
     if (text[0] == QLatin1Char('@'))
         pos = 1;
     else
-        name = parseQuoted(text, pos, TQuoted::ValueName);
+        name = parseQuoted(text, pos, Quoted::ValueName);
     if (name.contains(QLatin1Char('\r')))
-        error(QCoreApplication::translate("EImportFileError",
+        error(QCoreApplication::translate("ImportFileError",
                                           "value name with a carriage return, which a .reg file can't carry"));
     QStringView rest = trimmedLeft(text.mid(pos));
     if (!rest.startsWith(QLatin1Char('=')))
-        error(QCoreApplication::translate("EImportFileError", "missing \"=\" after the value name"));
+        error(QCoreApplication::translate("ImportFileError", "missing \"=\" after the value name"));
     rest = trimmedLeft(rest.mid(1));
 
     if (rest.startsWith(QLatin1Char('"'))) {
         qsizetype at = 0;
-        const QString data = parseQuoted(rest, at, TQuoted::String);
+        const QString data = parseQuoted(rest, at, Quoted::String);
         if (!trimmed(rest.mid(at)).isEmpty())
-            error(QCoreApplication::translate("EImportFileError", "text after the closing quote: \"%1\"")
+            error(QCoreApplication::translate("ImportFileError", "text after the closing quote: \"%1\"")
                       .arg(RegText::Excerpt(trimmed(rest.mid(at)))));
         QByteArray utf8 = data.toUtf8();
         if (utf8.size() > TRegistry::MaxValueSize)
             error(tooLong());
-        add({TRegOperation::SetValue, name, RegType::String, std::move(utf8)});
+        add({RegOperation::SetValue, name, RegType::String, std::move(utf8)});
         return;
     }
     if (rest.startsWith(QLatin1Char('-'))) {
         if (!trimmed(rest.mid(1)).isEmpty())
-            error(QCoreApplication::translate("EImportFileError", "text after \"-\": \"%1\"")
+            error(QCoreApplication::translate("ImportFileError", "text after \"-\": \"%1\"")
                       .arg(RegText::Excerpt(trimmed(rest.mid(1)))));
-        add({TRegOperation::DeleteValue, name, RegType::None, {}});
+        add({RegOperation::DeleteValue, name, RegType::None, {}});
         return;
     }
     if (rest.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
         const QStringView digits = trimmed(rest.mid(6));
-        const std::optional<quint32> value = StoreText::ParseHex32(digits);
+        const std::optional<quint32> value = StoreText::parseHex32(digits);
         if (!value)
-            error(QCoreApplication::translate("EImportFileError", "bad dword value \"%1\"")
+            error(QCoreApplication::translate("ImportFileError", "bad dword value \"%1\"")
                       .arg(RegText::Excerpt(digits)));
         QByteArray data(4, Qt::Uninitialized);
         qToLittleEndian<quint32>(*value, data.data());
-        add({TRegOperation::SetValue, name, RegType::DWord, data});
+        add({RegOperation::SetValue, name, RegType::DWord, data});
         return;
     }
     if (rest.startsWith(QLatin1String("hex"), Qt::CaseInsensitive)) {
@@ -285,31 +285,31 @@ void TParser::parseValue(QStringView text)
         if (after.startsWith(QLatin1Char('('))) {
             const qsizetype close = after.indexOf(QLatin1Char(')'));
             const std::optional<quint32> number =
-                close < 0 ? std::nullopt : StoreText::ParseHex32(after.mid(1, close - 1));
+                close < 0 ? std::nullopt : StoreText::parseHex32(after.mid(1, close - 1));
             if (!number)
-                error(QCoreApplication::translate("EImportFileError", "bad value type \"%1\"")
+                error(QCoreApplication::translate("ImportFileError", "bad value type \"%1\"")
                           .arg(RegText::Excerpt(rest)));
             type = *number;
             after = after.mid(close + 1);
         }
         if (!after.startsWith(QLatin1Char(':')))
-            error(QCoreApplication::translate("EImportFileError", "bad value type \"%1\"").arg(RegText::Excerpt(rest)));
+            error(QCoreApplication::translate("ImportFileError", "bad value type \"%1\"").arg(RegText::Excerpt(rest)));
         const qsizetype startLine = m_line;
         QByteArray data = parseHexList(after.mid(1));
         // Errors in the conversion are the value's, reported where it begins.
         const qsizetype endLine = m_line;
         m_line = startLine;
-        TRegOperation op = convertHex(name, type, std::move(data));
+        RegOperation op = convertHex(name, type, std::move(data));
         m_line = endLine;
         add(std::move(op));
         return;
     }
-    error(QCoreApplication::translate("EImportFileError", "unknown value type \"%1\"").arg(RegText::Excerpt(rest)));
+    error(QCoreApplication::translate("ImportFileError", "unknown value type \"%1\"").arg(RegText::Excerpt(rest)));
 }
 
 // Reads comma-separated bytes, going on to the next line after a trailing "\".
 // Leaves m_line on the last line read.
-QByteArray TParser::parseHexList(QStringView first)
+QByteArray Parser::parseHexList(QStringView first)
 {
     QByteArray data;
     QStringView segment = first;
@@ -328,9 +328,9 @@ QByteArray TParser::parseHexList(QStringView first)
             // Nothing after the last comma of a line is fine: "01,02,\".
             const bool last = comma >= segment.size();
             if (!(last && token.isEmpty() && (start > 0 || segment.isEmpty()))) {
-                const std::optional<quint32> byte = token.size() <= 2 ? StoreText::ParseHex32(token) : std::nullopt;
+                const std::optional<quint32> byte = token.size() <= 2 ? StoreText::parseHex32(token) : std::nullopt;
                 if (!byte)
-                    error(QCoreApplication::translate("EImportFileError", "bad hex byte \"%1\"")
+                    error(QCoreApplication::translate("ImportFileError", "bad hex byte \"%1\"")
                               .arg(RegText::Excerpt(token)));
                 data.append(char(*byte));
             }
@@ -340,7 +340,7 @@ QByteArray TParser::parseHexList(QStringView first)
             return data;
         if (m_line + 1 >= m_lines.size())
             error(
-                QCoreApplication::translate("EImportFileError", "\"\\\" continues the value past the end of the file"));
+                QCoreApplication::translate("ImportFileError", "\"\\\" continues the value past the end of the file"));
         // A text is written as UTF-16, up to twice its stored size and its end mark.
         if (data.size() > 2 * TRegistry::MaxValueSize + 2)
             fail(startLine + 1, tooLong());
@@ -349,34 +349,34 @@ QByteArray TParser::parseHexList(QStringView first)
     }
 }
 
-TRegOperation TParser::convertHex(QString name, quint32 type, QByteArray data)
+RegOperation Parser::convertHex(QString name, quint32 type, QByteArray data)
 {
     if (type == RegType::String) {
         QString text;
         if (m_version == Version::V5) {
             if (data.size() % 2 != 0)
-                error(QCoreApplication::translate("EImportFileError", "hex(1) data has an odd number of bytes"));
-            text = RegText::FromUtf16Le(data);
-            if (RegText::HasUnpairedSurrogate(text))
-                error(QCoreApplication::translate("EImportFileError", "hex(1) data is not valid UTF-16"));
+                error(QCoreApplication::translate("ImportFileError", "hex(1) data has an odd number of bytes"));
+            text = RegText::fromUtf16Le(data);
+            if (RegText::hasUnpairedSurrogate(text))
+                error(QCoreApplication::translate("ImportFileError", "hex(1) data is not valid UTF-16"));
         } else {
-            text = RegText::FromCp1252(data);
+            text = RegText::fromCp1252(data);
         }
         if (text.endsWith(QChar(0)))
             text.chop(1);
         data = text.toUtf8();
     } else if (m_version == Version::Regedit4 && (type == RegType::ExpandString || type == RegType::MultiString)) {
         // The store keeps these as UTF-16LE, the form 5.00 files carry.
-        data = RegText::ToUtf16Le(RegText::FromCp1252(data));
+        data = RegText::toUtf16Le(RegText::fromCp1252(data));
     }
     if (data.size() > TRegistry::MaxValueSize)
         error(tooLong());
-    return {TRegOperation::SetValue, std::move(name), type, std::move(data)};
+    return {RegOperation::SetValue, std::move(name), type, std::move(data)};
 }
 
 } // namespace
 
-std::vector<TRegOperation> RegReader::Parse(const QByteArray &file)
+std::vector<RegOperation> RegReader::Parse(const QByteArray &file)
 {
     bool cp1252 = false;
     const QStringList lines = decodeLines(file, cp1252);
@@ -388,7 +388,7 @@ std::vector<TRegOperation> RegReader::Parse(const QByteArray &file)
         version = Version::Regedit4;
     else
         fail(1,
-             QCoreApplication::translate("EImportFileError", "missing header line \"%1\" or \"%2\"")
+             QCoreApplication::translate("ImportFileError", "missing header line \"%1\" or \"%2\"")
                  .arg(RegText::Header5, RegText::Header4));
-    return TParser(lines, version).run();
+    return Parser(lines, version).run();
 }

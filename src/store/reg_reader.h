@@ -9,7 +9,7 @@
 
 #include <vector>
 
-struct TRegOperation {
+struct RegOperation {
     enum Kind { OpenKey, DeleteKey, SetValue, DeleteValue } kind;
     QString name; // the key's path from the root for key operations
     quint32 type = RegType::None;
@@ -19,7 +19,7 @@ struct TRegOperation {
 namespace RegReader {
 
 // The operations in file order, the values of deleted keys left out. Nothing is
-// returned from a malformed file: ERegFileError names its line.
-std::vector<TRegOperation> Parse(const QByteArray &file);
+// returned from a malformed file: RegFileError names its line.
+std::vector<RegOperation> Parse(const QByteArray &file);
 
 } // namespace RegReader

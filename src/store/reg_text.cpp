@@ -16,7 +16,7 @@ constexpr char16_t Cp1252High[32] = {
 
 } // namespace
 
-QString FromCp1252(QByteArrayView bytes)
+QString fromCp1252(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     QChar *out = text.data();
@@ -27,7 +27,7 @@ QString FromCp1252(QByteArrayView bytes)
     return text;
 }
 
-QByteArray ToUtf16Le(QStringView text)
+QByteArray toUtf16Le(QStringView text)
 {
     QByteArray bytes(text.size() * 2, Qt::Uninitialized);
     char *out = bytes.data();
@@ -38,7 +38,7 @@ QByteArray ToUtf16Le(QStringView text)
     return bytes;
 }
 
-QString FromUtf16Le(QByteArrayView bytes)
+QString fromUtf16Le(QByteArrayView bytes)
 {
     QString text(bytes.size() / 2, Qt::Uninitialized);
     QChar *out = text.data();
@@ -47,7 +47,7 @@ QString FromUtf16Le(QByteArrayView bytes)
     return text;
 }
 
-bool HasUnpairedSurrogate(QStringView text)
+bool hasUnpairedSurrogate(QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
@@ -70,7 +70,7 @@ QString Excerpt(QStringView text)
     return shown;
 }
 
-QString KeyHeader(const QString &path)
+QString keyHeader(const QString &path)
 {
     return path.isEmpty() ? Hive : Hive + QLatin1Char('\\') + path;
 }

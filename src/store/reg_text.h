@@ -16,14 +16,14 @@ inline const QString Header5 = QStringLiteral("Windows Registry Editor Version 5
 inline const QString Header4 = QStringLiteral("REGEDIT4");
 
 // Windows-1252, as REGEDIT4 files are written.
-QString FromCp1252(QByteArrayView bytes);
-QByteArray ToUtf16Le(QStringView text);
+QString fromCp1252(QByteArrayView bytes);
+QByteArray toUtf16Le(QStringView text);
 // Assumes an even byte count.
-QString FromUtf16Le(QByteArrayView bytes);
-bool HasUnpairedSurrogate(QStringView text);
+QString fromUtf16Le(QByteArrayView bytes);
+bool hasUnpairedSurrogate(QStringView text);
 // A piece of the input for an error message: short, and on one line.
 QString Excerpt(QStringView text);
 // The key's line without its brackets: the hive, then the path from the root.
-QString KeyHeader(const QString &path);
+QString keyHeader(const QString &path);
 
 } // namespace RegText

@@ -43,9 +43,9 @@ void appendHexList(QString &out, qsizetype column, const QByteArray &data)
     }
 }
 
-void appendValue(QString &out, const TRegValue &value, const QString &keyPath)
+void appendValue(QString &out, const RegValue &value, const QString &keyPath)
 {
-    if (!RegWriter::FitsOnOneLine(value.name))
+    if (!RegWriter::fitsOnOneLine(value.name))
         throw ERegistryException(
             QCoreApplication::translate(
                 "TRegistry", "The name of a value in \"%1\" holds a line break or NUL, which a .reg file can't carry")
@@ -58,13 +58,13 @@ void appendValue(QString &out, const TRegValue &value, const QString &keyPath)
     QByteArray bytes = value.data;
     switch (value.type) {
     case RegType::String: {
-        const QString text = StoreText::FromUtf8(value.data);
-        if (RegWriter::FitsOnOneLine(text)) {
+        const QString text = StoreText::fromUtf8(value.data);
+        if (RegWriter::fitsOnOneLine(text)) {
             out += quoted(text);
             return;
         }
         hexType = QStringLiteral("hex(1):");
-        bytes = RegText::ToUtf16Le(text) + QByteArray(2, '\0');
+        bytes = RegText::toUtf16Le(text) + QByteArray(2, '\0');
         break;
     }
     case RegType::DWord:
@@ -88,7 +88,7 @@ void appendValue(QString &out, const TRegValue &value, const QString &keyPath)
 
 } // namespace
 
-bool RegWriter::FitsOnOneLine(const QString &text)
+bool RegWriter::fitsOnOneLine(const QString &text)
 {
     for (const QChar c : text)
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0))
@@ -96,10 +96,10 @@ bool RegWriter::FitsOnOneLine(const QString &text)
     return true;
 }
 
-void RegWriter::AppendKey(QString &out, const QString &header, const std::vector<TRegValue> &values)
+void RegWriter::appendKey(QString &out, const QString &header, const std::vector<RegValue> &values)
 {
     out += QLatin1Char('[') + header + QLatin1String("]\r\n");
-    for (const TRegValue &value : values) {
+    for (const RegValue &value : values) {
         appendValue(out, value, header);
         out += QLatin1String("\r\n");
     }

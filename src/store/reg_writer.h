@@ -11,10 +11,10 @@
 namespace RegWriter {
 
 // False for a text with CR, LF or NUL, which no .reg line can carry as it is.
-bool FitsOnOneLine(const QString &text);
+bool fitsOnOneLine(const QString &text);
 
 // "[header]", a line per value and an empty line. Throws ERegistryException for a
 // value name that doesn't fit on one line.
-void AppendKey(QString &out, const QString &header, const std::vector<TRegValue> &values);
+void appendKey(QString &out, const QString &header, const std::vector<RegValue> &values);
 
 } // namespace RegWriter

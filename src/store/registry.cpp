@@ -36,7 +36,7 @@ void bindBlob(sqlite3_stmt *s, int index, const QByteArray &data)
 
 QString columnText(sqlite3_stmt *s, int column)
 {
-    return StoreText::FromUtf8(QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(s, column)),
+    return StoreText::fromUtf8(QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(s, column)),
                                               sqlite3_column_bytes(s, column)));
 }
 
@@ -46,14 +46,14 @@ QByteArray columnBlob(sqlite3_stmt *s, int column)
     return QByteArray(static_cast<const char *>(data), data ? sqlite3_column_bytes(s, column) : 0);
 }
 
-[[noreturn]] void storeError(TStoreDatabase &db)
+[[noreturn]] void storeError(StoreDatabase &db)
 {
-    throw ERegistryException(QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2")
+    throw ERegistryException(QCoreApplication::translate("StoreDatabase", "Cannot use the store \"%1\": %2")
                                  .arg(db.file(), db.failureReason()));
 }
 
 // The accessor's message, and where the file is to blame, the file and the cause.
-[[noreturn]] void writeError(TStoreDatabase &db, const QString &message)
+[[noreturn]] void writeError(StoreDatabase &db, const QString &message)
 {
     if (!db.fileFailed())
         throw ERegistryException(message);
@@ -62,7 +62,7 @@ QByteArray columnBlob(sqlite3_stmt *s, int column)
 }
 
 // Steps a statement that yields rows; false at the end.
-bool nextRow(TStoreDatabase &db, sqlite3_stmt *s)
+bool nextRow(StoreDatabase &db, sqlite3_stmt *s)
 {
     const int rc = sqlite3_step(s);
     if (rc == SQLITE_ROW)
@@ -72,9 +72,9 @@ bool nextRow(TStoreDatabase &db, sqlite3_stmt *s)
     return false;
 }
 
-std::optional<std::int64_t> findChild(TStoreDatabase &db, std::int64_t parent, const QString &name)
+std::optional<std::int64_t> findChild(StoreDatabase &db, std::int64_t parent, const QString &name)
 {
-    TStatementScope scope(db.statement(TStoreDatabase::FindChild));
+    StatementScope scope(db.statement(StoreDatabase::FindChild));
     sqlite3_bind_int64(scope.get(), 1, parent);
     bindText(scope.get(), 2, fold(name));
     if (!nextRow(db, scope.get()))
@@ -82,9 +82,9 @@ std::optional<std::int64_t> findChild(TStoreDatabase &db, std::int64_t parent, c
     return sqlite3_column_int64(scope.get(), 0);
 }
 
-std::optional<std::int64_t> insertKey(TStoreDatabase &db, std::int64_t parent, const QString &name)
+std::optional<std::int64_t> insertKey(StoreDatabase &db, std::int64_t parent, const QString &name)
 {
-    TStatementScope scope(db.statement(TStoreDatabase::InsertKey));
+    StatementScope scope(db.statement(StoreDatabase::InsertKey));
     sqlite3_bind_int64(scope.get(), 1, parent);
     bindText(scope.get(), 2, name);
     bindText(scope.get(), 3, fold(name));
@@ -93,20 +93,20 @@ std::optional<std::int64_t> insertKey(TStoreDatabase &db, std::int64_t parent, c
     return sqlite3_last_insert_rowid(db.handle());
 }
 
-bool keyExists(TStoreDatabase &db, std::int64_t id)
+bool keyExists(StoreDatabase &db, std::int64_t id)
 {
-    TStatementScope scope(db.statement(TStoreDatabase::KeyExists));
+    StatementScope scope(db.statement(StoreDatabase::KeyExists));
     sqlite3_bind_int64(scope.get(), 1, id);
     return nextRow(db, scope.get());
 }
 
 // True when `key` is `ancestor` or lies below it.
-bool isWithin(TStoreDatabase &db, std::int64_t key, std::int64_t ancestor)
+bool isWithin(StoreDatabase &db, std::int64_t key, std::int64_t ancestor)
 {
     for (std::optional<std::int64_t> at = key; at;) {
         if (*at == ancestor)
             return true;
-        TStatementScope scope(db.statement(TStoreDatabase::KeyRow));
+        StatementScope scope(db.statement(StoreDatabase::KeyRow));
         sqlite3_bind_int64(scope.get(), 1, *at);
         if (!nextRow(db, scope.get()) || sqlite3_column_type(scope.get(), 0) == SQLITE_NULL)
             return false;
@@ -115,20 +115,20 @@ bool isWithin(TStoreDatabase &db, std::int64_t key, std::int64_t ancestor)
     return false;
 }
 
-QStringList childNames(TStoreDatabase &db, std::int64_t key)
+QStringList childNames(StoreDatabase &db, std::int64_t key)
 {
     QStringList names;
-    TStatementScope scope(db.statement(TStoreDatabase::ChildNames));
+    StatementScope scope(db.statement(StoreDatabase::ChildNames));
     sqlite3_bind_int64(scope.get(), 1, key);
     while (nextRow(db, scope.get()))
         names.append(columnText(scope.get(), 0));
     return names;
 }
 
-std::vector<TRegValue> allValues(TStoreDatabase &db, std::int64_t key)
+std::vector<RegValue> allValues(StoreDatabase &db, std::int64_t key)
 {
-    std::vector<TRegValue> values;
-    TStatementScope scope(db.statement(TStoreDatabase::AllValues));
+    std::vector<RegValue> values;
+    StatementScope scope(db.statement(StoreDatabase::AllValues));
     sqlite3_bind_int64(scope.get(), 1, key);
     while (nextRow(db, scope.get()))
         values.push_back({columnText(scope.get(), 0), static_cast<quint32>(sqlite3_column_int64(scope.get(), 1)),
@@ -136,9 +136,9 @@ std::vector<TRegValue> allValues(TStoreDatabase &db, std::int64_t key)
     return values;
 }
 
-bool writeValue(TStoreDatabase &db, std::int64_t key, const QString &name, quint32 type, const QByteArray &data)
+bool writeValueRow(StoreDatabase &db, std::int64_t key, const QString &name, quint32 type, const QByteArray &data)
 {
-    TStatementScope scope(db.statement(TStoreDatabase::WriteValue));
+    StatementScope scope(db.statement(StoreDatabase::WriteValueRow));
     sqlite3_bind_int64(scope.get(), 1, key);
     bindText(scope.get(), 2, name);
     bindText(scope.get(), 3, fold(name));
@@ -147,10 +147,10 @@ bool writeValue(TStoreDatabase &db, std::int64_t key, const QString &name, quint
     return sqlite3_step(scope.get()) == SQLITE_DONE;
 }
 
-void copyTree(TStoreDatabase &db, std::int64_t from, std::int64_t to)
+void copyTree(StoreDatabase &db, std::int64_t from, std::int64_t to)
 {
-    for (const TRegValue &v : allValues(db, from))
-        if (!writeValue(db, to, v.name, v.type, v.data))
+    for (const RegValue &v : allValues(db, from))
+        if (!writeValueRow(db, to, v.name, v.type, v.data))
             storeError(db);
     for (const QString &name : childNames(db, from)) {
         const std::optional<std::int64_t> source = findChild(db, from, name);
@@ -182,13 +182,13 @@ TRegistry::ForgottenCommitHandler g_forgottenCommit = reportForgottenCommit;
 
 } // namespace
 
-TRegistry::ForgottenCommitHandler TRegistry::SetForgottenCommitHandler(ForgottenCommitHandler handler)
+TRegistry::ForgottenCommitHandler TRegistry::setForgottenCommitHandler(ForgottenCommitHandler handler)
 {
     return std::exchange(g_forgottenCommit, handler ? handler : reportForgottenCommit);
 }
 
 TRegistry::TRegistry()
-    : m_db(TStoreDatabase::forCurrentUser()), m_uncaught(std::uncaught_exceptions()), m_level(m_db.begin())
+    : m_db(StoreDatabase::forCurrentUser()), m_uncaught(std::uncaught_exceptions()), m_level(m_db.begin())
 {
 }
 
@@ -201,7 +201,7 @@ TRegistry::~TRegistry() noexcept
     if (m_wrote && std::uncaught_exceptions() <= m_uncaught) {
         QString path;
         try {
-            path = CurrentPath();
+            path = currentPath();
         } catch (...) {
         }
         g_forgottenCommit(path);
@@ -217,7 +217,7 @@ void TRegistry::Commit()
     if (m_wrote && m_db.damaged()) {
         Rollback();
         throw ERegistryException(
-            QCoreApplication::translate("TStoreDatabase",
+            QCoreApplication::translate("StoreDatabase",
                                         "Cannot save to the store \"%1\": the file is damaged; it was left "
                                         "as it is")
                 .arg(m_db.file()));
@@ -227,7 +227,7 @@ void TRegistry::Commit()
     m_db.commit();
 }
 
-void TRegistry::CheckIntegrity()
+void TRegistry::checkIntegrity()
 {
     requireOpen();
     m_db.checkIntegrity();
@@ -250,7 +250,7 @@ void TRegistry::requireOpen() const
 std::int64_t TRegistry::baseFor(const QString &path) const
 {
     if (path.startsWith(QLatin1Char('\\')) || !m_current)
-        return TStoreDatabase::RootId;
+        return StoreDatabase::RootId;
     return *m_current;
 }
 
@@ -326,19 +326,19 @@ bool TRegistry::KeyExists(const QString &path)
     return resolve(path).has_value();
 }
 
-bool TRegistry::GetKeyInfo(TRegKeyInfo &info)
+bool TRegistry::GetKeyInfo(RegKeyInfo &info)
 {
     info = {};
     requireOpen();
     if (!m_current)
         return false;
     {
-        TStatementScope scope(m_db.statement(TStoreDatabase::CountChildren));
+        StatementScope scope(m_db.statement(StoreDatabase::CountChildren));
         sqlite3_bind_int64(scope.get(), 1, *m_current);
         if (nextRow(m_db, scope.get()))
             info.NumSubKeys = sqlite3_column_int(scope.get(), 0);
     }
-    TStatementScope scope(m_db.statement(TStoreDatabase::CountValues));
+    StatementScope scope(m_db.statement(StoreDatabase::CountValues));
     sqlite3_bind_int64(scope.get(), 1, *m_current);
     if (nextRow(m_db, scope.get()))
         info.NumValues = sqlite3_column_int(scope.get(), 0);
@@ -359,55 +359,55 @@ void TRegistry::GetValueNames(QStringList &list)
     requireOpen();
     if (!m_current)
         return;
-    TStatementScope scope(m_db.statement(TStoreDatabase::ValueNames));
+    StatementScope scope(m_db.statement(StoreDatabase::ValueNames));
     sqlite3_bind_int64(scope.get(), 1, *m_current);
     while (nextRow(m_db, scope.get()))
         list.append(columnText(scope.get(), 0));
 }
 
-std::optional<TRegValue> TRegistry::ReadValue(const QString &name)
+std::optional<RegValue> TRegistry::readValue(const QString &name)
 {
     requireOpen();
     if (!m_current)
         return std::nullopt;
-    TStatementScope scope(m_db.statement(TStoreDatabase::ReadValue));
+    StatementScope scope(m_db.statement(StoreDatabase::ReadValueRow));
     sqlite3_bind_int64(scope.get(), 1, *m_current);
     bindText(scope.get(), 2, fold(name));
     if (!nextRow(m_db, scope.get()))
         return std::nullopt;
-    return TRegValue{columnText(scope.get(), 0), static_cast<quint32>(sqlite3_column_int64(scope.get(), 1)),
-                     columnBlob(scope.get(), 2)};
+    return RegValue{columnText(scope.get(), 0), static_cast<quint32>(sqlite3_column_int64(scope.get(), 1)),
+                    columnBlob(scope.get(), 2)};
 }
 
-std::optional<QString> TRegistry::ReadText(const QString &name)
+std::optional<QString> TRegistry::readText(const QString &name)
 {
-    const std::optional<TRegValue> value = ReadValue(name);
+    const std::optional<RegValue> value = readValue(name);
     if (!value || value->type != RegType::String)
         return std::nullopt;
-    return StoreText::FromUtf8(value->data);
+    return StoreText::fromUtf8(value->data);
 }
 
 bool TRegistry::ValueExists(const QString &name)
 {
-    return ReadValue(name).has_value();
+    return readValue(name).has_value();
 }
 
 QString TRegistry::ReadString(const QString &name)
 {
-    const std::optional<TRegValue> value = ReadValue(name);
+    const std::optional<RegValue> value = readValue(name);
     if (!value)
         return QString();
     if (value->type != RegType::String)
         throw ERegistryException(QCoreApplication::translate("TRegistry", "Invalid data type for '%1'").arg(name));
-    return StoreText::FromUtf8(value->data);
+    return StoreText::fromUtf8(value->data);
 }
 
 void TRegistry::WriteString(const QString &name, const QString &text)
 {
-    WriteValue(name, RegType::String, text.toUtf8());
+    writeValue(name, RegType::String, text.toUtf8());
 }
 
-void TRegistry::WriteValue(const QString &name, quint32 type, const QByteArray &data)
+void TRegistry::writeValue(const QString &name, quint32 type, const QByteArray &data)
 {
     requireOpen();
     const QString failed = QCoreApplication::translate("TRegistry", "Failed to set data for '%1'").arg(name);
@@ -419,15 +419,15 @@ void TRegistry::WriteValue(const QString &name, quint32 type, const QByteArray &
                                                              int(data.size()))
                                      .arg(failed)
                                      .arg(MaxValueSize));
-    if (!writeValue(m_db, *m_current, name, type, data))
+    if (!writeValueRow(m_db, *m_current, name, type, data))
         writeError(m_db, failed);
     wrote();
 }
 
-std::vector<TRegValue> TRegistry::GetValues()
+std::vector<RegValue> TRegistry::getValues()
 {
     requireOpen();
-    return m_current ? allValues(m_db, *m_current) : std::vector<TRegValue>();
+    return m_current ? allValues(m_db, *m_current) : std::vector<RegValue>();
 }
 
 bool TRegistry::DeleteValue(const QString &name)
@@ -435,7 +435,7 @@ bool TRegistry::DeleteValue(const QString &name)
     requireOpen();
     if (!m_current)
         return false;
-    TStatementScope scope(m_db.statement(TStoreDatabase::DeleteValue));
+    StatementScope scope(m_db.statement(StoreDatabase::DeleteValue));
     sqlite3_bind_int64(scope.get(), 1, *m_current);
     bindText(scope.get(), 2, fold(name));
     if (sqlite3_step(scope.get()) != SQLITE_DONE || sqlite3_changes(m_db.handle()) == 0)
@@ -448,12 +448,12 @@ bool TRegistry::DeleteKey(const QString &path)
 {
     const std::optional<std::int64_t> key = resolve(path);
     // The root can't be deleted, only emptied key by key.
-    if (!key || *key == TStoreDatabase::RootId)
+    if (!key || *key == StoreDatabase::RootId)
         return false;
     m_db.keyCache().clear();
     wrote();
-    for (const TStoreDatabase::Statement which : {TStoreDatabase::DeleteTreeValues, TStoreDatabase::DeleteTreeKeys}) {
-        TStatementScope scope(m_db.statement(which));
+    for (const StoreDatabase::Statement which : {StoreDatabase::DeleteTreeValues, StoreDatabase::DeleteTreeKeys}) {
+        StatementScope scope(m_db.statement(which));
         sqlite3_bind_int64(scope.get(), 1, *key);
         if (sqlite3_step(scope.get()) != SQLITE_DONE)
             storeError(m_db);
@@ -466,7 +466,7 @@ bool TRegistry::DeleteKey(const QString &path)
 void TRegistry::MoveKey(const QString &oldName, const QString &newName, bool deleteOld)
 {
     const std::optional<std::int64_t> source = resolve(oldName);
-    if (!source || *source == TStoreDatabase::RootId || resolve(newName))
+    if (!source || *source == StoreDatabase::RootId || resolve(newName))
         return;
     const QStringList newPath = splitPath(newName);
     if (newPath.isEmpty())
@@ -487,7 +487,7 @@ void TRegistry::MoveKey(const QString &oldName, const QString &newName, bool del
     wrote();
     if (deleteOld) {
         m_db.keyCache().clear();
-        TStatementScope scope(m_db.statement(TStoreDatabase::MoveKey));
+        StatementScope scope(m_db.statement(StoreDatabase::MoveKey));
         sqlite3_bind_int64(scope.get(), 1, *source);
         sqlite3_bind_int64(scope.get(), 2, parent);
         bindText(scope.get(), 3, name);
@@ -502,14 +502,14 @@ void TRegistry::MoveKey(const QString &oldName, const QString &newName, bool del
     copyTree(m_db, *source, *target);
 }
 
-QString TRegistry::CurrentPath()
+QString TRegistry::currentPath()
 {
     requireOpen();
     if (!m_current)
         return QString();
     QStringList names;
-    for (std::int64_t at = *m_current; at != TStoreDatabase::RootId;) {
-        TStatementScope scope(m_db.statement(TStoreDatabase::KeyRow));
+    for (std::int64_t at = *m_current; at != StoreDatabase::RootId;) {
+        StatementScope scope(m_db.statement(StoreDatabase::KeyRow));
         sqlite3_bind_int64(scope.get(), 1, at);
         if (!nextRow(m_db, scope.get()))
             break;

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
-class TStoreDatabase;
+class StoreDatabase;
 
 class ERegistryException : public std::runtime_error {
 public:
@@ -21,7 +21,7 @@ public:
 };
 
 // The store itself can't be opened (a damaged file, a folder that can't be made).
-class EStoreUnavailable : public ERegistryException {
+class StoreUnavailable : public ERegistryException {
 public:
     using ERegistryException::ERegistryException;
 };
@@ -39,13 +39,13 @@ constexpr quint32 QWord = 11;
 
 // A value as stored. Strings hold UTF-8 text; other types hold their raw bytes
 // (DWORD and QWORD little-endian, expandable and multi-strings UTF-16LE).
-struct TRegValue {
+struct RegValue {
     QString name;
     quint32 type = RegType::String;
     QByteArray data;
 };
 
-struct TRegKeyInfo {
+struct RegKeyInfo {
     int NumSubKeys = 0;
     int NumValues = 0;
 };
@@ -76,7 +76,7 @@ public:
     void CloseKey();
     void CreateKey(const QString &path);
     bool KeyExists(const QString &path);
-    bool GetKeyInfo(TRegKeyInfo &info);
+    bool GetKeyInfo(RegKeyInfo &info);
     void GetKeyNames(QStringList &list);
     void GetValueNames(QStringList &list);
     bool ValueExists(const QString &name);
@@ -87,17 +87,17 @@ public:
     void MoveKey(const QString &oldName, const QString &newName, bool deleteOld);
 
     // Typed access, for import and export of whole keys.
-    std::vector<TRegValue> GetValues();
-    std::optional<TRegValue> ReadValue(const QString &name);
-    void WriteValue(const QString &name, quint32 type, const QByteArray &data);
+    std::vector<RegValue> getValues();
+    std::optional<RegValue> readValue(const QString &name);
+    void writeValue(const QString &name, quint32 type, const QByteArray &data);
     // The current key's absolute path in the case it was created with, without a
     // leading "\" (empty for the root); empty when there is no current key.
-    QString CurrentPath();
-    bool HasCurrentKey() const { return m_current.has_value(); }
+    QString currentPath();
+    bool hasCurrentKey() const { return m_current.has_value(); }
 
     // The string value's text; nullopt when it is missing or of another type, for
     // readers that take a value of another type (say, imported) as missing.
-    std::optional<QString> ReadText(const QString &name);
+    std::optional<QString> readText(const QString &name);
 
     // Keeps everything written (for a nested accessor: hands it to the outer one);
     // throws ERegistryException with the store's reason when the store refuses, and
@@ -105,14 +105,14 @@ public:
     // nested in it still open can't commit. Writes into a file found damaged are
     // refused here, every time, and the file is left as it is.
     void Commit();
-    // Throws EStoreUnavailable, naming the file, when the store's pages are damaged.
-    void CheckIntegrity();
+    // Throws StoreUnavailable, naming the file, when the store's pages are damaged.
+    void checkIntegrity();
     // Abandons everything written so far; the accessor can't be used afterwards.
     void Rollback();
 
     using ForgottenCommitHandler = void (*)(const QString &currentPath);
     // Returns the handler it replaces; a null handler puts the default back.
-    static ForgottenCommitHandler SetForgottenCommitHandler(ForgottenCommitHandler handler);
+    static ForgottenCommitHandler setForgottenCommitHandler(ForgottenCommitHandler handler);
 
 private:
     std::optional<std::int64_t> resolve(const QString &path) const;
@@ -121,7 +121,7 @@ private:
     void requireOpen() const;
     void wrote() { m_wrote = true; }
 
-    TStoreDatabase &m_db;
+    StoreDatabase &m_db;
     std::optional<std::int64_t> m_current;
     int m_uncaught;
     int m_level;

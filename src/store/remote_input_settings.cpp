@@ -5,15 +5,15 @@
 
 namespace RemoteInputSettings {
 
-QString ReadRestoreToken()
+QString readRestoreToken()
 {
     TRegistry reg;
     if (!reg.OpenKey(FormStorage::SettingsKey, false))
         return {};
-    return reg.ReadText(TokenValueName).value_or(QString());
+    return reg.readText(TokenValueName).value_or(QString());
 }
 
-void WriteRestoreToken(const QString &token)
+void writeRestoreToken(const QString &token)
 {
     TRegistry reg;
     reg.OpenKey(FormStorage::SettingsKey, true);

@@ -10,8 +10,8 @@ namespace RemoteInputSettings {
 inline const QString TokenValueName = QStringLiteral("RemoteDesktopRestoreToken");
 
 // Empty when none was kept.
-QString ReadRestoreToken();
+QString readRestoreToken();
 // An empty token removes the value.
-void WriteRestoreToken(const QString &token);
+void writeRestoreToken(const QString &token);
 
 } // namespace RemoteInputSettings

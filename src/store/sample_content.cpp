@@ -8,7 +8,7 @@
 
 namespace {
 
-struct TSampleKey {
+struct SampleKey {
     const char *path;
     std::initializer_list<QString> values;
 };
@@ -18,7 +18,7 @@ struct TSampleKey {
 void SampleContent::Write(TRegistry &reg)
 {
     const QString groups = GroupStore::GroupsRoot;
-    const TSampleKey table[] = {
+    const SampleKey table[] = {
         {"", {}},
         {"Sample\\",
          {QStringLiteral("<Your name>"), QStringLiteral("<Your company>"), QStringLiteral("<Your address>"),
@@ -51,10 +51,10 @@ void SampleContent::Write(TRegistry &reg)
          {QStringLiteral("http://www.aol.com/"), QStringLiteral("http://www.disney.com/"),
           QStringLiteral("http://www.tvguide.com/"), QStringLiteral("http://www.warnerbros.com/")}},
     };
-    for (const TSampleKey &key : table) {
+    for (const SampleKey &key : table) {
         reg.OpenKey(groups + QLatin1String(key.path), true);
         qsizetype index = 0;
         for (const QString &text : key.values)
-            reg.WriteString(GroupStore::DataValueName(index++), text);
+            reg.WriteString(GroupStore::dataValueName(index++), text);
     }
 }

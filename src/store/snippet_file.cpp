@@ -19,7 +19,7 @@ int lineOf(const YAML::Mark &mark)
 
 QString reasonOf(const YAML::Exception &e)
 {
-    return QCoreApplication::translate("EImportFileError", "bad YAML: %1").arg(QString::fromStdString(e.msg));
+    return QCoreApplication::translate("ImportFileError", "bad YAML: %1").arg(QString::fromStdString(e.msg));
 }
 
 // YAML reads every line break as a line feed; the parser only knows LF and CR LF,
@@ -29,7 +29,7 @@ std::string withLineFeeds(const QString &text)
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (const qsizetype length = ImportText::LineBreakAt(text, i)) {
+        if (const qsizetype length = ImportText::lineBreakAt(text, i)) {
             out += QLatin1Char('\n');
             i += length - 1;
         } else {
@@ -39,33 +39,33 @@ std::string withLineFeeds(const QString &text)
     return out.toStdString();
 }
 
-TSnippets readMatches(const YAML::Node &root)
+Snippets readMatches(const YAML::Node &root)
 {
     if (!root.IsMap() || !root["matches"])
-        throw EImportFileError(
+        throw ImportFileError(
             lineOf(root.Mark()),
-            QCoreApplication::translate("EImportFileError", "no \"matches:\" list, as a match file has"));
+            QCoreApplication::translate("ImportFileError", "no \"matches:\" list, as a match file has"));
     const YAML::Node matches = root["matches"];
-    TSnippets snippets;
+    Snippets snippets;
     if (matches.IsNull())
         return snippets;
     if (!matches.IsSequence())
-        throw EImportFileError(lineOf(matches.Mark()),
-                               QCoreApplication::translate("EImportFileError", "\"matches:\" is not a list"));
+        throw ImportFileError(lineOf(matches.Mark()),
+                              QCoreApplication::translate("ImportFileError", "\"matches:\" is not a list"));
     for (const YAML::Node &entry : matches) {
         if (!entry.IsMap())
-            throw EImportFileError(
+            throw ImportFileError(
                 lineOf(entry.Mark()),
-                QCoreApplication::translate("EImportFileError", "an entry of \"matches:\" is not a map"));
+                QCoreApplication::translate("ImportFileError", "an entry of \"matches:\" is not a map"));
         const YAML::Node replace = entry["replace"];
         if (!replace || replace.IsNull()) {
             ++snippets.leftOut;
             continue;
         }
         if (!replace.IsScalar())
-            throw EImportFileError(lineOf(replace.Mark()),
-                                   QCoreApplication::translate("EImportFileError", "\"replace:\" holds no text"));
-        snippets.items.append({lineOf(replace.Mark()), StoreText::FromUtf8(replace.Scalar())});
+            throw ImportFileError(lineOf(replace.Mark()),
+                                  QCoreApplication::translate("ImportFileError", "\"replace:\" holds no text"));
+        snippets.items.append({lineOf(replace.Mark()), StoreText::fromUtf8(replace.Scalar())});
     }
     return snippets;
 }
@@ -74,7 +74,7 @@ TSnippets readMatches(const YAML::Node &root)
 
 namespace SnippetFile {
 
-TSnippets Parse(const QByteArray &file)
+Snippets Parse(const QByteArray &file)
 {
     const std::string text = withLineFeeds(ImportText::Decode(file));
     try {
@@ -92,7 +92,7 @@ TSnippets Parse(const QByteArray &file)
         }
         return readMatches(root);
     } catch (const YAML::Exception &e) {
-        throw EImportFileError(lineOf(e.mark), reasonOf(e));
+        throw ImportFileError(lineOf(e.mark), reasonOf(e));
     }
 }
 

@@ -8,18 +8,18 @@
 #include <QByteArray>
 #include <QList>
 
-struct TSnippets {
+struct Snippets {
     // Each "replace:" text, in file order.
-    QList<TImportItem> items;
+    QList<ImportItem> items;
     // Entries without one (forms, images, rich text), which no item can stand for.
     qsizetype leftOut = 0;
 };
 
 namespace SnippetFile {
 
-// Triggers, variables and every other key are not carried. Throws EImportFileError
+// Triggers, variables and every other key are not carried. Throws ImportFileError
 // naming the first wrong line: YAML the parser refuses, an invalid encoding, a file
 // without a "matches:" list, an entry that isn't a map or a "replace:" that isn't a text.
-TSnippets Parse(const QByteArray &file);
+Snippets Parse(const QByteArray &file);
 
 } // namespace SnippetFile

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::unique_ptr<TStoreDatabase> g_database;
+std::unique_ptr<StoreDatabase> g_database;
 // Counts the connections opened, so that a stamp from a closed one never matches.
 std::uint64_t g_openings = 0;
 
@@ -37,7 +37,7 @@ CREATE TABLE IF NOT EXISTS vals(
 INSERT OR IGNORE INTO keys(id, parent, name, fold) VALUES(1, NULL, '', '');
 )sql";
 
-const char *const kStatements[TStoreDatabase::StatementCount] = {
+const char *const kStatements[StoreDatabase::StatementCount] = {
     "SELECT id, name FROM keys WHERE parent = ?1 AND fold = ?2",
     "INSERT INTO keys(parent, name, fold) VALUES(?1, ?2, ?3)",
     "SELECT name FROM keys WHERE parent = ?1 ORDER BY fold",
@@ -62,28 +62,28 @@ const char *const kStatements[TStoreDatabase::StatementCount] = {
 
 } // namespace
 
-QString TStoreDatabase::defaultPath()
+QString StoreDatabase::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QLatin1Char('/') + StorePaths::StoreFolder + QStringLiteral("/store.sqlite");
 }
 
-TStoreDatabase &TStoreDatabase::forCurrentUser()
+StoreDatabase &StoreDatabase::forCurrentUser()
 {
     const QString path = defaultPath();
     if (!g_database || g_database->path() != path) {
         g_database.reset();
-        g_database.reset(new TStoreDatabase(path));
+        g_database.reset(new StoreDatabase(path));
     }
     return *g_database;
 }
 
-void TStoreDatabase::closeAll()
+void StoreDatabase::closeAll()
 {
     g_database.reset();
 }
 
-TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path), m_opening(++g_openings)
+StoreDatabase::StoreDatabase(const QString &path) : m_path(path), m_opening(++g_openings)
 {
     // Made and checked here rather than by SQLite, so that the file is private from
     // its first byte and SQLite never creates a file of its own choosing.
@@ -92,11 +92,11 @@ TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path), m_opening(++
     if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
                         nullptr)
         != SQLITE_OK) {
-        const QString reason = m_db ? failureReason() : QCoreApplication::translate("TStoreDatabase", "out of memory");
+        const QString reason = m_db ? failureReason() : QCoreApplication::translate("StoreDatabase", "out of memory");
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw EStoreUnavailable(
-            QCoreApplication::translate("TStoreDatabase", "Cannot open the store \"%1\": %2").arg(m_file, reason));
+        throw StoreUnavailable(
+            QCoreApplication::translate("StoreDatabase", "Cannot open the store \"%1\": %2").arg(m_file, reason));
     }
     try {
         sqlite3_busy_timeout(m_db, 10000);
@@ -115,14 +115,14 @@ TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path), m_opening(++
                 throw;
             }
         } catch (const ERegistryException &e) {
-            throw EStoreUnavailable(e.message());
+            throw StoreUnavailable(e.message());
         }
         for (int i = 0; i < StatementCount; ++i) {
             if (sqlite3_prepare_v3(m_db, kStatements[i], -1, SQLITE_PREPARE_PERSISTENT, &m_statements[i],
                                    nullptr)
                 != SQLITE_OK)
-                throw EStoreUnavailable(
-                    QCoreApplication::translate("TStoreDatabase", "Cannot read the store \"%1\": %2")
+                throw StoreUnavailable(
+                    QCoreApplication::translate("StoreDatabase", "Cannot read the store \"%1\": %2")
                         .arg(m_file, failureReason()));
         }
     } catch (...) {
@@ -134,21 +134,21 @@ TStoreDatabase::TStoreDatabase(const QString &path) : m_path(path), m_opening(++
     }
 }
 
-TStoreDatabase::~TStoreDatabase()
+StoreDatabase::~StoreDatabase()
 {
     for (sqlite3_stmt *s : m_statements)
         sqlite3_finalize(s);
     sqlite3_close(m_db);
 }
 
-void TStoreDatabase::exec(const char *sql)
+void StoreDatabase::exec(const char *sql)
 {
     if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw ERegistryException(QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2")
+        throw ERegistryException(QCoreApplication::translate("StoreDatabase", "Cannot use the store \"%1\": %2")
                                      .arg(m_file, failureReason()));
 }
 
-int TStoreDatabase::begin()
+int StoreDatabase::begin()
 {
     if (m_depth == 0) {
         // Another process may have changed anything since the last transaction.
@@ -160,7 +160,7 @@ int TStoreDatabase::begin()
     return ++m_depth;
 }
 
-void TStoreDatabase::commit()
+void StoreDatabase::commit()
 {
     if (m_depth == 0)
         return;
@@ -170,13 +170,13 @@ void TStoreDatabase::commit()
         const QString reason = failureReason();
         rollback();
         throw ERegistryException(
-            QCoreApplication::translate("TStoreDatabase", "Failed to save changes to the store \"%1\": %2")
+            QCoreApplication::translate("StoreDatabase", "Failed to save changes to the store \"%1\": %2")
                 .arg(m_file, reason));
     }
     --m_depth;
 }
 
-void TStoreDatabase::rollback() noexcept
+void StoreDatabase::rollback() noexcept
 {
     if (m_depth == 0)
         return;
@@ -191,7 +191,7 @@ void TStoreDatabase::rollback() noexcept
     }
 }
 
-sqlite3_stmt *TStoreDatabase::statement(Statement which)
+sqlite3_stmt *StoreDatabase::statement(Statement which)
 {
     sqlite3_stmt *s = m_statements[which];
     sqlite3_reset(s);
@@ -199,9 +199,9 @@ sqlite3_stmt *TStoreDatabase::statement(Statement which)
     return s;
 }
 
-TStoreDatabase::TChangeStamp TStoreDatabase::changeStamp()
+StoreDatabase::ChangeStamp StoreDatabase::changeStamp()
 {
-    TChangeStamp stamp;
+    ChangeStamp stamp;
     stamp.opening = m_opening;
     // data_version moves only for commits of other connections; this one's own
     // writes are counted by total_changes (rolled-back ones too, which errs safe).
@@ -216,12 +216,12 @@ TStoreDatabase::TChangeStamp TStoreDatabase::changeStamp()
     return stamp;
 }
 
-QString TStoreDatabase::lastError() const
+QString StoreDatabase::lastError() const
 {
     return QString::fromUtf8(sqlite3_errmsg(m_db));
 }
 
-bool TStoreDatabase::fileFailed() const
+bool StoreDatabase::fileFailed() const
 {
     switch (sqlite3_errcode(m_db) & 0xFF) {
     case SQLITE_CORRUPT:
@@ -240,7 +240,7 @@ bool TStoreDatabase::fileFailed() const
     }
 }
 
-QString TStoreDatabase::failureReason() const
+QString StoreDatabase::failureReason() const
 {
     // SQLite's own words ("attempt to write a readonly database") hide the cause;
     // the system's error says it.
@@ -250,25 +250,25 @@ QString TStoreDatabase::failureReason() const
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         m_damaged = true;
-        return QCoreApplication::translate("TStoreDatabase", "the file is damaged (%1); it was left as it is")
+        return QCoreApplication::translate("StoreDatabase", "the file is damaged (%1); it was left as it is")
             .arg(lastError());
     case SQLITE_FULL:
-        return QCoreApplication::translate("TStoreDatabase", "the disk is full");
+        return QCoreApplication::translate("StoreDatabase", "the disk is full");
     case SQLITE_READONLY:
-        return QCoreApplication::translate("TStoreDatabase", "it can't be written (%1)").arg(systemReason);
+        return QCoreApplication::translate("StoreDatabase", "it can't be written (%1)").arg(systemReason);
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
         return systemReason;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QCoreApplication::translate("TStoreDatabase", "another program holds it locked");
+        return QCoreApplication::translate("StoreDatabase", "another program holds it locked");
     default:
         return lastError();
     }
 }
 
-void TStoreDatabase::checkIntegrity()
+void StoreDatabase::checkIntegrity()
 {
     sqlite3_stmt *check = nullptr;
     QStringList problems;
@@ -283,19 +283,19 @@ void TStoreDatabase::checkIntegrity()
     const QString reason = rc == SQLITE_DONE ? QString() : failureReason();
     sqlite3_finalize(check);
     if (!reason.isEmpty())
-        throw EStoreUnavailable(
-            QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2").arg(m_file, reason));
+        throw StoreUnavailable(
+            QCoreApplication::translate("StoreDatabase", "Cannot use the store \"%1\": %2").arg(m_file, reason));
     if (!problems.isEmpty()) {
         m_damaged = true;
-        throw EStoreUnavailable(
-            QCoreApplication::translate("TStoreDatabase",
+        throw StoreUnavailable(
+            QCoreApplication::translate("StoreDatabase",
                                         "Cannot use the store \"%1\": the file is damaged (%2); it was left "
                                         "as it is")
                 .arg(m_file, problems.first()));
     }
 }
 
-std::int64_t TStoreDatabase::dataVersion()
+std::int64_t StoreDatabase::dataVersion()
 {
     sqlite3_stmt *query = nullptr;
     std::int64_t version = -1;
@@ -306,11 +306,11 @@ std::int64_t TStoreDatabase::dataVersion()
     sqlite3_finalize(query);
     if (version < 0)
         throw ERegistryException(
-            QCoreApplication::translate("TStoreDatabase", "Cannot use the store \"%1\": %2").arg(m_file, reason));
+            QCoreApplication::translate("StoreDatabase", "Cannot use the store \"%1\": %2").arg(m_file, reason));
     return version;
 }
 
-TStatementScope::~TStatementScope()
+StatementScope::~StatementScope()
 {
     sqlite3_reset(m_statement);
 }

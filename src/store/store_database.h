@@ -12,19 +12,19 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-class TStoreDatabase {
+class StoreDatabase {
 public:
     // The connection for the store file of the current user, opened (and the file
     // and its folder made) when needed. Throws ERegistryException when it can't be.
-    static TStoreDatabase &forCurrentUser();
+    static StoreDatabase &forCurrentUser();
     // "$XDG_CONFIG_HOME/" StorePaths::StoreFolder "/store.sqlite"
     static QString defaultPath();
     // Closes the process's connection; the next use opens the file anew.
     static void closeAll();
 
-    ~TStoreDatabase();
-    TStoreDatabase(const TStoreDatabase &) = delete;
-    TStoreDatabase &operator=(const TStoreDatabase &) = delete;
+    ~StoreDatabase();
+    StoreDatabase(const StoreDatabase &) = delete;
+    StoreDatabase &operator=(const StoreDatabase &) = delete;
 
     const QString &path() const { return m_path; }
     // The file in use: path() itself, or the file it links to.
@@ -51,8 +51,8 @@ public:
         CountValues,
         ValueNames,
         AllValues,
-        ReadValue,
-        WriteValue,
+        ReadValueRow,
+        WriteValueRow,
         DeleteValue,
         DeleteTreeValues,
         DeleteTreeKeys,
@@ -66,20 +66,20 @@ public:
 
     // Differs from an earlier stamp once anything was written to the store since,
     // by this process or another one; equal stamps mean nothing changed.
-    struct TChangeStamp {
+    struct ChangeStamp {
         std::uint64_t opening = 0;
         std::int64_t othersVersion = 0;
         std::int64_t ownChanges = 0;
-        bool operator==(const TChangeStamp &) const = default;
+        bool operator==(const ChangeStamp &) const = default;
     };
-    TChangeStamp changeStamp();
+    ChangeStamp changeStamp();
 
     QString lastError() const;
     // Why the last call failed. Where the file is to blame (damaged, read-only, a full
     // disk, no permission, locked) it says so in words of the cause; else SQLite's.
     QString failureReason() const;
     bool fileFailed() const;
-    // Throws EStoreUnavailable, naming the file, when its pages are damaged; a bulk
+    // Throws StoreUnavailable, naming the file, when its pages are damaged; a bulk
     // writer checks before it writes into a file that readers already refuse.
     void checkIntegrity();
     // True once this connection met damaged pages: it then takes no more writes, so
@@ -95,7 +95,7 @@ public:
     QHash<QString, std::int64_t> &keyCache() { return m_keyCache; }
 
 private:
-    explicit TStoreDatabase(const QString &path);
+    explicit StoreDatabase(const QString &path);
     void exec(const char *sql);
 
     QString m_path;
@@ -110,12 +110,12 @@ private:
 };
 
 // Resets a statement when it leaves scope, so no read stays open across calls.
-class TStatementScope {
+class StatementScope {
 public:
-    explicit TStatementScope(sqlite3_stmt *statement) : m_statement(statement) {}
-    ~TStatementScope();
-    TStatementScope(const TStatementScope &) = delete;
-    TStatementScope &operator=(const TStatementScope &) = delete;
+    explicit StatementScope(sqlite3_stmt *statement) : m_statement(statement) {}
+    ~StatementScope();
+    StatementScope(const StatementScope &) = delete;
+    StatementScope &operator=(const StatementScope &) = delete;
     sqlite3_stmt *get() const { return m_statement; }
 
 private:

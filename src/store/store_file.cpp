@@ -25,7 +25,7 @@ QString reason(int error)
 
 [[noreturn]] void unavailable(const QString &message)
 {
-    throw EStoreUnavailable(message);
+    throw StoreUnavailable(message);
 }
 
 QByteArray native(const QString &path)

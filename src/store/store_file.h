@@ -10,7 +10,7 @@ namespace StoreFile {
 // Makes whatever is missing of the folder and the file at `path` and makes both
 // private. Returns the file SQLite is to open: `path` itself or, when `path` is a
 // link, the existing regular file of the user's own that it points at. Throws
-// EStoreUnavailable naming the path and the cause; a link that points nowhere, at
+// StoreUnavailable naming the path and the cause; a link that points nowhere, at
 // somebody else's file or at anything but a regular file is refused, and nothing is
 // made at its target.
 QString Prepare(const QString &path);

@@ -6,13 +6,13 @@
 
 namespace StoreText {
 
-QString FromUtf8(QByteArrayView bytes)
+QString fromUtf8(QByteArrayView bytes)
 {
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
 }
 
-QString TrimBlanks(QStringView text)
+QString trimBlanks(QStringView text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -23,7 +23,7 @@ QString TrimBlanks(QStringView text)
     return text.mid(begin, end - begin).toString();
 }
 
-int DigitValue(QChar c, int base)
+int digitValue(QChar c, int base)
 {
     const char16_t u = c.unicode();
     int digit = -1;
@@ -36,11 +36,11 @@ int DigitValue(QChar c, int base)
     return digit < base ? digit : -1;
 }
 
-std::optional<quint64> ScanDigits(QStringView text, qsizetype &pos, int base, quint64 limit)
+std::optional<quint64> scanDigits(QStringView text, qsizetype &pos, int base, quint64 limit)
 {
     qsizetype at = pos;
     quint64 value = 0;
-    for (int digit; at < text.size() && (digit = DigitValue(text[at], base)) >= 0; ++at) {
+    for (int digit; at < text.size() && (digit = digitValue(text[at], base)) >= 0; ++at) {
         // Stops before the value can wrap, however many digits follow.
         if (value > (limit - quint64(digit)) / quint64(base))
             return std::nullopt;
@@ -52,7 +52,7 @@ std::optional<quint64> ScanDigits(QStringView text, qsizetype &pos, int base, qu
     return value;
 }
 
-std::optional<int> ScanInt(QStringView text, qsizetype &pos, Radix radix)
+std::optional<int> scanInt(QStringView text, qsizetype &pos, Radix radix)
 {
     qsizetype at = pos;
     bool negative = false;
@@ -64,29 +64,29 @@ std::optional<int> ScanInt(QStringView text, qsizetype &pos, Radix radix)
         at += 2;
     }
     constexpr quint64 Largest = quint64(std::numeric_limits<int>::max());
-    const std::optional<quint64> magnitude = ScanDigits(text, at, base, negative ? Largest + 1 : Largest);
+    const std::optional<quint64> magnitude = scanDigits(text, at, base, negative ? Largest + 1 : Largest);
     if (!magnitude)
         return std::nullopt;
     pos = at;
     return negative ? int(-qint64(*magnitude)) : int(*magnitude);
 }
 
-std::optional<int> ParseInt(QStringView text, Radix radix)
+std::optional<int> parseInt(QStringView text, Radix radix)
 {
-    const QString number = TrimBlanks(text);
+    const QString number = trimBlanks(text);
     qsizetype pos = 0;
-    const std::optional<int> value = ScanInt(number, pos, radix);
+    const std::optional<int> value = scanInt(number, pos, radix);
     if (!value || pos != number.size())
         return std::nullopt;
     return value;
 }
 
-std::optional<quint32> ParseHex32(QStringView digits)
+std::optional<quint32> parseHex32(QStringView digits)
 {
     if (digits.size() > 8)
         return std::nullopt;
     qsizetype pos = 0;
-    const std::optional<quint64> value = ScanDigits(digits, pos, 16, 0xFFFFFFFFu);
+    const std::optional<quint64> value = scanDigits(digits, pos, 16, 0xFFFFFFFFu);
     if (!value || pos != digits.size())
         return std::nullopt;
     return quint32(*value);

@@ -13,17 +13,17 @@ namespace StoreText {
 
 // UTF-8 to text with a leading U+FEFF kept: stored names and texts are decoded with
 // this, never with QString::fromUtf8, which takes it for a byte order mark and drops it.
-QString FromUtf8(QByteArrayView bytes);
+QString fromUtf8(QByteArrayView bytes);
 
 // Removes characters with codes 0..32 from both ends.
-QString TrimBlanks(QStringView text);
+QString trimBlanks(QStringView text);
 
 // The value of `c` as a digit of `base` (2 to 16, either letter case); -1 if it is none.
-int DigitValue(QChar c, int base);
+int digitValue(QChar c, int base);
 
 // The digits of `base` from `pos`, at least one, while their value stays within
 // `limit`; `pos` ends after them. Left alone on failure.
-std::optional<quint64> ScanDigits(QStringView text, qsizetype &pos, int base, quint64 limit);
+std::optional<quint64> scanDigits(QStringView text, qsizetype &pos, int base, quint64 limit);
 
 enum class Radix {
     Decimal,
@@ -32,12 +32,12 @@ enum class Radix {
 
 // An optional sign and digits from `pos`, within the range of int; `pos` ends after
 // them. Left alone on failure.
-std::optional<int> ScanInt(QStringView text, qsizetype &pos, Radix radix = Radix::Decimal);
+std::optional<int> scanInt(QStringView text, qsizetype &pos, Radix radix = Radix::Decimal);
 
-// The whole text, blanks around it trimmed, as one ScanInt.
-std::optional<int> ParseInt(QStringView text, Radix radix = Radix::Decimal);
+// The whole text, blanks around it trimmed, as one scanInt.
+std::optional<int> parseInt(QStringView text, Radix radix = Radix::Decimal);
 
 // 1 to 8 hexadecimal digits and nothing else, as .reg files write DWORDs and bytes.
-std::optional<quint32> ParseHex32(QStringView digits);
+std::optional<quint32> parseHex32(QStringView digits);
 
 } // namespace StoreText

@@ -21,18 +21,18 @@ const QString FloatRightXName = QStringLiteral("FloatRightX");
 
 std::optional<int> readInteger(TRegistry &reg, const QString &name)
 {
-    const std::optional<QString> text = reg.ReadText(name);
-    return text ? ParseInteger(*text) : std::nullopt;
+    const std::optional<QString> text = reg.readText(name);
+    return text ? parseInteger(*text) : std::nullopt;
 }
 
 } // namespace
 
-std::optional<int> ParseInteger(const QString &text)
+std::optional<int> parseInteger(const QString &text)
 {
-    return StoreText::ParseInt(text, StoreText::Radix::DecimalOrHex);
+    return StoreText::parseInt(text, StoreText::Radix::DecimalOrHex);
 }
 
-void Save(const QList<std::pair<QString, TToolbarPosition>> &toolbars)
+void Save(const QList<std::pair<QString, ToolbarPosition>> &toolbars)
 {
     TRegistry reg;
     for (const auto &[name, position] : toolbars) {
@@ -54,7 +54,7 @@ void Save(const QList<std::pair<QString, TToolbarPosition>> &toolbars)
     reg.Commit();
 }
 
-std::optional<TSavedToolbarPosition> Load(const QString &toolbarName)
+std::optional<SavedToolbarPosition> Load(const QString &toolbarName)
 {
     if (toolbarName.isEmpty() || toolbarName.contains(QLatin1Char('\\')))
         return std::nullopt;
@@ -64,10 +64,10 @@ std::optional<TSavedToolbarPosition> Load(const QString &toolbarName)
     // Another layout of the values would be misread: leave the toolbar alone.
     if (readInteger(reg, RevName) != Revision)
         return std::nullopt;
-    TSavedToolbarPosition saved;
+    SavedToolbarPosition saved;
     if (const std::optional<int> visible = readInteger(reg, VisibleName))
         saved.visible = *visible != 0;
-    saved.dockedTo = reg.ReadText(DockedToName).value_or(QString());
+    saved.dockedTo = reg.readText(DockedToName).value_or(QString());
     saved.dockRow = readInteger(reg, DockRowName);
     saved.dockPos = readInteger(reg, DockPosName);
     saved.floatLeft = readInteger(reg, FloatLeftName).value_or(0);

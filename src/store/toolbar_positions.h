@@ -11,7 +11,7 @@
 
 #include "store_paths.h"
 
-struct TToolbarPosition {
+struct ToolbarPosition {
     bool visible = true;
     QString dockedTo;  // dock name, "+" floating, "" on a dock that doesn't allow dragging
     int dockRow = 0, dockPos = 0;
@@ -21,7 +21,7 @@ struct TToolbarPosition {
 // What Load found. Values without a usable number are nullopt, so the toolbar keeps
 // its own; the floating rectangle's numbers read as 0 instead, all three of them when
 // the width they give is beyond the range of int.
-struct TSavedToolbarPosition {
+struct SavedToolbarPosition {
     std::optional<bool> visible;
     QString dockedTo;
     std::optional<int> dockRow, dockPos;
@@ -36,12 +36,12 @@ constexpr int Revision = 2;
 
 // Decimal, or hexadecimal after "0x", either with an optional sign and surrounding
 // blanks; nullopt when unreadable or out of the range of int.
-std::optional<int> ParseInteger(const QString &text);
+std::optional<int> parseInteger(const QString &text);
 
 // Saves each toolbar in its key (created when missing), all in one accessor. A name
 // that is empty or holds a "\" throws ERegistryException and nothing is saved.
-void Save(const QList<std::pair<QString, TToolbarPosition>> &toolbars);
+void Save(const QList<std::pair<QString, ToolbarPosition>> &toolbars);
 // nullopt when the toolbar has no key or its "Rev" isn't Revision.
-std::optional<TSavedToolbarPosition> Load(const QString &toolbarName);
+std::optional<SavedToolbarPosition> Load(const QString &toolbarName);
 
 } // namespace ToolbarPositions

@@ -88,7 +88,7 @@ void writeOutput(const QString &name, const QByteArray &data)
     const bool isStdout = exists && ::fstat(STDOUT_FILENO, &out) == 0 && st.st_dev == out.st_dev
         && st.st_ino == out.st_ino;
     if (name == QLatin1String("-") || isStdout) {
-        if (!RegFileIo::WriteAll(STDOUT_FILENO, data))
+        if (!RegFileIo::writeAll(STDOUT_FILENO, data))
             failWith(QStringLiteral("standard output: %1").arg(systemError(errno)));
         return;
     }
@@ -127,7 +127,7 @@ int runImport(const QStringList &args)
     const QByteArray data = readInput(source);
     try {
         RegFile::Import(data);
-    } catch (const ERegFileError &e) {
+    } catch (const RegFileError &e) {
         failWith(QStringLiteral("%1: %2").arg(source == QLatin1String("-") ? QStringLiteral("standard input") : source,
                                              e.message()));
     }

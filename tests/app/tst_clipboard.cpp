@@ -35,7 +35,7 @@ QStringList savedItems(TfrmMain &frm)
     const TfrmMainUi &w = frm.ui();
     if (!choose(w.mitRefreshGroup))
         return {"<not saved>"};
-    return storedItems(TfrmMain::GroupPath(w.tevGroups->currentItem()));
+    return storedItems(TfrmMain::groupPath(w.tevGroups->currentItem()));
 }
 
 QStringList oddItems()
@@ -222,7 +222,7 @@ private slots:
         clipboard()->setText(QStringLiteral("the user's own"));
         QSignalSpy changed(clipboard(), &QClipboard::dataChanged);
         selectRows(w.ltvData, {0, 1});
-        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(frm.fillingJob(), &FillingJob::finished);
         frm.ltvDataEndDrag(w.ltvData, QPoint(900, 700));
         QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->recording->log,

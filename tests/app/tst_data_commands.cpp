@@ -426,7 +426,7 @@ private slots:
         w.ltvData->setFocus();
         QVERIFY(choose(w.mitTypeIntoPrevious));
         QCOMPARE(w.stbManager->panelText(0), FillingTexts::cannotActivate());
-        QVERIFY(!frm.FillingJob()->isRunning());
+        QVERIFY(!frm.fillingJob()->isRunning());
         QCOMPARE(m_fixture->recording->log, QStringList());
     }
 

@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(m_fixture->dialogs.errors.size(), 1);
         const QString error = m_fixture->dialogs.errors.first();
         if (damaged)
-            QVERIFY2(error.contains(TStoreDatabase::defaultPath()) && error.contains("the file is damaged"),
+            QVERIFY2(error.contains(StoreDatabase::defaultPath()) && error.contains("the file is damaged"),
                      qPrintable(error));
         else
             QCOMPARE(error, QStringLiteral("Invalid data type for 'Data1'"));
@@ -134,7 +134,7 @@ private slots:
         }
         m_fixture->closeWindow();
         if (damaged) {
-            TStoreDatabase::closeAll();
+            StoreDatabase::closeAll();
             QCOMPARE(DamagedStore::fileBytes(), file);
         } else {
             QCOMPARE(StoreFixture::valueEntries(kGroup), before);
@@ -276,14 +276,14 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(window.DataItems().size(), 2);
         if (fault != QLatin1String("damaged")) {
-            sqlite3 *db = TStoreDatabase::forCurrentUser().handle();
+            sqlite3 *db = StoreDatabase::forCurrentUser().handle();
             QCOMPARE(sqlite3_exec(db, "PRAGMA max_page_count = 1", nullptr, nullptr, nullptr), SQLITE_OK);
         }
         m_fixture->dialogs.answerYes = quit;
         QCOMPARE(window.close(), quit);
         QCOMPARE(m_fixture->dialogs.questions.size(), 1);
         const QString question = m_fixture->dialogs.questions.first();
-        QVERIFY2(question.startsWith(error.arg(TStoreDatabase::defaultPath()) + QStringLiteral("\n\n")),
+        QVERIFY2(question.startsWith(error.arg(StoreDatabase::defaultPath()) + QStringLiteral("\n\n")),
                  qPrintable(question));
         QVERIFY(question.endsWith(QStringLiteral("Quit without saving it? Its changes will be lost.")));
         QCOMPARE(window.isVisible(), !quit);
@@ -293,7 +293,7 @@ private slots:
             QCOMPARE(window.DataItems().size(), 2);
         if (!file.isEmpty()) {
             m_fixture->closeWindow();
-            TStoreDatabase::closeAll();
+            StoreDatabase::closeAll();
             QCOMPARE(DamagedStore::fileBytes(), file);
         }
     }
@@ -322,7 +322,7 @@ private slots:
         QVERIFY(choose(ui.mitDeleteData));
         const QString refused =
             QStringLiteral("Cannot save to the store \"%1\": the file is damaged; it was left as it is")
-                .arg(TStoreDatabase::defaultPath());
+                .arg(StoreDatabase::defaultPath());
         for (int attempt = 1; attempt <= 2; ++attempt) {
             ui.tevGroups->setCurrentItem(findNode(ui.tevGroups, {"C"}));
             QCOMPARE(ui.tevGroups->currentItem()->text(0), QStringLiteral("B"));
@@ -330,7 +330,7 @@ private slots:
         }
         QCOMPARE(window.DataItems(), QStringList());
         m_fixture->closeWindow();
-        TStoreDatabase::closeAll();
+        StoreDatabase::closeAll();
         QCOMPARE(DamagedStore::fileBytes(), file);
     }
 
@@ -494,7 +494,7 @@ private slots:
     {
         QFETCH(QString, situation);
         QFETCH(int, signalNumber);
-        const QString path = TStoreDatabase::defaultPath();
+        const QString path = StoreDatabase::defaultPath();
         QStringList command{QStringLiteral(VELLORA_MANAGER_PATH)};
         QByteArray file;
         if (situation == QLatin1String("save that cannot succeed")) {
@@ -514,7 +514,7 @@ private slots:
             if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
                 QSKIP("needs root and setpriv to run the program as another user");
             writeGroup({"G"}, {"a"});
-            TStoreDatabase::closeAll();
+            StoreDatabase::closeAll();
             // The folders are nobody's, the file root's.
             const QString home = m_fixture->home.path();
             for (const QString &folder : {home, home + "/config", home + "/config/Halvernsoft", QFileInfo(path).path()})
@@ -528,7 +528,7 @@ private slots:
             }
             command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} + command;
         }
-        TStoreDatabase::closeAll();
+        StoreDatabase::closeAll();
         file = DamagedStore::fileBytes();
 
         QProcess program;

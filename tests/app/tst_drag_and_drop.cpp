@@ -28,12 +28,12 @@ void selectRows(QListWidget *list, const QList<int> &rows)
         list->item(row)->setSelected(true);
 }
 
-QStringList storedValues(const TGroupPath &node)
+QStringList storedValues(const GroupPath &node)
 {
     QStringList values;
     TRegistry reg;
-    if (reg.OpenKey(GroupKeyPath(node), false))
-        for (const TRegValue &v : reg.GetValues())
+    if (reg.OpenKey(groupKeyPath(node), false))
+        for (const RegValue &v : reg.getValues())
             values << v.name + QLatin1Char('=') + QString::fromUtf8(v.data);
     return values;
 }
@@ -227,8 +227,8 @@ private slots:
         selectRows(w.ltvData, selected);
         if (fromTree)
             QVERIFY(choose(w.mitSelectAllData));
-        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
-        QSignalSpy status(frm.FillingJob(), &TFillingJob::statusChanged);
+        QSignalSpy finished(frm.fillingJob(), &FillingJob::finished);
+        QSignalSpy status(frm.fillingJob(), &FillingJob::statusChanged);
         frm.ltvDataEndDrag(fromTree ? static_cast<QWidget *>(w.tevGroups) : w.ltvData, QPoint(900, 700));
         QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->recording->log, typed);
@@ -243,7 +243,7 @@ private slots:
         TfrmMain &frm = m_fixture->current();
         const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Recycle Bin"}));
-        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(frm.fillingJob(), &FillingJob::finished);
         frm.ltvDataEndDrag(w.tevGroups, QPoint(900, 700));
         QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->recording->log, (QStringList{"click 900,700", "finish"}));
@@ -254,7 +254,7 @@ private slots:
         TfrmMain &frm = m_fixture->current();
         const TfrmMainUi &w = frm.ui();
         selectRows(w.ltvData, {0});
-        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(frm.fillingJob(), &FillingJob::finished);
         for (QWidget *view : {static_cast<QWidget *>(w.tevGroups), static_cast<QWidget *>(w.ltvData)}) {
             const QPoint at = view->mapToGlobal(view->rect().center());
             QCOMPARE(QApplication::widgetAt(at)->window(), &frm);
@@ -263,7 +263,7 @@ private slots:
         // A drag cancelled by Escape types nowhere, not even over a target.
         const QPoint bar = w.stbManager->mapToGlobal(QPoint(30, 5));
         frm.ltvDataEndDrag(w.ltvData, bar, true);
-        QVERIFY(!frm.FillingJob()->isRunning());
+        QVERIFY(!frm.fillingJob()->isRunning());
         // Time for the recording backend to note a click or a key, had a delivery started: none may.
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
@@ -302,9 +302,9 @@ private slots:
         QVERIFY(target && target->isVisible());
         const QPoint at = target->mapToGlobal(QPoint(target->width() / 4, target->height() / 2));
         QVERIFY(QApplication::widgetAt(at));
-        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(frm.fillingJob(), &FillingJob::finished);
         frm.ltvDataEndDrag(w.ltvData, at);
-        QVERIFY(!frm.FillingJob()->isRunning());
+        QVERIFY(!frm.fillingJob()->isRunning());
         // Time for the recording backend to note a click or a key, had a delivery started: none may.
         QTest::qWait(50);
         QCOMPARE(finished.count(), 0);
@@ -322,9 +322,9 @@ private slots:
     {
         TfrmMain &frm = m_fixture->current();
         const TfrmMainUi &w = frm.ui();
-        m_fixture->recording->target = TTargetKind::None;
+        m_fixture->recording->target = TargetKind::None;
         selectRows(w.ltvData, {0});
-        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(frm.fillingJob(), &FillingJob::finished);
         frm.ltvDataEndDrag(w.ltvData, QPoint(900, 700));
         QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->dialogs.messages, QStringList{"Failed to get handle of window."});

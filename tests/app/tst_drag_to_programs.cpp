@@ -337,7 +337,7 @@ void TstDragToPrograms::dropInsideTheViewsDoesNothing()
     const QPoint end = to == QLatin1String("list")
                            ? listArea->mapToGlobal(QPoint(listArea->width() / 2, listArea->height() - 10))
                            : nodeCentre(tree, findNode(tree, {to}));
-    QSignalSpy typing(m_fixture->current().findChild<TFillingJob *>(), &TFillingJob::statusChanged);
+    QSignalSpy typing(m_fixture->current().findChild<FillingJob *>(), &FillingJob::statusChanged);
     QVERIFY(dragAndWait(start, end));
     QCOMPARE(typing.count(), 0);
     QCOMPARE(tree->currentItem()->text(0), QStringLiteral("Letters"));
@@ -381,9 +381,9 @@ void TstDragToPrograms::escapeCancelsTheDrag()
     const quint8 escape = session->keycodeOf(XKB_KEY_Escape);
     QVERIFY(escape);
     const std::vector<quint32> keymapBefore = session->coreKeymap();
-    const auto *job = m_fixture->current().findChild<TFillingJob *>();
-    QSignalSpy typing(job, &TFillingJob::statusChanged);
-    QSignalSpy finished(job, &TFillingJob::finished);
+    const auto *job = m_fixture->current().findChild<FillingJob *>();
+    QSignalSpy typing(job, &FillingJob::statusChanged);
+    QSignalSpy finished(job, &FillingJob::finished);
 
     const int before = m_drags->dragsEnded();
     std::atomic_bool bound{false}, released{false};
@@ -460,7 +460,7 @@ void TstDragToPrograms::dropOnTheMenuBarRunsNothing()
     QMenuBar *bar = m_fixture->current().menuBar();
     const QPoint end = bar->mapToGlobal(bar->actionGeometry(title->menuAction()).center());
     const QStringList groups = storedGroups();
-    QSignalSpy typing(m_fixture->current().findChild<TFillingJob *>(), &TFillingJob::statusChanged);
+    QSignalSpy typing(m_fixture->current().findChild<FillingJob *>(), &FillingJob::statusChanged);
     QVERIFY(dragAndWait(rowCentre(list, 0), end));
     QCOMPARE(typing.count(), 0);
     QVERIFY(m_fixture->current().isVisible());

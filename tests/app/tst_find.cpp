@@ -234,7 +234,7 @@ private slots:
         }
         QVERIFY(!w.pnlFind->isVisible());
         QVERIFY(w.ltvData->isVisible());
-        QCOMPARE(TfrmMain::GroupPath(w.tevGroups->currentItem()), group);
+        QCOMPARE(TfrmMain::groupPath(w.tevGroups->currentItem()), group);
         QStringList stored;
         GroupStore::LoadGroupData(group, stored);
         QCOMPARE(frm.DataItems(), stored);
@@ -408,7 +408,7 @@ private slots:
         QVERIFY(choose(w.mitFindData));
         QVERIFY(findText(w, "muller"));
         selectFound(w, selected);
-        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(frm.fillingJob(), &FillingJob::finished);
         frm.ltvDataEndDrag(w.lvwFound, QPoint(900, 700));
         QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->recording->log, typed);
@@ -425,7 +425,7 @@ private slots:
         QVERIFY(findText(w, "muller"));
         selectFound(w, {1});
         frm.ltvDataEndDrag(w.lvwFound, w.lvwFound->mapToGlobal(w.lvwFound->rect().center()));
-        QVERIFY(!frm.FillingJob()->isRunning());
+        QVERIFY(!frm.fillingJob()->isRunning());
         // Time for the recording backend to note a click or a key, had a delivery started: none may.
         QTest::qWait(50);
         QVERIFY(m_fixture->recording->log.isEmpty());

@@ -23,24 +23,24 @@ private slots:
     void everyControlRunsItsCommand_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<TGroupPath>("selected");
-        QTest::addColumn<TGroupPath>("current");
+        QTest::addColumn<GroupPath>("selected");
+        QTest::addColumn<GroupPath>("current");
         QTest::addColumn<bool>("editing");
         QTest::addColumn<bool>("savedTheList");
         for (const char *menu : {"mit", "pit"}) {
             auto row = [menu](const char *command) -> QTestData & { return controlRow(menu, command); };
-            row("NewGroup") << TGroupPath{"Programs", "URLs"} << TGroupPath{"Programs", "<New Group>"} << true << true;
-            row("NewSubGroup") << TGroupPath{"Programs"} << TGroupPath{"Programs", "<New Group>"} << true << true;
-            row("RenameGroup") << TGroupPath{"Sample"} << TGroupPath{"Sample"} << true << false;
-            row("DeleteGroup") << TGroupPath{"Sample"} << TGroupPath{"Programs"} << false << false;
-            row("RefreshGroup") << TGroupPath{"Sample"} << TGroupPath{"Sample"} << false << true;
+            row("NewGroup") << GroupPath{"Programs", "URLs"} << GroupPath{"Programs", "<New Group>"} << true << true;
+            row("NewSubGroup") << GroupPath{"Programs"} << GroupPath{"Programs", "<New Group>"} << true << true;
+            row("RenameGroup") << GroupPath{"Sample"} << GroupPath{"Sample"} << true << false;
+            row("DeleteGroup") << GroupPath{"Sample"} << GroupPath{"Programs"} << false << false;
+            row("RefreshGroup") << GroupPath{"Sample"} << GroupPath{"Sample"} << false << true;
         }
     }
     void everyControlRunsItsCommand()
     {
         QFETCH(QString, control);
-        QFETCH(TGroupPath, selected);
-        QFETCH(TGroupPath, current);
+        QFETCH(GroupPath, selected);
+        QFETCH(GroupPath, current);
         QFETCH(bool, editing);
         QFETCH(bool, savedTheList);
         TfrmMain &frm = m_fixture->window();
@@ -51,7 +51,7 @@ private slots:
         auto *item = frm.findChild<QAction *>(control);
         QVERIFY(item);
         QVERIFY(choose(item));
-        QCOMPARE(TfrmMain::GroupPath(w.tevGroups->currentItem()), current);
+        QCOMPARE(TfrmMain::groupPath(w.tevGroups->currentItem()), current);
         QCOMPARE(openEditor(w.tevGroups) != nullptr, editing);
         QCOMPARE(storedItems(selected).contains(QStringLiteral("unsaved")), savedTheList);
         QVERIFY(m_fixture->dialogs.errors.isEmpty());
@@ -59,16 +59,16 @@ private slots:
 
     void newGroup_data()
     {
-        QTest::addColumn<TGroupPath>("selected");
+        QTest::addColumn<GroupPath>("selected");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<int>("image");
-        QTest::newRow("group selected") << TGroupPath{"Sample"} << QString() << 0;
-        QTest::newRow("subgroup selected") << TGroupPath{"Bookmarks", "News"} << "Bookmarks" << 1;
-        QTest::newRow("nothing selected") << TGroupPath{} << QString() << 0;
+        QTest::newRow("group selected") << GroupPath{"Sample"} << QString() << 0;
+        QTest::newRow("subgroup selected") << GroupPath{"Bookmarks", "News"} << "Bookmarks" << 1;
+        QTest::newRow("nothing selected") << GroupPath{} << QString() << 0;
     }
     void newGroup()
     {
-        QFETCH(TGroupPath, selected);
+        QFETCH(GroupPath, selected);
         QFETCH(QString, parent);
         QFETCH(int, image);
         TfrmMain &frm = m_fixture->window();
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(w.mitDeleteGroup->text(), QStringLiteral("&Delete \"<New Group>\""));
         QCOMPARE(w.mitRefreshGroup->text(), QStringLiteral("Refresh \"<New Group>\""));
         // No key until the node is first saved.
-        QVERIFY(!storedGroups(parent.isEmpty() ? TGroupPath{} : TGroupPath{parent}).contains("<New Group>"));
+        QVERIFY(!storedGroups(parent.isEmpty() ? GroupPath{} : GroupPath{parent}).contains("<New Group>"));
     }
 
     void newSubGroupGoesUnderTheSelectedGroup()
@@ -100,7 +100,7 @@ private slots:
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Programs"}));
         QVERIFY(choose(w.mitNewSubGroup));
         QTreeWidgetItem *node = w.tevGroups->currentItem();
-        QCOMPARE(TfrmMain::GroupPath(node), (TGroupPath{"Programs", "<New Group>"}));
+        QCOMPARE(TfrmMain::groupPath(node), (GroupPath{"Programs", "<New Group>"}));
         QCOMPARE(node->data(0, Qt::UserRole).toInt(), 1);
         QVERIFY(answerEditor(w.tevGroups, "Tools"));
         // Selecting the subgroup saved its parent first; leaving it saves its own key.
@@ -148,30 +148,30 @@ private slots:
 
     void rename_data()
     {
-        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<GroupPath>("node");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("group with subgroups") << TGroupPath{"Bookmarks"} << "Links" << "Links"
+        QTest::newRow("group with subgroups") << GroupPath{"Bookmarks"} << "Links" << "Links"
                                               << QStringList{"Links", "Programs", "Sample"} << false;
-        QTest::newRow("onto a sibling") << TGroupPath{"Bookmarks"} << "programs" << "Bookmarks"
+        QTest::newRow("onto a sibling") << GroupPath{"Bookmarks"} << "programs" << "Bookmarks"
                                         << QStringList{"Bookmarks", "Programs", "Sample"} << true;
-        QTest::newRow("only the case") << TGroupPath{"Bookmarks"} << "BOOKMARKS" << "BOOKMARKS"
+        QTest::newRow("only the case") << GroupPath{"Bookmarks"} << "BOOKMARKS" << "BOOKMARKS"
                                        << QStringList{"Bookmarks", "Programs", "Sample"} << false;
-        QTest::newRow("empty") << TGroupPath{"Sample"} << "" << "Sample"
+        QTest::newRow("empty") << GroupPath{"Sample"} << "" << "Sample"
                                << QStringList{"Bookmarks", "Programs", "Sample"} << true;
-        QTest::newRow("with a separator") << TGroupPath{"Sample"} << "A\\B" << "Sample"
+        QTest::newRow("with a separator") << GroupPath{"Sample"} << "A\\B" << "Sample"
                                           << QStringList{"Bookmarks", "Programs", "Sample"} << true;
-        QTest::newRow("subgroup") << TGroupPath{"Bookmarks", "News"} << "World" << "World"
+        QTest::newRow("subgroup") << GroupPath{"Bookmarks", "News"} << "World" << "World"
                                   << QStringList{"Entertainment", "Search", "Software", "Sports", "World"} << false;
-        QTest::newRow("subgroup onto a sibling") << TGroupPath{"Bookmarks", "News"} << "Sports" << "News"
+        QTest::newRow("subgroup onto a sibling") << GroupPath{"Bookmarks", "News"} << "Sports" << "News"
                                                  << QStringList{"Entertainment", "News", "Search", "Software", "Sports"}
                                                  << true;
     }
     void rename()
     {
-        QFETCH(TGroupPath, node);
+        QFETCH(GroupPath, node);
         QFETCH(QString, name);
         QFETCH(QString, shown);
         QFETCH(QStringList, stored);
@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(m_fixture->dialogs.errors, QStringList());
         QCOMPARE(item->text(0), shown);
         QCOMPARE(m_fixture->dialogs.messages.size(), refused ? 1 : 0);
-        QCOMPARE(storedGroups(node.size() == 2 ? TGroupPath{node.first()} : TGroupPath{}), stored);
+        QCOMPARE(storedGroups(node.size() == 2 ? GroupPath{node.first()} : GroupPath{}), stored);
         // The data went along with the key, and the list still saves into it.
         QVERIFY(choose(w.mitRefreshGroup));
         QCOMPARE(frm.DataItems(), items);
@@ -196,16 +196,16 @@ private slots:
     // small and capital letters alike.
     void renamedNodeStandsWhereTheNextStartShowsIt_data()
     {
-        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<GroupPath>("node");
         QTest::addColumn<QString>("name");
-        QTest::newRow("group, small letters") << TGroupPath{"Programs"} << "data";
-        QTest::newRow("group, capital among small") << TGroupPath{"apple"} << "Zoo";
-        QTest::newRow("subgroup, small letters") << TGroupPath{"Bookmarks", "News"} << "mail";
-        QTest::newRow("subgroup, accented") << TGroupPath{"Bookmarks", "News"} << "Éclairs";
+        QTest::newRow("group, small letters") << GroupPath{"Programs"} << "data";
+        QTest::newRow("group, capital among small") << GroupPath{"apple"} << "Zoo";
+        QTest::newRow("subgroup, small letters") << GroupPath{"Bookmarks", "News"} << "mail";
+        QTest::newRow("subgroup, accented") << GroupPath{"Bookmarks", "News"} << "Éclairs";
     }
     void renamedNodeStandsWhereTheNextStartShowsIt()
     {
-        QFETCH(TGroupPath, node);
+        QFETCH(GroupPath, node);
         QFETCH(QString, name);
         TWindowFixture::emptyStore();
         for (const char *group : {"apple", "Bookmarks", "Programs", "zebra"})
@@ -240,16 +240,16 @@ private slots:
 
     void specialGroups_data()
     {
-        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<GroupPath>("node");
         QTest::addColumn<bool>("special");
-        QTest::newRow("Recycle Bin") << TGroupPath{"Recycle Bin"} << true;
-        QTest::newRow("Favorites") << TGroupPath{"Favorites"} << true;
-        QTest::newRow("other case") << TGroupPath{"favorites"} << false;
-        QTest::newRow("as a subgroup") << TGroupPath{"Sample", "Favorites"} << false;
+        QTest::newRow("Recycle Bin") << GroupPath{"Recycle Bin"} << true;
+        QTest::newRow("Favorites") << GroupPath{"Favorites"} << true;
+        QTest::newRow("other case") << GroupPath{"favorites"} << false;
+        QTest::newRow("as a subgroup") << GroupPath{"Sample", "Favorites"} << false;
     }
     void specialGroups()
     {
-        QFETCH(TGroupPath, node);
+        QFETCH(GroupPath, node);
         QFETCH(bool, special);
         writeGroup(node, {"x"});
         TfrmMain &frm = m_fixture->window();
@@ -299,17 +299,17 @@ private slots:
     // commands act on it; beside the groups the selected one stays.
     void popupActsOnTheGroupClicked_data()
     {
-        QTest::addColumn<TGroupPath>("clicked"); // empty: beside the groups
-        QTest::addColumn<TGroupPath>("target");
-        QTest::newRow("another group") << TGroupPath{"Sample"} << TGroupPath{"Sample"};
-        QTest::newRow("a subgroup") << TGroupPath{"Bookmarks", "News"} << TGroupPath{"Bookmarks", "News"};
-        QTest::newRow("the selected group") << TGroupPath{"Programs"} << TGroupPath{"Programs"};
-        QTest::newRow("beside the groups") << TGroupPath{} << TGroupPath{"Programs"};
+        QTest::addColumn<GroupPath>("clicked"); // empty: beside the groups
+        QTest::addColumn<GroupPath>("target");
+        QTest::newRow("another group") << GroupPath{"Sample"} << GroupPath{"Sample"};
+        QTest::newRow("a subgroup") << GroupPath{"Bookmarks", "News"} << GroupPath{"Bookmarks", "News"};
+        QTest::newRow("the selected group") << GroupPath{"Programs"} << GroupPath{"Programs"};
+        QTest::newRow("beside the groups") << GroupPath{} << GroupPath{"Programs"};
     }
     void popupActsOnTheGroupClicked()
     {
-        QFETCH(TGroupPath, clicked);
-        QFETCH(TGroupPath, target);
+        QFETCH(GroupPath, clicked);
+        QFETCH(GroupPath, target);
         TfrmMain &frm = m_fixture->window();
         const TfrmMainUi &w = frm.ui();
         w.mitConfirmDelete->setChecked(false);
@@ -321,14 +321,14 @@ private slots:
         QMenu *popup = rightClick(w.tevGroups, at);
         QCOMPARE(popup, w.pomGroups);
         popup->close();
-        QCOMPARE(TfrmMain::GroupPath(w.tevGroups->currentItem()), target);
+        QCOMPARE(TfrmMain::groupPath(w.tevGroups->currentItem()), target);
         const QString name = target.last();
         QCOMPARE(w.pitDeleteGroup->text(), QStringLiteral("&Delete \"%1\"").arg(name));
         QCOMPARE(w.pitRenameGroup->text(), QStringLiteral("&Rename \"%1\"...").arg(name));
         QCOMPARE(w.pitRefreshGroup->text(), QStringLiteral("Refresh \"%1\"").arg(name));
         QVERIFY(choose(w.pitDeleteGroup));
         QVERIFY(!findNode(w.tevGroups, target));
-        QVERIFY(findNode(w.tevGroups, {"Programs"}) || target == TGroupPath{"Programs"});
+        QVERIFY(findNode(w.tevGroups, {"Programs"}) || target == GroupPath{"Programs"});
     }
 
     void deleteGroup_data()
@@ -360,7 +360,7 @@ private slots:
         if (deleted) {
             // Another group was selected and loaded.
             QVERIFY(w.tevGroups->currentItem());
-            QCOMPARE(frm.DataItems(), storedItems(TfrmMain::GroupPath(w.tevGroups->currentItem())));
+            QCOMPARE(frm.DataItems(), storedItems(TfrmMain::groupPath(w.tevGroups->currentItem())));
         }
     }
 

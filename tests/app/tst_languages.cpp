@@ -406,7 +406,7 @@ private slots:
         w.mitSeparatorChangeCustom->trigger();
         w.mitSeparatorCustom->trigger();
         w.ltvData->selectAll();
-        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(frm.fillingJob(), &FillingJob::finished);
         frm.ltvDataEndDrag(w.ltvData, QPoint(900, 700));
         QVERIFY(waitForSignals(finished, 1, 10000));
         QCOMPARE(m_fixture->recording->log,
@@ -438,19 +438,19 @@ private slots:
         TWindowFixture::emptyStore();
         writeGroup({QStringLiteral("one"), QStringLiteral("two")});
         std::shared_ptr<TRecording> recording = m_fixture->recording;
-        const auto factory = [recording, refusal](const TDeliveryRequest &) {
+        const auto factory = [recording, refusal](const DeliveryRequest &) {
             auto backend = std::make_unique<TRecordingBackend>(&recording->log);
             backend->takesFocus = refusal != QLatin1String("focus");
             backend->inputIdle = refusal != QLatin1String("busy");
             if (refusal == QLatin1String("no typing"))
-                backend->targetKind = TTargetKind::NoTyping;
+                backend->targetKind = TargetKind::NoTyping;
             return backend;
         };
         TfrmMain &frm = m_fixture->window(factory, TWindowFixture::TShown::Exposed);
         const TfrmMainUi &w = frm.ui();
         w.tevGroups->setCurrentItem(findNode(w.tevGroups, {"Letters"}));
         w.ltvData->selectAll();
-        QSignalSpy finished(frm.FillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(frm.fillingJob(), &FillingJob::finished);
         frm.ltvDataEndDrag(w.ltvData, QPoint(900, 700));
         QVERIFY(waitForSignals(finished, 1, 10000));
         QCoreApplication::processEvents();
@@ -543,8 +543,8 @@ private slots:
             Translations::Load({next});
             TfrmMain &frm = makeWindow();
             const TfrmMainUi &w = frm.ui();
-            const TSeparator separator = frm.CurrentSeparator();
-            QCOMPARE(separator.kind, TSeparator::TKind::Custom);
+            const Separator separator = frm.CurrentSeparator();
+            QCOMPARE(separator.kind, Separator::Kind::Custom);
             QCOMPARE(separator.custom, QStringLiteral("&"));
             QCOMPARE(w.mitSeparatorCustom->text(),
                      QCoreApplication::translate("TfrmMain", "Use &Custom Char [ %1 ]").arg(QStringLiteral("&&")));
@@ -569,7 +569,7 @@ private:
         QStringList values;
         for (int i = 0; i < texts.size(); ++i)
             values << QStringLiteral("Data%1=%2").arg(i).arg(texts.at(i));
-        StoreFixture::writeKey(GroupStore::GroupKeyPath({QStringLiteral("Letters")}), values);
+        StoreFixture::writeKey(GroupStore::groupKeyPath({QStringLiteral("Letters")}), values);
     }
 
     std::optional<TWindowFixture> m_fixture;

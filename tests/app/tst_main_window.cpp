@@ -162,7 +162,7 @@ private slots:
 
     void damagedStoreIsReportedAtStart()
     {
-        const QString path = TStoreDatabase::defaultPath();
+        const QString path = StoreDatabase::defaultPath();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(program.waitForStarted());
         // The sample is written while the window is made: once it is there, the
         // program is up.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(TStoreDatabase::defaultPath()) && [] {
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(StoreDatabase::defaultPath()) && [] {
             TRegistry reg;
             return reg.KeyExists(GroupsRoot + "Sample");
         }(), 20000);
@@ -404,7 +404,7 @@ static int throwInSlot(int argc, char **argv)
         if (kind == "store")
             throw ERegistryException(text);
         if (kind == "unavailable")
-            throw EStoreUnavailable(text);
+            throw StoreUnavailable(text);
         throw std::runtime_error(text.toStdString());
     });
     QTimer::singleShot(0, &app, [&dialogs] {

@@ -113,7 +113,7 @@ private slots:
         TfrmMain &window = m_fixture->window(x11BackendFactory(), TWindowFixture::TShown::No);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const auto *job = window.findChild<TFillingJob *>();
+        const auto *job = window.findChild<FillingJob *>();
         // A form behind the one typed into: it must never get what was meant for that one.
         TZenityForm other(*session, kOther, {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
         QVERIFY(other.isReady());
@@ -169,7 +169,7 @@ private slots:
     // held too are refused and the ones before stay.
     void aShortcutTakenIsRefused()
     {
-        TX11Hotkey other(session->display());
+        X11Hotkey other(session->display());
         QVERIFY(other.grab(QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Space)));
         TfrmMain &window = m_fixture->window(x11BackendFactory(), TWindowFixture::TShown::No);
         window.show();

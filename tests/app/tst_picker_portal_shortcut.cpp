@@ -66,7 +66,7 @@ private:
     bool activationShowsThePicker(const TfrmMain &window)
     {
         return QTest::qWaitFor([&] {
-            m_portal->call(QStringLiteral("Activate"), {TPortalGlobalShortcut::ShortcutId});
+            m_portal->call(QStringLiteral("Activate"), {PortalGlobalShortcut::ShortcutId});
             QTest::qWait(50);
             return window.picker() && window.picker()->isVisible();
         }, 10000);
@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(m_fixture->dialogs.shortcutShown.size(), 0);
         QCOMPARE(m_fixture->dialogs.messages.size(), 1);
         QVERIFY(m_fixture->dialogs.messages.first().contains(QStringLiteral("vellora-manager --pick")));
-        QVERIFY(m_portal->call(QStringLiteral("Activate"), {TPortalGlobalShortcut::ShortcutId}));
+        QVERIFY(m_portal->call(QStringLiteral("Activate"), {PortalGlobalShortcut::ShortcutId}));
         QTest::qWait(300);
         QVERIFY(!window.picker());
         // The keys are kept for a session that can have them.

@@ -88,7 +88,7 @@ void TstPreviousWindow::cleanup()
 bool TstPreviousWindow::openWindow()
 {
     TfrmMain &w = m_fixture->window(x11BackendFactory(), TWindowFixture::TShown::No);
-    m_delivery.emplace(w.FillingJob());
+    m_delivery.emplace(w.fillingJob());
     w.show();
     if (!QTest::qWaitForWindowExposed(&w))
         return false;
@@ -107,7 +107,7 @@ bool TstPreviousWindow::clickInto(QPoint p)
 {
     const quint32 topLevel = session->topLevelAt(p);
     TXPointer(session->display()).click(p);
-    const auto *watch = window().findChild<TX11ActiveWindowWatch *>();
+    const auto *watch = window().findChild<X11ActiveWindowWatch *>();
     return topLevel && watch && QTest::qWaitFor([topLevel, watch] {
         return session->focusedTopLevel() == topLevel && session->topLevelOf(watch->previousWindow()) == topLevel;
     }, 5000);
@@ -131,8 +131,8 @@ bool TstPreviousWindow::pressShortcutAndWait()
 {
     if (!pressShortcut(true))
         return false;
-    const auto *job = window().findChild<TFillingJob *>();
-    QSignalSpy said(job, &TFillingJob::statusChanged);
+    const auto *job = window().findChild<FillingJob *>();
+    QSignalSpy said(job, &FillingJob::statusChanged);
     const bool started = QTest::qWaitFor([job] { return job->isRunning(); }, 3000);
     // Held a little longer than the command takes to start, as a hand does: all
     // that time the delivery waits for them, and nothing reaches the other window.
@@ -180,7 +180,7 @@ void TstPreviousWindow::selectedItemsIntoTerminal()
     for (int row : {3, 0, 2})
         list->item(row)->setSelected(true);
     const std::vector<quint32> keymapBefore = session->coreKeymap();
-    QSignalSpy status(window().findChild<TFillingJob *>(), &TFillingJob::statusChanged);
+    QSignalSpy status(window().findChild<FillingJob *>(), &FillingJob::statusChanged);
     QVERIFY2(pressShortcutAndWait(), qPrintable(panel0()));
 
     QCOMPARE(xterm.read(), typed);
@@ -230,7 +230,7 @@ void TstPreviousWindow::escapeBeforeTheKeysComeUpStops()
     ui().ltvData->setFocus();
     ui().ltvData->item(3)->setSelected(true);
     const std::vector<quint32> keymapBefore = session->coreKeymap();
-    const auto *job = window().findChild<TFillingJob *>();
+    const auto *job = window().findChild<FillingJob *>();
 
     // Ctrl stays down, so the typing waits; Escape in the program's window stops it.
     QVERIFY(pressShortcut(true));
@@ -283,7 +283,7 @@ void TstPreviousWindow::windowThatRefusesFocusGetsNothing()
     // A window the window manager names as active but will not give the focus to.
     const quint32 stubborn = session->createUnmanagedWindow(QRect(20, 600, 200, 100));
     session->announceActive(stubborn);
-    const auto *watch = window().findChild<TX11ActiveWindowWatch *>();
+    const auto *watch = window().findChild<X11ActiveWindowWatch *>();
     QVERIFY(watch);
     QTRY_COMPARE_WITH_TIMEOUT(watch->previousWindow(), stubborn, 5000);
     QVERIFY(selectGroup(QStringLiteral("Letters")));
@@ -310,7 +310,7 @@ void TstPreviousWindow::ownWindowIsNeverThePrevious()
     QVERIFY(pressShortcut(true));
     QVERIFY(QTest::qWaitFor([this] { return panel0() == FillingTexts::noPreviousWindow(); }, 3000));
     QVERIFY(pressShortcut(false));
-    QVERIFY(!window().findChild<TFillingJob *>()->isRunning());
+    QVERIFY(!window().findChild<FillingJob *>()->isRunning());
     QCOMPARE(window().DataItems(), (QStringList{"Alpha", "Bravo", "Charlie", "Zoë"}));
 }
 

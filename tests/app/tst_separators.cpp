@@ -30,7 +30,7 @@ QString choice(const TfrmMainUi &w)
 void typeInto(QWidget *widget, const QString &text)
 {
     for (qsizetype i = 0; i < text.size();) {
-        const QString c = FirstCodePoint(text.mid(i));
+        const QString c = firstCodePoint(text.mid(i));
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, c, Qt::NoModifier);
         i += c.size();
     }
@@ -107,13 +107,13 @@ private slots:
         QTest::addColumn<QString>("character");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("custom");
-        QTest::newRow("Tab") << "mitSeparatorTab" << ";" << int(TSeparator::TKind::Tab) << "";
-        QTest::newRow("Return") << "mitSeparatorReturn" << ";" << int(TSeparator::TKind::Return) << "";
-        QTest::newRow("Space") << "mitSeparatorSpace" << ";" << int(TSeparator::TKind::Space) << "";
-        QTest::newRow("Custom") << "mitSeparatorCustom" << "#" << int(TSeparator::TKind::Custom) << "#";
-        QTest::newRow("Custom, emoji") << "mitSeparatorCustom" << "😀x" << int(TSeparator::TKind::Custom) << "😀";
-        QTest::newRow("Custom, empty") << "mitSeparatorCustom" << "" << int(TSeparator::TKind::Custom) << "";
-        QTest::newRow("none checked") << "" << ";" << int(TSeparator::TKind::None) << "";
+        QTest::newRow("Tab") << "mitSeparatorTab" << ";" << int(Separator::Kind::Tab) << "";
+        QTest::newRow("Return") << "mitSeparatorReturn" << ";" << int(Separator::Kind::Return) << "";
+        QTest::newRow("Space") << "mitSeparatorSpace" << ";" << int(Separator::Kind::Space) << "";
+        QTest::newRow("Custom") << "mitSeparatorCustom" << "#" << int(Separator::Kind::Custom) << "#";
+        QTest::newRow("Custom, emoji") << "mitSeparatorCustom" << "😀x" << int(Separator::Kind::Custom) << "😀";
+        QTest::newRow("Custom, empty") << "mitSeparatorCustom" << "" << int(Separator::Kind::Custom) << "";
+        QTest::newRow("none checked") << "" << ";" << int(Separator::Kind::None) << "";
     }
     void currentSeparator()
     {
@@ -128,7 +128,7 @@ private slots:
             w.mitSeparatorTab->setChecked(false);
         else
             frm.findChild<QAction *>(item)->trigger();
-        const TSeparator separator = frm.CurrentSeparator();
+        const Separator separator = frm.CurrentSeparator();
         QCOMPARE(int(separator.kind), kind);
         QCOMPARE(separator.custom, custom);
     }

@@ -31,7 +31,7 @@ constexpr int kWait = 15000;
 QStringList everyItem()
 {
     QStringList all;
-    const std::function<void(const TGroupPath &)> walk = [&](const TGroupPath &node) {
+    const std::function<void(const GroupPath &)> walk = [&](const GroupPath &node) {
         if (!node.isEmpty()) {
             QStringList items;
             GroupStore::LoadGroupData(node, items);
@@ -40,7 +40,7 @@ QStringList everyItem()
         }
         const QStringList children = StoreFixture::keyNames(GroupStore::GroupsRoot + node.join(QLatin1Char('\\')));
         for (const QString &child : children)
-            walk(node + TGroupPath{child});
+            walk(node + GroupPath{child});
     };
     walk({});
     return all;

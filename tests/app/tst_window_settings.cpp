@@ -91,7 +91,7 @@ const QStringList kDefaults = {"False", "False", "True",  "True",  "True",  "Tru
 
 QString resolutionName(const QString &name)
 {
-    return FormStorage::ResolutionValueName(name, QGuiApplication::primaryScreen()->size());
+    return FormStorage::resolutionValueName(name, QGuiApplication::primaryScreen()->size());
 }
 
 } // namespace
@@ -142,7 +142,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QString, stored);
         QFETCH(QString, restored);
-        writeValues(SettingsKey, {{FormStorage::PropertyValueName(entry), stored}});
+        writeValues(SettingsKey, {{FormStorage::propertyValueName(entry), stored}});
         TfrmMain &w = m_fixture->window(TWindowFixture::TShown::Exposed);
         QCOMPARE(state(w.ui(), entry), restored);
     }

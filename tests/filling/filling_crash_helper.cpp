@@ -19,7 +19,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--hold")) {
-        const TJournalLock lock = TJournalLock::forWriting(args.at(2));
+        const JournalLock lock = JournalLock::forWriting(args.at(2));
         if (!lock.held())
             return 1;
         std::puts("held");
@@ -33,10 +33,10 @@ int main(int argc, char **argv)
     }
     if (args.size() != 4)
         return 2;
-    TX11Backend::TOptions options;
-    options.speed = TTypingSpeed::Slower;
-    TX11Backend backend(options);
-    TDeliveryRequest request;
+    X11Backend::Options options;
+    options.speed = TypingSpeed::Slower;
+    X11Backend backend(options);
+    DeliveryRequest request;
     request.dropPoint = QPoint(args.at(1).toInt(), args.at(2).toInt());
     for (int i = 0; i < 20; ++i)
         request.texts << args.at(3);

@@ -11,16 +11,16 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    TPortalSession session(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
-                           TRestoreTokenStore{[] { return QString(); }, [](const QString &) {}}, {});
+    PortalSession session(QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
+                          RestoreTokenStore{[] { return QString(); }, [](const QString &) {}}, {});
     QString error;
     if (!session.acquire(nullptr, &error))
         return 2;
-    TFillingJob job(portalBackendFactory(session, TPortalBackend::TOptions{}));
-    QObject::connect(&job, &TFillingJob::finished, &app, [](const TDeliveryResult &result) {
+    FillingJob job(portalBackendFactory(session, PortalBackend::Options{}));
+    QObject::connect(&job, &FillingJob::finished, &app, [](const DeliveryResult &result) {
         QCoreApplication::exit(result.ok() ? 0 : 1);
     });
-    TDeliveryRequest request;
+    DeliveryRequest request;
     for (int i = 0; i < 4; ++i)
         request.texts << QStringLiteral("Привет %1").arg(i);
     job.start(request);

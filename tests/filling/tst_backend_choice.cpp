@@ -18,11 +18,11 @@ namespace {
 
 using TCompositor = TWaylandSession::TCompositor;
 
-TDeliveryRequest request(const QStringList &texts)
+DeliveryRequest request(const QStringList &texts)
 {
-    TDeliveryRequest r;
+    DeliveryRequest r;
     r.texts = texts;
-    r.separator = TSeparator::tab();
+    r.separator = Separator::tab();
     return r;
 }
 
@@ -68,25 +68,25 @@ void TstBackendChoice::chosenBackend()
     }
     QStringList log;
     int portalAsked = 0;
-    std::vector<TBackendCandidate> candidates;
+    std::vector<BackendCandidate> candidates;
     if (portalOffered >= 0)
         candidates.push_back({[&] { ++portalAsked; return portalOffered == 1; },
-                              [&](const TDeliveryRequest &) { return std::make_unique<TRecordingBackend>(&log); }});
-    const TFillingJob::TBackendFactory factory = platformBackendFactory(platform, candidates);
+                              [&](const DeliveryRequest &) { return std::make_unique<TRecordingBackend>(&log); }});
+    const FillingJob::BackendFactory factory = platformBackendFactory(platform, candidates);
     // Nothing is probed until a delivery asks.
     QCOMPARE(portalAsked, 0);
-    const std::unique_ptr<TInputBackend> backend = factory(request({"a"}));
+    const std::unique_ptr<InputBackend> backend = factory(request({"a"}));
     QVERIFY(backend);
-    const QString got = dynamic_cast<TX11Backend *>(backend.get())       ? "x11"
-                        : dynamic_cast<TWaylandBackend *>(backend.get())  ? "wlroots"
+    const QString got = dynamic_cast<X11Backend *>(backend.get())       ? "x11"
+                        : dynamic_cast<WaylandBackend *>(backend.get())  ? "wlroots"
                         : dynamic_cast<TRecordingBackend *>(backend.get()) ? "portal"
                                                                            : "none";
     QCOMPARE(got, chosen);
     if (chosen == QLatin1String("none")) {
         // Types nothing and says what the desktop lacks.
         QStringList said;
-        const TDeliveryResult result = runDelivery(*backend, request({"a", "b"}), [&](const QString &t) { said << t; });
-        QCOMPARE(int(result.outcome), int(TDeliveryOutcome::NativeWayland));
+        const DeliveryResult result = runDelivery(*backend, request({"a", "b"}), [&](const QString &t) { said << t; });
+        QCOMPARE(int(result.outcome), int(DeliveryOutcome::NativeWayland));
         QCOMPARE(said, QStringList{FillingTexts::noWaylandTyping()});
     }
     qunsetenv("WAYLAND_DISPLAY");
@@ -101,16 +101,16 @@ void TstBackendChoice::westonWindowSaysWhatIsMissing()
     qputenv("WAYLAND_DISPLAY", weston.socket());
     TWindowFixture fixture;
     TfrmMain &window = fixture.window(platformBackendFactory(QStringLiteral("wayland")), TWindowFixture::TShown::No);
-    auto *job = window.findChild<TFillingJob *>();
-    QSignalSpy typing(job, &TFillingJob::statusChanged);
-    QSignalSpy finished(job, &TFillingJob::finished);
+    auto *job = window.findChild<FillingJob *>();
+    QSignalSpy typing(job, &FillingJob::statusChanged);
+    QSignalSpy finished(job, &FillingJob::finished);
     // weston gives the headless seat no pointer to drag with: the drop as the
     // drag's end hands it over.
-    QVERIFY(job->prepare({"Alpha", "Zoë"}, TSeparator::tab(), TTypingSpeed::Fastest));
+    QVERIFY(job->prepare({"Alpha", "Zoë"}, Separator::tab(), TypingSpeed::Fastest));
     QVERIFY(job->start(request({"Alpha", "Zoë"})));
     QTRY_COMPARE(finished.count(), 1);
     QTRY_VERIFY(!job->isRunning());
-    QCOMPARE(int(finished.first().first().value<TDeliveryResult>().outcome), int(TDeliveryOutcome::NativeWayland));
+    QCOMPARE(int(finished.first().first().value<DeliveryResult>().outcome), int(DeliveryOutcome::NativeWayland));
     // The spies count on the typing thread; the window hears of it through its queue.
     QTRY_COMPARE(window.ui().stbManager->panelText(0), FillingTexts::noWaylandTyping());
     // Nothing but the message: no "Sending" of any item.

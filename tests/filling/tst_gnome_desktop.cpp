@@ -25,13 +25,13 @@ const QString PortalName = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString RemoteDesktop = QStringLiteral("org.freedesktop.portal.RemoteDesktop");
 
-struct TKey {
+struct Key {
     quint32 code;
     bool shift;
 };
 
 // Keys of the us layout for the few characters the tests type.
-TKey usKey(QChar c)
+Key usKey(QChar c)
 {
     static const QString row1 = QStringLiteral("qwertyuiop"), row2 = QStringLiteral("asdfghjkl"), row3 = QStringLiteral("zxcvbnm");
     const QChar lower = c.toLower();
@@ -64,7 +64,7 @@ bool sendKey(TGnomeDesktop &desktop, quint32 code, bool pressed)
 bool typeWithKeycodes(TGnomeDesktop &desktop, const QString &text)
 {
     for (const QChar c : text) {
-        const TKey k = usKey(c);
+        const Key k = usKey(c);
         if (k.code == 0)
             return false;
         if ((k.shift && !sendKey(desktop, KEY_LEFTSHIFT, true)) || !sendKey(desktop, k.code, true)

@@ -23,7 +23,7 @@ const QStringList Labels{QStringLiteral("First"), QStringLiteral("Second"), QStr
                          QStringLiteral("Fourth")};
 
 struct TOutcome {
-    TDeliveryResult result;
+    DeliveryResult result;
     QString lastStatus;
 };
 
@@ -35,18 +35,18 @@ class TstGnomeTyping : public QObject {
 private:
     std::optional<TTempHome> m_home;
     std::unique_ptr<TGnomeDesktop> m_desktop;
-    std::unique_ptr<TPortalSession> m_session;
+    std::unique_ptr<PortalSession> m_session;
     QString m_userEngine; // IBus's global engine before any delivery
 
     // One drop at the pointer; the desktop's dialog is answered when it comes.
-    TOutcome drop(const QStringList &texts, const TSeparator &separator = TSeparator::tab(),
+    TOutcome drop(const QStringList &texts, const Separator &separator = Separator::tab(),
                   const std::function<void()> &whileAsking = {})
     {
         TOutcome out;
-        TFillingJob job(portalBackendFactory(*m_session, TPortalBackend::TOptions{}));
-        QSignalSpy finished(&job, &TFillingJob::finished);
-        connect(&job, &TFillingJob::statusChanged, this, [&](const QString &text) { out.lastStatus = text; });
-        TDeliveryRequest request;
+        FillingJob job(portalBackendFactory(*m_session, PortalBackend::Options{}));
+        QSignalSpy finished(&job, &FillingJob::finished);
+        connect(&job, &FillingJob::statusChanged, this, [&](const QString &text) { out.lastStatus = text; });
+        DeliveryRequest request;
         request.texts = texts;
         request.separator = separator;
         if (!job.start(request))
@@ -58,9 +58,9 @@ private:
                 qWarning("the approval dialog was not answered");
         }
         if (finished.isEmpty() && !finished.wait(60000))
-            out.result = {TDeliveryOutcome::BackendError, QStringLiteral("<the delivery never finished>")};
+            out.result = {DeliveryOutcome::BackendError, QStringLiteral("<the delivery never finished>")};
         else
-            out.result = finished.at(0).at(0).value<TDeliveryResult>();
+            out.result = finished.at(0).at(0).value<DeliveryResult>();
         job.join();
         return out;
     }
@@ -103,10 +103,10 @@ private slots:
         m_desktop = std::make_unique<TGnomeDesktop>(QStringList{QStringLiteral("us"), QStringLiteral("ru")});
         QVERIFY2(m_desktop->isRunning(), qPrintable(m_desktop->error()));
         m_desktop->hostThisProcess();
-        m_session = std::make_unique<TPortalSession>(
+        m_session = std::make_unique<PortalSession>(
             QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
-            TRestoreTokenStore{[] { return QString(); }, [](const QString &) {}}, TPortalSession::TOptions{});
-        const std::optional<QString> engine = TIBusSwitch().currentEngine();
+            RestoreTokenStore{[] { return QString(); }, [](const QString &) {}}, PortalSession::Options{});
+        const std::optional<QString> engine = IBusSwitch().currentEngine();
         QVERIFY2(engine, "gnome-shell's ibus-daemon did not answer");
         m_userEngine = *engine;
     }
@@ -135,7 +135,7 @@ private slots:
         QVERIFY2(form.isReady(), qPrintable(form.error()));
         QVERIFY(m_desktop->movePointerTo(form.entry(0)));
         bool closed = true;
-        const TOutcome run = drop({QStringLiteral("Never typed"), QStringLiteral("Nor this")}, TSeparator::tab(), [&] {
+        const TOutcome run = drop({QStringLiteral("Never typed"), QStringLiteral("Nor this")}, Separator::tab(), [&] {
             if (formClosedMeanwhile)
                 closed = form.close();
         });
@@ -172,7 +172,7 @@ private slots:
         QVERIFY2(run.result.ok(), qPrintable(run.result.message));
         QCOMPARE(run.lastStatus, QString());
         // The user's input method is back, also once the engine's connection is gone.
-        QCOMPARE(TIBusSwitch().currentEngine(), std::optional<QString>(m_userEngine));
+        QCOMPARE(IBusSwitch().currentEngine(), std::optional<QString>(m_userEngine));
     }
 
     // The daemon drops the global engine once the engine's owner is gone: the
@@ -193,7 +193,7 @@ private slots:
         helper->kill();
         QVERIFY(helper->waitForFinished(5000));
         QVERIFY(restoreLeftoverInputMethod());
-        QCOMPARE(TIBusSwitch().currentEngine(), std::optional<QString>(m_userEngine));
+        QCOMPARE(IBusSwitch().currentEngine(), std::optional<QString>(m_userEngine));
         QVERIFY(!QFile::exists(journal));
     }
 };

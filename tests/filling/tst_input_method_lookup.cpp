@@ -13,7 +13,7 @@
 #include "input_methods/input_method.h"
 #include "keymap_journal.h"
 
-Q_DECLARE_METATYPE(TKeyboardLayout)
+Q_DECLARE_METATYPE(KeyboardLayout)
 
 namespace {
 
@@ -43,7 +43,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    std::vector<TIBusSwitch::TEngine> m_engines;
+    std::vector<IBusSwitch::Engine> m_engines;
 };
 
 void TstInputMethodLookup::init()
@@ -90,21 +90,21 @@ void TstInputMethodLookup::addressFromFile()
     file.write("# written by the daemon\nIBUS_ADDRESS=unix:abstract=/tmp/ibus-test,guid=1\nIBUS_DAEMON_PID="
                + QByteArray::number(pid) + "\n");
     file.close();
-    QCOMPARE(TIBusSwitch::busAddress(), found ? QStringLiteral("unix:abstract=/tmp/ibus-test,guid=1") : QString());
+    QCOMPARE(IBusSwitch::busAddress(), found ? QStringLiteral("unix:abstract=/tmp/ibus-test,guid=1") : QString());
 }
 
 void TstInputMethodLookup::environmentWins()
 {
     qputenv("IBUS_ADDRESS", "unix:path=/run/elsewhere");
-    QCOMPARE(TIBusSwitch::busAddress(":5"), QStringLiteral("unix:path=/run/elsewhere"));
+    QCOMPARE(IBusSwitch::busAddress(":5"), QStringLiteral("unix:path=/run/elsewhere"));
 }
 
 void TstInputMethodLookup::keyboardEngine_data()
 {
-    using TEngine = TIBusSwitch::TEngine;
-    QTest::addColumn<TKeyboardLayout>("layout");
+    using Engine = IBusSwitch::Engine;
+    QTest::addColumn<KeyboardLayout>("layout");
     QTest::addColumn<QString>("engine");
-    const std::vector<TEngine> engines{
+    const std::vector<Engine> engines{
         {QStringLiteral("xkb:us:hbs:srp"), QStringLiteral("us"), QStringLiteral("hbs"), 1},
         {QStringLiteral("xkb:us::eng"), QStringLiteral("us"), {}, 50},
         {QStringLiteral("xkb:de::ger"), QStringLiteral("de"), {}, 50},
@@ -113,21 +113,21 @@ void TstInputMethodLookup::keyboardEngine_data()
         {QStringLiteral("xkb:ch::fra"), QStringLiteral("ch"), {}, 50},
         {QStringLiteral("libpinyin"), QStringLiteral("us"), {}, 99},
     };
-    QTest::newRow("layout") << TKeyboardLayout{QStringLiteral("de"), {}} << "xkb:de::ger";
-    QTest::newRow("variant") << TKeyboardLayout{QStringLiteral("de"), QStringLiteral("nodeadkeys")}
+    QTest::newRow("layout") << KeyboardLayout{QStringLiteral("de"), {}} << "xkb:de::ger";
+    QTest::newRow("variant") << KeyboardLayout{QStringLiteral("de"), QStringLiteral("nodeadkeys")}
                              << "xkb:de:nodeadkeys:ger";
-    QTest::newRow("higher rank of two") << TKeyboardLayout{QStringLiteral("ch"), {}} << "xkb:ch::fra";
-    QTest::newRow("a composing engine never") << TKeyboardLayout{QStringLiteral("us"), {}} << "xkb:us::eng";
-    QTest::newRow("unknown layout: us") << TKeyboardLayout{QStringLiteral("xx"), {}} << "xkb:us::eng";
-    QTest::newRow("layout not known: us") << TKeyboardLayout{} << "xkb:us::eng";
+    QTest::newRow("higher rank of two") << KeyboardLayout{QStringLiteral("ch"), {}} << "xkb:ch::fra";
+    QTest::newRow("a composing engine never") << KeyboardLayout{QStringLiteral("us"), {}} << "xkb:us::eng";
+    QTest::newRow("unknown layout: us") << KeyboardLayout{QStringLiteral("xx"), {}} << "xkb:us::eng";
+    QTest::newRow("layout not known: us") << KeyboardLayout{} << "xkb:us::eng";
     m_engines = engines;
 }
 
 void TstInputMethodLookup::keyboardEngine()
 {
-    QFETCH(TKeyboardLayout, layout);
+    QFETCH(KeyboardLayout, layout);
     QFETCH(QString, engine);
-    QCOMPARE(TIBusSwitch::keyboardEngineFor(m_engines, layout), engine);
+    QCOMPARE(IBusSwitch::keyboardEngineFor(m_engines, layout), engine);
 }
 
 void TstInputMethodLookup::journalBesideRebound()

@@ -30,10 +30,10 @@ QStringList unicodeTexts()
 }
 
 // Types as before this switching existed: past whatever the input method does.
-class TUnswitchedBackend : public TX11Backend {
+class TUnswitchedBackend : public X11Backend {
 public:
-    using TX11Backend::TX11Backend;
-    TInputMethodSwitch *inputMethods() override { return nullptr; }
+    using X11Backend::X11Backend;
+    InputMethodSwitch *inputMethods() override { return nullptr; }
 };
 
 } // namespace
@@ -54,7 +54,7 @@ private:
     TIBusDaemon &ibus();
     // Fills a fresh form and returns what zenity read from it.
     // focused runs once the form has the focus, typing as the first item is typed.
-    QString fill(const QStringList &texts, bool switching, TDeliveryResult *result = nullptr,
+    QString fill(const QStringList &texts, bool switching, DeliveryResult *result = nullptr,
                  QStringList *status = nullptr, const std::function<void()> &focused = {},
                  const std::function<void()> &typing = {});
 
@@ -69,29 +69,29 @@ TIBusDaemon &TstInputMethods::ibus()
     return *m_ibus;
 }
 
-QString TstInputMethods::fill(const QStringList &texts, bool switching, TDeliveryResult *result, QStringList *status,
+QString TstInputMethods::fill(const QStringList &texts, bool switching, DeliveryResult *result, QStringList *status,
                               const std::function<void()> &focused, const std::function<void()> &typing)
 {
     TZenityForm form(*m_session, kTitle, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
     if (!form.isReady())
         return QStringLiteral("zenity did not show its form");
-    TX11Backend::TOptions options;
+    X11Backend::Options options;
     options.display = m_session->display();
-    std::unique_ptr<TX11Backend> backend =
-        switching ? std::make_unique<TX11Backend>(options) : std::make_unique<TUnswitchedBackend>(options);
-    TDeliveryRequest request;
+    std::unique_ptr<X11Backend> backend =
+        switching ? std::make_unique<X11Backend>(options) : std::make_unique<TUnswitchedBackend>(options);
+    DeliveryRequest request;
     request.texts = texts;
-    request.separator = TSeparator::tab();
+    request.separator = Separator::tab();
     request.dropPoint = form.firstEntry();
     if (focused) {
-        TDeliveryRequest click;
+        DeliveryRequest click;
         click.dropPoint = form.firstEntry();
         if (!runDelivery(*backend, click, {}).ok())
             return QStringLiteral("the form was not clicked");
         focused();
     }
     bool typingSeen = false;
-    const TDeliveryResult filled = runDelivery(*backend, request, [&](const QString &s) {
+    const DeliveryResult filled = runDelivery(*backend, request, [&](const QString &s) {
         if (status)
             *status << s;
         if (typing && !typingSeen && s.startsWith(QLatin1String("Sending"))) {
@@ -103,7 +103,7 @@ QString TstInputMethods::fill(const QStringList &texts, bool switching, TDeliver
         *result = filled;
     backend.reset();
     // Whatever an engine still holds in its preedit stays out of the fields.
-    if (!deliver(form.okButton(), {}, TSeparator::tab(), {}).ok())
+    if (!deliver(form.okButton(), {}, Separator::tab(), {}).ok())
         return QStringLiteral("OK was not clicked");
     return form.result();
 }
@@ -132,7 +132,7 @@ void TstInputMethods::ibusFillsForm()
     QVERIFY(fill(texts, false) != texts.join(QLatin1Char('|')));
 
     QVERIFY(ibus().setEngine(engine));
-    TDeliveryResult result;
+    DeliveryResult result;
     QCOMPARE(fill(texts, true, &result), texts.join(QLatin1Char('|')));
     QVERIFY2(result.ok(), qPrintable(result.message));
     QCOMPARE(ibus().engine(), engine);
@@ -148,19 +148,19 @@ void TstInputMethods::ibusThroughFillingJob()
     TZenityForm form(*m_session, kTitle, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
     QVERIFY2(form.isReady(), "zenity did not show its form");
 
-    TFillingJob job(x11BackendFactory());
-    QSignalSpy finished(&job, &TFillingJob::finished);
-    QVERIFY(job.prepare(unicodeTexts(), TSeparator::tab(), TTypingSpeed::Fastest));
-    TDeliveryRequest request;
+    FillingJob job(x11BackendFactory());
+    QSignalSpy finished(&job, &FillingJob::finished);
+    QVERIFY(job.prepare(unicodeTexts(), Separator::tab(), TypingSpeed::Fastest));
+    DeliveryRequest request;
     request.texts = unicodeTexts();
-    request.separator = TSeparator::tab();
+    request.separator = Separator::tab();
     request.dropPoint = form.firstEntry();
     QVERIFY(job.start(request));
     QVERIFY(waitForSignals(finished, 1, 20000));
-    QVERIFY(finished.first().first().value<TDeliveryResult>().ok());
+    QVERIFY(finished.first().first().value<DeliveryResult>().ok());
     QTRY_VERIFY(!job.isRunning());
     QCOMPARE(ibus().engine(), QStringLiteral("libpinyin"));
-    QVERIFY(deliver(form.okButton(), {}, TSeparator::tab()).ok());
+    QVERIFY(deliver(form.okButton(), {}, Separator::tab()).ok());
     QCOMPARE(form.result(), unicodeTexts().join(QLatin1Char('|')));
 }
 
@@ -242,13 +242,13 @@ void TstInputMethods::refusingInputMethod()
     TRefusingIBus refusing(*m_session, engineReadable);
     QVERIFY2(refusing.isRunning(), qPrintable(refusing.error()));
     qputenv("IBUS_ADDRESS", refusing.address().toLocal8Bit());
-    TDeliveryResult result;
+    DeliveryResult result;
     QStringList status;
     const QString got = fill(asciiTexts(), true, &result, &status);
     qunsetenv("IBUS_ADDRESS");
 
     QCOMPARE(got, QStringLiteral("||")); // nothing typed
-    QCOMPARE(result.outcome, TDeliveryOutcome::InputMethodComposing);
+    QCOMPARE(result.outcome, DeliveryOutcome::InputMethodComposing);
     QCOMPARE(result.message,
              QStringLiteral("An input method is composing in the target; switch it to direct input and drop again."));
     QCOMPARE(status.constLast(), result.message);

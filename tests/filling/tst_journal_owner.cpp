@@ -96,7 +96,7 @@ quint8 TstJournalOwner::spareKeycode() const
 
 void TstJournalOwner::bind(quint8 keycode, quint32 keysym)
 {
-    const TXConnection c = connectDisplay(m_session->display());
+    const XConnection c = connectDisplay(m_session->display());
     const xcb_keysym_t syms[2] = {keysym, keysym};
     xcb_change_keyboard_mapping(c.get(), 1, keycode, 2, syms);
     roundTrip(c.get());

@@ -34,9 +34,9 @@ class TstKdeTyping : public QObject {
 private:
     std::optional<TTempHome> m_home;
     std::unique_ptr<TKdeDesktop> m_desktop;
-    std::unique_ptr<TPortalSession> m_session;
+    std::unique_ptr<PortalSession> m_session;
 
-    TDeliveryResult dropOnForm(const QStringList &texts, QString *arrived)
+    DeliveryResult dropOnForm(const QStringList &texts, QString *arrived)
     {
         TKdeForm form(*m_desktop, Labels);
         // Another window holds the focus, as the program's own does at a drop:
@@ -46,18 +46,18 @@ private:
             *arrived = QStringLiteral("<no form: %1>").arg(form.error());
             return {};
         }
-        TFillingJob job(portalBackendFactory(*m_session, TPortalBackend::TOptions{}));
-        QSignalSpy finished(&job, &TFillingJob::finished);
-        TDeliveryRequest request;
+        FillingJob job(portalBackendFactory(*m_session, PortalBackend::Options{}));
+        QSignalSpy finished(&job, &FillingJob::finished);
+        DeliveryRequest request;
         request.texts = texts;
-        request.separator = TSeparator::tab();
+        request.separator = Separator::tab();
         if (!job.start(request) || !finished.wait(60000)) {
             *arrived = QStringLiteral("<the delivery never finished>");
             return {};
         }
         job.join();
         *arrived = form.result();
-        return finished.at(0).at(0).value<TDeliveryResult>();
+        return finished.at(0).at(0).value<DeliveryResult>();
     }
 
 private slots:
@@ -69,9 +69,9 @@ private slots:
         m_desktop = std::make_unique<TKdeDesktop>(QStringList{QStringLiteral("us"), QStringLiteral("ru")});
         QVERIFY2(m_desktop->isRunning(), qPrintable(m_desktop->error()));
         m_desktop->hostThisProcess();
-        m_session = std::make_unique<TPortalSession>(
+        m_session = std::make_unique<PortalSession>(
             QString::fromLocal8Bit(qgetenv("DBUS_SESSION_BUS_ADDRESS")),
-            TRestoreTokenStore{[] { return QString(); }, [](const QString &) {}}, TPortalSession::TOptions{});
+            RestoreTokenStore{[] { return QString(); }, [](const QString &) {}}, PortalSession::Options{});
         // Granted without a dialog: the first drop types at once.
         QString error;
         QVERIFY2(m_session->acquire(nullptr, &error), qPrintable(error));
@@ -101,7 +101,7 @@ private slots:
         QFETCH(QStringList, texts);
         QVERIFY2(m_desktop->selectLayout(layout), qPrintable(m_desktop->layoutError()));
         QString arrived;
-        const TDeliveryResult result = dropOnForm(texts, &arrived);
+        const DeliveryResult result = dropOnForm(texts, &arrived);
         QVERIFY2(result.ok(), qPrintable(result.message));
         QCOMPARE(arrived, filled(texts));
         // The user's layout is back.
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, named);
         QVERIFY2(m_desktop->selectLayout(layout), qPrintable(m_desktop->layoutError()));
         QString arrived;
-        const TDeliveryResult result = dropOnForm(texts, &arrived);
+        const DeliveryResult result = dropOnForm(texts, &arrived);
         QCOMPARE(result.message,
                  QStringLiteral("Nothing was typed: the desktop's first keyboard layout, the one it types with, has no key "
                                 "for %1, and no input method runs. Start IBus and drop again.").arg(named));
@@ -157,7 +157,7 @@ private slots:
         QVERIFY2(started, "ibus-daemon did not start");
         QVERIFY2(m_desktop->selectLayout(layout), qPrintable(m_desktop->layoutError()));
         QString arrived;
-        const TDeliveryResult result = dropOnForm(texts, &arrived);
+        const DeliveryResult result = dropOnForm(texts, &arrived);
         QVERIFY2(result.ok(), qPrintable(result.message));
         QCOMPARE(arrived, filled(texts));
         QCOMPARE(m_desktop->layout(), layout);

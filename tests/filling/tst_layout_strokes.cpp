@@ -71,9 +71,9 @@ private slots:
         QFETCH(int, mods);
         const TKeymap compiled(layouts.toLatin1().constData());
         QVERIFY(compiled.keymap);
-        TLayoutStrokes strokes;
+        LayoutStrokes strokes;
         strokes.build(compiled.keymap, xkb_layout_index_t(group), 0, modifierMap());
-        const TStroke *stroke = strokes.find(char32_t(character));
+        const Stroke *stroke = strokes.find(char32_t(character));
         if (keycode == 0) {
             QVERIFY2(!stroke, qPrintable(QStringLiteral("key %1").arg(stroke ? stroke->keycode : 0)));
             return;
@@ -89,7 +89,7 @@ private slots:
     void capsLockKeyIsFound()
     {
         const TKeymap compiled("us");
-        TLayoutStrokes strokes;
+        LayoutStrokes strokes;
         strokes.build(compiled.keymap, 0, 0, modifierMap());
         QCOMPARE(int(strokes.capsLockKey()), int(kCapsLock));
         QCOMPARE(int(strokes.modifierKey(kShiftBit)), int(kLeftShift));

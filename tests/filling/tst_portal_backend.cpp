@@ -21,7 +21,7 @@
 #include "stored_restore_token.h"
 #include "temp_home.h"
 
-Q_DECLARE_METATYPE(TPortalProbe)
+Q_DECLARE_METATYPE(PortalProbe)
 
 namespace {
 
@@ -31,7 +31,7 @@ const QStringList ClickEvents{QStringLiteral("motion 1 0"), QStringLiteral("moti
                               QStringLiteral("button 0x110 down"), QStringLiteral("button 0x110 up")};
 
 struct TRun {
-    TDeliveryResult result;
+    DeliveryResult result;
     QString lastStatus;
     // What the test waited for while the delivery ran came about.
     bool meanwhileCame = true;
@@ -79,7 +79,7 @@ QStringList sessionStart(const QString &token)
 
 // Writes down what the backend asks of it; a field with input-method support
 // has the focus from the start when focused is set.
-class TRecordingInputMethod : public TTextInputMethod {
+class TRecordingInputMethod : public TextInputMethod {
 public:
     TRecordingInputMethod(std::shared_ptr<QStringList> calls, bool focused, bool joins = true)
         : m_calls(std::move(calls)), m_focused(focused), m_joins(joins)
@@ -148,7 +148,7 @@ public:
         return m_mock->start(parameters);
     }
 
-    TPortalSession &session()
+    PortalSession &session()
     {
         if (!m_session)
             m_session.emplace(m_bus.address(), storedRestoreToken(), sessionOptions);
@@ -157,7 +157,7 @@ public:
     // The program ends, and its session with it: the next session() is the next run's.
     void endSession() { m_session.reset(); }
     // For the session not made yet.
-    TPortalSession::TOptions sessionOptions{2000, 15000};
+    PortalSession::Options sessionOptions{2000, 15000};
 
     // value null: unset.
     void setEnvironment(const char *name, const QByteArray &value)
@@ -173,13 +173,13 @@ private:
     TTempHome m_home;
     TPrivateBus m_bus;
     std::unique_ptr<TPortalMock> m_mock = std::make_unique<TPortalMock>(m_bus);
-    std::optional<TPortalSession> m_session;
+    std::optional<PortalSession> m_session;
     std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_savedEnvironment;
 };
 
 } // namespace
 
-Q_DECLARE_METATYPE(TSeparator)
+Q_DECLARE_METATYPE(Separator)
 
 class TstPortalBackend : public QObject {
     Q_OBJECT
@@ -188,9 +188,9 @@ private:
     // The desktop's layouts, in the backend's place: unless a test sets them, one
     // layout with a key for every character the delivery types.
     bool m_layoutsSet = false;
-    std::optional<TDesktopLayouts> m_layouts;
+    std::optional<DesktopLayouts> m_layouts;
     std::optional<int> m_inUse;
-    std::function<std::unique_ptr<TTextInputMethod>()> m_inputMethod;
+    std::function<std::unique_ptr<TextInputMethod>()> m_inputMethod;
     bool m_keysymsExact = true;
     bool m_selectWorks = true;
     QList<int> m_selected; // the layouts the backend switched to, in order
@@ -200,19 +200,19 @@ private:
     std::optional<TPortalDesktop> m_desktop;
 
     TPortalMock &mock() { return m_desktop->mock(); }
-    TPortalSession &session() { return m_desktop->session(); }
+    PortalSession &session() { return m_desktop->session(); }
     bool startPortal(const QJsonObject &parameters = {}) { return m_desktop->startPortal(parameters); }
 
     // A delivery through the session; meanwhile runs once it started, and says false
     // when what it waited for did not come.
-    TRun deliver(const QStringList &texts, const TSeparator &separator = TSeparator::tab(),
-                 const std::function<bool(TFillingJob &)> &meanwhile = {})
+    TRun deliver(const QStringList &texts, const Separator &separator = Separator::tab(),
+                 const std::function<bool(FillingJob &)> &meanwhile = {})
     {
         TRun run;
-        TPortalBackend::TOptions options;
-        std::optional<TDesktopLayouts> layouts = m_layouts;
+        PortalBackend::Options options;
+        std::optional<DesktopLayouts> layouts = m_layouts;
         if (!m_layoutsSet)
-            layouts = TDesktopLayouts{keysymsOf(texts.join(QString()))};
+            layouts = DesktopLayouts{keysymsOf(texts.join(QString()))};
         options.layouts = [layouts] { return layouts; };
         options.layoutInUse = [inUse = m_inUse] { return inUse; };
         options.selectLayout = [this](int index) {
@@ -221,16 +221,16 @@ private:
         };
         options.textInputMethod = m_inputMethod;
         options.keysymsExact = m_keysymsExact;
-        TFillingJob job(portalBackendFactory(session(), options));
+        FillingJob job(portalBackendFactory(session(), options));
         QEventLoop loop;
         bool done = false;
-        connect(&job, &TFillingJob::statusChanged, &loop, [&](const QString &text) { run.lastStatus = text; });
-        connect(&job, &TFillingJob::finished, &loop, [&](const TDeliveryResult &result) {
+        connect(&job, &FillingJob::statusChanged, &loop, [&](const QString &text) { run.lastStatus = text; });
+        connect(&job, &FillingJob::finished, &loop, [&](const DeliveryResult &result) {
             run.result = result;
             done = true;
             loop.quit();
         });
-        TDeliveryRequest request;
+        DeliveryRequest request;
         request.texts = texts;
         request.separator = separator;
         if (m_whileDragging) {
@@ -247,7 +247,7 @@ private:
             loop.exec();
         job.join();
         if (!done)
-            run.result = {TDeliveryOutcome::BackendError, QStringLiteral("<the delivery never finished>")};
+            run.result = {DeliveryOutcome::BackendError, QStringLiteral("<the delivery never finished>")};
         return run;
     }
 
@@ -265,9 +265,9 @@ private:
         xkb_keymap_unref(keymap);
     }
 
-    static TKeysymSet keysymsOf(const QString &text)
+    static KeysymSet keysymsOf(const QString &text)
     {
-        TKeysymSet out;
+        KeysymSet out;
         for (const char32_t c : text.toUcs4())
             out.insert(xkb_utf32_to_keysym(c));
         return out;
@@ -295,13 +295,13 @@ private slots:
         QTest::addColumn<bool>("haveBus");
         QTest::addColumn<bool>("havePortal");
         QTest::addColumn<int>("devices");
-        QTest::addColumn<TPortalProbe>("probe");
-        QTest::newRow("keyboard, pointer and touch") << true << true << 7 << TPortalProbe::Offered;
-        QTest::newRow("keyboard and pointer") << true << true << 3 << TPortalProbe::Offered;
-        QTest::newRow("keyboard only") << true << true << 1 << TPortalProbe::NotOffered;
-        QTest::newRow("pointer only") << true << true << 2 << TPortalProbe::NotOffered;
-        QTest::newRow("no portal on the bus") << true << false << 0 << TPortalProbe::NotOffered;
-        QTest::newRow("no session bus") << false << false << 0 << TPortalProbe::NotOffered;
+        QTest::addColumn<PortalProbe>("probe");
+        QTest::newRow("keyboard, pointer and touch") << true << true << 7 << PortalProbe::Offered;
+        QTest::newRow("keyboard and pointer") << true << true << 3 << PortalProbe::Offered;
+        QTest::newRow("keyboard only") << true << true << 1 << PortalProbe::NotOffered;
+        QTest::newRow("pointer only") << true << true << 2 << PortalProbe::NotOffered;
+        QTest::newRow("no portal on the bus") << true << false << 0 << PortalProbe::NotOffered;
+        QTest::newRow("no session bus") << false << false << 0 << PortalProbe::NotOffered;
     }
 
     void probeFindsThePortalOnlyWithKeyboardAndPointer()
@@ -309,7 +309,7 @@ private slots:
         QFETCH(bool, haveBus);
         QFETCH(bool, havePortal);
         QFETCH(int, devices);
-        QFETCH(TPortalProbe, probe);
+        QFETCH(PortalProbe, probe);
         if (havePortal)
             QVERIFY(startPortal({{QStringLiteral("devices"), devices}}));
         const QString address = haveBus ? m_desktop->bus().address() : QString();
@@ -317,15 +317,15 @@ private slots:
 
         // The program's probe asks the bus of its environment, once.
         m_desktop->setEnvironment("DBUS_SESSION_BUS_ADDRESS", address.toLocal8Bit());
-        QCOMPARE(remoteDesktopPortalOffered(), probe == TPortalProbe::Offered);
+        QCOMPARE(remoteDesktopPortalOffered(), probe == PortalProbe::Offered);
         mock().kill();
-        QCOMPARE(remoteDesktopPortalOffered(), probe == TPortalProbe::Offered);
+        QCOMPARE(remoteDesktopPortalOffered(), probe == PortalProbe::Offered);
     }
 
     void aPortalThatDoesNotAnswerInTimeIsAskedAgain()
     {
         QVERIFY(mock().startUnanswering());
-        QCOMPARE(probeRemoteDesktopPortal(m_desktop->bus().address(), 200), TPortalProbe::NoAnswer);
+        QCOMPARE(probeRemoteDesktopPortal(m_desktop->bus().address(), 200), PortalProbe::NoAnswer);
 
         m_desktop->setEnvironment("DBUS_SESSION_BUS_ADDRESS", m_desktop->bus().address().toLocal8Bit());
         QVERIFY(!remoteDesktopPortalOffered());
@@ -385,10 +385,10 @@ private slots:
         QCOMPARE(run.lastStatus, message); // panel 0
         QTRY_COMPARE(mock().sessionCalls(), sessionCalls);
         if (message.isEmpty()) {
-            QCOMPARE(run.result.outcome, TDeliveryOutcome::Done);
+            QCOMPARE(run.result.outcome, DeliveryOutcome::Done);
             QCOMPARE(mock().inputEvents(), ClickEvents + expandStrokes({"sym:o", "sym:k"}));
         } else {
-            QCOMPARE(run.result.outcome, TDeliveryOutcome::BackendError);
+            QCOMPARE(run.result.outcome, DeliveryOutcome::BackendError);
             QCOMPARE(mock().inputEvents(), QStringList());
         }
         QCOMPARE(storedToken(), keptAfter);
@@ -401,14 +401,14 @@ private slots:
         m_desktop->setEnvironment("WAYLAND_DISPLAY", {}); // no desktop layouts here: texts of keys only
         // The session is made on the first delivery's worker thread and kept past it.
         for (const QString &text : {QStringLiteral("\t"), QStringLiteral("\n")}) {
-            TFillingJob job(portalBackendFactory(storedRestoreToken()));
-            QSignalSpy finished(&job, &TFillingJob::finished);
-            TDeliveryRequest request;
+            FillingJob job(portalBackendFactory(storedRestoreToken()));
+            QSignalSpy finished(&job, &FillingJob::finished);
+            DeliveryRequest request;
             request.texts = {text};
             QVERIFY(job.start(request));
             QVERIFY(finished.wait(20000));
-            QVERIFY2(finished.at(0).at(0).value<TDeliveryResult>().ok(),
-                     qPrintable(finished.at(0).at(0).value<TDeliveryResult>().message));
+            QVERIFY2(finished.at(0).at(0).value<DeliveryResult>().ok(),
+                     qPrintable(finished.at(0).at(0).value<DeliveryResult>().message));
         }
         QCOMPARE(mock().sessionCalls(), sessionStart({}) + QStringList{QStringLiteral("Start asks the user")});
         QCOMPARE(storedToken(), QStringLiteral("restore-1"));
@@ -491,7 +491,7 @@ private slots:
         QVERIFY(startPortal({{QStringLiteral("close_after"), 8}}));
         const QString rest(60, QLatin1Char('c'));
         const TRun cut = deliver({QStringLiteral("ab") + rest, QStringLiteral("second")});
-        QCOMPARE(cut.result.outcome, TDeliveryOutcome::BackendError);
+        QCOMPARE(cut.result.outcome, DeliveryOutcome::BackendError);
         QVERIFY2(cut.result.message.startsWith(PortalTexts::closedByDesktop()), qPrintable(cut.result.message));
         // Where it stopped, cut short for the status bar.
         QVERIFY2(cut.result.message.contains(QStringLiteral("before \u201c%1\u2026\u201d").arg(rest.left(40))),
@@ -510,7 +510,7 @@ private slots:
     {
         QVERIFY(startPortal({{QStringLiteral("exit_after"), 6}}));
         const TRun cut = deliver({QStringLiteral("abc")});
-        QCOMPARE(cut.result.outcome, TDeliveryOutcome::BackendError);
+        QCOMPARE(cut.result.outcome, DeliveryOutcome::BackendError);
         QVERIFY2(cut.result.message.startsWith(PortalTexts::portalGone()), qPrintable(cut.result.message));
         QVERIFY2(cut.result.message.contains(QStringLiteral("before \u201cbc\u201d")), qPrintable(cut.result.message));
         QCOMPARE(cut.lastStatus, cut.result.message);
@@ -542,7 +542,7 @@ private slots:
         mock().kill();
         QTRY_VERIFY(!session().isRunning());
         const TRun gone = deliver({QStringLiteral("b")});
-        QCOMPARE(gone.result.outcome, TDeliveryOutcome::BackendError);
+        QCOMPARE(gone.result.outcome, DeliveryOutcome::BackendError);
         QVERIFY2(gone.result.message.startsWith(QStringLiteral("The desktop offers no remote input portal")),
                  qPrintable(gone.result.message));
         QCOMPARE(gone.lastStatus, gone.result.message);
@@ -556,13 +556,13 @@ private slots:
     void stoppingWhileTheDesktopAsksTypesNothing()
     {
         QVERIFY(startPortal({{QStringLiteral("approval"), QStringLiteral("wait")}}));
-        const TRun run = deliver({QStringLiteral("a")}, TSeparator::tab(), [&](TFillingJob &job) {
+        const TRun run = deliver({QStringLiteral("a")}, Separator::tab(), [&](FillingJob &job) {
             const bool asked = QTest::qWaitFor([&] { return mock().sessionCalls().contains(QStringLiteral("Start asks the user")); });
             job.cancel();
             return asked;
         });
         QVERIFY2(run.meanwhileCame, "the desktop never asked the user");
-        QCOMPARE(run.result.outcome, TDeliveryOutcome::Cancelled);
+        QCOMPARE(run.result.outcome, DeliveryOutcome::Cancelled);
         QCOMPARE(mock().inputEvents(), QStringList());
     }
 
@@ -571,8 +571,8 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("separator");
         QTest::addColumn<QStringList>("strokes");
-        const int tab = int(TSeparator::TKind::Tab);
-        const int ret = int(TSeparator::TKind::Return);
+        const int tab = int(Separator::Kind::Tab);
+        const int ret = int(Separator::Kind::Return);
         QTest::newRow("Tab inside a text and between texts")
             << QStringList{"a\tB", "c"} << tab << QStringList{"sym:a", "key:15", "sym:B", "key:15", "sym:c"};
         QTest::newRow("line breaks and Return between texts")
@@ -586,8 +586,8 @@ private slots:
         QTest::newRow("CR CR LF") << QStringList{"a\r\r\nb"} << tab
                                   << QStringList{"sym:a", "key:28", "key:28", "sym:b"};
         QTest::newRow("Space between texts")
-            << QStringList{"a", "b"} << int(TSeparator::TKind::Space) << QStringList{"sym:a", "key:57", "sym:b"};
-        QTest::newRow("no separator") << QStringList{"a", "b"} << int(TSeparator::TKind::None)
+            << QStringList{"a", "b"} << int(Separator::Kind::Space) << QStringList{"sym:a", "key:57", "sym:b"};
+        QTest::newRow("no separator") << QStringList{"a", "b"} << int(Separator::Kind::None)
                                       << QStringList{"sym:a", "sym:b"};
         QTest::newRow("German, Danish, French")
             << QStringList{QStringLiteral("Spaß äöüß øØ àáâãäç")} << tab
@@ -615,8 +615,8 @@ private slots:
         QFETCH(int, separator);
         QFETCH(QStringList, strokes);
         QVERIFY(startPortal());
-        TSeparator sep;
-        sep.kind = TSeparator::TKind(separator);
+        Separator sep;
+        sep.kind = Separator::Kind(separator);
         const TRun run = deliver(texts, sep);
         QVERIFY2(run.result.ok(), qPrintable(run.result.message));
         QCOMPARE(mock().inputEvents(), ClickEvents + expandStrokes(strokes));
@@ -644,7 +644,7 @@ private slots:
         QFETCH(QString, named);
         QVERIFY(startPortal());
         const TRun run = deliver(texts);
-        QCOMPARE(run.result.outcome, TDeliveryOutcome::BackendError);
+        QCOMPARE(run.result.outcome, DeliveryOutcome::BackendError);
         QCOMPARE(run.result.message,
                  QStringLiteral("Nothing was typed: these characters cannot be typed on this desktop: %1.").arg(named));
         QCOMPARE(run.lastStatus, run.result.message);
@@ -774,30 +774,30 @@ private slots:
     void whatTheLayoutLacksGoesThroughTheInputMethod_data()
     {
         QTest::addColumn<QStringList>("texts");
-        QTest::addColumn<TSeparator>("separator");
+        QTest::addColumn<Separator>("separator");
         QTest::addColumn<bool>("focused");
         QTest::addColumn<QStringList>("commits");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QString>("message");
         QTest::newRow("whole texts committed, Tab between them a key")
             << QStringList{QStringLiteral("Zoë Müller"), QStringLiteral("東京 天地玄黄"), QStringLiteral("plain ASCII")}
-            << TSeparator::tab() << true
+            << Separator::tab() << true
             << QStringList{QStringLiteral("Zoë Müller"), QStringLiteral("東京 天地玄黄"), QStringLiteral("plain ASCII")}
             << QStringList{"key:15", "key:15"} << QString();
         QTest::newRow("line breaks and Tab inside a text stay keys")
-            << QStringList{QStringLiteral("Привет\r\n😀\tok")} << TSeparator::returnKey() << true
+            << QStringList{QStringLiteral("Привет\r\n😀\tok")} << Separator::returnKey() << true
             << QStringList{QStringLiteral("Привет"), QStringLiteral("😀"), QStringLiteral("ok")}
             << QStringList{"key:28", "key:15"} << QString();
         QTest::newRow("a custom separator is committed too")
-            << QStringList{QStringLiteral("ë"), QStringLiteral("ü")} << TSeparator::customChar(QStringLiteral("·"))
+            << QStringList{QStringLiteral("ë"), QStringLiteral("ü")} << Separator::customChar(QStringLiteral("·"))
             << true << QStringList{QStringLiteral("ë"), QStringLiteral("·"), QStringLiteral("ü")} << QStringList()
             << QString();
         QTest::newRow("a desktop that mixes up Shift levels: ASCII is committed too")
-            << QStringList{QStringLiteral("plain ASCII 39;Zq|X"), QStringLiteral("{Ok}")} << TSeparator::tab() << true
+            << QStringList{QStringLiteral("plain ASCII 39;Zq|X"), QStringLiteral("{Ok}")} << Separator::tab() << true
             << QStringList{QStringLiteral("plain ASCII 39;Zq|X"), QStringLiteral("{Ok}")} << QStringList{"key:15"}
             << QString();
         QTest::newRow("a field without input-method support: refused")
-            << QStringList{QStringLiteral("ë")} << TSeparator::tab() << false << QStringList() << QStringList()
+            << QStringList{QStringLiteral("ë")} << Separator::tab() << false << QStringList() << QStringList()
             << QStringLiteral("Nothing was typed: the keyboard layout has no key for \u201c\u00eb\u201d (U+00EB), "
                               "and the field does not take text from the input method.");
     }
@@ -805,7 +805,7 @@ private slots:
     void whatTheLayoutLacksGoesThroughTheInputMethod()
     {
         QFETCH(QStringList, texts);
-        QFETCH(TSeparator, separator);
+        QFETCH(Separator, separator);
         QFETCH(bool, focused);
         QFETCH(QStringList, commits);
         QFETCH(QStringList, keys);

@@ -90,9 +90,9 @@ private slots:
         QFETCH(QString, bound);
         QFETCH(QString, reason);
         QVERIFY(m_mock->start(parameters(portal)));
-        TPortalGlobalShortcut shortcut(m_connection);
-        QSignalSpy bounds(&shortcut, &TGlobalShortcut::bound);
-        QSignalSpy refusals(&shortcut, &TGlobalShortcut::refused);
+        PortalGlobalShortcut shortcut(m_connection);
+        QSignalSpy bounds(&shortcut, &GlobalShortcut::bound);
+        QSignalSpy refusals(&shortcut, &GlobalShortcut::refused);
         // The default keys, then the stored ones, in one turn: one question.
         QVERIFY(shortcut.grab(QKeyCombination(Qt::ControlModifier, Qt::Key_P)));
         QVERIFY(shortcut.grab(CtrlAltSpace));
@@ -113,20 +113,20 @@ private slots:
     void activationsOfItsOwnSessionOnly()
     {
         QVERIFY(m_mock->start(parameters(R"({"binds_at": "CreateSession"})")));
-        TPortalGlobalShortcut shortcut(m_connection);
-        QSignalSpy bounds(&shortcut, &TGlobalShortcut::bound);
-        QSignalSpy activations(&shortcut, &TGlobalShortcut::activated);
+        PortalGlobalShortcut shortcut(m_connection);
+        QSignalSpy bounds(&shortcut, &GlobalShortcut::bound);
+        QSignalSpy activations(&shortcut, &GlobalShortcut::activated);
         QVERIFY(shortcut.grab(CtrlAltSpace));
         QTRY_COMPARE(bounds.size(), 1);
         QVERIFY(m_mock->call(QStringLiteral("Activate"), {QStringLiteral("other")}));
-        QVERIFY(m_mock->call(QStringLiteral("Activate"), {TPortalGlobalShortcut::ShortcutId}));
+        QVERIFY(m_mock->call(QStringLiteral("Activate"), {PortalGlobalShortcut::ShortcutId}));
         QTRY_COMPARE(activations.size(), 1);
         QTest::qWait(200);
         QCOMPARE(activations.size(), 1);
 
         QVERIFY(shortcut.grab(QKeyCombination()));
         QTRY_COMPARE(m_mock->journal().value(1), QStringLiteral("Close"));
-        QVERIFY(m_mock->call(QStringLiteral("Activate"), {TPortalGlobalShortcut::ShortcutId}));
+        QVERIFY(m_mock->call(QStringLiteral("Activate"), {PortalGlobalShortcut::ShortcutId}));
         QTest::qWait(200);
         QCOMPARE(activations.size(), 1);
     }
@@ -136,9 +136,9 @@ private slots:
     void newKeysAskAgain()
     {
         QVERIFY(m_mock->start(parameters(R"({"binds_at": "CreateSession"})")));
-        TPortalGlobalShortcut shortcut(m_connection);
-        QSignalSpy bounds(&shortcut, &TGlobalShortcut::bound);
-        QSignalSpy activations(&shortcut, &TGlobalShortcut::activated);
+        PortalGlobalShortcut shortcut(m_connection);
+        QSignalSpy bounds(&shortcut, &GlobalShortcut::bound);
+        QSignalSpy activations(&shortcut, &GlobalShortcut::activated);
         QVERIFY(shortcut.grab(CtrlAltSpace));
         QTRY_COMPARE(bounds.size(), 1);
         QVERIFY(shortcut.grab(QKeyCombination(Qt::MetaModifier, Qt::Key_F5)));
@@ -147,14 +147,14 @@ private slots:
         QCOMPARE(m_mock->journal(), (QStringList{QStringLiteral("CreateSession vellora_manager picker:CTRL+ALT+space"),
                                                  QStringLiteral("Close"),
                                                  QStringLiteral("CreateSession vellora_manager picker:LOGO+F5")}));
-        QVERIFY(m_mock->call(QStringLiteral("Activate"), {TPortalGlobalShortcut::ShortcutId}));
+        QVERIFY(m_mock->call(QStringLiteral("Activate"), {PortalGlobalShortcut::ShortcutId}));
         QTRY_COMPARE(activations.size(), 1);
     }
 
     void keysItCannotAskFor()
     {
         QVERIFY(m_mock->start());
-        TPortalGlobalShortcut shortcut(m_connection);
+        PortalGlobalShortcut shortcut(m_connection);
         QVERIFY(!shortcut.grab(QKeyCombination(Qt::ControlModifier, Qt::Key_Percent)));
         QVERIFY(!shortcut.error().isEmpty());
         QTest::qWait(200);
@@ -165,9 +165,9 @@ private slots:
     void endedByTheDesktop()
     {
         QVERIFY(m_mock->start(parameters(R"({"binds_at": "CreateSession"})")));
-        TPortalGlobalShortcut shortcut(m_connection);
-        QSignalSpy bounds(&shortcut, &TGlobalShortcut::bound);
-        QSignalSpy refusals(&shortcut, &TGlobalShortcut::refused);
+        PortalGlobalShortcut shortcut(m_connection);
+        QSignalSpy bounds(&shortcut, &GlobalShortcut::bound);
+        QSignalSpy refusals(&shortcut, &GlobalShortcut::refused);
         QVERIFY(shortcut.grab(CtrlAltSpace));
         QTRY_COMPARE(bounds.size(), 1);
         QVERIFY(m_mock->call(QStringLiteral("CloseSessions")));

@@ -50,13 +50,13 @@ private slots:
         TFakeWaylandSeat display(layouts, keyboard, seat);
         QVERIFY(display.isRunning());
         QVERIFY(!display.keymapText().isEmpty());
-        const std::optional<TDesktopLayouts> read = desktopLayouts(display.socketName(), 300);
+        const std::optional<DesktopLayouts> read = desktopLayouts(display.socketName(), 300);
         QCOMPARE(read.has_value(), known);
         if (!known)
             return;
         QCOMPARE(qsizetype(read->size()), sharpS.size());
         for (qsizetype i = 0; i < sharpS.size(); ++i) {
-            const TKeysymSet &syms = read->at(std::size_t(i));
+            const KeysymSet &syms = read->at(std::size_t(i));
             // Keys that only the first layout names (Tab, the digits) count for every layout.
             QVERIFY(syms.count(XKB_KEY_Tab));
             QVERIFY(syms.count(XKB_KEY_1));

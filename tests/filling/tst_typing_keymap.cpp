@@ -69,7 +69,7 @@ void TstTypingKeymap::everyCharacterTypesItself()
 {
     QFETCH(QString, text);
     const std::vector<xkb_keysym_t> syms = keysyms(text);
-    TTypingKeymap keymap;
+    TypingKeymap keymap;
     QCOMPARE(keymap.build(syms, 0), syms.size());
     QVERIFY(keymap.text().endsWith('\0'));
     const TCompiled compiled(keymap.text());
@@ -91,9 +91,9 @@ void TstTypingKeymap::everyCharacterTypesItself()
 
 void TstTypingKeymap::longTextsComeInBatches()
 {
-    const QString text = manyCharacters(TTypingKeymap::CharacterKeys * 2 + 7) + manyCharacters(3);
+    const QString text = manyCharacters(TypingKeymap::CharacterKeys * 2 + 7) + manyCharacters(3);
     const std::vector<xkb_keysym_t> syms = keysyms(text);
-    TTypingKeymap keymap;
+    TypingKeymap keymap;
     std::size_t index = 0;
     int batches = 0;
     std::set<xkb_keysym_t> covered;
@@ -114,7 +114,7 @@ void TstTypingKeymap::longTextsComeInBatches()
         ++batches;
     }
     QCOMPARE(batches, 3);
-    QCOMPARE(covered.size(), std::size_t(TTypingKeymap::CharacterKeys * 2 + 7));
+    QCOMPARE(covered.size(), std::size_t(TypingKeymap::CharacterKeys * 2 + 7));
 }
 
 QTEST_APPLESS_MAIN(TstTypingKeymap)

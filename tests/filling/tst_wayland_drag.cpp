@@ -211,7 +211,7 @@ void TstWaylandDrag::dropOnTheProgramTypesNothing()
     const QPoint to = onto == QLatin1String("list")   ? onScreen(list->viewport(), {list->viewport()->width() / 2, list->viewport()->height() - 10})
                       : onto == QLatin1String("menu") ? onScreen(bar, {bar->width() - 20, bar->height() / 2})
                                                       : nodeCentre(onto);
-    QSignalSpy typing(m_fixture->current().findChild<TFillingJob *>(), &TFillingJob::statusChanged);
+    QSignalSpy typing(m_fixture->current().findChild<FillingJob *>(), &FillingJob::statusChanged);
     const QPoint from = rowCentre(0);
     QVERIFY(dragAndWait([&](TWaylandHand &h) { h.drag(from, to); }));
     QCOMPARE(typing.count(), 0);
@@ -254,13 +254,13 @@ void TstWaylandDrag::pickerTypesWhereTheFocusGoesBack()
         hand->tap(key);
     QTRY_COMPARE_WITH_TIMEOUT(picker->query()->text(), QStringLiteral("signup"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!picker->model()->isFilling() && picker->model()->rowCount() > 0, 10000);
-    QSignalSpy finished(window.findChild<TFillingJob *>(), &TFillingJob::finished);
+    QSignalSpy finished(window.findChild<FillingJob *>(), &FillingJob::finished);
     const QStringList shownBefore = window.DataItems();
     hand->tap(KEY_ENTER);
     QTRY_VERIFY_WITH_TIMEOUT(!picker->isVisible(), 10000);
     if (fromForm) {
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<TFillingJob *>()->isRunning(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.findChild<FillingJob *>()->isRunning(), 10000);
         QVERIFY2(ui().stbManager->panelText(0).isEmpty(), qPrintable(ui().stbManager->panelText(0)));
     } else {
         QTRY_VERIFY_WITH_TIMEOUT(ui().stbManager->reason().contains(QStringLiteral("came back to Vellora Manager")), 10000);
@@ -274,8 +274,8 @@ void TstWaylandDrag::pickerTypesWhereTheFocusGoesBack()
 void TstWaylandDrag::manyDistinctCharactersAcrossKeymaps_data()
 {
     QTest::addColumn<int>("speed");
-    QTest::newRow("Fastest") << int(TTypingSpeed::Fastest);
-    QTest::newRow("Slow") << int(TTypingSpeed::Slow);
+    QTest::newRow("Fastest") << int(TypingSpeed::Fastest);
+    QTest::newRow("Slow") << int(TypingSpeed::Slow);
 }
 
 // More characters than one keymap holds: the keymap changes in the middle of an
@@ -285,22 +285,22 @@ void TstWaylandDrag::manyDistinctCharactersAcrossKeymaps()
     QFETCH(int, speed);
     // The last of them takes a keymap of its own, and the Tab follows at once.
     QString many;
-    for (int i = 0; i <= TTypingKeymap::CharacterKeys; ++i)
+    for (int i = 0; i <= TypingKeymap::CharacterKeys; ++i)
         many += QChar(0x4E00 + i * 3);
     const QStringList texts{many, QStringLiteral("Zoë")};
     TWaylandForm form(*session, {"First", "Second"});
     QVERIFY2(form.isReady(), "zenity did not show its form");
     hand->moveTo(form.firstEntry());
 
-    TFillingJob job(platformBackendFactory(QGuiApplication::platformName()));
-    QSignalSpy finished(&job, &TFillingJob::finished);
-    TDeliveryRequest request;
+    FillingJob job(platformBackendFactory(QGuiApplication::platformName()));
+    QSignalSpy finished(&job, &FillingJob::finished);
+    DeliveryRequest request;
     request.texts = texts;
-    request.separator = TSeparator::tab();
-    request.speed = TTypingSpeed(speed);
+    request.separator = Separator::tab();
+    request.speed = TypingSpeed(speed);
     QVERIFY(job.start(request));
     QVERIFY(QTest::qWaitFor([&] { return finished.count() == 1; }, 60000));
-    const TDeliveryResult result = finished.first().first().value<TDeliveryResult>();
+    const DeliveryResult result = finished.first().first().value<DeliveryResult>();
     QVERIFY2(result.ok(), qPrintable(result.message));
     hand->click(form.okButton());
     QCOMPARE(form.result(), texts.join(QLatin1Char('|')));

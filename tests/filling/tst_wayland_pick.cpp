@@ -142,10 +142,10 @@ private slots:
         const QString config = session->compositorHome() + QStringLiteral("/config");
         QVERIFY(QDir(config).removeRecursively());
         qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
-        TStoreDatabase::closeAll();
+        StoreDatabase::closeAll();
         GroupStore::SaveGroupData({"Notes"}, {"Something else"});
         GroupStore::SaveGroupData({"Signup"}, {"Jane", "Zoë", "jane@example.org"});
-        TStoreDatabase::closeAll();
+        StoreDatabase::closeAll();
         QVERIFY(session->giveToCompositor(session->compositorHome()));
 
         QProcess *program = m_program = session->startAsCompositor(QStringLiteral("exec ") + programCommand());

@@ -56,12 +56,12 @@ void TstX11Forms::fillForm()
     TZenityForm form(*m_session, kTitle, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
     QVERIFY2(form.isReady(), "zenity did not show its form");
 
-    const TDeliveryResult filled = deliver(form.firstEntry(), texts, TSeparator::tab(), {}, pauseMs);
+    const DeliveryResult filled = deliver(form.firstEntry(), texts, Separator::tab(), {}, pauseMs);
     QVERIFY2(filled.ok(), qPrintable(filled.message));
     QVERIFY(m_session->coreKeymap() == keymapBefore);
 
     // An empty delivery is just the click.
-    QVERIFY(deliver(form.okButton(), {}, TSeparator::tab()).ok());
+    QVERIFY(deliver(form.okButton(), {}, Separator::tab()).ok());
 
     QCOMPARE(form.result(), texts.join(QLatin1Char('|')));
 }
@@ -83,21 +83,21 @@ void TstX11Forms::fillFormBoundWhileDragging()
     TZenityForm form(*m_session, kTitle, {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")});
     QVERIFY2(form.isReady(), "zenity did not show its form");
 
-    TFillingJob job(x11BackendFactory());
-    QSignalSpy finished(&job, &TFillingJob::finished);
-    QVERIFY(job.prepare(texts, TSeparator::tab(), TTypingSpeed::Fastest));
+    FillingJob job(x11BackendFactory());
+    QSignalSpy finished(&job, &FillingJob::finished);
+    QVERIFY(job.prepare(texts, Separator::tab(), TypingSpeed::Fastest));
     QThread::msleep(leadMs);
-    TDeliveryRequest request;
+    DeliveryRequest request;
     request.texts = texts;
-    request.separator = TSeparator::tab();
+    request.separator = Separator::tab();
     request.dropPoint = form.firstEntry();
     QVERIFY(job.start(request));
     QVERIFY(waitForSignals(finished, 1, 20000));
-    QVERIFY(finished.first().first().value<TDeliveryResult>().ok());
+    QVERIFY(finished.first().first().value<DeliveryResult>().ok());
     QTRY_VERIFY(!job.isRunning());
     QVERIFY(m_session->coreKeymap() == keymapBefore);
 
-    QVERIFY(deliver(form.okButton(), {}, TSeparator::tab()).ok());
+    QVERIFY(deliver(form.okButton(), {}, Separator::tab()).ok());
     QCOMPARE(form.result(), texts.join(QLatin1Char('|')));
 }
 
@@ -106,12 +106,12 @@ void TstX11Forms::bringBackAndType_data()
 {
     QTest::addColumn<QString>("window"); // which window is brought back
     QTest::addColumn<int>("outcome");
-    QTest::newRow("the form, focus elsewhere") << "form" << int(TDeliveryOutcome::Done);
-    QTest::newRow("a window that has gone") << "gone" << int(TDeliveryOutcome::WindowGone);
+    QTest::newRow("the form, focus elsewhere") << "form" << int(DeliveryOutcome::Done);
+    QTest::newRow("a window that has gone") << "gone" << int(DeliveryOutcome::WindowGone);
     // The window manager does not manage it, so it never gets the focus.
-    QTest::newRow("a window that takes no focus") << "unmanaged" << int(TDeliveryOutcome::NoFocus);
+    QTest::newRow("a window that takes no focus") << "unmanaged" << int(DeliveryOutcome::NoFocus);
     // X windows there are only some of the desktop's: the backend can't tell.
-    QTest::newRow("in a Wayland session") << "wayland" << int(TDeliveryOutcome::Unsupported);
+    QTest::newRow("in a Wayland session") << "wayland" << int(DeliveryOutcome::Unsupported);
 }
 
 void TstX11Forms::bringBackAndType()
@@ -129,9 +129,9 @@ void TstX11Forms::bringBackAndType()
     QVERIFY(m_session->focusWindow(QStringLiteral("vellora-other")));
     const quint32 focusBefore = m_session->focusedTopLevel();
 
-    TDeliveryRequest request;
+    DeliveryRequest request;
     request.texts = texts;
-    request.separator = TSeparator::tab();
+    request.separator = Separator::tab();
     request.windowTitle = kTitle;
     request.window = m_session->clientWindow(kTitle);
     if (window == QLatin1String("gone")) {
@@ -146,10 +146,10 @@ void TstX11Forms::bringBackAndType()
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     if (window == QLatin1String("wayland"))
         qputenv("WAYLAND_DISPLAY", "wayland-vellora-test");
-    TX11Backend::TOptions options;
+    X11Backend::Options options;
     options.display = m_session->display();
-    TX11Backend backend(options);
-    const TDeliveryResult result = runDelivery(backend, request, {});
+    X11Backend backend(options);
+    const DeliveryResult result = runDelivery(backend, request, {});
     if (wayland.isEmpty())
         qunsetenv("WAYLAND_DISPLAY");
     else

@@ -15,7 +15,7 @@
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-keysyms.h>
 
-Q_DECLARE_METATYPE(TSeparator)
+Q_DECLARE_METATYPE(Separator)
 
 namespace {
 
@@ -27,14 +27,14 @@ QByteArray terminalBytes(const QString &typed)
     return bytes;
 }
 
-QString separatorText(const TSeparator &s)
+QString separatorText(const Separator &s)
 {
     switch (s.kind) {
-    case TSeparator::TKind::Tab: return QStringLiteral("\t");
-    case TSeparator::TKind::Return: return QStringLiteral("\r");
-    case TSeparator::TKind::Space: return QStringLiteral(" ");
-    case TSeparator::TKind::Custom: return s.custom.left(1);
-    case TSeparator::TKind::None: return {};
+    case Separator::Kind::Tab: return QStringLiteral("\t");
+    case Separator::Kind::Return: return QStringLiteral("\r");
+    case Separator::Kind::Space: return QStringLiteral(" ");
+    case Separator::Kind::Custom: return s.custom.left(1);
+    case Separator::Kind::None: return {};
     }
     return {};
 }
@@ -106,7 +106,7 @@ void TstX11Typing::exactText_data()
     QTest::addColumn<QString>("variant");
     QTest::addColumn<int>("group"); // locked layout group, 0 = first
     QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<TSeparator>("separator");
+    QTest::addColumn<Separator>("separator");
 
     const QList<QPair<QString, QStringList>> cases{
         {QStringLiteral("printable ASCII"), {printableAscii()}},
@@ -122,18 +122,18 @@ void TstX11Typing::exactText_data()
     for (const QString &layout : {QStringLiteral("us"), QStringLiteral("de")}) {
         for (const auto &[name, texts] : cases)
             QTest::newRow(qPrintable(layout + QStringLiteral(": ") + name))
-                << layout << QString() << 0 << texts << TSeparator::tab();
+                << layout << QString() << 0 << texts << Separator::tab();
         QTest::newRow(qPrintable(layout + QStringLiteral(": 5000 characters")))
-            << layout << QString() << 0 << QStringList{longMixed()} << TSeparator::tab();
+            << layout << QString() << 0 << QStringList{longMixed()} << Separator::tab();
     }
     const QStringList sample{printableAscii(), QStringLiteral("Spaß €"), QStringLiteral("yz@")};
-    QTest::newRow("fr") << QStringLiteral("fr") << QString() << 0 << sample << TSeparator::returnKey();
-    QTest::newRow("dvorak") << QStringLiteral("us") << QStringLiteral("dvorak") << 0 << sample << TSeparator::space();
+    QTest::newRow("fr") << QStringLiteral("fr") << QString() << 0 << sample << Separator::returnKey();
+    QTest::newRow("dvorak") << QStringLiteral("us") << QStringLiteral("dvorak") << 0 << sample << Separator::space();
     QTest::newRow("second group (de) active") << QStringLiteral("us,de") << QString() << 1 << sample
-                                              << TSeparator::customChar(QStringLiteral("§"));
+                                              << Separator::customChar(QStringLiteral("§"));
     QTest::newRow("custom separator off the layout") << QStringLiteral("us") << QString() << 0
                                                      << QStringList{QStringLiteral("a"), QStringLiteral("b")}
-                                                     << TSeparator::customChar(QStringLiteral("ж"));
+                                                     << Separator::customChar(QStringLiteral("ж"));
 }
 
 void TstX11Typing::exactText()
@@ -142,7 +142,7 @@ void TstX11Typing::exactText()
     QFETCH(QString, variant);
     QFETCH(int, group);
     QFETCH(QStringList, texts);
-    QFETCH(TSeparator, separator);
+    QFETCH(Separator, separator);
 
     QVERIFY(m_session->setLayout(layout, variant));
     if (group)
@@ -154,7 +154,7 @@ void TstX11Typing::exactText()
     TXtermCapture xterm(*m_session, expected.size());
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
 
-    const TDeliveryResult result = deliver(xterm.center(), texts, separator);
+    const DeliveryResult result = deliver(xterm.center(), texts, separator);
     QVERIFY2(result.ok(), qPrintable(result.message));
     const QByteArray got = xterm.read();
     QCOMPARE(QString::fromUtf8(got), QString::fromUtf8(expected));
@@ -188,7 +188,7 @@ void TstX11Typing::eachLineBreakIsOneReturn()
     const QByteArray expected = arrives + '\r' + arrives;
     TXtermCapture xterm(*m_session, expected.size());
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
-    const TDeliveryResult result = deliver(xterm.center(), {text, text}, TSeparator::returnKey());
+    const DeliveryResult result = deliver(xterm.center(), {text, text}, Separator::returnKey());
     QVERIFY2(result.ok(), qPrintable(result.message));
     QCOMPARE(xterm.read(), expected);
 }
@@ -206,7 +206,7 @@ void TstX11Typing::capsAndNumLockDoNotChangeText()
     const QString text = QStringLiteral("aB 0123456789 xY+-*/ äÄ");
     TXtermCapture xterm(*m_session, terminalBytes(text).size());
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
-    const TDeliveryResult result = deliver(xterm.center(), {text}, TSeparator::tab());
+    const DeliveryResult result = deliver(xterm.center(), {text}, Separator::tab());
     QVERIFY2(result.ok(), qPrintable(result.message));
     QCOMPARE(QString::fromUtf8(xterm.read()), text);
     QCOMPARE(m_session->lockedMods(), locked); // both locks as the user left them
@@ -229,7 +229,7 @@ void TstX11Typing::waitsForHeldShift()
         QThread::msleep(400);
         m_session->fakeKey(XKB_KEY_Shift_L, false);
     });
-    const TDeliveryResult result = deliver(xterm.center(), {QStringLiteral("abc")}, TSeparator::tab());
+    const DeliveryResult result = deliver(xterm.center(), {QStringLiteral("abc")}, Separator::tab());
     release.join();
     QVERIFY2(result.ok(), qPrintable(result.message));
     QCOMPARE(xterm.read(), QByteArray("abc"));
@@ -240,13 +240,13 @@ void TstX11Typing::heldKeyTypesNothing()
     TXtermCapture xterm(*m_session, 1);
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
     QVERIFY(m_session->fakeKey(XKB_KEY_Control_L, true));
-    TX11Backend::TOptions quick;
+    X11Backend::Options quick;
     quick.idleTimeoutMs = 300;
-    const TDeliveryResult busy = deliver(xterm.center(), {QStringLiteral("leak")}, TSeparator::tab(), quick);
+    const DeliveryResult busy = deliver(xterm.center(), {QStringLiteral("leak")}, Separator::tab(), quick);
     QVERIFY(m_session->fakeKey(XKB_KEY_Control_L, false));
-    QCOMPARE(busy.outcome, TDeliveryOutcome::InputBusy);
+    QCOMPARE(busy.outcome, DeliveryOutcome::InputBusy);
     // Whatever arrives first shows whether the refused delivery typed anything.
-    QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, TSeparator::tab()).ok());
+    QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, Separator::tab()).ok());
     QCOMPARE(xterm.read(), QByteArray("x"));
     QCOMPARE(m_session->baseMods(), 0);
 }
@@ -255,15 +255,15 @@ void TstX11Typing::unfocusableWindowGetsNothing()
 {
     TXtermCapture xterm(*m_session, 1);
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
-    QVERIFY(deliver(xterm.center(), {}, TSeparator::tab()).ok()); // xterm now has the focus
+    QVERIFY(deliver(xterm.center(), {}, Separator::tab()).ok()); // xterm now has the focus
     const QRect other(700, 600, 200, 200);
     m_session->createUnmanagedWindow(other);
-    TX11Backend::TOptions quick;
+    X11Backend::Options quick;
     quick.focusTimeoutMs = 500;
-    const TDeliveryResult refused = deliver(other.center(), {QStringLiteral("leak")}, TSeparator::tab(), quick);
-    QCOMPARE(refused.outcome, TDeliveryOutcome::NoFocus);
+    const DeliveryResult refused = deliver(other.center(), {QStringLiteral("leak")}, Separator::tab(), quick);
+    QCOMPARE(refused.outcome, DeliveryOutcome::NoFocus);
     QCOMPARE(refused.message, FillingTexts::noFocus());
-    QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, TSeparator::tab()).ok());
+    QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, Separator::tab()).ok());
     QCOMPARE(xterm.read(), QByteArray("x"));
 }
 
@@ -272,9 +272,9 @@ void TstX11Typing::noWindowUnderPointer_data()
     QTest::addColumn<bool>("wayland");
     QTest::addColumn<int>("outcome");
     QTest::addColumn<QString>("message");
-    QTest::newRow("X11 session") << false << int(TDeliveryOutcome::NoWindow)
+    QTest::newRow("X11 session") << false << int(DeliveryOutcome::NoWindow)
                                  << QStringLiteral("Failed to get handle of window.");
-    QTest::newRow("Wayland session") << true << int(TDeliveryOutcome::NativeWayland)
+    QTest::newRow("Wayland session") << true << int(DeliveryOutcome::NativeWayland)
                                      << QStringLiteral("Typing into native Wayland windows is not supported yet; nothing was typed.");
 }
 
@@ -287,7 +287,7 @@ void TstX11Typing::noWindowUnderPointer()
     QCOMPARE(m_session->topLevelAt(bare), 0u);
     if (wayland)
         qputenv("WAYLAND_DISPLAY", "wayland-test");
-    const TDeliveryResult result = deliver(bare, {QStringLiteral("x")}, TSeparator::tab());
+    const DeliveryResult result = deliver(bare, {QStringLiteral("x")}, Separator::tab());
     qunsetenv("WAYLAND_DISPLAY");
     QCOMPARE(int(result.outcome), outcome);
     QCOMPARE(result.message, message);
@@ -318,11 +318,11 @@ void TstX11Typing::keymapRestoredAfterCrash()
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
 
     QVERIFY(m_session->coreKeymap() != coreBefore); // left rebound by the dead process
-    const std::vector<TJournalEntry> rebound = readKeymapJournal(journal);
+    const std::vector<JournalEntry> rebound = readKeymapJournal(journal);
     QVERIFY(restoreLeftoverKeymap(m_session->display()) > 0);
     // A rebound key it held down is let go, or it would repeat when next bound.
     for (quint8 kc : m_session->keysDown())
-        QVERIFY2(std::none_of(rebound.begin(), rebound.end(), [&](const TJournalEntry &e) { return e.keycode == kc; }),
+        QVERIFY2(std::none_of(rebound.begin(), rebound.end(), [&](const JournalEntry &e) { return e.keycode == kc; }),
                  qPrintable(QString::number(kc)));
     QVERIFY(m_session->coreKeymap() == coreBefore);
     QCOMPARE(m_session->keymapText(), xkbBefore);
@@ -342,7 +342,7 @@ void TstX11Typing::xtestKeyboardWithOwnLayout()
     const QString text = QStringLiteral("yz@ Zoë [ä]");
     TXtermCapture xterm(*m_session, text.toUtf8().size());
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
-    const TDeliveryResult result = deliver(xterm.center(), {text}, TSeparator::tab());
+    const DeliveryResult result = deliver(xterm.center(), {text}, Separator::tab());
     QVERIFY2(result.ok(), qPrintable(result.message));
     QCOMPARE(QString::fromUtf8(xterm.read()), text);
     QVERIFY(m_session->setLayout(QStringLiteral("us"), {}, xtest));
@@ -355,19 +355,19 @@ void TstX11Typing::cancelMidTextReleasesAndRestores()
     TXtermCapture xterm(*m_session, text.toUtf8().size());
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
 
-    TFillingJob job(x11BackendFactory()); // on $DISPLAY, on a worker thread
-    QSignalSpy finished(&job, &TFillingJob::finished);
-    connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) {
+    FillingJob job(x11BackendFactory()); // on $DISPLAY, on a worker thread
+    QSignalSpy finished(&job, &FillingJob::finished);
+    connect(&job, &FillingJob::statusChanged, this, [&](const QString &s) {
         if (s.startsWith(QLatin1String("Sending")))
-            QTimer::singleShot(500, &job, &TFillingJob::cancel);
+            QTimer::singleShot(500, &job, &FillingJob::cancel);
     });
-    TDeliveryRequest request;
+    DeliveryRequest request;
     request.texts = {text, QStringLiteral("never")};
     request.dropPoint = xterm.center();
-    request.speed = TTypingSpeed::Slow;
+    request.speed = TypingSpeed::Slow;
     QVERIFY(job.start(request));
     QVERIFY(waitForSignals(finished, 1, 20000));
-    QCOMPARE(finished.first().first().value<TDeliveryResult>().outcome, TDeliveryOutcome::Cancelled);
+    QCOMPARE(finished.first().first().value<DeliveryResult>().outcome, DeliveryOutcome::Cancelled);
 
     const QByteArray got = xterm.read(1000);
     QVERIFY2(!got.isEmpty() && got.size() < text.toUtf8().size(), qPrintable(QString::number(got.size())));
@@ -386,14 +386,14 @@ void TstX11Typing::stopsWhenFocusLeavesTarget()
     QVERIFY2(other.isReady(), qPrintable(other.error()));
     QVERIFY(m_session->topLevelAt(target.center()) != m_session->topLevelAt(other.center()));
 
-    TFillingJob job(x11BackendFactory());
-    QSignalSpy finished(&job, &TFillingJob::finished);
-    TDeliveryRequest request;
+    FillingJob job(x11BackendFactory());
+    QSignalSpy finished(&job, &FillingJob::finished);
+    DeliveryRequest request;
     request.texts = {text};
     request.dropPoint = target.center();
-    request.speed = TTypingSpeed::Slow;
+    request.speed = TypingSpeed::Slow;
     bool moved = false;
-    connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) {
+    connect(&job, &FillingJob::statusChanged, this, [&](const QString &s) {
         if (!s.startsWith(QLatin1String("Sending")))
             return;
         // Another program takes the focus while the text is being typed.
@@ -402,8 +402,8 @@ void TstX11Typing::stopsWhenFocusLeavesTarget()
     QVERIFY(job.start(request));
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
     QVERIFY(moved);
-    const TDeliveryResult result = finished.first().first().value<TDeliveryResult>();
-    QCOMPARE(result.outcome, TDeliveryOutcome::BackendError);
+    const DeliveryResult result = finished.first().first().value<DeliveryResult>();
+    QCOMPARE(result.outcome, DeliveryOutcome::BackendError);
     QCOMPARE(result.message, QStringLiteral("Typing stopped: the keyboard focus left the window."));
 
     const QByteArray got = target.read(1000);
@@ -424,7 +424,7 @@ void TstX11Typing::cancelDuringWaitReturnsAndRestores()
     const std::vector<quint32> coreBefore = m_session->coreKeymap();
     TXtermCapture xterm(*m_session, 1);
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
-    QVERIFY(deliver(xterm.center(), {}, TSeparator::tab()).ok()); // xterm has the focus
+    QVERIFY(deliver(xterm.center(), {}, Separator::tab()).ok()); // xterm has the focus
     const bool idle = wait == QLatin1String("idle");
     const QRect unfocusable(700, 600, 200, 200);
     if (idle)
@@ -433,36 +433,36 @@ void TstX11Typing::cancelDuringWaitReturnsAndRestores()
         m_session->createUnmanagedWindow(unfocusable);
 
     // Waits far longer than the test waits for the end: only the cancel can end them.
-    TFillingJob job([this](const TDeliveryRequest &) {
-        TX11Backend::TOptions options;
+    FillingJob job([this](const DeliveryRequest &) {
+        X11Backend::Options options;
         options.display = m_session->display();
         options.idleTimeoutMs = 60000;
         options.focusTimeoutMs = 60000;
-        return std::make_unique<TX11Backend>(options);
+        return std::make_unique<X11Backend>(options);
     });
-    QSignalSpy finished(&job, &TFillingJob::finished);
-    connect(&job, &TFillingJob::statusChanged, this, [&](const QString &s) {
+    QSignalSpy finished(&job, &FillingJob::finished);
+    connect(&job, &FillingJob::statusChanged, this, [&](const QString &s) {
         if (s == FillingTexts::initializing())
-            QTimer::singleShot(300, &job, &TFillingJob::cancel);
+            QTimer::singleShot(300, &job, &FillingJob::cancel);
     });
     const QStringList texts{QStringLiteral("Zoë 東京")};
-    QVERIFY(job.prepare(texts, TSeparator::tab(), TTypingSpeed::Fastest));
+    QVERIFY(job.prepare(texts, Separator::tab(), TypingSpeed::Fastest));
     QTRY_VERIFY(m_session->coreKeymap() != coreBefore); // bound while the pointer moves
-    TDeliveryRequest request;
+    DeliveryRequest request;
     request.texts = texts;
     request.dropPoint = idle ? xterm.center() : unfocusable.center();
     QVERIFY(job.start(request));
     if (idle)
-        QTimer::singleShot(300, &job, &TFillingJob::cancel);
+        QTimer::singleShot(300, &job, &FillingJob::cancel);
     QVERIFY(waitForSignals(finished, 1, 10000));
-    QCOMPARE(finished.first().first().value<TDeliveryResult>().outcome, TDeliveryOutcome::Cancelled);
+    QCOMPARE(finished.first().first().value<DeliveryResult>().outcome, DeliveryOutcome::Cancelled);
     QTRY_VERIFY(!job.isRunning());
     QVERIFY(m_session->coreKeymap() == coreBefore);
     QVERIFY(!QFileInfo::exists(keymapJournalPath(m_session->display())));
     if (idle)
         QVERIFY(m_session->fakeKey(XKB_KEY_Control_L, false));
     // Whatever arrives first shows whether the cancelled delivery typed anything.
-    QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, TSeparator::tab()).ok());
+    QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, Separator::tab()).ok());
     QCOMPARE(xterm.read(), QByteArray("x"));
 }
 
@@ -482,18 +482,18 @@ void TstX11Typing::keysBoundWhileDragging()
     TXtermCapture xterm(*m_session, dropped ? expected.size() : 1);
     QVERIFY2(xterm.isReady(), qPrintable(xterm.error()));
 
-    TFillingJob job(x11BackendFactory());
-    QSignalSpy finished(&job, &TFillingJob::finished);
-    QVERIFY(job.prepare(texts, TSeparator::tab(), TTypingSpeed::Fastest));
+    FillingJob job(x11BackendFactory());
+    QSignalSpy finished(&job, &FillingJob::finished);
+    QVERIFY(job.prepare(texts, Separator::tab(), TypingSpeed::Fastest));
     QTRY_VERIFY(m_session->coreKeymap() != coreBefore);
     QVERIFY(QFileInfo::exists(keymapJournalPath(m_session->display())));
     if (dropped) {
-        TDeliveryRequest request;
+        DeliveryRequest request;
         request.texts = texts;
         request.dropPoint = xterm.center();
         QVERIFY(job.start(request));
         QVERIFY(waitForSignals(finished, 1, 20000));
-        QVERIFY(finished.first().first().value<TDeliveryResult>().ok());
+        QVERIFY(finished.first().first().value<DeliveryResult>().ok());
         QCOMPARE(QString::fromUtf8(xterm.read()), QString::fromUtf8(expected));
     } else {
         job.abandon();
@@ -503,7 +503,7 @@ void TstX11Typing::keysBoundWhileDragging()
     QVERIFY(!QFileInfo::exists(keymapJournalPath(m_session->display())));
     if (!dropped) {
         QCOMPARE(finished.count(), 0);
-        QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, TSeparator::tab()).ok());
+        QVERIFY(deliver(xterm.center(), {QStringLiteral("x")}, Separator::tab()).ok());
         QCOMPARE(xterm.read(), QByteArray("x"));
     }
 }

@@ -19,12 +19,12 @@ void TX11TestCase::cleanupTestCase()
     m_session.reset();
 }
 
-TDeliveryResult TX11TestCase::deliver(QPoint point, const QStringList &texts, const TSeparator &separator,
-                                      TX11Backend::TOptions options, int pauseAfterSeparatorMs)
+DeliveryResult TX11TestCase::deliver(QPoint point, const QStringList &texts, const Separator &separator,
+                                     X11Backend::Options options, int pauseAfterSeparatorMs)
 {
     options.display = m_session->display();
-    TX11Backend backend(options);
-    TDeliveryRequest request;
+    X11Backend backend(options);
+    DeliveryRequest request;
     request.texts = texts;
     request.separator = separator;
     request.dropPoint = point;

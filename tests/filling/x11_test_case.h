@@ -14,8 +14,8 @@ class TX11TestCase : public QObject {
     Q_OBJECT
 
 protected:
-    TDeliveryResult deliver(QPoint point, const QStringList &texts, const TSeparator &separator,
-                            TX11Backend::TOptions options = {}, int pauseAfterSeparatorMs = 0);
+    DeliveryResult deliver(QPoint point, const QStringList &texts, const Separator &separator,
+                           X11Backend::Options options = {}, int pauseAfterSeparatorMs = 0);
 
     std::unique_ptr<TXSession> m_session;
 

@@ -14,10 +14,10 @@
 
 namespace {
 
-QList<QStringList> fieldsOf(const QList<TCsvRecord> &records)
+QList<QStringList> fieldsOf(const QList<CsvRecord> &records)
 {
     QList<QStringList> fields;
-    for (const TCsvRecord &record : records)
+    for (const CsvRecord &record : records)
         fields.append(record.fields);
     return fields;
 }
@@ -26,17 +26,17 @@ QList<QStringList> readBack(const QByteArray &written)
 {
     try {
         return fieldsOf(CsvFile::Parse(written));
-    } catch (const EImportFileError &e) {
+    } catch (const ImportFileError &e) {
         FuzzStore::Fail(QStringLiteral("what was written was refused: ") + e.message());
     }
 }
 
 void readAnything(const QByteArray &file)
 {
-    QList<TCsvRecord> records;
+    QList<CsvRecord> records;
     try {
         records = CsvFile::Parse(file);
-    } catch (const EImportFileError &e) {
+    } catch (const ImportFileError &e) {
         // Every line break of any encoding has a CR or LF byte.
         FUZZ_CHECK(e.line() >= 1 && e.line() <= file.count('\n') + file.count('\r') + 1,
                    QStringLiteral("an error outside the file: ") + e.message());
@@ -59,7 +59,7 @@ void writeAnything(FuzzedDataProvider &in)
         QStringList row;
         for (int c = 0; c < columns; ++c) {
             const std::string bytes = in.ConsumeRandomLengthString(48);
-            row << StoreText::FromUtf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+            row << StoreText::fromUtf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
         }
         rows.append(row);
     }

@@ -53,7 +53,7 @@ QString fold(const QString &name)
 class TModel {
 public:
     // The node of the path, made with these names where missing.
-    TNode &make(const TGroupPath &path)
+    TNode &make(const GroupPath &path)
     {
         TNode *at = &m_root;
         for (const QString &name : path) {
@@ -64,7 +64,7 @@ public:
         }
         return *at;
     }
-    TNode *find(const TGroupPath &path)
+    TNode *find(const GroupPath &path)
     {
         TNode *at = &m_root;
         for (const QString &name : path) {
@@ -75,7 +75,7 @@ public:
         }
         return at;
     }
-    std::map<QString, TNode> &siblingsOf(const TGroupPath &path)
+    std::map<QString, TNode> &siblingsOf(const GroupPath &path)
     {
         return find(path.mid(0, path.size() - 1))->children;
     }
@@ -102,9 +102,9 @@ QString consumeGroupName(FuzzedDataProvider &in, TModel &model)
     return name;
 }
 
-TGroupPath consumePath(FuzzedDataProvider &in, TModel &model)
+GroupPath consumePath(FuzzedDataProvider &in, TModel &model)
 {
-    TGroupPath path{consumeGroupName(in, model)};
+    GroupPath path{consumeGroupName(in, model)};
     if (in.ConsumeBool())
         path.append(consumeGroupName(in, model));
     return path;
@@ -119,7 +119,7 @@ QStringList consumeItems(FuzzedDataProvider &in)
     return items;
 }
 
-QString exactPath(const TGroupPath &names)
+QString exactPath(const GroupPath &names)
 {
     return GroupStore::GroupsRoot.mid(1) + names.join(QLatin1Char('\\'));
 }
@@ -127,10 +127,10 @@ QString exactPath(const TGroupPath &names)
 // The store's tree of groups, its names exactly as created, against the model's.
 void compareTree(const TModel &model)
 {
-    const QList<TGroupTreeNode> tree = GroupStore::LoadGroupTree();
+    const QList<GroupTreeNode> tree = GroupStore::LoadGroupTree();
     FUZZ_CHECK(std::size_t(tree.size()) == model.root().children.size(),
                QStringLiteral("%1 groups in the store, %2 made").arg(tree.size()).arg(model.root().children.size()));
-    for (const TGroupTreeNode &group : tree) {
+    for (const GroupTreeNode &group : tree) {
         const auto it = model.root().children.find(fold(group.name));
         FUZZ_CHECK(it != model.root().children.end() && it->second.name == group.name,
                    QStringLiteral("a group nobody made: ") + group.name.toUtf8().toHex());
@@ -146,7 +146,7 @@ void compareTree(const TModel &model)
 }
 
 // `path` is spelt as the model keeps the names.
-void compareNode(const TGroupPath &path, const TNode &expected)
+void compareNode(const GroupPath &path, const TNode &expected)
 {
     QStringList items;
     GroupStore::LoadGroupData(path, items);
@@ -181,10 +181,10 @@ void valueRoundTrip(FuzzedDataProvider &in)
     FUZZ_CHECK(reg.ReadString(name) == text && reg.ReadText(name) == text, QStringLiteral("a text read back as another"));
     // A name written before in another case keeps that case; otherwise this one.
     bool found = false;
-    for (const TRegValue &value : reg.GetValues())
+    for (const RegValue &value : reg.GetValues())
         found = found || (fold(value.name) == fold(name) && value.data == text.toUtf8());
     FUZZ_CHECK(found, QStringLiteral("a value name read back as another: ") + name.toUtf8().toHex());
-    const std::optional<TRegValue> read = reg.ReadValue(name);
+    const std::optional<RegValue> read = reg.ReadValue(name);
     FUZZ_CHECK(read && fold(read->name) == fold(name) && read->data == text.toUtf8(),
                QStringLiteral("a value read by its name in another case came back otherwise"));
     reg.Commit();
@@ -196,7 +196,7 @@ const QString PathsKey = QStringLiteral("\\Software\\Paths");
 
 void rawPath(FuzzedDataProvider &in, TModel &model)
 {
-    TGroupPath names;
+    GroupPath names;
     QString written;
     const int depth = in.ConsumeIntegralInRange(1, 4);
     for (int i = 0; i < depth; ++i) {
@@ -227,7 +227,7 @@ void rawPath(FuzzedDataProvider &in, TModel &model)
     } else {
         FUZZ_CHECK(reg.OpenKey(path, true), QStringLiteral("a key can't be made"));
         const TNode &node = model.make(names);
-        TGroupPath exact;
+        GroupPath exact;
         for (qsizetype i = 1; i <= names.size(); ++i)
             exact.append(model.find(names.mid(0, i))->name);
         const QString want = PathsKey.mid(1) + QLatin1Char('\\') + exact.join(QLatin1Char('\\'));
@@ -253,20 +253,20 @@ void compareKeys(TRegistry &reg, const QString &path, const TNode &expected)
     }
 }
 
-void save(TModel &model, const TGroupPath &path, const QStringList &items)
+void save(TModel &model, const GroupPath &path, const QStringList &items)
 {
     GroupStore::SaveGroupData(path, items);
     model.make(path).items = items;
 }
 
-void remove(TModel &model, const TGroupPath &path)
+void remove(TModel &model, const GroupPath &path)
 {
     GroupStore::DeleteGroupKey(path);
     if (model.find(path))
         model.siblingsOf(path).erase(fold(path.last()));
 }
 
-void rename(TModel &model, const TGroupPath &path, const QString &newName)
+void rename(TModel &model, const GroupPath &path, const QString &newName)
 {
     GroupStore::RenameGroupKey(path, newName);
     // A rename onto a name that is taken, in any case, is no rename.
@@ -327,7 +327,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (int step = 0; step < 12 && in.remaining_bytes() > 0; ++step) {
         switch (in.ConsumeIntegralInRange(0, 4)) {
         case 0: {
-            const TGroupPath path = consumePath(in, model);
+            const GroupPath path = consumePath(in, model);
             save(model, path, consumeItems(in));
             break;
         }
@@ -335,7 +335,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             remove(model, consumePath(in, model));
             break;
         case 2: {
-            const TGroupPath path = consumePath(in, model);
+            const GroupPath path = consumePath(in, model);
             rename(model, path, consumeName(in, false));
             break;
         }

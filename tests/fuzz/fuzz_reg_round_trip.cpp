@@ -17,7 +17,7 @@ void writeBaseline()
     TRegistry reg;
     reg.OpenKey(QStringLiteral("\\Software\\Baseline"), true);
     reg.WriteString(QStringLiteral("Kept"), QStringLiteral("\uFEFFbefore"));
-    reg.WriteValue(QStringLiteral("Number"), RegType::DWord, QByteArray("\x01\x02\x03\x04", 4));
+    reg.writeValue(QStringLiteral("Number"), RegType::DWord, QByteArray("\x01\x02\x03\x04", 4));
     reg.Commit();
 }
 

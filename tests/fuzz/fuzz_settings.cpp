@@ -47,7 +47,7 @@ void writeValue(FuzzedDataProvider &in, TRegistry &reg, const QString &name)
     case 1: {
         // Another type under the same name, as an import may leave it.
         const std::string bytes = in.ConsumeRandomLengthString(8);
-        reg.WriteValue(name, in.ConsumeBool() ? RegType::DWord : RegType::Binary,
+        reg.writeValue(name, in.ConsumeBool() ? RegType::DWord : RegType::Binary,
                        QByteArray(bytes.data(), qsizetype(bytes.size())));
         return;
     }
@@ -60,9 +60,9 @@ void writeValue(FuzzedDataProvider &in, TRegistry &reg, const QString &name)
     }
 }
 
-void checkPlacement(const QSize &screen, const FormStorage::TPlacement &current)
+void checkPlacement(const QSize &screen, const FormStorage::Placement &current)
 {
-    const std::optional<FormStorage::TPlacement> placement = FormStorage::ReadPlacement(screen, current);
+    const std::optional<FormStorage::Placement> placement = FormStorage::readPlacement(screen, current);
     if (!placement)
         return;
     FUZZ_CHECK(placement->left < placement->right, QStringLiteral("a placement less than one unit wide"));
@@ -77,19 +77,19 @@ void checkPlacement(const QSize &screen, const FormStorage::TPlacement &current)
 
 void checkProperties()
 {
-    const QHash<QString, QString> texts = FormStorage::ReadProperties(PropertyEntries);
+    const QHash<QString, QString> texts = FormStorage::readProperties(PropertyEntries);
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         FUZZ_CHECK(PropertyEntries.contains(it.key()), QStringLiteral("an entry nobody asked for: ") + it.key());
-        FUZZ_CHECK(FormStorage::TrimBlanks(*it) == *it, QStringLiteral("an untrimmed text for ") + it.key());
-        FormStorage::ParseInt(*it);
-        FormStorage::ParseBool(*it);
+        FUZZ_CHECK(FormStorage::trimBlanks(*it) == *it, QStringLiteral("an untrimmed text for ") + it.key());
+        FormStorage::parseInt(*it);
+        FormStorage::parseBool(*it);
     }
 }
 
 void checkToolbars()
 {
     for (const QString &name : ToolbarNames) {
-        const std::optional<TSavedToolbarPosition> saved = ToolbarPositions::Load(name);
+        const std::optional<SavedToolbarPosition> saved = ToolbarPositions::Load(name);
         if (!saved)
             continue;
         // The window takes the floating width from these two.
@@ -105,14 +105,14 @@ void checkToolbars()
 void checkNumbers(FuzzedDataProvider &in)
 {
     const int n = in.ConsumeIntegral<int>();
-    FUZZ_CHECK(FormStorage::ParseInt(QString::number(n)) == n, QStringLiteral("%1 read back otherwise").arg(n));
-    FUZZ_CHECK(ToolbarPositions::ParseInteger(QString::number(n)) == n, QStringLiteral("%1 read back otherwise").arg(n));
+    FUZZ_CHECK(FormStorage::parseInt(QString::number(n)) == n, QStringLiteral("%1 read back otherwise").arg(n));
+    FUZZ_CHECK(ToolbarPositions::parseInteger(QString::number(n)) == n, QStringLiteral("%1 read back otherwise").arg(n));
     if (n >= 0)
-        FUZZ_CHECK(ToolbarPositions::ParseInteger(QStringLiteral("0x") + QString::number(n, 16)) == n,
+        FUZZ_CHECK(ToolbarPositions::parseInteger(QStringLiteral("0x") + QString::number(n, 16)) == n,
                    QStringLiteral("0x%1 read back otherwise").arg(n, 0, 16));
 }
 
-void checkAll(const QSize &screen, const FormStorage::TPlacement &current)
+void checkAll(const QSize &screen, const FormStorage::Placement &current)
 {
     checkPlacement(screen, current);
     checkProperties();
@@ -130,7 +130,7 @@ void knownShapes()
                             QString(QChar(0)) + QStringLiteral("5"), big,
                             QStringLiteral("-2147483648,-2147483648,2147483647,2147483647"),
                             QStringLiteral("0x7FFFFFFF"), QStringLiteral("-0x80000000")};
-    const FormStorage::TPlacement current;
+    const FormStorage::Placement current;
     for (const QString &text : texts) {
         for (const bool asDword : {false, true}) {
             FuzzStore::Wipe();
@@ -138,14 +138,14 @@ void knownShapes()
             reg.OpenKey(FormStorage::SettingsKey, true);
             const auto write = [&](const QString &name) {
                 if (asDword)
-                    reg.WriteValue(name, RegType::DWord, text.toUtf8().left(4));
+                    reg.writeValue(name, RegType::DWord, text.toUtf8().left(4));
                 else
                     reg.WriteString(name, text);
             };
             for (const QString &name : {QStringLiteral("Flags"), QStringLiteral("MinMaxPos"), QStringLiteral("NormPos")})
                 write(name);
             for (const QString &entry : PropertyEntries)
-                write(FormStorage::PropertyValueName(entry));
+                write(FormStorage::propertyValueName(entry));
             for (const QString &toolbar : ToolbarNames) {
                 reg.OpenKey(ToolbarPositions::ToolbarsKey + QLatin1Char('\\') + toolbar, true);
                 reg.WriteString(QStringLiteral("Rev"), QString::number(ToolbarPositions::Revision));
@@ -172,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzedDataProvider in(data, size);
     FuzzStore::Wipe();
     const QSize screen(in.ConsumeIntegralInRange(0, 8192), in.ConsumeIntegralInRange(0, 8192));
-    FormStorage::TPlacement current;
+    FormStorage::Placement current;
     current.left = in.ConsumeIntegral<int>();
     current.top = in.ConsumeIntegral<int>();
     current.right = in.ConsumeIntegral<int>();
@@ -183,10 +183,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         reg.OpenKey(FormStorage::SettingsKey, true);
         for (const QString &name : {QStringLiteral("Flags"), QStringLiteral("MinMaxPos"), QStringLiteral("NormPos")}) {
             writeValue(in, reg, name);
-            writeValue(in, reg, FormStorage::ResolutionValueName(name, screen));
+            writeValue(in, reg, FormStorage::resolutionValueName(name, screen));
         }
         for (const QString &entry : PropertyEntries)
-            writeValue(in, reg, FormStorage::PropertyValueName(entry));
+            writeValue(in, reg, FormStorage::propertyValueName(entry));
         for (const QString &toolbar : ToolbarNames) {
             reg.OpenKey(ToolbarPositions::ToolbarsKey + QLatin1Char('\\') + toolbar, true);
             for (const QString &name : ToolbarValues) {

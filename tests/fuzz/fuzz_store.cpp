@@ -24,11 +24,11 @@ QByteArray columnBytes(sqlite3_stmt *s, int column)
 void exec(const char *sql)
 {
     char *error = nullptr;
-    if (sqlite3_exec(TStoreDatabase::forCurrentUser().handle(), sql, nullptr, nullptr, &error) != SQLITE_OK)
+    if (sqlite3_exec(StoreDatabase::forCurrentUser().handle(), sql, nullptr, nullptr, &error) != SQLITE_OK)
         Fail(QStringLiteral("%1: %2").arg(QLatin1String(sql), QString::fromUtf8(error)));
 }
 
-QString show(const TEntry &entry)
+QString show(const Entry &entry)
 {
     QStringList path;
     for (const QByteArray &name : entry.path)
@@ -54,7 +54,7 @@ void Wipe()
 
 TSnapshot Snapshot()
 {
-    sqlite3 *db = TStoreDatabase::forCurrentUser().handle();
+    sqlite3 *db = StoreDatabase::forCurrentUser().handle();
     struct TKeyRow {
         qint64 parent;
         QByteArray name;
@@ -69,7 +69,7 @@ TSnapshot Snapshot()
     const auto pathOf = [&keys](qint64 id) {
         QList<QByteArray> path;
         // Bounded, in case a fault left a loop of parents.
-        for (std::size_t hops = 0; id != TStoreDatabase::RootId && hops <= keys.size(); ++hops) {
+        for (std::size_t hops = 0; id != StoreDatabase::RootId && hops <= keys.size(); ++hops) {
             const auto row = keys.find(id);
             if (row == keys.end()) {
                 path.prepend("<orphan>");

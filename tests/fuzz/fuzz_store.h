@@ -20,18 +20,18 @@ void Wipe();
 
 // One key or one value, named by the UTF-8 bytes the store holds, so a character lost
 // or changed on the way shows. A key's own row has an empty value name and type -1.
-struct TEntry {
+struct Entry {
     QList<QByteArray> path;
     QByteArray valueName;
     qint64 type = -1;
     QByteArray data;
-    bool operator==(const TEntry &) const = default;
-    auto operator<=>(const TEntry &other) const
+    bool operator==(const Entry &) const = default;
+    auto operator<=>(const Entry &other) const
     {
         return std::tie(path, valueName, type, data) <=> std::tie(other.path, other.valueName, other.type, other.data);
     }
 };
-using TSnapshot = std::vector<TEntry>;
+using TSnapshot = std::vector<Entry>;
 
 // Every key and value, sorted, read straight from the database.
 TSnapshot Snapshot();

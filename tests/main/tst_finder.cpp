@@ -17,7 +17,7 @@ public:
     std::function<void()> whileGoing;
     void saveListInto(TFindMatchesModel *) override { asked << QStringLiteral("save"); }
     void findingChanged(bool finding) override { asked << (finding ? QStringLiteral("finding") : QStringLiteral("list")); }
-    void goTo(const TGroupPath &path, int item, const QString &text) override
+    void goTo(const GroupPath &path, int item, const QString &text) override
     {
         asked << QStringLiteral("go %1 %2 %3").arg(path.join(QLatin1Char('/'))).arg(item).arg(text);
         if (whileGoing)

@@ -7,12 +7,12 @@
 namespace {
 
 // Two settings of a window that stand for any: one word, one number.
-struct TState {
+struct State {
     QString word = QStringLiteral("first");
     int number = 1;
 };
 
-QList<StoredProperty> propertiesOf(TState &state)
+QList<StoredProperty> propertiesOf(State &state)
 {
     return {
         {QStringLiteral("Word"), [&state] { return state.word; }, [&state](const QString &t) { state.word = t; }},
@@ -29,14 +29,14 @@ class TstStoredSettings : public TStoreTestCase {
 private slots:
     void propertiesComeBackInAnotherWindow()
     {
-        TState saved{QStringLiteral("kept"), 42};
+        State saved{QStringLiteral("kept"), 42};
         QWidget window;
         WindowSettings settings(&window, [&] { return propertiesOf(saved); }, {});
         QVERIFY(!settings.saved());
         settings.save(false);
         QVERIFY(settings.saved());
 
-        TState restored;
+        State restored;
         QWidget other;
         WindowSettings again(&other, [&] { return propertiesOf(restored); }, {});
         QVERIFY(again.restore());
@@ -47,12 +47,12 @@ private slots:
     // The list is read as the save happens, not as the settings were made.
     void saveReadsTheWindowAsItIsThen()
     {
-        TState state;
+        State state;
         QWidget window;
         WindowSettings settings(&window, [&] { return propertiesOf(state); }, {});
         state.word = QStringLiteral("later");
         settings.save(false);
-        TState restored;
+        State restored;
         WindowSettings again(&window, [&] { return propertiesOf(restored); }, {});
         QVERIFY(again.restore());
         QCOMPARE(restored.word, QStringLiteral("later"));
@@ -61,7 +61,7 @@ private slots:
     // Nothing saved yet: every property keeps what the window gave it.
     void emptyStoreKeepsDefaults()
     {
-        TState state{QStringLiteral("default"), 7};
+        State state{QStringLiteral("default"), 7};
         QWidget window;
         window.resize(321, 123);
         WindowSettings settings(&window, [&] { return propertiesOf(state); }, {});
@@ -73,7 +73,7 @@ private slots:
 
     void placementComesBack()
     {
-        TState state;
+        State state;
         QWidget window;
         window.setGeometry(40, 50, 300, 200);
         WindowSettings settings(&window, [&] { return propertiesOf(state); }, {});

@@ -16,9 +16,9 @@ class TRecordingHost : public TypingDrag::Host {
 public:
     QStringList said;
     QStringList texts{QStringLiteral("alpha"), QStringLiteral("beta")};
-    TDeliveryRequest dragRequest(const QWidget *) const override
+    DeliveryRequest dragRequest(const QWidget *) const override
     {
-        return {texts, TSeparator::tab(), {}, TTypingSpeed::Fastest};
+        return {texts, Separator::tab(), {}, TypingSpeed::Fastest};
     }
     void showStatus(const QString &text) override { said << QStringLiteral("status ") + text; }
     void showReason(const QString &text) override { said << QStringLiteral("reason ") + text; }
@@ -73,9 +73,9 @@ private slots:
             {"", nullptr}, {"view", &view}, {"child of view", child}, {"other", &other}};
         QStringList log;
         TRecordingHost host;
-        TypingDrag drag([&](const TDeliveryRequest &) { return std::make_unique<TRecordingBackend>(&log); }, host,
+        TypingDrag drag([&](const DeliveryRequest &) { return std::make_unique<TRecordingBackend>(&log); }, host,
                         {&view});
-        QSignalSpy finished(drag.fillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(drag.fillingJob(), &FillingJob::finished);
 
         drag.end(&view, QPoint(12, 34), cancelled, widgets.value(under), onOwnWindow);
         QVERIFY(!drag.dragging());
@@ -100,9 +100,9 @@ private slots:
         QTest::addColumn<int>("target");
         QTest::addColumn<int>("failTextAt");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("typed") << int(TTargetKind::Window) << -1 << "";
-        QTest::newRow("no window there") << int(TTargetKind::None) << -1 << "message";
-        QTest::newRow("backend failed") << int(TTargetKind::Window) << 1 << "reason";
+        QTest::newRow("typed") << int(TargetKind::Window) << -1 << "";
+        QTest::newRow("no window there") << int(TargetKind::None) << -1 << "message";
+        QTest::newRow("backend failed") << int(TargetKind::Window) << 1 << "reason";
     }
     void outcomeIsTold()
     {
@@ -112,17 +112,17 @@ private slots:
         QStringList log;
         TRecordingHost host;
         TypingDrag drag(
-            [&](const TDeliveryRequest &) {
+            [&](const DeliveryRequest &) {
                 auto backend = std::make_unique<TRecordingBackend>(&log);
-                backend->targetKind = TTargetKind(target);
+                backend->targetKind = TargetKind(target);
                 backend->failTextAt = failTextAt;
                 return backend;
             },
             host, {});
-        QSignalSpy finished(drag.fillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(drag.fillingJob(), &FillingJob::finished);
         drag.end(nullptr, QPoint(1, 1), false, nullptr, false);
         QVERIFY(waitForSignals(finished, 1, 5000));
-        const TDeliveryResult result = finished.first().first().value<TDeliveryResult>();
+        const DeliveryResult result = finished.first().first().value<DeliveryResult>();
         if (kind.isEmpty())
             QVERIFY(!host.only(QStringLiteral("status")).isEmpty());
         for (const QString &other : {QStringLiteral("message"), QStringLiteral("reason")})
@@ -138,7 +138,7 @@ private slots:
         std::atomic_bool held{false};
         TRecordingHost host;
         TypingDrag drag(
-            [&](const TDeliveryRequest &) {
+            [&](const DeliveryRequest &) {
                 auto backend = std::make_unique<TRecordingBackend>(&log);
                 backend->onStep = [&](const QString &step) {
                     if (step == QLatin1String("click")) {
@@ -151,7 +151,7 @@ private slots:
             host, {});
         // A failing check must not leave the worker waiting while the drag goes.
         const std::unique_ptr<QSemaphore, void (*)(QSemaphore *)> letGo(&go, [](QSemaphore *s) { s->release(); });
-        QSignalSpy finished(drag.fillingJob(), &TFillingJob::finished);
+        QSignalSpy finished(drag.fillingJob(), &FillingJob::finished);
         drag.end(nullptr, QPoint(1, 1), false, nullptr, false);
         QTRY_VERIFY(held.load());
         drag.end(nullptr, QPoint(2, 2), false, nullptr, false);

@@ -63,7 +63,7 @@ struct TPage {
 
 // An element whose text is being collected, closed at the depth it opened.
 struct TCollector {
-    enum class TKind { Caption, Shortcut, Message, Path } kind;
+    enum class Kind { Caption, Shortcut, Message, Path } kind;
     int depth;
     QString text;
     QStringList captions; // for a path
@@ -116,7 +116,7 @@ TPage parsePage(const QString &file)
                     page.references.append({where, name, a.value().toString()});
             }
             const QStringList classes = attributes.value(QLatin1String("class")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            using K = TCollector::TKind;
+            using K = TCollector::Kind;
             if (classes.contains(QLatin1String("ui")))
                 open.append({K::Caption, depth, {}, {}, where});
             if (classes.contains(QLatin1String("shortcut")))
@@ -136,18 +136,18 @@ TPage parsePage(const QString &file)
                 TCollector c = open.takeLast();
                 const QString quoted = c.text.simplified();
                 switch (c.kind) {
-                case TCollector::TKind::Caption:
+                case TCollector::Kind::Caption:
                     page.captions.append({c.where, quoted});
                     // A caption inside a path is also a step of that path.
                     for (qsizetype i = open.size() - 1; i >= 0; --i)
-                        if (open[i].kind == TCollector::TKind::Path) {
+                        if (open[i].kind == TCollector::Kind::Path) {
                             open[i].captions.append(quoted);
                             break;
                         }
                     break;
-                case TCollector::TKind::Shortcut: page.shortcuts.append({c.where, quoted}); break;
-                case TCollector::TKind::Message: page.messages.append({c.where, quoted}); break;
-                case TCollector::TKind::Path: page.menuPaths.append({c.where, c.captions}); break;
+                case TCollector::Kind::Shortcut: page.shortcuts.append({c.where, quoted}); break;
+                case TCollector::Kind::Message: page.messages.append({c.where, quoted}); break;
+                case TCollector::Kind::Path: page.menuPaths.append({c.where, c.captions}); break;
                 }
             }
             --depth;

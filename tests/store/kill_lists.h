@@ -12,7 +12,7 @@ namespace KillLists {
 
 constexpr int GroupCount = 6;
 
-inline TGroupPath Path(int group)
+inline GroupPath Path(int group)
 {
     // Top-level groups and subgroups both, with names that once went wrong.
     const QString name = QStringLiteral("\uFEFFGroup %1").arg(group);

@@ -47,7 +47,7 @@ inline void writeSeed()
     reg.OpenKey(QStringLiteral("\\Seed\\Inner"), true);
     reg.WriteString(QStringLiteral("keep"), QStringLiteral("me"));
     reg.OpenKey(QStringLiteral("\\Seed"), true);
-    reg.WriteValue(QStringLiteral("n"), RegType::DWord, QByteArray("\x01\x00\x00\x00", 4));
+    reg.writeValue(QStringLiteral("n"), RegType::DWord, QByteArray("\x01\x00\x00\x00", 4));
     reg.Commit();
 }
 
@@ -66,17 +66,17 @@ inline void writeOddStore()
     reg.WriteString(QStringLiteral("lines"), QStringLiteral("first\r\nsecond\nthird"));
     reg.WriteString(QStringLiteral("nul"), QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
     reg.WriteString(QStringLiteral("Ünïcödé"), QStringLiteral("€ 日本語 \U0001F600"));
-    reg.WriteValue(QStringLiteral("bin"), RegType::Binary, QByteArray(200, '\xAB'));
-    reg.WriteValue(QStringLiteral("emptybin"), RegType::Binary, QByteArray());
-    reg.WriteValue(QStringLiteral("dw"), RegType::DWord, QByteArray("\x78\x56\x34\x12", 4));
-    reg.WriteValue(QStringLiteral("short dword"), RegType::DWord, QByteArray("\x01\x02", 2));
-    reg.WriteValue(QStringLiteral("expand"), RegType::ExpandString, utf16Bytes(QStringLiteral("%HOME%\\x")) + QByteArray(2, '\0'));
-    reg.WriteValue(QStringLiteral("multi"), RegType::MultiString,
+    reg.writeValue(QStringLiteral("bin"), RegType::Binary, QByteArray(200, '\xAB'));
+    reg.writeValue(QStringLiteral("emptybin"), RegType::Binary, QByteArray());
+    reg.writeValue(QStringLiteral("dw"), RegType::DWord, QByteArray("\x78\x56\x34\x12", 4));
+    reg.writeValue(QStringLiteral("short dword"), RegType::DWord, QByteArray("\x01\x02", 2));
+    reg.writeValue(QStringLiteral("expand"), RegType::ExpandString, utf16Bytes(QStringLiteral("%HOME%\\x")) + QByteArray(2, '\0'));
+    reg.writeValue(QStringLiteral("multi"), RegType::MultiString,
                    utf16Bytes(QStringLiteral("a")) + QByteArray(2, '\0') + utf16Bytes(QStringLiteral("b"))
                        + QByteArray(4, '\0'));
-    reg.WriteValue(QStringLiteral("qword"), RegType::QWord, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
-    reg.WriteValue(QStringLiteral("none"), RegType::None, QByteArray("\x00", 1));
-    reg.WriteValue(QStringLiteral("custom"), 0x12345678, QByteArray("\xFF", 1));
+    reg.writeValue(QStringLiteral("qword"), RegType::QWord, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
+    reg.writeValue(QStringLiteral("none"), RegType::None, QByteArray("\x00", 1));
+    reg.writeValue(QStringLiteral("custom"), 0x12345678, QByteArray("\xFF", 1));
     reg.OpenKey(QStringLiteral("\\software\\a ] bracket"), true);
     reg.OpenKey(QStringLiteral("\\Zeta\\- dash"), true);
     reg.WriteString(QStringLiteral("v"), QStringLiteral("[not a key]"));

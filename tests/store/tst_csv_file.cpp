@@ -16,10 +16,10 @@ namespace {
 
 // A record as "line: field|field", with line breaks shown, so a failed table row says
 // what came back.
-QStringList dump(const QList<TCsvRecord> &records)
+QStringList dump(const QList<CsvRecord> &records)
 {
     QStringList lines;
-    for (const TCsvRecord &record : records) {
+    for (const CsvRecord &record : records) {
         QStringList fields = record.fields;
         for (QString &field : fields)
             field.replace(QLatin1Char('\r'), QLatin1String("\\r")).replace(QLatin1Char('\n'), QLatin1String("\\n"));
@@ -167,11 +167,11 @@ private slots:
             records.append({text});
         const QByteArray file = CsvFile::Write(records);
         QVERIFY(!file.startsWith("\xEF\xBB\xBF"));
-        const QList<TCsvRecord> back = CsvFile::Parse(file);
-        QCOMPARE(CsvFile::ColumnCount(back), texts.isEmpty() ? 0 : 1);
-        const QList<TImportItem> items = CsvFile::Column(back, 0, false);
+        const QList<CsvRecord> back = CsvFile::Parse(file);
+        QCOMPARE(CsvFile::columnCount(back), texts.isEmpty() ? 0 : 1);
+        const QList<ImportItem> items = CsvFile::Column(back, 0, false);
         QStringList read;
-        for (const TImportItem &item : items)
+        for (const ImportItem &item : items)
             read << item.text;
         QCOMPARE(read, texts);
 
@@ -188,7 +188,7 @@ private slots:
         QList<QStringList> records;
         for (qsizetype i = 0; i < texts.size(); ++i)
             records.append({texts.at(i), texts.at(texts.size() - 1 - i), QString::number(i)});
-        const QList<TCsvRecord> back = CsvFile::Parse(CsvFile::Write(records));
+        const QList<CsvRecord> back = CsvFile::Parse(CsvFile::Write(records));
         QCOMPARE(back.size(), records.size());
         for (qsizetype i = 0; i < back.size(); ++i)
             QCOMPARE(back.at(i).fields, records.at(i));
@@ -213,10 +213,10 @@ private slots:
         QFETCH(qsizetype, column);
         QFETCH(bool, firstNamesColumns);
         QFETCH(QStringList, items);
-        const QList<TCsvRecord> records =
+        const QList<CsvRecord> records =
             CsvFile::Parse("Name,E-mail,Phone\n\"Ann\nSmith\",ann@example.org,555\nCy\nBo,bo@example.org\n");
         QStringList got;
-        for (const TImportItem &item : CsvFile::Column(records, column, firstNamesColumns))
+        for (const ImportItem &item : CsvFile::Column(records, column, firstNamesColumns))
             got << QStringLiteral("%1: %2").arg(item.line).arg(item.text);
         QCOMPARE(got, items);
     }
@@ -261,7 +261,7 @@ private slots:
         try {
             CsvFile::Parse(file);
             QFAIL("the file was read");
-        } catch (const EImportFileError &e) {
+        } catch (const ImportFileError &e) {
             QCOMPARE(e.line(), line);
             QVERIFY2(e.reason().contains(reason), qPrintable(e.reason()));
         }
@@ -278,10 +278,10 @@ private slots:
         QStringList items;
         GroupStore::LoadGroupData({"Phones"}, items);
         QCOMPARE(items, (QStringList{"new 1", "new 2"}));
-        QCOMPARE(StoreFixture::valueEntries(GroupStore::GroupKeyPath({"Phones"})),
+        QCOMPARE(StoreFixture::valueEntries(GroupStore::groupKeyPath({"Phones"})),
                  (QStringList{"Data0=new 1", "Data1=new 2"}));
         QCOMPARE(StoreFixture::keyNames(GroupStore::GroupsRoot), (QStringList{"Other", "Phones"}));
-        QCOMPARE(StoreFixture::keyNames(GroupStore::GroupKeyPath({"Phones"})), QStringList{"Work"});
+        QCOMPARE(StoreFixture::keyNames(GroupStore::groupKeyPath({"Phones"})), QStringList{"Work"});
         items.clear();
         GroupStore::LoadGroupData({"Phones", "Work"}, items);
         QCOMPARE(items, QStringList{"inner"});
@@ -294,7 +294,7 @@ private slots:
         try {
             GroupImport::Write(QStringLiteral("Big"), {{1, "fits"}, {2, "fits too"}, {7, tooLong}});
             QFAIL("the text was stored");
-        } catch (const EImportFileError &e) {
+        } catch (const ImportFileError &e) {
             QCOMPARE(e.line(), 7);
             QVERIFY2(e.reason().contains(QStringLiteral("longer than the store's limit")), qPrintable(e.reason()));
         }
@@ -305,7 +305,7 @@ private slots:
 
     void cancelledWritesNothing()
     {
-        QList<TImportItem> items;
+        QList<ImportItem> items;
         for (int i = 0; i < 2500; ++i)
             items.append({i + 1, QString::number(i)});
         QList<qsizetype> asked;
@@ -315,10 +315,10 @@ private slots:
                 return total == 2500 && done < 2000;
             });
             QFAIL("not cancelled");
-        } catch (const ERegImportCancelled &) {
+        } catch (const RegImportCancelled &) {
         }
         QCOMPARE(asked, (QList<qsizetype>{0, 1000, 2000}));
-        QVERIFY(!StoreFixture::keyExists(GroupStore::GroupKeyPath({"Many"})));
+        QVERIFY(!StoreFixture::keyExists(GroupStore::groupKeyPath({"Many"})));
     }
 
     void groupNamedAfterTheFile_data()
@@ -336,7 +336,7 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, name);
-        QCOMPARE(GroupImport::GroupName(path), name);
+        QCOMPARE(GroupImport::groupName(path), name);
     }
 };
 

@@ -11,14 +11,14 @@ namespace {
 
 // The texts of the entries a query matches, as "group\path: item" or "group\path" for
 // a group's own name.
-QStringList matches(const TFindIndex &index, const QString &query)
+QStringList matches(const FindIndex &index, const QString &query)
 {
-    const QString folded = TFindIndex::Fold(query);
+    const QString folded = FindIndex::Fold(query);
     QStringList found;
-    for (const TFindIndex::TEntry &entry : index.Entries()) {
+    for (const FindIndex::Entry &entry : index.Entries()) {
         if (!index.Matches(entry, folded))
             continue;
-        const TFindIndex::TGroup &group = index.Groups()[size_t(entry.group)];
+        const FindIndex::Group &group = index.Groups()[size_t(entry.group)];
         const QString path = group.path.join(QLatin1Char('\\'));
         found << (entry.item < 0 ? path : path + QStringLiteral(": ") + group.items.at(entry.item));
     }
@@ -54,7 +54,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, folded);
-        QCOMPARE(TFindIndex::Fold(text), folded);
+        QCOMPARE(FindIndex::Fold(text), folded);
     }
 
     void loadsEveryGroupAndSubgroup()
@@ -62,7 +62,7 @@ private slots:
         GroupStore::SaveGroupData({"People"}, {"Jürgen Müller", "Ann"});
         GroupStore::SaveGroupData({"People", "Müllers"}, {"Street 1"});
         GroupStore::SaveGroupData({"Work"}, {"mueller@example.org", "MULLER GmbH"});
-        TFindIndex index;
+        FindIndex index;
         index.Load();
         QCOMPARE(matches(index, "muller"),
                  (QStringList{"People: Jürgen Müller", "People\\Müllers", "Work: MULLER GmbH"}));
@@ -74,7 +74,7 @@ private slots:
     // The index only reads: no first-run sample, nothing else written.
     void loadWritesNothing()
     {
-        TFindIndex index;
+        FindIndex index;
         index.Load();
         QVERIFY(index.Groups().empty());
         TRegistry reg;
@@ -86,7 +86,7 @@ private slots:
     void itemsEndWhereTheListEnds()
     {
         StoreFixture::writeKey(GroupStore::GroupsRoot + "Mixed", {"Data0=first", "Data1#", "Data2=third"});
-        TFindIndex index;
+        FindIndex index;
         index.Load();
         QCOMPARE(index.Groups().size(), size_t(1));
         // The list shows an empty item in place of the value it could not read.
@@ -103,23 +103,23 @@ private slots:
     {
         QFETCH(bool, otherProcess);
         GroupStore::SaveGroupData({"G"}, {"old"});
-        TFindIndex index;
-        QVERIFY(!index.IsCurrent());
+        FindIndex index;
+        QVERIFY(!index.isCurrent());
         index.Load();
-        QVERIFY(index.IsCurrent());
+        QVERIFY(index.isCurrent());
         // Reads don't count.
         QStringList items;
         GroupStore::LoadGroupData({"G"}, items);
-        QVERIFY(index.IsCurrent());
+        QVERIFY(index.isCurrent());
         if (otherProcess) {
             TRawStore raw;
             QVERIFY(raw.exec("UPDATE vals SET data = CAST('new' AS BLOB) WHERE name = 'Data0'"));
         } else {
             GroupStore::SaveGroupData({"G"}, {"new"});
         }
-        QVERIFY(!index.IsCurrent());
+        QVERIFY(!index.isCurrent());
         index.Load();
-        QVERIFY(index.IsCurrent());
+        QVERIFY(index.isCurrent());
         QCOMPARE(matches(index, "new"), QStringList{"G: new"});
     }
 
@@ -137,21 +137,21 @@ private slots:
         GroupStore::SaveGroupData({"A"}, {"Äpfel"});
         GroupStore::SaveGroupData({"A", "Sub"}, {"apple"});
         GroupStore::SaveGroupData({"B"}, {"APPLE pie"});
-        TFindIndex whole;
+        FindIndex whole;
         whole.Load();
-        TFindIndex stepped;
-        stepped.BeginLoad();
+        FindIndex stepped;
+        stepped.beginLoad();
         int steps = 0;
-        for (; !stepped.LoadSome(0); ++steps) {
-            QVERIFY(stepped.IsLoading());
-            QVERIFY(!stepped.IsCurrent());
+        for (; !stepped.loadSome(0); ++steps) {
+            QVERIFY(stepped.isLoading());
+            QVERIFY(!stepped.isCurrent());
             QVERIFY(steps < 10);
             if (writeBetween && steps == 0)
                 GroupStore::SaveGroupData({"C"}, {"late"});
         }
         QCOMPARE(steps, 2); // one group a step with no time to spare
-        QVERIFY(!stepped.IsLoading());
-        QCOMPARE(stepped.IsCurrent(), !writeBetween);
+        QVERIFY(!stepped.isLoading());
+        QCOMPARE(stepped.isCurrent(), !writeBetween);
         QCOMPARE(matches(stepped, "apfel"), matches(whole, "apfel"));
         QCOMPARE(matches(stepped, "apple"), (QStringList{"A\\Sub: apple", "B: APPLE pie"}));
     }
@@ -162,12 +162,12 @@ private slots:
     {
         GroupStore::SaveGroupData({"A same"}, {"Jürgen", "Zoë"});
         GroupStore::SaveGroupData({"B changed"}, {"old"});
-        TFindIndex index;
+        FindIndex index;
         index.Load();
-        const TFindIndex held = index;
+        const FindIndex held = index;
         GroupStore::SaveGroupData({"B changed"}, {"new"});
         index.Load();
-        QCOMPARE(index.Groups()[0].path, TGroupPath{"A same"});
+        QCOMPARE(index.Groups()[0].path, GroupPath{"A same"});
         QVERIFY(index.Groups()[0].items.isSharedWith(held.Groups()[0].items));
         QVERIFY(index.Groups()[0].foldedItems.isSharedWith(held.Groups()[0].foldedItems));
         QCOMPARE(index.Groups()[1].items, QStringList{"new"});
@@ -178,12 +178,12 @@ private slots:
     {
         GroupStore::SaveGroupData({"A"}, {"one"});
         GroupStore::SaveGroupData({"B"}, {"two"});
-        TFindIndex index;
+        FindIndex index;
         index.Load();
-        bool current = index.IsCurrent();
+        bool current = index.isCurrent();
         GroupStore::SaveGroupData({"A"}, {"uno", "eins"});
-        index.UpdateGroup({"A"}, {"uno", "eins"}, current);
-        QVERIFY(index.IsCurrent());
+        index.updateGroup({"A"}, {"uno", "eins"}, current);
+        QVERIFY(index.isCurrent());
         QCOMPARE(matches(index, "n"), (QStringList{"A: uno", "A: eins"}));
 
         // Another writer came first: the index must read everything again.
@@ -191,17 +191,17 @@ private slots:
             TRawStore raw;
             QVERIFY(raw.exec("DELETE FROM vals"));
         }
-        current = index.IsCurrent();
+        current = index.isCurrent();
         GroupStore::SaveGroupData({"A"}, {"x"});
-        index.UpdateGroup({"A"}, {"x"}, current);
-        QVERIFY(!index.IsCurrent());
+        index.updateGroup({"A"}, {"x"}, current);
+        QVERIFY(!index.isCurrent());
 
         // So must a group it has never seen.
         index.Load();
-        current = index.IsCurrent();
+        current = index.isCurrent();
         GroupStore::SaveGroupData({"New"}, {"y"});
-        index.UpdateGroup({"New"}, {"y"}, current);
-        QVERIFY(!index.IsCurrent());
+        index.updateGroup({"New"}, {"y"}, current);
+        QVERIFY(!index.isCurrent());
     }
 };
 

@@ -14,7 +14,7 @@ namespace {
 const QSize kScreen(1280, 1024);
 const QSize kOtherScreen(1920, 1080);
 
-QString describe(const std::optional<TPlacement> &p)
+QString describe(const std::optional<Placement> &p)
 {
     if (!p)
         return QStringLiteral("none");
@@ -33,9 +33,9 @@ QString describe(const std::optional<TPlacement> &p)
 }
 
 // A window that was moved and resized: every field differs from the defaults.
-TPlacement placementA()
+Placement placementA()
 {
-    TPlacement p;
+    Placement p;
     p.flags = 2;
     p.showCmd = 3;
     p.minPosition = {-32000, -32000};
@@ -48,9 +48,9 @@ TPlacement placementA()
     return p;
 }
 
-TPlacement placementB()
+Placement placementB()
 {
-    TPlacement p;
+    Placement p;
     p.flags = 0;
     p.showCmd = 1;
     p.minPosition = {7, 8};
@@ -63,9 +63,9 @@ TPlacement placementB()
 }
 
 // The window's own state when it restores: no field matches what the tests store.
-TPlacement currentWindow()
+Placement currentWindow()
 {
-    TPlacement p;
+    Placement p;
     p.flags = 1;
     p.showCmd = 5;
     p.minPosition = {11, 12};
@@ -78,11 +78,11 @@ TPlacement currentWindow()
     return p;
 }
 
-// What ReadPlacement gives for a stored placement: the read values over the window's
+// What readPlacement gives for a stored placement: the read values over the window's
 // own, ShowCmd and Visible never read.
-TPlacement restored(const TPlacement &stored, const TPlacement &current)
+Placement restored(const Placement &stored, const Placement &current)
 {
-    TPlacement p = stored;
+    Placement p = stored;
     p.showCmd = current.showCmd;
     p.visible = current.visible;
     return p;
@@ -101,8 +101,8 @@ private slots:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("Boolean true") << "mitStayOnTop.Checked" << BoolText(true) << "True";
-        QTest::newRow("Boolean false") << "mitViewStatusbar.Checked" << BoolText(false) << "False";
+        QTest::newRow("Boolean true") << "mitStayOnTop.Checked" << boolText(true) << "True";
+        QTest::newRow("Boolean false") << "mitViewStatusbar.Checked" << boolText(false) << "False";
         QTest::newRow("integer") << "pnlGroups.Width" << QString::number(187) << "187";
         QTest::newRow("negative integer") << "cbxSeparator.ItemIndex" << QString::number(-1) << "-1";
         QTest::newRow("string with separators") << "edtSeparator.Text" << "a;b;;c" << "a;b;;c";
@@ -121,23 +121,23 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, stored);
         const QString other = QStringLiteral("mitMinimizeTray.Checked");
-        WriteProperties({{entry, text}, {other, BoolText(true)}});
-        const QHash<QString, QString> read = ReadProperties({entry, other});
+        writeProperties({{entry, text}, {other, boolText(true)}});
+        const QHash<QString, QString> read = readProperties({entry, other});
         QCOMPARE(read.size(), 2);
         QVERIFY(read.contains(entry));
         QCOMPARE(read.value(entry), stored);
         QCOMPARE(read.value(other), QStringLiteral("True"));
         // The trimmed text is what is stored, not only what is read.
-        QCOMPARE(storedString(SettingsKey, PropertyValueName(entry)), stored);
+        QCOMPARE(storedString(SettingsKey, propertyValueName(entry)), stored);
     }
 
     void typedValuesRoundTrip()
     {
-        WriteProperties({{"a.Checked", BoolText(true)}, {"b.Checked", BoolText(false)}, {"c.Width", QString::number(-42)}});
-        const QHash<QString, QString> read = ReadProperties({"a.Checked", "b.Checked", "c.Width"});
-        QCOMPARE(ParseBool(read.value("a.Checked")), std::optional<bool>(true));
-        QCOMPARE(ParseBool(read.value("b.Checked")), std::optional<bool>(false));
-        QCOMPARE(ParseInt(read.value("c.Width")), -42);
+        writeProperties({{"a.Checked", boolText(true)}, {"b.Checked", boolText(false)}, {"c.Width", QString::number(-42)}});
+        const QHash<QString, QString> read = readProperties({"a.Checked", "b.Checked", "c.Width"});
+        QCOMPARE(parseBool(read.value("a.Checked")), std::optional<bool>(true));
+        QCOMPARE(parseBool(read.value("b.Checked")), std::optional<bool>(false));
+        QCOMPARE(parseInt(read.value("c.Width")), -42);
     }
 
     void valueNamesInTheStore_data()
@@ -152,26 +152,26 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(QString, valueName);
-        QCOMPARE(PropertyValueName(entry), valueName);
-        WriteProperties({{entry, BoolText(true)}});
+        QCOMPARE(propertyValueName(entry), valueName);
+        writeProperties({{entry, boolText(true)}});
         QCOMPARE(storedString(SettingsKey, valueName), QStringLiteral("True"));
         // Nothing is written under the dotted name.
         if (entry != valueName)
             QCOMPARE(storedString(SettingsKey, entry), QStringLiteral("<no value>"));
         // And a value written by someone else under that name is read.
         writeKey(SettingsKey, {valueName + QStringLiteral("=False")});
-        QCOMPARE(ReadProperties({entry}).value(entry, QStringLiteral("<absent>")), QStringLiteral("False"));
+        QCOMPARE(readProperties({entry}).value(entry, QStringLiteral("<absent>")), QStringLiteral("False"));
     }
 
     void missingPropertiesAreAbsent()
     {
         // No settings key at all: nothing to read, and reading makes no key.
-        QVERIFY(ReadProperties({"mitStayOnTop.Checked"}).isEmpty());
+        QVERIFY(readProperties({"mitStayOnTop.Checked"}).isEmpty());
         QCOMPARE(storedString(SettingsKey, "x"), QStringLiteral("<no key>"));
 
         writeKey(SettingsKey, {"mitStayOnTop_Checked=True", "pnlGroups_Width#"});
         const QHash<QString, QString> read =
-            ReadProperties({"mitStayOnTop.Checked", "mitViewStatusbar.Checked", "pnlGroups.Width"});
+            readProperties({"mitStayOnTop.Checked", "mitViewStatusbar.Checked", "pnlGroups.Width"});
         QCOMPARE(read.keys(), QList<QString>{"mitStayOnTop.Checked"});
     }
 
@@ -208,21 +208,21 @@ private slots:
         QFETCH(QString, asBoolean);
         QFETCH(int, asInteger);
         writeKey(SettingsKey, {QStringLiteral("prop_Value=") + stored});
-        const QHash<QString, QString> read = ReadProperties({"prop.Value"});
+        const QHash<QString, QString> read = readProperties({"prop.Value"});
         QVERIFY(read.contains("prop.Value"));
-        const std::optional<bool> boolean = ParseBool(read.value("prop.Value"));
+        const std::optional<bool> boolean = parseBool(read.value("prop.Value"));
         QCOMPARE(boolean ? (*boolean ? "true" : "false") : "unchanged", asBoolean);
-        QCOMPARE(ParseInt(read.value("prop.Value")), asInteger);
-        // Parsing trims by itself, too, for texts that don't come from ReadProperties.
-        QCOMPARE(ParseBool(QStringLiteral("\t") + stored + QStringLiteral(" ")), boolean);
-        QCOMPARE(ParseInt(QStringLiteral("\n") + stored + QStringLiteral("\x01")), asInteger);
+        QCOMPARE(parseInt(read.value("prop.Value")), asInteger);
+        // Parsing trims by itself, too, for texts that don't come from readProperties.
+        QCOMPARE(parseBool(QStringLiteral("\t") + stored + QStringLiteral(" ")), boolean);
+        QCOMPARE(parseInt(QStringLiteral("\n") + stored + QStringLiteral("\x01")), asInteger);
     }
 
     // --- Placement ---
 
     void placementIsWrittenUnderBothNames()
     {
-        WritePlacement(placementA(), kScreen);
+        writePlacement(placementA(), kScreen);
         const QStringList expected{"Flags=2",
                                    "ShowCmd=3",
                                    "MinMaxPos=-32000,-32000,-4,-4",
@@ -233,34 +233,34 @@ private slots:
         for (const QString &entry : expected)
             QCOMPARE(entry.section('=', 0, 0) + '=' + storedString(SettingsKey, entry.section('=', 0, 0)), entry);
 
-        WritePlacement(placementB(), kScreen);
+        writePlacement(placementB(), kScreen);
         QCOMPARE(storedString(SettingsKey, "Visible"), QStringLiteral("0"));
         QCOMPARE(storedString(SettingsKey, "ShowCmd"), QStringLiteral("1"));
     }
 
     void placementRoundTrip()
     {
-        for (const TPlacement &stored : {placementA(), placementB()}) {
-            WritePlacement(stored, kScreen);
-            QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(stored, currentWindow())));
+        for (const Placement &stored : {placementA(), placementB()}) {
+            writePlacement(stored, kScreen);
+            QCOMPARE(describe(readPlacement(kScreen, currentWindow())), describe(restored(stored, currentWindow())));
         }
     }
 
     void resolutionPicksTheValues()
     {
-        WritePlacement(placementA(), kScreen);
-        WritePlacement(placementB(), kOtherScreen);
+        writePlacement(placementA(), kScreen);
+        writePlacement(placementB(), kOtherScreen);
         // The plain names now hold B; A's positions survive under the first resolution's
         // names. Flags has only the one name, so it is the latest save's.
-        TPlacement atFirst = restored(placementA(), currentWindow());
+        Placement atFirst = restored(placementA(), currentWindow());
         atFirst.flags = placementB().flags;
-        QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(atFirst));
-        QCOMPARE(describe(ReadPlacement(kOtherScreen, currentWindow())),
+        QCOMPARE(describe(readPlacement(kScreen, currentWindow())), describe(atFirst));
+        QCOMPARE(describe(readPlacement(kOtherScreen, currentWindow())),
                  describe(restored(placementB(), currentWindow())));
-        QCOMPARE(describe(ReadPlacement(QSize(800, 600), currentWindow())),
+        QCOMPARE(describe(readPlacement(QSize(800, 600), currentWindow())),
                  describe(restored(placementB(), currentWindow())));
         // Width and height are not interchangeable.
-        QCOMPARE(describe(ReadPlacement(QSize(1024, 1280), currentWindow())),
+        QCOMPARE(describe(readPlacement(QSize(1024, 1280), currentWindow())),
                  describe(restored(placementB(), currentWindow())));
     }
 
@@ -339,15 +339,15 @@ private slots:
         QFETCH(QString, expected);
         if (!values.isEmpty())
             writeKey(SettingsKey, values);
-        QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), expected);
+        QCOMPARE(describe(readPlacement(kScreen, currentWindow())), expected);
     }
 
     void currentRectMustBeWideWhenOnlyMinMaxPosIsStored()
     {
         writeKey(SettingsKey, {"MinMaxPos=1,2,3,4"});
-        TPlacement collapsed = currentWindow();
+        Placement collapsed = currentWindow();
         collapsed.right = collapsed.left;
-        QCOMPARE(describe(ReadPlacement(kScreen, collapsed)), QStringLiteral("none"));
+        QCOMPARE(describe(readPlacement(kScreen, collapsed)), QStringLiteral("none"));
     }
 
     // --- One save, one transaction ---
@@ -365,26 +365,26 @@ private slots:
     {
         QFETCH(QString, how);
         QFETCH(QByteArray, failingValue);
-        const QList<TProperty> before{{"mitStayOnTop.Checked", "True"}, {"edtSeparator.Text", ";"}};
-        const QList<TProperty> after{{"mitStayOnTop.Checked", "False"}, {"edtSeparator.Text", ","}};
+        const QList<Property> before{{"mitStayOnTop.Checked", "True"}, {"edtSeparator.Text", ";"}};
+        const QList<Property> after{{"mitStayOnTop.Checked", "False"}, {"edtSeparator.Text", ","}};
         const QStringList entries{"mitStayOnTop.Checked", "edtSeparator.Text"};
-        WriteSettings(placementA(), kScreen, before);
+        writeSettings(placementA(), kScreen, before);
         {
             TRawStore raw;
             QVERIFY(raw.failWritesOf(failingValue.constData()));
         }
         if (how == "settings")
-            QVERIFY_THROWS_EXCEPTION(ERegistryException, WriteSettings(placementB(), kScreen, after));
+            QVERIFY_THROWS_EXCEPTION(ERegistryException, writeSettings(placementB(), kScreen, after));
         else if (how == "placement")
-            QVERIFY_THROWS_EXCEPTION(ERegistryException, WritePlacement(placementB(), kScreen));
+            QVERIFY_THROWS_EXCEPTION(ERegistryException, writePlacement(placementB(), kScreen));
         else
-            QVERIFY_THROWS_EXCEPTION(ERegistryException, WriteProperties(after));
+            QVERIFY_THROWS_EXCEPTION(ERegistryException, writeProperties(after));
 
-        QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(placementA(), currentWindow())));
+        QCOMPARE(describe(readPlacement(kScreen, currentWindow())), describe(restored(placementA(), currentWindow())));
         // Values written before the failing one are rolled back as well.
         QCOMPARE(storedString(SettingsKey, "Flags"), QStringLiteral("2"));
         QCOMPARE(storedString(SettingsKey, "MinMaxPos"), QStringLiteral("-32000,-32000,-4,-4"));
-        const QHash<QString, QString> read = ReadProperties(entries);
+        const QHash<QString, QString> read = readProperties(entries);
         QCOMPARE(read.value("mitStayOnTop.Checked"), QStringLiteral("True"));
         QCOMPARE(read.value("edtSeparator.Text"), QStringLiteral(";"));
 
@@ -393,15 +393,15 @@ private slots:
             TRawStore raw;
             QVERIFY(raw.exec("DROP TRIGGER fail_write"));
         }
-        WriteSettings(placementB(), kScreen, after);
-        QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(placementB(), currentWindow())));
-        QCOMPARE(ReadProperties(entries).value("edtSeparator.Text"), QStringLiteral(","));
+        writeSettings(placementB(), kScreen, after);
+        QCOMPARE(describe(readPlacement(kScreen, currentWindow())), describe(restored(placementB(), currentWindow())));
+        QCOMPARE(readProperties(entries).value("edtSeparator.Text"), QStringLiteral(","));
     }
 
     void settingsSaveWritesBoth()
     {
-        WriteSettings(placementA(), kScreen, {{"mitStayOnTop.Checked", BoolText(true)}});
-        QCOMPARE(describe(ReadPlacement(kScreen, currentWindow())), describe(restored(placementA(), currentWindow())));
+        writeSettings(placementA(), kScreen, {{"mitStayOnTop.Checked", boolText(true)}});
+        QCOMPARE(describe(readPlacement(kScreen, currentWindow())), describe(restored(placementA(), currentWindow())));
         QCOMPARE(storedString(SettingsKey, "mitStayOnTop_Checked"), QStringLiteral("True"));
         QCOMPARE(storedString(SettingsKey, "NormPos(1280x1024)"), QStringLiteral("100,50,900,650"));
     }

@@ -14,17 +14,17 @@ namespace {
 
 const QString kSettingsKey = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager");
 
-QStringList load(const TGroupPath &node)
+QStringList load(const GroupPath &node)
 {
     QStringList items;
     LoadGroupData(node, items);
     return items;
 }
 
-QStringList treeOutline(const QList<TGroupTreeNode> &tree)
+QStringList treeOutline(const QList<GroupTreeNode> &tree)
 {
     QStringList lines;
-    for (const TGroupTreeNode &node : tree) {
+    for (const GroupTreeNode &node : tree) {
         lines << QStringLiteral("%1 (%2)").arg(node.name).arg(node.imageIndex);
         for (const QString &sub : node.subgroups)
             lines << QStringLiteral("  ") + sub;
@@ -40,24 +40,24 @@ class TstGroupStore : public TStoreTestCase {
 private slots:
     void groupKeyPath_data()
     {
-        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<GroupPath>("node");
         QTest::addColumn<QString>("path");
         const QString root = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager\\Groups\\");
-        QTest::newRow("group") << TGroupPath{"Bookmarks"} << root + "Bookmarks";
-        QTest::newRow("subgroup") << TGroupPath{"Bookmarks", "News"} << root + "Bookmarks\\News";
-        QTest::newRow("name with a separator") << TGroupPath{"A\\B"} << root + "A\\B";
+        QTest::newRow("group") << GroupPath{"Bookmarks"} << root + "Bookmarks";
+        QTest::newRow("subgroup") << GroupPath{"Bookmarks", "News"} << root + "Bookmarks\\News";
+        QTest::newRow("name with a separator") << GroupPath{"A\\B"} << root + "A\\B";
     }
     void groupKeyPath()
     {
-        QFETCH(TGroupPath, node);
+        QFETCH(GroupPath, node);
         QFETCH(QString, path);
-        QCOMPARE(GroupKeyPath(node), path);
+        QCOMPARE(GroupStore::groupKeyPath(node), path);
         QCOMPARE(GroupsRoot, QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager\\Groups\\"));
     }
 
     void firstStartWritesTheSample()
     {
-        const QList<TGroupTreeNode> tree = LoadGroupTree();
+        const QList<GroupTreeNode> tree = LoadGroupTree();
         QCOMPARE(treeOutline(tree), (QStringList{"Bookmarks (0)", "  Entertainment", "  News", "  Search",
                                                  "  Software", "  Sports", "Programs (0)", "  URLs", "Sample (0)",
                                                  "  Useful URLs"}));
@@ -73,20 +73,20 @@ private slots:
 
     void sampleAddresses_data()
     {
-        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<GroupPath>("node");
         QTest::addColumn<QStringList>("schemes");
-        QTest::newRow("Useful URLs") << TGroupPath{"Sample", "Useful URLs"}
+        QTest::newRow("Useful URLs") << GroupPath{"Sample", "Useful URLs"}
                                      << QStringList{"http", "http", "ftp", "http", "http", "http", "http"};
-        QTest::newRow("URLs") << TGroupPath{"Programs", "URLs"} << QStringList(4, "http");
-        QTest::newRow("Search") << TGroupPath{"Bookmarks", "Search"} << QStringList(6, "http");
-        QTest::newRow("Software") << TGroupPath{"Bookmarks", "Software"} << QStringList(5, "http");
-        QTest::newRow("News") << TGroupPath{"Bookmarks", "News"} << QStringList(5, "http");
-        QTest::newRow("Sports") << TGroupPath{"Bookmarks", "Sports"} << QStringList(4, "http");
-        QTest::newRow("Entertainment") << TGroupPath{"Bookmarks", "Entertainment"} << QStringList(4, "http");
+        QTest::newRow("URLs") << GroupPath{"Programs", "URLs"} << QStringList(4, "http");
+        QTest::newRow("Search") << GroupPath{"Bookmarks", "Search"} << QStringList(6, "http");
+        QTest::newRow("Software") << GroupPath{"Bookmarks", "Software"} << QStringList(5, "http");
+        QTest::newRow("News") << GroupPath{"Bookmarks", "News"} << QStringList(5, "http");
+        QTest::newRow("Sports") << GroupPath{"Bookmarks", "Sports"} << QStringList(4, "http");
+        QTest::newRow("Entertainment") << GroupPath{"Bookmarks", "Entertainment"} << QStringList(4, "http");
     }
     void sampleAddresses()
     {
-        QFETCH(TGroupPath, node);
+        QFETCH(GroupPath, node);
         QFETCH(QStringList, schemes);
         LoadGroupTree();
         const QStringList items = load(node);
@@ -95,12 +95,12 @@ private slots:
             const QUrl url(items.at(i), QUrl::StrictMode);
             QVERIFY2(url.isValid() && url.scheme() == schemes.at(i) && !url.host().isEmpty(), qPrintable(items.at(i)));
             // Root pages, but for the browser page of the URLs group.
-            if (!(node == TGroupPath{"Programs", "URLs"} && i >= 1 && i <= 2) && items.at(i) != ProductPages::HomePage)
+            if (!(node == GroupPath{"Programs", "URLs"} && i >= 1 && i <= 2) && items.at(i) != ProductPages::HomePage)
                 QCOMPARE(url.path(), QStringLiteral("/"));
         }
         if (node.last().contains("URL"))
             QCOMPARE(items.first(), ProductPages::HomePage);
-        if (node == TGroupPath{"Programs", "URLs"}) {
+        if (node == GroupPath{"Programs", "URLs"}) {
             QCOMPARE(items.at(1), ProductPages::OtherProgramPage);
             // The web-browser page on the site of the vendor of "Useful URLs".
             const QUrl browsers(items.at(2));
@@ -251,11 +251,11 @@ private slots:
         QFETCH(QStringList, readable);
         QFETCH(int, passed);
         writeKey(GroupsRoot + "G", values);
-        const TGroupContent content = ReadGroupData({"G"});
+        const GroupContent content = readGroupData({"G"});
         QCOMPARE(content.items, partial);
         QCOMPARE(content.failure, failure);
         QStringList items;
-        QCOMPARE(LoadReadableGroupData({"G"}, items), qsizetype(passed));
+        QCOMPARE(loadReadableGroupData({"G"}, items), qsizetype(passed));
         QCOMPARE(items, readable);
     }
 
@@ -264,17 +264,17 @@ private slots:
     void storeVersionCountsOtherWritersOnly()
     {
         writeKey(GroupsRoot + "G", {QStringLiteral("Data0=a")});
-        const qint64 start = StoreVersion();
+        const qint64 start = storeVersion();
         SaveGroupData({"G"}, {"mine"});
-        QCOMPARE(StoreVersion(), start);
+        QCOMPARE(storeVersion(), start);
         {
             TRawStore other;
             QVERIFY(other.exec("UPDATE vals SET data = CAST('theirs' AS BLOB) WHERE name = 'Data0'"));
         }
-        const qint64 changed = StoreVersion();
+        const qint64 changed = storeVersion();
         QVERIFY(changed != start);
         QCOMPARE(load({"G"}), QStringList{"theirs"});
-        QCOMPARE(StoreVersion(), changed);
+        QCOMPARE(storeVersion(), changed);
     }
 
     void saveGroupData_data()
@@ -382,7 +382,7 @@ private slots:
                 RenameGroupKey({"G"}, QStringLiteral("H"));
             QFAIL("the operation went through");
         } catch (const ERegistryException &e) {
-            QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store \"%1\": ").arg(TStoreDatabase::defaultPath())),
+            QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store \"%1\": ").arg(StoreDatabase::defaultPath())),
                      qPrintable(e.message()));
         }
         QCOMPARE(dumpTree(), before);
@@ -431,25 +431,25 @@ private slots:
 
     void renameGroupKey_data()
     {
-        QTest::addColumn<TGroupPath>("node");
+        QTest::addColumn<GroupPath>("node");
         QTest::addColumn<QString>("newName");
         QTest::addColumn<QStringList>("outline");
-        QTest::newRow("group with subgroups") << TGroupPath{"Top"} << "Renamed"
+        QTest::newRow("group with subgroups") << GroupPath{"Top"} << "Renamed"
                                               << QStringList{"Other (0)", "Renamed (0)", "  S1", "  S2"};
-        QTest::newRow("subgroup") << TGroupPath{"Top", "S1"} << "S9"
+        QTest::newRow("subgroup") << GroupPath{"Top", "S1"} << "S9"
                                   << QStringList{"Other (0)", "Top (0)", "  S2", "  S9"};
-        QTest::newRow("onto a sibling") << TGroupPath{"Top"} << "other"
+        QTest::newRow("onto a sibling") << GroupPath{"Top"} << "other"
                                         << QStringList{"Other (0)", "Top (0)", "  S1", "  S2"};
-        QTest::newRow("only the case") << TGroupPath{"Top"} << "TOP"
+        QTest::newRow("only the case") << GroupPath{"Top"} << "TOP"
                                        << QStringList{"Other (0)", "Top (0)", "  S1", "  S2"};
-        QTest::newRow("never saved") << TGroupPath{"New"} << "Newer"
+        QTest::newRow("never saved") << GroupPath{"New"} << "Newer"
                                      << QStringList{"Other (0)", "Top (0)", "  S1", "  S2"};
-        QTest::newRow("subgroup of an unsaved group") << TGroupPath{"New", "S1"} << "S9"
+        QTest::newRow("subgroup of an unsaved group") << GroupPath{"New", "S1"} << "S9"
                                                       << QStringList{"Other (0)", "Top (0)", "  S1", "  S2"};
     }
     void renameGroupKey()
     {
-        QFETCH(TGroupPath, node);
+        QFETCH(GroupPath, node);
         QFETCH(QString, newName);
         QFETCH(QStringList, outline);
         writeKey(GroupsRoot + "Top", {QStringLiteral("Data0=top")});

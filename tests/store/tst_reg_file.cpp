@@ -231,7 +231,7 @@ private slots:
         try {
             RegFile::Import(file);
             QFAIL("the import succeeded");
-        } catch (const ERegFileError &e) {
+        } catch (const RegFileError &e) {
             QCOMPARE(e.line(), line);
             QVERIFY2(e.message().startsWith(QStringLiteral("line %1: ").arg(line)), qPrintable(e.message()));
             QVERIFY2(e.reason().contains(reason), qPrintable(e.message()));
@@ -248,10 +248,10 @@ private slots:
         try {
             RegFile::Import(reg5(QStringLiteral("[HKCU\\New]\n\"v\"=\"1\"\n[-HKCU\\Seed]\n")));
             QFAIL("the import went through");
-        } catch (const ERegFileError &e) {
+        } catch (const RegFileError &e) {
             QFAIL(qPrintable(e.message()));
         } catch (const ERegistryException &e) {
-            QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store \"%1\": ").arg(TStoreDatabase::defaultPath())),
+            QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store \"%1\": ").arg(StoreDatabase::defaultPath())),
                      qPrintable(e.message()));
         }
         QCOMPARE(dumpTree(), before);
@@ -262,16 +262,16 @@ private slots:
         {
             TRegistry reg;
             reg.OpenKey(QStringLiteral("\\Software\\App\\sub"), true);
-            reg.WriteValue(QStringLiteral("bin"), RegType::Binary, QByteArray::fromHex(QByteArray("00").repeated(23) + "01"
+            reg.writeValue(QStringLiteral("bin"), RegType::Binary, QByteArray::fromHex(QByteArray("00").repeated(23) + "01"
                                                                                         + QByteArray("02").repeated(25)
                                                                                         + "0304"));
             reg.OpenKey(QStringLiteral("\\Software\\App"), true);
             reg.WriteString(QStringLiteral("b\"q\\"), QStringLiteral("C:\\dir \"x\""));
             reg.WriteString(QString(), QStringLiteral("unnamed"));
             reg.WriteString(QStringLiteral("lf"), QStringLiteral("a\nb"));
-            reg.WriteValue(QStringLiteral("Dw"), RegType::DWord, QByteArray("\x2a\x00\x00\x80", 4));
-            reg.WriteValue(QStringLiteral("q"), RegType::QWord, QByteArray("\x01\x02", 2));
-            reg.WriteValue(QStringLiteral("e"), RegType::ExpandString, QByteArray("%\0\0\0", 4));
+            reg.writeValue(QStringLiteral("Dw"), RegType::DWord, QByteArray("\x2a\x00\x00\x80", 4));
+            reg.writeValue(QStringLiteral("q"), RegType::QWord, QByteArray("\x01\x02", 2));
+            reg.writeValue(QStringLiteral("e"), RegType::ExpandString, QByteArray("%\0\0\0", 4));
             reg.OpenKey(QStringLiteral("\\Software\\App\\Alpha"), true);
             reg.OpenKey(QStringLiteral("\\Software\\app2"), true);
             reg.Commit();

@@ -358,9 +358,9 @@ private slots:
             QCOMPARE(::chmod(native(config).constData(), 0755), 0);
         } else {
             writeSeed();
-            TStoreDatabase::closeAll();
+            StoreDatabase::closeAll();
             for (const QString &path : {config, config + QStringLiteral("/Halvernsoft"), folder,
-                                        TStoreDatabase::defaultPath()})
+                                        StoreDatabase::defaultPath()})
                 QCOMPARE(::chown(native(path).constData(), 65534, 65534), 0);
             if (setup == QLatin1String("foreign folder"))
                 QCOMPARE(::chown(native(folder).constData(), 0, 0), 0);

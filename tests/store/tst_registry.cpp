@@ -24,8 +24,8 @@ void countForgotten(const QString &currentPath)
 // Counts forgotten commits instead of failing the run, while it lives.
 class TForgottenCommits {
 public:
-    TForgottenCommits() : m_previous(TRegistry::SetForgottenCommitHandler(countForgotten)) { g_forgotten = 0; }
-    ~TForgottenCommits() { TRegistry::SetForgottenCommitHandler(m_previous); }
+    TForgottenCommits() : m_previous(TRegistry::setForgottenCommitHandler(countForgotten)) { g_forgotten = 0; }
+    ~TForgottenCommits() { TRegistry::setForgottenCommitHandler(m_previous); }
     int count() const { return g_forgotten; }
     QString path() const { return g_forgottenPath; }
 
@@ -77,7 +77,7 @@ private slots:
         QVERIFY(reg.OpenKey(QStringLiteral("\\Software\\Maker"), false));
         QCOMPARE(reg.OpenKey(path, false), opens);
         // A failed open leaves the current key as it was.
-        QCOMPARE(reg.CurrentPath(), current);
+        QCOMPARE(reg.currentPath(), current);
     }
 
     void createKeepsTheFirstSpelling()
@@ -94,7 +94,7 @@ private slots:
         {
             TRegistry reg;
             QVERIFY(!reg.OpenKey(QStringLiteral("\\A\\B"), false));
-            QVERIFY(!reg.HasCurrentKey());
+            QVERIFY(!reg.hasCurrentKey());
         }
         QVERIFY(keyNames(QStringLiteral("\\")).isEmpty());
     }
@@ -188,10 +188,10 @@ private slots:
         reg.GetKeyNames(names);
         QCOMPARE(names, QStringList{name});
         QVERIFY(reg.OpenKey(names.first(), false));
-        QCOMPARE(reg.CurrentPath(), QStringLiteral("P\\") + name);
+        QCOMPARE(reg.currentPath(), QStringLiteral("P\\") + name);
         reg.GetValueNames(names);
         QCOMPARE(names, QStringList{name});
-        QCOMPARE(reg.GetValues().front().name, name);
+        QCOMPARE(reg.getValues().front().name, name);
         QCOMPARE(reg.ReadString(names.first()), name);
         QVERIFY(!reg.ValueExists(QString()));
     }
@@ -201,7 +201,7 @@ private slots:
         TRegistry reg;
         QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
         try {
-            reg.WriteValue(QStringLiteral("v"), RegType::Binary, QByteArray(TRegistry::MaxValueSize + 1, 'x'));
+            reg.writeValue(QStringLiteral("v"), RegType::Binary, QByteArray(TRegistry::MaxValueSize + 1, 'x'));
             QFAIL("the store took more than its limit");
         } catch (const ERegistryException &e) {
             QCOMPARE(e.message(),
@@ -236,8 +236,8 @@ private slots:
         QFETCH(QByteArray, data);
         TRegistry reg;
         QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
-        reg.WriteValue(QStringLiteral("Data0"), type, data);
-        const std::optional<TRegValue> value = reg.ReadValue(QStringLiteral("data0"));
+        reg.writeValue(QStringLiteral("Data0"), type, data);
+        const std::optional<RegValue> value = reg.readValue(QStringLiteral("data0"));
         QVERIFY(value);
         QCOMPARE(value->type, type);
         QCOMPARE(value->data, data);
@@ -265,7 +265,7 @@ private slots:
     {
         makeKeys({QStringLiteral("\\K\\a"), QStringLiteral("\\K\\b\\deep")});
         TRegistry reg;
-        TRegKeyInfo info;
+        RegKeyInfo info;
         QVERIFY(!reg.GetKeyInfo(info));
         QVERIFY(reg.OpenKey(QStringLiteral("\\K"), false));
         reg.WriteString(QString(), QStringLiteral("unnamed"));
@@ -294,7 +294,7 @@ private slots:
             QVERIFY(reg.OpenKey(QStringLiteral("\\G\\Top\\B"), false));
             QVERIFY(reg.DeleteKey(QStringLiteral("\\g\\top")));
             // The current key went with it.
-            QVERIFY(!reg.HasCurrentKey());
+            QVERIFY(!reg.hasCurrentKey());
             QVERIFY(!reg.DeleteKey(QStringLiteral("\\G\\Top")));
             reg.Commit();
         }
@@ -336,7 +336,7 @@ private slots:
             reg.WriteString(QStringLiteral("Data0"), QStringLiteral("top"));
             reg.WriteString(QStringLiteral("Data1"), QString());
             QVERIFY(reg.OpenKey(QStringLiteral("Sub\\Deeper\\Deepest"), false));
-            reg.WriteValue(QStringLiteral("bin"), RegType::Binary, QByteArray::fromHex("0001"));
+            reg.writeValue(QStringLiteral("bin"), RegType::Binary, QByteArray::fromHex("0001"));
             reg.Commit();
         }
         const QStringList before = dumpTree(QStringLiteral("\\P\\Old"));
@@ -429,7 +429,7 @@ private slots:
         TRegistry reg;
         QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
         reg.Commit();
-        QVERIFY(!reg.HasCurrentKey());
+        QVERIFY(!reg.hasCurrentKey());
         QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteString(QStringLiteral("v"), QStringLiteral("x")));
         QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.Commit());
         QCOMPARE(keyNames(QStringLiteral("\\")), QStringList{QStringLiteral("K")});
@@ -448,7 +448,7 @@ private slots:
                 reg.Commit();
                 QFAIL("the commit went through");
             } catch (const ERegistryException &e) {
-                QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store \"%1\": ").arg(TStoreDatabase::defaultPath())),
+                QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store \"%1\": ").arg(StoreDatabase::defaultPath())),
                          qPrintable(e.message()));
             }
             QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteString(QStringLiteral("v"), QStringLiteral("x")));

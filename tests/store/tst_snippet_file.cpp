@@ -95,9 +95,9 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, items);
         QFETCH(qsizetype, leftOut);
-        const TSnippets snippets = SnippetFile::Parse(file);
+        const Snippets snippets = SnippetFile::Parse(file);
         QStringList got;
-        for (const TImportItem &item : snippets.items)
+        for (const ImportItem &item : snippets.items)
             got << QStringLiteral("%1: %2").arg(item.line).arg(QString(item.text).replace(QLatin1Char('\n'), QLatin1String("\\n")));
         QCOMPARE(got, items);
         QCOMPARE(snippets.leftOut, leftOut);
@@ -144,7 +144,7 @@ private slots:
         try {
             SnippetFile::Parse(file);
             QFAIL("the file was read");
-        } catch (const EImportFileError &e) {
+        } catch (const ImportFileError &e) {
             QVERIFY2(e.reason().startsWith(reason), qPrintable(e.reason()));
             QCOMPARE(e.line(), line);
         }

@@ -74,7 +74,7 @@ private slots:
         QFETCH(bool, import);
         DamagedStore::writeManyPages(QStringLiteral("\\Groups\\G"), 80, 20);
         DamagedStore::damageMiddlePage();
-        const QString path = TStoreDatabase::defaultPath();
+        const QString path = StoreDatabase::defaultPath();
         const QByteArray damaged = readAll(path);
         const QString message = errorOf([import] {
             if (import)
@@ -85,7 +85,7 @@ private slots:
         QVERIFY2(message.startsWith(QStringLiteral("Cannot use the store \"%1\": the file is damaged (").arg(path)),
                  qPrintable(message));
         QVERIFY2(message.endsWith(QStringLiteral("; it was left as it is")), qPrintable(message));
-        TStoreDatabase::closeAll();
+        StoreDatabase::closeAll();
         QCOMPARE(readAll(path), damaged);
         QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
     }
@@ -96,7 +96,7 @@ private slots:
     {
         DamagedStore::writeManyPages(QStringLiteral("\\Groups\\G"), 80, 20);
         DamagedStore::damageMiddlePage();
-        const QByteArray damaged = readAll(TStoreDatabase::defaultPath());
+        const QByteArray damaged = readAll(StoreDatabase::defaultPath());
         const QString found = errorOf([] { RegFile::Export(); });
         QVERIFY2(found.contains(QStringLiteral("the file is damaged")), qPrintable(found));
         const QString refused = errorOf([] {
@@ -106,9 +106,9 @@ private slots:
             reg.Commit();
         });
         QCOMPARE(refused, QStringLiteral("Cannot save to the store \"%1\": the file is damaged; it was left as it is")
-                              .arg(TStoreDatabase::defaultPath()));
-        TStoreDatabase::closeAll();
-        QCOMPARE(readAll(TStoreDatabase::defaultPath()), damaged);
+                              .arg(StoreDatabase::defaultPath()));
+        StoreDatabase::closeAll();
+        QCOMPARE(readAll(StoreDatabase::defaultPath()), damaged);
     }
 
     void fullDiskIsNamed_data()
@@ -125,7 +125,7 @@ private slots:
         writeKey(QStringLiteral("\\Seed"), {QStringLiteral("v=1")});
         const QStringList before = dumpTree();
         // The store may grow by two pages only, as on a disk that is full.
-        sqlite3 *db = TStoreDatabase::forCurrentUser().handle();
+        sqlite3 *db = StoreDatabase::forCurrentUser().handle();
         QCOMPARE(sqlite3_exec(db, "PRAGMA max_page_count = 8", nullptr, nullptr, nullptr), SQLITE_OK);
         QStringList items;
         for (int i = 0; i < 64; ++i)
@@ -141,7 +141,7 @@ private slots:
         });
         QVERIFY2(QRegularExpression(QStringLiteral("^Failed to set data for 'Data\\d+' in the store \"%1\": the disk is "
                                                    "full$")
-                                        .arg(QRegularExpression::escape(TStoreDatabase::defaultPath())))
+                                        .arg(QRegularExpression::escape(StoreDatabase::defaultPath())))
                      .match(message)
                      .hasMatch(),
                  qPrintable(message));
@@ -164,7 +164,7 @@ private slots:
     void storeFileIsPrivate()
     {
         makeKeys({QStringLiteral("\\A")});
-        const QFileInfo file(TStoreDatabase::defaultPath());
+        const QFileInfo file(StoreDatabase::defaultPath());
         QVERIFY(file.exists());
         QCOMPARE(file.path(), home().path() + QStringLiteral("/config/Halvernsoft/Vellora Manager"));
         struct stat st {};
@@ -178,8 +178,8 @@ private slots:
 
     void damagedStoreIsReportedAndKept()
     {
-        TStoreDatabase::closeAll();
-        const QString path = TStoreDatabase::defaultPath();
+        StoreDatabase::closeAll();
+        const QString path = StoreDatabase::defaultPath();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -200,7 +200,7 @@ private slots:
 
     void existingStoreIsMadePrivate()
     {
-        const QString path = TStoreDatabase::defaultPath();
+        const QString path = StoreDatabase::defaultPath();
         const QString folder = QFileInfo(path).path();
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(::chmod(native(folder).constData(), 0755) == 0);
@@ -216,7 +216,7 @@ private slots:
 
     void linkToTheUsersOwnFileIsFollowed()
     {
-        const QString path = TStoreDatabase::defaultPath();
+        const QString path = StoreDatabase::defaultPath();
         const QString target = home().path() + QStringLiteral("/elsewhere.sqlite");
         {
             QFile file(target);
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QVERIFY(QFile::link(target, path));
         writeKey(QStringLiteral("\\K"), {QStringLiteral("v=1")});
-        TStoreDatabase::closeAll();
+        StoreDatabase::closeAll();
         QVERIFY(QFileInfo(path).isSymLink());
         QCOMPARE(modeOf(target), mode_t(0600));
         QVERIFY(readAll(target).startsWith("SQLite format 3"));
@@ -248,7 +248,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, reason);
-        const QString path = TStoreDatabase::defaultPath();
+        const QString path = StoreDatabase::defaultPath();
         const QString target = home().path() + QStringLiteral("/target");
         if (kind == QLatin1String("foreign")) {
             if (::geteuid() != 0)
@@ -281,7 +281,7 @@ private slots:
 
     void storeThatIsNoRegularFileIsRefused()
     {
-        const QString path = TStoreDatabase::defaultPath();
+        const QString path = StoreDatabase::defaultPath();
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QVERIFY(::mkfifo(native(path).constData(), 0600) == 0);
         QCOMPARE(errorOf([] { TRegistry reg; }), QStringLiteral("The store \"%1\" is not a regular file").arg(path));

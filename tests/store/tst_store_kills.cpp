@@ -44,9 +44,9 @@ QRandomGenerator &randomMoments()
 // Opened afresh, as the next start of the program would after the kill.
 void reopenAndCheckIntegrity()
 {
-    TStoreDatabase::closeAll();
+    StoreDatabase::closeAll();
     TRegistry reg;
-    reg.CheckIntegrity();
+    reg.checkIntegrity();
     reg.Commit();
 }
 
@@ -98,13 +98,13 @@ int importedKeysFound()
         if (!reg.OpenKey(ImportedKey + QStringLiteral("\\Key %1").arg(key), false))
             continue;
         ++found;
-        const std::vector<TRegValue> values = reg.GetValues();
+        const std::vector<RegValue> values = reg.getValues();
         if (values.size() != size_t(ImportedValues + (key == 0 ? 1 : 0)))
             qFatal("key %d holds %zu values", key, values.size());
-        for (const TRegValue &value : values) {
+        for (const RegValue &value : values) {
             const QString expected = value.name == QLatin1String("Big")
                 ? bigText()
-                : importedText(key, GroupStore::DataValueIndex(value.name));
+                : importedText(key, GroupStore::dataValueIndex(value.name));
             if (value.type != RegType::String || value.data != expected.toUtf8())
                 qFatal("key %d holds a value %s that was not imported as written", key, qPrintable(value.name));
         }
@@ -123,7 +123,7 @@ private slots:
     {
         for (int group = 0; group < KillLists::GroupCount; ++group)
             GroupStore::SaveGroupData(KillLists::Path(group), KillLists::List(group, false));
-        TStoreDatabase::closeAll();
+        StoreDatabase::closeAll();
 
         const QString driver = programPath("VELLORA_SAVE_DRIVER", QStringLiteral("group_saving_driver"));
         constexpr int Kills = 300;
@@ -139,7 +139,7 @@ private slots:
             QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
 
             reopenAndCheckIntegrity();
-            const QList<TGroupTreeNode> tree = GroupStore::LoadGroupTree();
+            const QList<GroupTreeNode> tree = GroupStore::LoadGroupTree();
             QCOMPARE(tree.size(), KillLists::GroupCount / 2 + 1);
             for (int group = 0; group < KillLists::GroupCount; ++group) {
                 QStringList items;
@@ -153,7 +153,7 @@ private slots:
                                                         .arg(items.size())));
                 (isOld ? seenOld : seenNew)++;
             }
-            TStoreDatabase::closeAll();
+            StoreDatabase::closeAll();
         }
         qInfo("%d kills while saving, all survived; groups found old %d times, new %d times", Kills, seenOld, seenNew);
         // Both outcomes, or the kills never fell among the saves.
@@ -175,7 +175,7 @@ private slots:
             reg.WriteString(QStringLiteral("Data0"), QStringLiteral("mine"));
             reg.Commit();
         }
-        TStoreDatabase::closeAll();
+        StoreDatabase::closeAll();
 
         // One import uninterrupted tells how long the kills have to fall into.
         QElapsedTimer timer;
@@ -196,7 +196,7 @@ private slots:
                 reg.DeleteKey(ImportedKey);
                 reg.Commit();
             }
-            TStoreDatabase::closeAll();
+            StoreDatabase::closeAll();
             QProcess importer;
             importer.start(tool, {QStringLiteral("import"), file});
             QVERIFY2(importer.waitForStarted(-1), qPrintable(importer.errorString()));

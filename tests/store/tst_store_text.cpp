@@ -23,8 +23,8 @@ private slots:
     void numbersAsEachReaderTakesThem_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("setting");      // FormStorage::ParseInt, 0 when unreadable
-        QTest::addColumn<QString>("toolbar");  // ToolbarPositions::ParseInteger
+        QTest::addColumn<int>("setting");      // FormStorage::parseInt, 0 when unreadable
+        QTest::addColumn<QString>("toolbar");  // ToolbarPositions::parseInteger
         QTest::addColumn<QString>("regHex");   // the digits of a .reg DWORD or byte
         QTest::addColumn<qint64>("dataIndex"); // the number of "Data" + text, -1 for none
         QTest::newRow("zero") << "0" << 0 << "0" << "0" << qint64(0);
@@ -61,10 +61,10 @@ private slots:
         QFETCH(QString, toolbar);
         QFETCH(QString, regHex);
         QFETCH(qint64, dataIndex);
-        QCOMPARE(FormStorage::ParseInt(text), setting);
-        QCOMPARE(shown(ToolbarPositions::ParseInteger(text)), toolbar);
-        QCOMPARE(shown(StoreText::ParseHex32(text)), regHex);
-        QCOMPARE(qint64(GroupStore::DataValueIndex(QStringLiteral("Data") + text)), dataIndex);
+        QCOMPARE(FormStorage::parseInt(text), setting);
+        QCOMPARE(shown(ToolbarPositions::parseInteger(text)), toolbar);
+        QCOMPARE(shown(StoreText::parseHex32(text)), regHex);
+        QCOMPARE(qint64(GroupStore::dataValueIndex(QStringLiteral("Data") + text)), dataIndex);
     }
 
     // Scanning leaves the position after the number, or where it was (after the "x").
@@ -84,7 +84,7 @@ private slots:
         QFETCH(int, end);
         qsizetype pos = 1;
         const QString padded = QStringLiteral("x") + text;
-        QCOMPARE(shown(StoreText::ScanInt(padded, pos)), value);
+        QCOMPARE(shown(StoreText::scanInt(padded, pos)), value);
         QCOMPARE(pos, qsizetype(end));
     }
 };

@@ -10,7 +10,7 @@ using namespace StoreFixture;
 
 namespace {
 
-QString describe(const std::optional<TSavedToolbarPosition> &t)
+QString describe(const std::optional<SavedToolbarPosition> &t)
 {
     if (!t)
         return QStringLiteral("none");
@@ -22,10 +22,10 @@ QString describe(const std::optional<TSavedToolbarPosition> &t)
         .arg(t->floatRightX);
 }
 
-QString describe(const TToolbarPosition &t)
+QString describe(const ToolbarPosition &t)
 {
-    TSavedToolbarPosition saved{t.visible, t.dockedTo, t.dockRow, t.dockPos, t.floatLeft, t.floatTop, t.floatRightX};
-    return describe(std::optional<TSavedToolbarPosition>(saved));
+    SavedToolbarPosition saved{t.visible, t.dockedTo, t.dockRow, t.dockPos, t.floatLeft, t.floatTop, t.floatRightX};
+    return describe(std::optional<SavedToolbarPosition>(saved));
 }
 
 const QString kToolbarsKey = QStringLiteral("\\Software\\Halvernsoft\\Vellora Manager\\Toolbars");
@@ -71,7 +71,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, readable);
         QFETCH(int, value);
-        const std::optional<int> parsed = ToolbarPositions::ParseInteger(text);
+        const std::optional<int> parsed = ToolbarPositions::parseInteger(text);
         QCOMPARE(parsed.has_value(), readable);
         if (readable)
             QCOMPARE(*parsed, value);
@@ -103,10 +103,10 @@ private slots:
         QFETCH(int, floatLeft);
         QFETCH(int, floatTop);
         QFETCH(int, floatRightX);
-        const TToolbarPosition position{visible, dockedTo, dockRow, dockPos, floatLeft, floatTop, floatRightX};
+        const ToolbarPosition position{visible, dockedTo, dockRow, dockPos, floatLeft, floatTop, floatRightX};
         // A second toolbar in the same save, to catch values landing in the wrong key.
         const QString otherName = name == "tbrOptions" ? QStringLiteral("tbrEditData") : QStringLiteral("tbrOptions");
-        const TToolbarPosition other{false, "dckBottom", 9, 99, 1, 2, 3};
+        const ToolbarPosition other{false, "dckBottom", 9, 99, 1, 2, 3};
         ToolbarPositions::Save({{name, position}, {otherName, other}});
         QCOMPARE(describe(ToolbarPositions::Load(name)), describe(position));
         QCOMPARE(describe(ToolbarPositions::Load(otherName)), describe(other));
@@ -197,8 +197,8 @@ private slots:
     {
         QFETCH(QByteArray, failingValue);
         QFETCH(QString, secondName);
-        const TToolbarPosition before{true, "dckTop", 1, 2, 0, 0, 0};
-        const TToolbarPosition after{false, "+", 3, 4, -5, -6, 70};
+        const ToolbarPosition before{true, "dckTop", 1, 2, 0, 0, 0};
+        const ToolbarPosition after{false, "+", 3, 4, -5, -6, 70};
         ToolbarPositions::Save({{"tbrEditData", before}});
         if (!failingValue.isEmpty()) {
             TRawStore raw;

@@ -23,13 +23,13 @@ inline void writeManyPages(const QString &prefix, int keys, int values)
             reg.WriteString(QStringLiteral("Data%1").arg(i), QString(300, QLatin1Char(char('a' + k % 26))));
     }
     reg.Commit();
-    TStoreDatabase::closeAll();
+    StoreDatabase::closeAll();
 }
 
 // Overwrites a page in the middle of the file.
 inline void damageMiddlePage()
 {
-    QFile file(TStoreDatabase::defaultPath());
+    QFile file(StoreDatabase::defaultPath());
     QVERIFY(file.open(QIODevice::ReadWrite));
     const qint64 pages = file.size() / 4096;
     QVERIFY(pages > 20);
@@ -39,7 +39,7 @@ inline void damageMiddlePage()
 
 inline QByteArray fileBytes()
 {
-    QFile file(TStoreDatabase::defaultPath());
+    QFile file(StoreDatabase::defaultPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 

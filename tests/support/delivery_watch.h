@@ -22,10 +22,10 @@
 // result its receiver runs before the watch's, and the status texts before both.
 class TDeliveryWatch : public QObject {
 public:
-    explicit TDeliveryWatch(TFillingJob *job) : m_job(job)
+    explicit TDeliveryWatch(FillingJob *job) : m_job(job)
     {
-        connect(job, &TFillingJob::finished, this, [this] { ++m_sent; }, Qt::DirectConnection);
-        connect(job, &TFillingJob::finished, this, [this] { ++m_handled; }, Qt::QueuedConnection);
+        connect(job, &FillingJob::finished, this, [this] { ++m_sent; }, Qt::DirectConnection);
+        connect(job, &FillingJob::finished, this, [this] { ++m_handled; }, Qt::QueuedConnection);
     }
 
     // The job posts its result before it counts as idle, so once it is idle m_sent is final.
@@ -33,7 +33,7 @@ public:
     bool waitUntilSettled(int timeoutMs) { return QTest::qWaitFor([this] { return settled(); }, timeoutMs); }
 
 private:
-    TFillingJob *m_job;
+    FillingJob *m_job;
     std::atomic_int m_sent{0};
     int m_handled = 0;
 };
@@ -43,7 +43,7 @@ private:
 // moved, typing started or abandoned).
 class TDragWatch {
 public:
-    explicit TDragWatch(const TfrmMain &window) : m_delivery(window.FillingJob())
+    explicit TDragWatch(const TfrmMain &window) : m_delivery(window.fillingJob())
     {
         wrap(window.ui().ltvData->onStartDrag);
         wrap(window.ui().tevGroups->onStartDrag);

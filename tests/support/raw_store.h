@@ -15,7 +15,7 @@ class TRawStore {
 public:
     TRawStore()
     {
-        if (sqlite3_open(QFile::encodeName(TStoreDatabase::defaultPath()).constData(), &m_db) != SQLITE_OK)
+        if (sqlite3_open(QFile::encodeName(StoreDatabase::defaultPath()).constData(), &m_db) != SQLITE_OK)
             qFatal("cannot open the store file");
         sqlite3_busy_timeout(m_db, 10000);
     }
@@ -49,8 +49,8 @@ private:
 // journal can't be written would; the transaction is rolled back by SQLite itself.
 class TRefusedCommits {
 public:
-    TRefusedCommits() { sqlite3_commit_hook(TStoreDatabase::forCurrentUser().handle(), refuse, nullptr); }
-    ~TRefusedCommits() { sqlite3_commit_hook(TStoreDatabase::forCurrentUser().handle(), nullptr, nullptr); }
+    TRefusedCommits() { sqlite3_commit_hook(StoreDatabase::forCurrentUser().handle(), refuse, nullptr); }
+    ~TRefusedCommits() { sqlite3_commit_hook(StoreDatabase::forCurrentUser().handle(), nullptr, nullptr); }
     TRefusedCommits(const TRefusedCommits &) = delete;
     TRefusedCommits &operator=(const TRefusedCommits &) = delete;
 

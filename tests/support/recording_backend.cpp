@@ -6,12 +6,12 @@ void TRecordingBackend::step(const QString &name)
         onStep(name);
 }
 
-TTarget TRecordingBackend::findTarget(QPoint)
+Target TRecordingBackend::findTarget(QPoint)
 {
     step(QStringLiteral("findTarget"));
-    TTarget t;
+    Target t;
     t.kind = targetKind;
-    if (targetKind == TTargetKind::Window)
+    if (targetKind == TargetKind::Window)
         t.window = t.topLevel = 1;
     return t;
 }
@@ -29,18 +29,18 @@ void TRecordingBackend::click(QPoint p)
     *log << QStringLiteral("click %1,%2").arg(p.x()).arg(p.y());
 }
 
-bool TRecordingBackend::waitForFocus(const TTarget &)
+bool TRecordingBackend::waitForFocus(const Target &)
 {
     step(QStringLiteral("waitForFocus"));
     return takesFocus;
 }
 
-TActivation TRecordingBackend::activateWindow(std::uint32_t window)
+Activation TRecordingBackend::activateWindow(std::uint32_t window)
 {
     step(QStringLiteral("activate"));
     m_finished = false;
     *log << QStringLiteral("activate %1").arg(window);
-    return activation ? *activation : TInputBackend::activateWindow(window);
+    return activation ? *activation : InputBackend::activateWindow(window);
 }
 
 bool TRecordingBackend::bindAhead(const QString &allText)
@@ -68,9 +68,9 @@ bool TRecordingBackend::typeText(const QString &text)
     return !stopRequested();
 }
 
-bool TRecordingBackend::pressKey(TKey key)
+bool TRecordingBackend::pressKey(Key key)
 {
-    const QString name = key == TKey::Tab ? QStringLiteral("Tab") : key == TKey::Return ? QStringLiteral("Return")
+    const QString name = key == Key::Tab ? QStringLiteral("Tab") : key == Key::Return ? QStringLiteral("Return")
                                                                                         : QStringLiteral("Space");
     step(QStringLiteral("key ") + name);
     *log << QStringLiteral("key ") + name;

@@ -8,16 +8,16 @@
 
 #include "input_backend.h"
 
-class TRecordingBackend : public TInputBackend {
+class TRecordingBackend : public InputBackend {
 public:
     // Entries: "click X,Y", "activate ID", "text <text>", "key Tab|Return|Space", "finish".
     QStringList *log = nullptr; // shared with whoever records status texts in between
 
-    TTargetKind targetKind = TTargetKind::Window;
+    TargetKind targetKind = TargetKind::Window;
     bool inputIdle = true;
     bool takesFocus = true;
     // What activateWindow() answers; none: the interface's own answer.
-    std::optional<TActivation> activation = TActivation::Activated;
+    std::optional<Activation> activation = Activation::Activated;
     int failTextAt = -1; // typeText call (0-based) that fails; -1 never
     QString prepared;
     QString boundAhead;
@@ -28,21 +28,21 @@ public:
 
     explicit TRecordingBackend(QStringList *sharedLog) : log(sharedLog) {}
 
-    TTarget findTarget(QPoint) override;
+    Target findTarget(QPoint) override;
     bool waitUntilInputIdle() override;
     void click(QPoint p) override;
-    bool waitForFocus(const TTarget &) override;
-    TActivation activateWindow(std::uint32_t window) override;
+    bool waitForFocus(const Target &) override;
+    Activation activateWindow(std::uint32_t window) override;
     bool bindAhead(const QString &allText) override;
     bool prepare(const QString &allText) override;
     bool typeText(const QString &text) override;
-    bool pressKey(TKey key) override;
+    bool pressKey(Key key) override;
     // Like a real backend, a second call with nothing done in between does nothing.
     void finish() override;
     QString errorString() const override { return QStringLiteral("recording backend failed"); }
     // None unless a test gives one: the session's input methods are left alone.
-    TInputMethodSwitch *inputMethodSwitch = nullptr;
-    TInputMethodSwitch *inputMethods() override { return inputMethodSwitch; }
+    InputMethodSwitch *inputMethodSwitch = nullptr;
+    InputMethodSwitch *inputMethods() override { return inputMethodSwitch; }
     void waitUntilTargetCaughtUp() override {}
 
 private:

@@ -37,7 +37,7 @@ inline void writeKey(const QString &path, const QStringList &values)
     QVERIFY(reg.OpenKey(path, true));
     for (const QString &entry : values) {
         if (entry.endsWith(QLatin1Char('#')))
-            reg.WriteValue(entry.chopped(1), RegType::DWord, QByteArray("\x05\x00\x00\x00", 4));
+            reg.writeValue(entry.chopped(1), RegType::DWord, QByteArray("\x05\x00\x00\x00", 4));
         else
             reg.WriteString(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     }
@@ -51,8 +51,8 @@ inline QStringList valueEntries(const QString &path)
     QStringList entries;
     if (!reg.OpenKey(path, false))
         return {QStringLiteral("<no key>")};
-    for (const TRegValue &v : reg.GetValues())
-        entries << (v.type == RegType::String ? v.name + QLatin1Char('=') + StoreText::FromUtf8(v.data)
+    for (const RegValue &v : reg.getValues())
+        entries << (v.type == RegType::String ? v.name + QLatin1Char('=') + StoreText::fromUtf8(v.data)
                                               : v.name + QLatin1Char('#'));
     return entries;
 }
@@ -83,11 +83,11 @@ inline QString storedString(const QString &key, const QString &name)
     return reg.ReadString(name);
 }
 
-inline QString describeValue(const TRegValue &v)
+inline QString describeValue(const RegValue &v)
 {
     const QString name = v.name.isEmpty() ? QStringLiteral("@") : v.name;
     if (v.type == RegType::String)
-        return QStringLiteral("%1=\"%2\"").arg(name, StoreText::FromUtf8(v.data));
+        return QStringLiteral("%1=\"%2\"").arg(name, StoreText::fromUtf8(v.data));
     return QStringLiteral("%1=%2:%3").arg(name).arg(v.type).arg(QString::fromLatin1(v.data.toHex()));
 }
 
@@ -97,7 +97,7 @@ inline void dumpInto(TRegistry &reg, const QString &base, const QString &path, Q
         return;
     if (!path.isEmpty())
         lines << QLatin1Char('[') + path + QLatin1Char(']');
-    for (const TRegValue &v : reg.GetValues())
+    for (const RegValue &v : reg.getValues())
         lines << (path.isEmpty() ? QString() : path + QLatin1Char('|')) + describeValue(v);
     QStringList children;
     reg.GetKeyNames(children);

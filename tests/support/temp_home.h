@@ -12,12 +12,12 @@ class TTempHome {
 public:
     TTempHome()
     {
-        TStoreDatabase::closeAll();
+        StoreDatabase::closeAll();
         qputenv("XDG_CONFIG_HOME", (m_dir.path() + QStringLiteral("/config")).toLocal8Bit());
         qputenv("XDG_DATA_HOME", (m_dir.path() + QStringLiteral("/data")).toLocal8Bit());
         qputenv("XDG_CACHE_HOME", (m_dir.path() + QStringLiteral("/cache")).toLocal8Bit());
     }
-    ~TTempHome() { TStoreDatabase::closeAll(); }
+    ~TTempHome() { StoreDatabase::closeAll(); }
     QString path() const { return m_dir.path(); }
 
 private:

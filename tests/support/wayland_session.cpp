@@ -304,7 +304,7 @@ QRect TWaylandSession::waitForWindow(qint64 pid, int timeoutMs) const
     return found;
 }
 
-struct TWaylandHand::TImpl : TVirtualInputGlobals {
+struct TWaylandHand::Impl : VirtualInputGlobals {
     wl_display *display = nullptr;
     wl_registry *registry = nullptr;
     zwp_virtual_keyboard_v1 *keyboard = nullptr;
@@ -317,7 +317,7 @@ struct TWaylandHand::TImpl : TVirtualInputGlobals {
     void sync() { wl_display_roundtrip(display); }
 };
 
-TWaylandHand::TWaylandHand(const QByteArray &socket) : d(std::make_unique<TImpl>())
+TWaylandHand::TWaylandHand(const QByteArray &socket) : d(std::make_unique<Impl>())
 {
     d->display = wl_display_connect(socket.constData());
     if (!d->display)

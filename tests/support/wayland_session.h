@@ -101,8 +101,8 @@ public:
     void tap(std::uint32_t code);
 
 private:
-    struct TImpl;
-    std::unique_ptr<TImpl> d;
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };
 
 // zenity --forms as a native Wayland window, floated to a known place and size.

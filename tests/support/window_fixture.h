@@ -27,7 +27,7 @@
 // What the recording backend of a fixture's windows was asked to do.
 struct TRecording {
     QStringList log;
-    TTargetKind target = TTargetKind::Window;
+    TargetKind target = TargetKind::Window;
 };
 
 // One per test function: made in init(), dropped in cleanup(). The store starts
@@ -45,7 +45,7 @@ public:
 
     // A new window in place of the last one, which goes first (saving as it goes).
     TfrmMain &window(TShown shown = TShown::Active) { return window(recordingFactory(), shown); }
-    TfrmMain &window(TFillingJob::TBackendFactory factory, TShown shown)
+    TfrmMain &window(FillingJob::BackendFactory factory, TShown shown)
     {
         closeWindow();
         m_window = std::make_unique<TfrmMain>(std::move(factory));
@@ -64,10 +64,10 @@ public:
     // The window last made.
     TfrmMain &current() const { return *m_window; }
 
-    TFillingJob::TBackendFactory recordingFactory() const
+    FillingJob::BackendFactory recordingFactory() const
     {
         std::shared_ptr<TRecording> shared = recording;
-        return [shared](const TDeliveryRequest &) {
+        return [shared](const DeliveryRequest &) {
             auto backend = std::make_unique<TRecordingBackend>(&shared->log);
             backend->targetKind = shared->target;
             return backend;
@@ -84,7 +84,7 @@ private:
     std::unique_ptr<TfrmMain> m_window;
 };
 
-inline QTreeWidgetItem *findNode(QTreeWidget *tree, const TGroupPath &path)
+inline QTreeWidgetItem *findNode(QTreeWidget *tree, const GroupPath &path)
 {
     return TfrmMain::GroupNode(tree, path);
 }
@@ -122,19 +122,19 @@ inline bool answerEditor(QAbstractItemView *view, const QString &text, Qt::Key k
     return true;
 }
 
-inline QStringList storedItems(const TGroupPath &node)
+inline QStringList storedItems(const GroupPath &node)
 {
     QStringList items;
     GroupStore::LoadGroupData(node, items);
     return items;
 }
 
-inline QStringList storedGroups(const TGroupPath &parent = {})
+inline QStringList storedGroups(const GroupPath &parent = {})
 {
     return StoreFixture::keyNames(GroupStore::GroupsRoot + parent.join(QLatin1Char('\\')));
 }
 
-inline void writeGroup(const TGroupPath &node, const QStringList &items)
+inline void writeGroup(const GroupPath &node, const QStringList &items)
 {
     GroupStore::SaveGroupData(node, items);
 }

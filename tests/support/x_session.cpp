@@ -36,7 +36,7 @@ struct TXSession::TConnection {
     xcb_atom_t atom(const char *name) const { return internAtom(conn, name); }
     QByteArray property(xcb_window_t w, xcb_atom_t prop, xcb_atom_t type) const
     {
-        const TXReply<xcb_get_property_reply_t> r(
+        const XReply<xcb_get_property_reply_t> r(
             xcb_get_property_reply(conn, xcb_get_property(conn, 0, w, prop, type, 0, 4096), nullptr));
         if (!r)
             return {};
@@ -230,11 +230,11 @@ QRect TXSession::waitForWindow(const QString &title, int timeoutMs) const
                 name = m_x->property(w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
             if (QString::fromUtf8(name) != title)
                 continue;
-            const TXReply<xcb_get_window_attributes_reply_t> attr(
+            const XReply<xcb_get_window_attributes_reply_t> attr(
                 xcb_get_window_attributes_reply(m_x->conn, xcb_get_window_attributes(m_x->conn, w), nullptr));
             const bool viewable = attr && attr->map_state == XCB_MAP_STATE_VIEWABLE;
-            const TXReply<xcb_get_geometry_reply_t> geo(xcb_get_geometry_reply(m_x->conn, xcb_get_geometry(m_x->conn, w), nullptr));
-            const TXReply<xcb_translate_coordinates_reply_t> pos(xcb_translate_coordinates_reply(
+            const XReply<xcb_get_geometry_reply_t> geo(xcb_get_geometry_reply(m_x->conn, xcb_get_geometry(m_x->conn, w), nullptr));
+            const XReply<xcb_translate_coordinates_reply_t> pos(xcb_translate_coordinates_reply(
                 m_x->conn, xcb_translate_coordinates(m_x->conn, w, m_x->root, 0, 0), nullptr));
             QRect rect;
             if (geo && pos)
@@ -249,14 +249,14 @@ QRect TXSession::waitForWindow(const QString &title, int timeoutMs) const
 
 quint32 TXSession::focusedTopLevel() const
 {
-    const TXReply<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
+    const XReply<xcb_get_input_focus_reply_t> r(xcb_get_input_focus_reply(m_x->conn, xcb_get_input_focus(m_x->conn), nullptr));
     const xcb_window_t focus = r ? r->focus : 0;
     return focus > 1 ? m_x->topLevelOf(focus) : focus;
 }
 
 quint32 TXSession::topLevelAt(QPoint p) const
 {
-    const TXReply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
+    const XReply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
         m_x->conn, xcb_translate_coordinates(m_x->conn, m_x->root, m_x->root, int16_t(p.x()), int16_t(p.y())), nullptr));
     return r ? r->child : 0;
 }
@@ -264,7 +264,7 @@ quint32 TXSession::topLevelAt(QPoint p) const
 std::vector<quint32> TXSession::coreKeymap() const
 {
     const xcb_setup_t *setup = xcb_get_setup(m_x->conn);
-    const TXReply<xcb_get_keyboard_mapping_reply_t> r(xcb_get_keyboard_mapping_reply(
+    const XReply<xcb_get_keyboard_mapping_reply_t> r(xcb_get_keyboard_mapping_reply(
         m_x->conn, xcb_get_keyboard_mapping(m_x->conn, setup->min_keycode, setup->max_keycode - setup->min_keycode + 1),
         nullptr));
     std::vector<quint32> out;
@@ -281,18 +281,18 @@ QString TXSession::keymapText() const
     if (!xkb_x11_setup_xkb_extension(m_x->conn, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
                                      XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr))
         return {};
-    const TXkbContext ctx(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
-    const TXkbKeymap km(xkb_x11_keymap_new_from_device(ctx.get(), m_x->conn, xkb_x11_get_core_keyboard_device_id(m_x->conn),
-                                                       XKB_KEYMAP_COMPILE_NO_FLAGS));
+    const XkbContext ctx(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    const XkbKeymap km(xkb_x11_keymap_new_from_device(ctx.get(), m_x->conn, xkb_x11_get_core_keyboard_device_id(m_x->conn),
+                                                      XKB_KEYMAP_COMPILE_NO_FLAGS));
     if (!km)
         return {};
-    const std::unique_ptr<char, TFreeDeleter> text(xkb_keymap_get_as_string(km.get(), XKB_KEYMAP_FORMAT_TEXT_V1));
+    const std::unique_ptr<char, FreeDeleter> text(xkb_keymap_get_as_string(km.get(), XKB_KEYMAP_FORMAT_TEXT_V1));
     return QString::fromUtf8(text.get());
 }
 
 quint16 TXSession::pointerMask() const
 {
-    const TXReply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(m_x->conn, xcb_query_pointer(m_x->conn, m_x->root), nullptr));
+    const XReply<xcb_query_pointer_reply_t> r(xcb_query_pointer_reply(m_x->conn, xcb_query_pointer(m_x->conn, m_x->root), nullptr));
     return r ? r->mask : 0;
 }
 
@@ -344,9 +344,9 @@ QByteArray TXtermCapture::read(int timeoutMs)
 }
 
 namespace {
-TKeyboardState xkbState(xcb_connection_t *c, bool &ok)
+KeyboardState xkbState(xcb_connection_t *c, bool &ok)
 {
-    TKeyboardState state;
+    KeyboardState state;
     ok = useXkb(c) && readKeyboardState(c, state);
     return state;
 }
@@ -355,21 +355,21 @@ TKeyboardState xkbState(xcb_connection_t *c, bool &ok)
 quint8 TXSession::baseMods() const
 {
     bool ok = false;
-    const TKeyboardState st = xkbState(m_x->conn, ok);
+    const KeyboardState st = xkbState(m_x->conn, ok);
     return ok ? st.baseMods : 0xff;
 }
 
 quint8 TXSession::lockedMods() const
 {
     bool ok = false;
-    const TKeyboardState st = xkbState(m_x->conn, ok);
+    const KeyboardState st = xkbState(m_x->conn, ok);
     return ok ? st.lockedMods : 0xff;
 }
 
 int TXSession::group() const
 {
     bool ok = false;
-    const TKeyboardState st = xkbState(m_x->conn, ok);
+    const KeyboardState st = xkbState(m_x->conn, ok);
     return ok ? st.group : -1;
 }
 
@@ -383,7 +383,7 @@ bool TXSession::lockGroup(int group)
 
 std::vector<quint8> TXSession::keysDown() const
 {
-    const TXReply<xcb_query_keymap_reply_t> r(xcb_query_keymap_reply(m_x->conn, xcb_query_keymap(m_x->conn), nullptr));
+    const XReply<xcb_query_keymap_reply_t> r(xcb_query_keymap_reply(m_x->conn, xcb_query_keymap(m_x->conn), nullptr));
     std::vector<quint8> out;
     for (int kc = 8; r && kc < 256; ++kc)
         if (r->keys[kc / 8] >> (kc % 8) & 1)
@@ -542,7 +542,7 @@ QStringList TXSession::atomNames(const QString &title, const char *property) con
     const QByteArray state = m_x->property(w, m_x->atom(property), XCB_ATOM_ATOM);
     const auto *atoms = reinterpret_cast<const xcb_atom_t *>(state.constData());
     for (qsizetype i = 0; i < state.size() / 4; ++i) {
-        const TXReply<xcb_get_atom_name_reply_t> r(
+        const XReply<xcb_get_atom_name_reply_t> r(
             xcb_get_atom_name_reply(m_x->conn, xcb_get_atom_name(m_x->conn, atoms[i]), nullptr));
         if (r)
             names << QString::fromLatin1(xcb_get_atom_name_name(r.get()), xcb_get_atom_name_name_length(r.get()));
@@ -563,7 +563,7 @@ std::vector<quint32> TXSession::cardinals(const QString &title, const char *prop
 
 QPoint TXSession::screenOrigin(quint32 window) const
 {
-    const TXReply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
+    const XReply<xcb_translate_coordinates_reply_t> r(xcb_translate_coordinates_reply(
         m_x->conn, xcb_translate_coordinates(m_x->conn, window, m_x->root, 0, 0), nullptr));
     return r ? QPoint(r->dst_x, r->dst_y) : QPoint();
 }

@@ -17,7 +17,7 @@ bool isKeyboard(const QString &im)
 
 } // namespace
 
-bool TFcitxSwitch::present()
+bool FcitxSwitch::present()
 {
     if (m_absent && m_absentSince.isValid() && m_absentSince.elapsed() < absentRecheckMs)
         return false;
@@ -35,7 +35,7 @@ bool TFcitxSwitch::present()
     return !m_absent;
 }
 
-std::optional<QString> TFcitxSwitch::currentInputMethod()
+std::optional<QString> FcitxSwitch::currentInputMethod()
 {
     const QDBusMessage ask = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CurrentInputMethod"));
     const QDBusMessage reply = QDBusConnection::sessionBus().call(ask, QDBus::Block, timeoutMs);
@@ -44,21 +44,21 @@ std::optional<QString> TFcitxSwitch::currentInputMethod()
     return reply.arguments().constFirst().toString();
 }
 
-TInputMethodFramework::TState TFcitxSwitch::state()
+InputMethodFramework::State FcitxSwitch::state()
 {
     m_active.clear();
     if (!present())
-        return TState::Absent;
+        return State::Absent;
     const std::optional<QString> im = currentInputMethod();
     if (!im)
-        return TState::Unreadable;
+        return State::Unreadable;
     if (isKeyboard(*im))
-        return TState::Plain;
+        return State::Plain;
     m_active = *im;
-    return TState::Composing;
+    return State::Composing;
 }
 
-bool TFcitxSwitch::switchToKeyboard(const TKeyboardLayout &)
+bool FcitxSwitch::switchToKeyboard(const KeyboardLayout &)
 {
     // The group's own keyboard: the one its layout gives, first in the group.
     const QDBusMessage off = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Deactivate"));
@@ -68,7 +68,7 @@ bool TFcitxSwitch::switchToKeyboard(const TKeyboardLayout &)
     return now && isKeyboard(*now);
 }
 
-bool TFcitxSwitch::activate(const QString &engine)
+bool FcitxSwitch::activate(const QString &engine)
 {
     QDBusMessage set = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("SetCurrentIM"));
     set << engine;

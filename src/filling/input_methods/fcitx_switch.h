@@ -10,12 +10,12 @@
 
 #include "input_method.h"
 
-class TFcitxSwitch : public TInputMethodFramework {
+class FcitxSwitch : public InputMethodFramework {
 public:
     QByteArray name() const override { return QByteArrayLiteral("fcitx5"); }
-    TState state() override;
+    State state() override;
     QString activeEngine() const override { return m_active; }
-    bool switchToKeyboard(const TKeyboardLayout &layout) override;
+    bool switchToKeyboard(const KeyboardLayout &layout) override;
     bool activate(const QString &engine) override;
 
     int timeoutMs = 1000;

@@ -94,7 +94,7 @@ QVariant unwrapped(QVariant v)
 // An IBusEngineDesc: ("IBusEngineDesc", attachments, name, longname, description,
 // language, license, author, icon, layout, rank, hotkeys, symbol, setup,
 // layout_variant, ...).
-std::optional<TIBusSwitch::TEngine> engineFrom(const QVariant &value)
+std::optional<IBusSwitch::Engine> engineFrom(const QVariant &value)
 {
     const QVariant v = unwrapped(value);
     if (v.userType() != qMetaTypeId<QDBusArgument>())
@@ -109,8 +109,8 @@ std::optional<TIBusSwitch::TEngine> engineFrom(const QVariant &value)
     arg.endStructure();
     if (fields.size() < 15 || fields.at(0).toString() != QLatin1String("IBusEngineDesc"))
         return std::nullopt;
-    return TIBusSwitch::TEngine{fields.at(2).toString(), fields.at(9).toString(), fields.at(14).toString(),
-                                fields.at(10).toUInt()};
+    return IBusSwitch::Engine{fields.at(2).toString(), fields.at(9).toString(), fields.at(14).toString(),
+                              fields.at(10).toUInt()};
 }
 
 bool isKeyboardEngine(const QString &name)
@@ -126,14 +126,14 @@ QString nextConnectionName()
 
 } // namespace
 
-TIBusSwitch::TIBusSwitch(QByteArray display) : m_display(std::move(display)) {}
+IBusSwitch::IBusSwitch(QByteArray display) : m_display(std::move(display)) {}
 
-TIBusSwitch::~TIBusSwitch()
+IBusSwitch::~IBusSwitch()
 {
     disconnect();
 }
 
-QString TIBusSwitch::busAddress(const QByteArray &display)
+QString IBusSwitch::busAddress(const QByteArray &display)
 {
     if (const QByteArray env = qgetenv("IBUS_ADDRESS"); !env.isEmpty())
         return QString::fromLocal8Bit(env);
@@ -143,11 +143,11 @@ QString TIBusSwitch::busAddress(const QByteArray &display)
     return {};
 }
 
-QString TIBusSwitch::keyboardEngineFor(const std::vector<TEngine> &engines, const TKeyboardLayout &layout)
+QString IBusSwitch::keyboardEngineFor(const std::vector<Engine> &engines, const KeyboardLayout &layout)
 {
-    const TEngine *best = nullptr;
-    const TEngine *us = nullptr;
-    for (const TEngine &e : engines) {
+    const Engine *best = nullptr;
+    const Engine *us = nullptr;
+    for (const Engine &e : engines) {
         if (!isKeyboardEngine(e.name))
             continue;
         if (e.name == QLatin1String("xkb:us::eng"))
@@ -160,7 +160,7 @@ QString TIBusSwitch::keyboardEngineFor(const std::vector<TEngine> &engines, cons
     return us ? us->name : QString();
 }
 
-bool TIBusSwitch::connect()
+bool IBusSwitch::connect()
 {
     // Read each time (an environment variable or a small file): a daemon started
     // or restarted since the last delivery has a new address.
@@ -182,7 +182,7 @@ bool TIBusSwitch::connect()
     return true;
 }
 
-void TIBusSwitch::disconnect()
+void IBusSwitch::disconnect()
 {
     if (m_connection.isEmpty())
         return;
@@ -190,7 +190,7 @@ void TIBusSwitch::disconnect()
     m_connection.clear();
 }
 
-std::optional<QString> TIBusSwitch::globalEngine()
+std::optional<QString> IBusSwitch::globalEngine()
 {
     QDBusMessage get = QDBusMessage::createMethodCall(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
@@ -204,33 +204,33 @@ std::optional<QString> TIBusSwitch::globalEngine()
     }
     if (reply.arguments().isEmpty())
         return std::nullopt;
-    const std::optional<TEngine> engine = engineFrom(reply.arguments().constFirst());
+    const std::optional<Engine> engine = engineFrom(reply.arguments().constFirst());
     if (!engine)
         return std::nullopt;
     return engine->name;
 }
 
-TInputMethodFramework::TState TIBusSwitch::state()
+InputMethodFramework::State IBusSwitch::state()
 {
     m_active.clear();
     if (!connect())
-        return TState::Absent;
+        return State::Absent;
     const std::optional<QString> engine = globalEngine();
     if (!engine) {
         // Gone since the last delivery: nothing composes through it.
         if (!QDBusConnection(m_connection).isConnected()) {
             disconnect();
-            return TState::Absent;
+            return State::Absent;
         }
-        return TState::Unreadable;
+        return State::Unreadable;
     }
     if (isKeyboardEngine(*engine))
-        return TState::Plain;
+        return State::Plain;
     m_active = *engine;
-    return TState::Composing;
+    return State::Composing;
 }
 
-bool TIBusSwitch::switchToKeyboard(const TKeyboardLayout &layout)
+bool IBusSwitch::switchToKeyboard(const KeyboardLayout &layout)
 {
     if (!connect())
         return false;
@@ -247,7 +247,7 @@ bool TIBusSwitch::switchToKeyboard(const TKeyboardLayout &layout)
                 while (!arg.atEnd()) {
                     QDBusVariant item;
                     arg >> item;
-                    if (const std::optional<TEngine> e = engineFrom(item.variant()); e && isKeyboardEngine(e->name))
+                    if (const std::optional<Engine> e = engineFrom(item.variant()); e && isKeyboardEngine(e->name))
                         m_keyboardEngines.push_back(*e);
                 }
                 arg.endArray();
@@ -259,7 +259,7 @@ bool TIBusSwitch::switchToKeyboard(const TKeyboardLayout &layout)
     return activate(target.isEmpty() ? QStringLiteral("xkb:us::eng") : target);
 }
 
-bool TIBusSwitch::activate(const QString &engine)
+bool IBusSwitch::activate(const QString &engine)
 {
     if (!connect())
         return false;
@@ -273,7 +273,7 @@ bool TIBusSwitch::activate(const QString &engine)
     return now && *now == engine;
 }
 
-bool TIBusSwitch::ensureEngine(const QString &engine)
+bool IBusSwitch::ensureEngine(const QString &engine)
 {
     if (!connect())
         return false;

@@ -9,27 +9,27 @@
 
 #include "input_method.h"
 
-class TIBusSwitch : public TInputMethodFramework {
+class IBusSwitch : public InputMethodFramework {
 public:
     // display empty means $WAYLAND_DISPLAY, else $DISPLAY, as IBus names its address file.
-    explicit TIBusSwitch(QByteArray display = {});
-    ~TIBusSwitch() override;
+    explicit IBusSwitch(QByteArray display = {});
+    ~IBusSwitch() override;
 
     QByteArray name() const override { return QByteArrayLiteral("ibus"); }
-    TState state() override;
+    State state() override;
     QString activeEngine() const override { return m_active; }
-    bool switchToKeyboard(const TKeyboardLayout &layout) override;
+    bool switchToKeyboard(const KeyboardLayout &layout) override;
     bool activate(const QString &engine) override;
 
     // IBUS_ADDRESS, else the address in the file ibus-daemon writes for the display;
     // empty when neither names a running daemon.
     static QString busAddress(const QByteArray &display = {});
     // Of the keyboard engines IBus offers, the one for layout; empty when none is.
-    struct TEngine {
+    struct Engine {
         QString name, layout, variant;
         uint rank = 0;
     };
-    static QString keyboardEngineFor(const std::vector<TEngine> &engines, const TKeyboardLayout &layout);
+    static QString keyboardEngineFor(const std::vector<Engine> &engines, const KeyboardLayout &layout);
 
     // The global engine's name; empty when there is none; nullopt when IBus can't be asked.
     std::optional<QString> currentEngine() { return connect() ? globalEngine() : std::nullopt; }
@@ -50,5 +50,5 @@ private:
     QString m_unreachable;
     QString m_active;
     bool m_engineListRead = false;
-    std::vector<TEngine> m_keyboardEngines;
+    std::vector<Engine> m_keyboardEngines;
 };

@@ -32,7 +32,7 @@ constexpr qsizetype CommitBytes = 1000;
 QString errorText(GError *error)
 {
     const QString text = error ? QString::fromUtf8(error->message)
-                               : QCoreApplication::translate("TIBusTextEngine", "no answer");
+                               : QCoreApplication::translate("IBusTextEngine", "no answer");
     g_clear_error(&error);
     return text;
 }
@@ -53,10 +53,10 @@ std::vector<QByteArray> commitPieces(const QString &text)
     return pieces;
 }
 
-class TIBusTextEngine : public TTextInputMethod {
+class IBusTextEngine : public TextInputMethod {
 public:
-    explicit TIBusTextEngine(QByteArray display) : m_display(std::move(display)) {}
-    ~TIBusTextEngine() override { end(); }
+    explicit IBusTextEngine(QByteArray display) : m_display(std::move(display)) {}
+    ~IBusTextEngine() override { end(); }
 
     bool begin(const std::atomic_bool *stop, QString *why) override;
     bool waitForFocus(int timeoutMs) override
@@ -90,21 +90,21 @@ public:
 
 private:
     static IBusEngine *createEngine(IBusFactory *, const gchar *name, gpointer self);
-    static void focusIn(IBusEngine *, gpointer self) { static_cast<TIBusTextEngine *>(self)->focusChanged(true); }
+    static void focusIn(IBusEngine *, gpointer self) { static_cast<IBusTextEngine *>(self)->focusChanged(true); }
     static void focusInId(IBusEngine *, const gchar *, const gchar *, gpointer self) { focusIn(nullptr, self); }
-    static void focusOut(IBusEngine *, gpointer self) { static_cast<TIBusTextEngine *>(self)->focusChanged(false); }
+    static void focusOut(IBusEngine *, gpointer self) { static_cast<IBusTextEngine *>(self)->focusChanged(false); }
     static void focusOutId(IBusEngine *, const gchar *, gpointer self) { focusOut(nullptr, self); }
     static void surroundingText(IBusEngine *, IBusText *text, guint cursor, guint, gpointer self)
     {
-        auto *me = static_cast<TIBusTextEngine *>(self);
+        auto *me = static_cast<IBusTextEngine *>(self);
         // The cursor counts characters: code points, not UTF-16 units.
         const QList<uint> all = QString::fromUtf8(text ? ibus_text_get_text(text) : "").toUcs4();
         me->m_beforeCursor = QString::fromUcs4(reinterpret_cast<const char32_t *>(all.constData()),
                                                std::min<qsizetype>(cursor, all.size()));
         ++me->m_surroundingUpdates;
     }
-    static void enabled(IBusEngine *, gpointer self) { static_cast<TIBusTextEngine *>(self)->m_enabled = true; }
-    static void disabled(IBusEngine *, gpointer self) { static_cast<TIBusTextEngine *>(self)->m_enabled = false; }
+    static void enabled(IBusEngine *, gpointer self) { static_cast<IBusTextEngine *>(self)->m_enabled = true; }
+    static void disabled(IBusEngine *, gpointer self) { static_cast<IBusTextEngine *>(self)->m_enabled = false; }
 
     void focusChanged(bool in)
     {
@@ -132,7 +132,7 @@ private:
     QByteArray m_engineName;
     QString m_userEngine;
     bool m_switched = false; // ours is, or may be, the global engine
-    TInputMethodJournal m_journal; // held from the switch until the user's engine is back
+    InputMethodJournal m_journal; // held from the switch until the user's engine is back
     bool m_focused = false;
     bool m_enabled = false;
     quint64 m_focusOuts = 0;
@@ -142,7 +142,7 @@ private:
     quint64 m_surroundingUpdates = 0;
 };
 
-bool TIBusTextEngine::pumpUntil(int timeoutMs, const std::function<bool()> &done)
+bool IBusTextEngine::pumpUntil(int timeoutMs, const std::function<bool()> &done)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done()) {
@@ -154,10 +154,10 @@ bool TIBusTextEngine::pumpUntil(int timeoutMs, const std::function<bool()> &done
     return true;
 }
 
-GVariant *TIBusTextEngine::call(const char *interface, const char *method, GVariant *args, int timeoutMs,
-                                QString *why, const char *service, const char *path)
+GVariant *IBusTextEngine::call(const char *interface, const char *method, GVariant *args, int timeoutMs,
+                               QString *why, const char *service, const char *path)
 {
-    struct TAnswer {
+    struct Answer {
         bool done = false;
         GVariant *reply = nullptr;
         GError *error = nullptr;
@@ -165,7 +165,7 @@ GVariant *TIBusTextEngine::call(const char *interface, const char *method, GVari
     g_dbus_connection_call(
         m_bus, service, path, interface, method, args, nullptr, G_DBUS_CALL_FLAGS_NONE, timeoutMs, nullptr,
         [](GObject *source, GAsyncResult *result, gpointer data) {
-            auto *a = static_cast<TAnswer *>(data);
+            auto *a = static_cast<Answer *>(data);
             a->reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &a->error);
             a->done = true;
         },
@@ -188,7 +188,7 @@ GVariant *TIBusTextEngine::call(const char *interface, const char *method, GVari
     return answer.reply;
 }
 
-std::optional<QString> TIBusTextEngine::globalEngine(QString *why)
+std::optional<QString> IBusTextEngine::globalEngine(QString *why)
 {
     GVariant *reply = call("org.freedesktop.DBus.Properties", "Get", g_variant_new("(ss)", Service, "GlobalEngine"),
                            CallTimeoutMs, why);
@@ -211,7 +211,7 @@ std::optional<QString> TIBusTextEngine::globalEngine(QString *why)
     return name;
 }
 
-bool TIBusTextEngine::setGlobalEngine(const QByteArray &name, QString *why)
+bool IBusTextEngine::setGlobalEngine(const QByteArray &name, QString *why)
 {
     // The daemon calls back into the factory before it answers: the context runs meanwhile.
     GVariant *reply = call(Service, "SetGlobalEngine", g_variant_new("(s)", name.constData()), CallTimeoutMs, why);
@@ -221,9 +221,9 @@ bool TIBusTextEngine::setGlobalEngine(const QByteArray &name, QString *why)
     return true;
 }
 
-IBusEngine *TIBusTextEngine::createEngine(IBusFactory *, const gchar *name, gpointer data)
+IBusEngine *IBusTextEngine::createEngine(IBusFactory *, const gchar *name, gpointer data)
 {
-    auto *self = static_cast<TIBusTextEngine *>(data);
+    auto *self = static_cast<IBusTextEngine *>(data);
     const QByteArray path = "/org/freedesktop/IBus/Engine/" + QByteArray::number(++self->m_engines);
     IBusEngine *engine = ibus_engine_new_with_type(IBUS_TYPE_ENGINE, name, path.constData(), self->m_bus);
     g_signal_connect(engine, "focus-in", G_CALLBACK(focusIn), self);
@@ -239,11 +239,11 @@ IBusEngine *TIBusTextEngine::createEngine(IBusFactory *, const gchar *name, gpoi
     return engine;
 }
 
-bool TIBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
+bool IBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
 {
     end();
     m_stop = stop;
-    const QString address = TIBusSwitch::busAddress(m_display);
+    const QString address = IBusSwitch::busAddress(m_display);
     if (address.isEmpty()) {
         *why = noInputMethodRuns();
         return false;
@@ -257,7 +257,7 @@ bool TIBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
         GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT | G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
         nullptr, nullptr, &error);
     if (!m_bus) {
-        *why = QCoreApplication::translate("TIBusTextEngine", "IBus could not be reached: %1").arg(errorText(error));
+        *why = QCoreApplication::translate("IBusTextEngine", "IBus could not be reached: %1").arg(errorText(error));
         end();
         return false;
     }
@@ -304,21 +304,21 @@ bool TIBusTextEngine::begin(const std::atomic_bool *stop, QString *why)
     if (!setGlobalEngine(m_engineName, why)
         || !pumpUntil(CallTimeoutMs, [this] { return m_engine && m_enabled; })) {
         if (why->isEmpty())
-            *why = QCoreApplication::translate("TIBusTextEngine", "IBus did not start the typing engine");
+            *why = QCoreApplication::translate("IBusTextEngine", "IBus did not start the typing engine");
         end();
         return false;
     }
     return true;
 }
 
-bool TIBusTextEngine::commit(const QString &text, QString *why)
+bool IBusTextEngine::commit(const QString &text, QString *why)
 {
     if (!m_engine || !m_enabled) {
-        *why = QCoreApplication::translate("TIBusTextEngine", "the typing engine is no longer active");
+        *why = QCoreApplication::translate("IBusTextEngine", "the typing engine is no longer active");
         return false;
     }
     if (!m_focused) {
-        *why = QCoreApplication::translate("TIBusTextEngine", "the field has no input method");
+        *why = QCoreApplication::translate("IBusTextEngine", "the field has no input method");
         return false;
     }
     // A field that tells its text is asked to, so that each commit can be seen arriving.
@@ -329,7 +329,7 @@ bool TIBusTextEngine::commit(const QString &text, QString *why)
         const bool told = mark > 0;
         ibus_engine_commit_text(m_engine, ibus_text_new_from_string(piece.constData()));
         if (!g_dbus_connection_flush_sync(m_bus, nullptr, &error)) {
-            *why = QCoreApplication::translate("TIBusTextEngine", "IBus went away: %1").arg(errorText(error));
+            *why = QCoreApplication::translate("IBusTextEngine", "IBus went away: %1").arg(errorText(error));
             return false;
         }
         if (!told)
@@ -338,8 +338,8 @@ bool TIBusTextEngine::commit(const QString &text, QString *why)
         // tail suffices, as a field tells only the text near the cursor.
         const QString tail = QString::fromUtf8(piece).right(16);
         if (!pumpUntil(ConfirmMs, [&] { return m_surroundingUpdates > mark && m_beforeCursor.endsWith(tail); })) {
-            *why = stopped() ? QCoreApplication::translate("TIBusTextEngine", "typing was stopped")
-                             : QCoreApplication::translate("TIBusTextEngine",
+            *why = stopped() ? QCoreApplication::translate("IBusTextEngine", "typing was stopped")
+                             : QCoreApplication::translate("IBusTextEngine",
                                                            "the field did not take the text from the input method");
             return false;
         }
@@ -347,7 +347,7 @@ bool TIBusTextEngine::commit(const QString &text, QString *why)
     return true;
 }
 
-void TIBusTextEngine::disconnect()
+void IBusTextEngine::disconnect()
 {
     if (m_factory) {
         // Destroying the factory destroys the engines it made.
@@ -370,7 +370,7 @@ void TIBusTextEngine::disconnect()
     }
 }
 
-void TIBusTextEngine::end()
+void IBusTextEngine::end()
 {
     if (m_switched && m_bus && !m_userEngine.isEmpty())
         setGlobalEngine(m_userEngine.toUtf8(), nullptr);
@@ -379,7 +379,7 @@ void TIBusTextEngine::end()
         // Once the engine's owner has left, the daemon drops the global engine
         // altogether (measured: by the time it answers the next call): the user's
         // is set again from a connection of its own once the drop is seen.
-        TIBusSwitch ibus(m_display);
+        IBusSwitch ibus(m_display);
         const auto deadline = std::chrono::steady_clock::now() + DropSeenMs;
         while (ibus.currentEngine() == std::optional<QString>(m_userEngine) && std::chrono::steady_clock::now() < deadline)
             QThread::msleep(5);
@@ -395,7 +395,7 @@ void TIBusTextEngine::end()
 
 } // namespace
 
-std::unique_ptr<TTextInputMethod> ibusTextInputMethod(const QByteArray &display)
+std::unique_ptr<TextInputMethod> ibusTextInputMethod(const QByteArray &display)
 {
-    return std::make_unique<TIBusTextEngine>(display);
+    return std::make_unique<IBusTextEngine>(display);
 }

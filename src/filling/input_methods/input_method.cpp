@@ -49,11 +49,11 @@ std::optional<std::pair<QByteArray, QString>> parseJournal(const QByteArray &tex
     return std::pair{name, QString::fromUtf8(engine)};
 }
 
-std::vector<std::unique_ptr<TInputMethodFramework>> sessionFrameworks(const QByteArray &display)
+std::vector<std::unique_ptr<InputMethodFramework>> sessionFrameworks(const QByteArray &display)
 {
-    std::vector<std::unique_ptr<TInputMethodFramework>> all;
-    all.push_back(std::make_unique<TIBusSwitch>(display));
-    all.push_back(std::make_unique<TFcitxSwitch>());
+    std::vector<std::unique_ptr<InputMethodFramework>> all;
+    all.push_back(std::make_unique<IBusSwitch>(display));
+    all.push_back(std::make_unique<FcitxSwitch>());
     return all;
 }
 
@@ -64,36 +64,36 @@ QString inputMethodJournalPath(const QByteArray &display)
     return displayJournalPath(QStringLiteral("switched-input-method"), journalDisplay(display));
 }
 
-TInputMethodJournal journalInputMethodOnce(const QByteArray &framework, const QString &engine,
-                                           const QByteArray &display)
+InputMethodJournal journalInputMethodOnce(const QByteArray &framework, const QString &engine,
+                                          const QByteArray &display)
 {
-    TInputMethodJournal journal;
+    InputMethodJournal journal;
     journal.m_path = inputMethodJournalPath(display);
-    journal.m_lock = TJournalLock::forWriting(journal.m_path);
+    journal.m_lock = JournalLock::forWriting(journal.m_path);
     if (journal.m_lock.held() && !QFileInfo::exists(journal.m_path))
         journal.m_wrote = writeJournal(journal.m_path, framework, engine);
     return journal;
 }
 
-void TInputMethodJournal::remove()
+void InputMethodJournal::remove()
 {
     if (m_wrote)
         QFile::remove(m_path);
     m_wrote = false;
 }
 
-TSessionInputMethods::TSessionInputMethods(QByteArray display) : m_display(std::move(display)) {}
+SessionInputMethods::SessionInputMethods(QByteArray display) : m_display(std::move(display)) {}
 
-TSessionInputMethods::~TSessionInputMethods() = default;
+SessionInputMethods::~SessionInputMethods() = default;
 
-void TSessionInputMethods::lookUpAgain()
+void SessionInputMethods::lookUpAgain()
 {
     const std::lock_guard lock(m_mutex);
     if (!m_switched)
         m_lookedUp = false;
 }
 
-void TSessionInputMethods::lookUp()
+void SessionInputMethods::lookUp()
 {
     if (m_lookedUp)
         return;
@@ -101,44 +101,44 @@ void TSessionInputMethods::lookUp()
     m_frameworks = sessionFrameworks(m_display);
 }
 
-TInputMethodSwitch::TResult TSessionInputMethods::switchToDirect(const TKeyboardLayout &layout)
+InputMethodSwitch::Result SessionInputMethods::switchToDirect(const KeyboardLayout &layout)
 {
     const std::lock_guard lock(m_mutex);
     lookUp();
     for (const auto &framework : m_frameworks) {
         switch (framework->state()) {
-        case TInputMethodFramework::TState::Absent:
-        case TInputMethodFramework::TState::Plain:
+        case InputMethodFramework::State::Absent:
+        case InputMethodFramework::State::Plain:
             continue;
-        case TInputMethodFramework::TState::Unreadable:
-            return TResult::Refused;
-        case TInputMethodFramework::TState::Composing:
+        case InputMethodFramework::State::Unreadable:
+            return Result::Refused;
+        case InputMethodFramework::State::Composing:
             break;
         }
         const QString engine = framework->activeEngine();
         // Written before the switch: a crash in between still finds it.
         const QString journal = inputMethodJournalPath(m_display);
-        m_journalLock = TJournalLock::forWriting(journal);
+        m_journalLock = JournalLock::forWriting(journal);
         if (!m_journalLock.held() || !writeJournal(journal, framework->name(), engine)) {
             m_journalLock.release();
-            return TResult::Refused;
+            return Result::Refused;
         }
         if (!framework->switchToKeyboard(layout)) {
             // It may have switched half-way: whatever it did is undone.
             framework->activate(engine);
             QFile::remove(journal);
             m_journalLock.release();
-            return TResult::Refused;
+            return Result::Refused;
         }
         m_switched = framework.get();
         m_switchedFrom = engine;
         // One framework composes for the target; the first that does is the one.
-        return TResult::Direct;
+        return Result::Direct;
     }
-    return TResult::Direct;
+    return Result::Direct;
 }
 
-void TSessionInputMethods::switchBack()
+void SessionInputMethods::switchBack()
 {
     const std::lock_guard lock(m_mutex);
     if (!m_switched)
@@ -151,14 +151,14 @@ void TSessionInputMethods::switchBack()
     m_switchedFrom.clear();
 }
 
-TSessionInputMethods &sessionInputMethods()
+SessionInputMethods &sessionInputMethods()
 {
     // Never destroyed: at exit the D-Bus connections it holds may be gone already.
-    static TSessionInputMethods *const methods = new TSessionInputMethods;
+    static SessionInputMethods *const methods = new SessionInputMethods;
     return *methods;
 }
 
-TInputMethodSwitch *sessionInputMethodSwitch()
+InputMethodSwitch *sessionInputMethodSwitch()
 {
     return &sessionInputMethods();
 }
@@ -166,8 +166,8 @@ TInputMethodSwitch *sessionInputMethodSwitch()
 bool restoreLeftoverInputMethod(const QByteArray &display)
 {
     const QString journal = inputMethodJournalPath(display);
-    const TLeftoverJournal leftover = TLeftoverJournal::open(journal, MaxInputMethodJournalBytes);
-    if (leftover.state != TLeftoverJournal::TState::Obey)
+    const LeftoverJournal leftover = LeftoverJournal::open(journal, MaxInputMethodJournalBytes);
+    if (leftover.state != LeftoverJournal::State::Obey)
         return false;
     const auto parsed = parseJournal(leftover.content);
     if (!parsed) {
@@ -178,7 +178,7 @@ bool restoreLeftoverInputMethod(const QByteArray &display)
     for (const auto &framework : sessionFrameworks(display)) {
         if (framework->name() != name)
             continue;
-        if (framework->state() == TInputMethodFramework::TState::Absent) {
+        if (framework->state() == InputMethodFramework::State::Absent) {
             // The framework is not running: its next start brings the user's engine anyway.
             QFile::remove(journal);
             return false;

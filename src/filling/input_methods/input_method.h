@@ -13,28 +13,28 @@
 #include "journal_guard.h"
 
 // One framework: IBus or fcitx5.
-class TInputMethodFramework {
+class InputMethodFramework {
 public:
-    enum class TState { Absent, Plain, Composing, Unreadable };
-    virtual ~TInputMethodFramework() = default;
+    enum class State { Absent, Plain, Composing, Unreadable };
+    virtual ~InputMethodFramework() = default;
     // Written to the journal before a switch, so that a later start can undo it.
     virtual QByteArray name() const = 0;
-    virtual TState state() = 0;
+    virtual State state() = 0;
     // What state() saw active; only when it said Composing.
     virtual QString activeEngine() const = 0;
-    virtual bool switchToKeyboard(const TKeyboardLayout &layout) = 0;
+    virtual bool switchToKeyboard(const KeyboardLayout &layout) = 0;
     virtual bool activate(const QString &engine) = 0;
 };
 
 // The frameworks of this session, journalled. Frameworks that are not running
 // are looked up once and then skipped; shared by every delivery of the process.
-class TSessionInputMethods : public TInputMethodSwitch {
+class SessionInputMethods : public InputMethodSwitch {
 public:
     // display keys the journal; empty means $DISPLAY, else $WAYLAND_DISPLAY.
-    explicit TSessionInputMethods(QByteArray display = {});
-    ~TSessionInputMethods() override;
+    explicit SessionInputMethods(QByteArray display = {});
+    ~SessionInputMethods() override;
 
-    TResult switchToDirect(const TKeyboardLayout &layout) override;
+    Result switchToDirect(const KeyboardLayout &layout) override;
     void switchBack() override;
 
     // Forgets which frameworks were absent, as a program started now would.
@@ -46,13 +46,13 @@ private:
     QByteArray m_display;
     std::mutex m_mutex;
     bool m_lookedUp = false;
-    std::vector<std::unique_ptr<TInputMethodFramework>> m_frameworks;
-    TInputMethodFramework *m_switched = nullptr;
+    std::vector<std::unique_ptr<InputMethodFramework>> m_frameworks;
+    InputMethodFramework *m_switched = nullptr;
     QString m_switchedFrom;
-    TJournalLock m_journalLock; // while switched
+    JournalLock m_journalLock; // while switched
 };
 
-TSessionInputMethods &sessionInputMethods();
+SessionInputMethods &sessionInputMethods();
 
 // Where the engine a delivery switched away from is written down: beside the
 // journal of rebound keys, with the same per-display name.
@@ -64,7 +64,7 @@ constexpr qint64 MaxInputMethodJournalBytes = 64 + MaxEngineNameBytes;
 
 // The journal of one delivery's switch, held while it runs: the lock goes with
 // the handle, so a start meanwhile leaves the journal alone.
-class TInputMethodJournal {
+class InputMethodJournal {
 public:
     bool held() const { return m_lock.held(); }
     bool wrote() const { return m_wrote; }
@@ -72,8 +72,8 @@ public:
     void remove();
 
 private:
-    friend TInputMethodJournal journalInputMethodOnce(const QByteArray &, const QString &, const QByteArray &);
-    TJournalLock m_lock;
+    friend InputMethodJournal journalInputMethodOnce(const QByteArray &, const QString &, const QByteArray &);
+    JournalLock m_lock;
     QString m_path;
     bool m_wrote = false;
 };
@@ -81,5 +81,5 @@ private:
 // Writes engine down as the one to put back, unless a journal is there already:
 // whoever wrote that one switched first, from the user's own. Not held when
 // another process's delivery holds the journal.
-TInputMethodJournal journalInputMethodOnce(const QByteArray &framework, const QString &engine,
-                                           const QByteArray &display = {});
+InputMethodJournal journalInputMethodOnce(const QByteArray &framework, const QString &engine,
+                                          const QByteArray &display = {});

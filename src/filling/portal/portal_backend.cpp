@@ -17,22 +17,22 @@
 
 namespace {
 
-using PortalTyping::TStroke;
+using PortalTyping::Stroke;
 
-struct THeld {
-    TStroke::TKind kind;
+struct Held {
+    Stroke::Kind kind;
     std::uint32_t code;
     bool button;
 };
 
 constexpr int KeyLeftShift = 42;
 
-int pauseMs(TTypingSpeed speed)
+int pauseMs(TypingSpeed speed)
 {
     switch (speed) {
-    case TTypingSpeed::Fastest: return 0;
-    case TTypingSpeed::Slow: return 8;
-    case TTypingSpeed::Slower: return 25;
+    case TypingSpeed::Fastest: return 0;
+    case TypingSpeed::Slow: return 8;
+    case TypingSpeed::Slower: return 25;
     }
     return 0;
 }
@@ -55,10 +55,10 @@ QString notTypedFrom(const QString &why, const QString &rest)
 {
     if (rest.isEmpty())
         return QCoreApplication::translate(
-                   "TPortalBackend", "%1 Typing stopped at a separator; the next drop asks for the permission again.")
+                   "PortalBackend", "%1 Typing stopped at a separator; the next drop asks for the permission again.")
             .arg(why);
     return QCoreApplication::translate(
-               "TPortalBackend",
+               "PortalBackend",
                "%1 Typing stopped before \u201c%2\u201d; the next drop asks for the permission again.")
         .arg(why, shortened(rest));
 }
@@ -66,8 +66,8 @@ QString notTypedFrom(const QString &why, const QString &rest)
 QString inputMethodStopped(const QString &why, const QString &rest)
 {
     if (rest.isEmpty())
-        return QCoreApplication::translate("TPortalBackend", "Typing stopped at a separator: %1.").arg(why);
-    return QCoreApplication::translate("TPortalBackend", "Typing stopped before \u201c%1\u201d: %2.")
+        return QCoreApplication::translate("PortalBackend", "Typing stopped at a separator: %1.").arg(why);
+    return QCoreApplication::translate("PortalBackend", "Typing stopped before \u201c%1\u201d: %2.")
         .arg(shortened(rest), why);
 }
 
@@ -94,25 +94,25 @@ bool desktopKeysymsExact()
     return !sessionIsGnome();
 }
 
-struct TPortalBackend::TImpl {
-    enum class TRoad { Keys, InputMethod };
-    enum class TLast { Nothing, Commit, Tab, Key };
+struct PortalBackend::Impl {
+    enum class Road { Keys, InputMethod };
+    enum class Last { Nothing, Commit, Tab, Key };
 
-    TPortalSession &session;
-    TOptions options;
+    PortalSession &session;
+    Options options;
     const std::atomic_bool *stop = nullptr;
     bool sessionOk = false;
     bool prepared = false;
     QString error;
-    std::vector<THeld> held;
-    TRoad road = TRoad::Keys;
-    std::unique_ptr<TTextInputMethod> inputMethod;
-    TLast last = TLast::Nothing;
+    std::vector<Held> held;
+    Road road = Road::Keys;
+    std::unique_ptr<TextInputMethod> inputMethod;
+    Last last = Last::Nothing;
     quint64 focusMark = 0;
     std::optional<int> layoutToRestore;
-    std::optional<TPortalSession::TClock::time_point> dragStart;
+    std::optional<PortalSession::Clock::time_point> dragStart;
 
-    TImpl(TPortalSession &s, const TOptions &o) : session(s), options(o) {}
+    Impl(PortalSession &s, const Options &o) : session(s), options(o) {}
 
     bool fail(const QString &why)
     {
@@ -130,17 +130,17 @@ struct TPortalBackend::TImpl {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::min(ms, 5)));
     }
 
-    bool send(const THeld &what, bool pressed, QString *why)
+    bool send(const Held &what, bool pressed, QString *why)
     {
         if (what.button)
             return session.notifyButton(int(what.code), pressed, why);
-        if (what.kind == TStroke::TKind::Keycode)
+        if (what.kind == Stroke::Kind::Keycode)
             return session.notifyKeycode(int(what.code), pressed, why);
         return session.notifyKeysym(what.code, pressed, why);
     }
 
     // Press and release; what stays down after a failed release is let go in finish().
-    bool tap(const THeld &what, QString *why)
+    bool tap(const Held &what, QString *why)
     {
         const int ms = std::max(pauseMs(options.speed), options.minimumPauseMs);
         if (!send(what, true, why))
@@ -158,14 +158,14 @@ struct TPortalBackend::TImpl {
     {
         if (stopped())
             return fail(FillingTexts::cancelled());
-        if (road == TRoad::InputMethod && last == TLast::Commit)
+        if (road == Road::InputMethod && last == Last::Commit)
             pause(options.inputMethodSettleMs);
-        if (road == TRoad::InputMethod && code == PortalTyping::KeyTab)
+        if (road == Road::InputMethod && code == PortalTyping::KeyTab)
             focusMark = inputMethod->focusMark();
         QString why;
-        if (!tap({TStroke::TKind::Keycode, std::uint32_t(code), false}, &why))
+        if (!tap({Stroke::Kind::Keycode, std::uint32_t(code), false}, &why))
             return fail(notTypedFrom(why, {}));
-        last = code == PortalTyping::KeyTab ? TLast::Tab : TLast::Key;
+        last = code == PortalTyping::KeyTab ? Last::Tab : Last::Key;
         return true;
     }
 
@@ -174,20 +174,20 @@ struct TPortalBackend::TImpl {
         if (stopped())
             return fail(FillingTexts::cancelled());
         // After Tab the next field takes the input method's focus, and only then the text.
-        if (last == TLast::Tab)
+        if (last == Last::Tab)
             inputMethod->waitForFocusMove(focusMark, options.focusMoveMs);
-        else if (last == TLast::Key)
+        else if (last == Last::Key)
             pause(options.inputMethodSettleMs);
         QString why;
         if (!inputMethod->commit(text, &why))
             return fail(inputMethodStopped(why, rest));
-        last = TLast::Commit;
+        last = Last::Commit;
         return true;
     }
 
     bool typeStrokes(const QString &text)
     {
-        const std::vector<PortalTyping::TPlannedChar> chars = PortalTyping::plan(text);
+        const std::vector<PortalTyping::PlannedChar> chars = PortalTyping::plan(text);
         qsizetype offset = 0;
         QString run; // text for the input method, up to the next key
         const auto flush = [&] {
@@ -195,10 +195,10 @@ struct TPortalBackend::TImpl {
             run.clear();
             return ok;
         };
-        for (const PortalTyping::TPlannedChar &c : chars) {
+        for (const PortalTyping::PlannedChar &c : chars) {
             if (stopped())
                 return fail(FillingTexts::cancelled());
-            if (road == TRoad::InputMethod && c.typeable && c.stroke.kind == TStroke::TKind::Keysym) {
+            if (road == Road::InputMethod && c.typeable && c.stroke.kind == Stroke::Kind::Keysym) {
                 run += c.text;
                 offset += c.text.size();
                 continue;
@@ -206,7 +206,7 @@ struct TPortalBackend::TImpl {
             if (!flush())
                 return false;
             QString why;
-            if (c.typeable && c.stroke.kind == TStroke::TKind::Keycode) {
+            if (c.typeable && c.stroke.kind == Stroke::Kind::Keycode) {
                 if (!tapKey(int(c.stroke.code)))
                     return false;
             } else if (c.typeable && !tap({c.stroke.kind, c.stroke.code, false}, &why)) {
@@ -219,14 +219,14 @@ struct TPortalBackend::TImpl {
 
     // The keymap of a fresh desktop session may have no keyboard until the
     // session's first key: one Shift makes it.
-    std::optional<TDesktopLayouts> readLayouts()
+    std::optional<DesktopLayouts> readLayouts()
     {
         if (!options.layouts)
             return std::nullopt;
-        std::optional<TDesktopLayouts> layouts = options.layouts();
+        std::optional<DesktopLayouts> layouts = options.layouts();
         if (!layouts) {
             QString why;
-            tap({TStroke::TKind::Keycode, KeyLeftShift, false}, &why);
+            tap({Stroke::Kind::Keycode, KeyLeftShift, false}, &why);
             layouts = options.layouts();
         }
         return layouts;
@@ -256,47 +256,47 @@ struct TPortalBackend::TImpl {
         // A field that was just clicked may have the input method's focus only
         // after a key, and a fresh session loses its keyboard's first key: one
         // Shift serves both, before any key that counts.
-        tap({TStroke::TKind::Keycode, KeyLeftShift, false}, &why);
+        tap({Stroke::Kind::Keycode, KeyLeftShift, false}, &why);
         if (!inputMethod->waitForFocus(500)) {
             inputMethod->end();
             inputMethod.reset();
-            return QCoreApplication::translate("TPortalBackend", "the field does not take text from the input method");
+            return QCoreApplication::translate("PortalBackend", "the field does not take text from the input method");
         }
-        road = TRoad::InputMethod;
-        last = TLast::Nothing;
+        road = Road::InputMethod;
+        last = Last::Nothing;
         return {};
     }
 };
 
-TPortalBackend::TPortalBackend(TPortalSession &session, const TOptions &options)
-    : d(std::make_unique<TImpl>(session, options))
+PortalBackend::PortalBackend(PortalSession &session, const Options &options)
+    : d(std::make_unique<Impl>(session, options))
 {
 }
 
-TPortalBackend::~TPortalBackend()
+PortalBackend::~PortalBackend()
 {
     finish();
 }
 
-void TPortalBackend::setStopFlag(const std::atomic_bool *flag)
+void PortalBackend::setStopFlag(const std::atomic_bool *flag)
 {
-    TInputBackend::setStopFlag(flag);
+    InputBackend::setStopFlag(flag);
     d->stop = flag;
 }
 
-bool TPortalBackend::bindAhead(const QString &)
+bool PortalBackend::bindAhead(const QString &)
 {
-    d->dragStart = TPortalSession::TClock::now();
+    d->dragStart = PortalSession::Clock::now();
     d->session.requestEarly();
     return true;
 }
 
-TTarget TPortalBackend::findTarget(QPoint)
+Target PortalBackend::findTarget(QPoint)
 {
     QString why;
     bool approvedMeanwhile = false;
     d->sessionOk = d->session.acquire(d->stop, &why, &approvedMeanwhile,
-                                      d->dragStart.value_or(TPortalSession::TClock::now()));
+                                      d->dragStart.value_or(PortalSession::Clock::now()));
     if (!d->sessionOk) {
         d->fail(why);
     } else if (approvedMeanwhile) {
@@ -307,30 +307,30 @@ TTarget TPortalBackend::findTarget(QPoint)
         d->fail(PortalTexts::allowedDropAgain());
     }
     // The window under the pointer is the desktop's to know: it gets the click.
-    return {TTargetKind::Window, 0, 0};
+    return {TargetKind::Window, 0, 0};
 }
 
-bool TPortalBackend::waitUntilInputIdle()
+bool PortalBackend::waitUntilInputIdle()
 {
     // The portal tells nothing of the user's own keys and buttons.
     return true;
 }
 
-void TPortalBackend::click(QPoint)
+void PortalBackend::click(QPoint)
 {
     if (!d->sessionOk || d->stopped())
         return;
     QString why;
     // Right after a drop no surface has the pointer focus until the pointer moves.
     const bool ok = d->session.notifyMotion(1, 0, &why) && d->session.notifyMotion(-1, 0, &why)
-                    && d->tap({TStroke::TKind::Keycode, PortalTyping::ButtonLeft, true}, &why);
+                    && d->tap({Stroke::Kind::Keycode, PortalTyping::ButtonLeft, true}, &why);
     if (!ok)
-        d->fail(QCoreApplication::translate("TPortalBackend",
+        d->fail(QCoreApplication::translate("PortalBackend",
                                             "%1 Nothing was typed; the next drop asks for the permission again.")
                     .arg(why));
 }
 
-bool TPortalBackend::waitForFocus(const TTarget &)
+bool PortalBackend::waitForFocus(const Target &)
 {
     // Nothing to wait for once the session failed: prepare() says why.
     if (d->sessionOk && d->error.isEmpty())
@@ -338,7 +338,7 @@ bool TPortalBackend::waitForFocus(const TTarget &)
     return true;
 }
 
-bool TPortalBackend::prepare(const QString &allText)
+bool PortalBackend::prepare(const QString &allText)
 {
     if (!d->error.isEmpty())
         return false;
@@ -348,9 +348,9 @@ bool TPortalBackend::prepare(const QString &allText)
     const std::vector<QString> untypeable = PortalTyping::untypeable(allText);
     if (!untypeable.empty())
         return d->fail(QCoreApplication::translate(
-                           "TPortalBackend", "Nothing was typed: these characters cannot be typed on this desktop: %1.")
+                           "PortalBackend", "Nothing was typed: these characters cannot be typed on this desktop: %1.")
                            .arg(PortalTyping::describe(untypeable)));
-    d->road = TImpl::TRoad::Keys;
+    d->road = Impl::Road::Keys;
     if (!PortalTyping::needsKeysyms(allText)) {
         d->prepared = true;
         return true;
@@ -359,10 +359,10 @@ bool TPortalBackend::prepare(const QString &allText)
     QString layoutProblem;
     std::vector<QString> missing;
     if (!d->options.keysymsExact) {
-        layoutProblem = QCoreApplication::translate("TPortalBackend",
+        layoutProblem = QCoreApplication::translate("PortalBackend",
                                                     "this desktop's remote keyboard mixes up capitals and symbols");
-    } else if (const std::optional<TDesktopLayouts> layouts = d->readLayouts(); !layouts || layouts->empty()) {
-        layoutProblem = QCoreApplication::translate("TPortalBackend",
+    } else if (const std::optional<DesktopLayouts> layouts = d->readLayouts(); !layouts || layouts->empty()) {
+        layoutProblem = QCoreApplication::translate("PortalBackend",
                                                     "the desktop's keyboard layout could not be read");
     } else {
         std::optional<int> inUse = layouts->size() == 1 ? std::optional<int>(0) : std::nullopt;
@@ -374,10 +374,10 @@ bool TPortalBackend::prepare(const QString &allText)
         missing = PortalTyping::missingFromLayout(allText, layouts->front());
         if (!inUse || *inUse < 0 || std::size_t(*inUse) >= layouts->size()) {
             layoutProblem = QCoreApplication::translate(
-                "TPortalBackend", "the desktop does not tell which of its keyboard layouts is in use");
+                "PortalBackend", "the desktop does not tell which of its keyboard layouts is in use");
         } else if (missing.empty() && *inUse != 0 && !d->selectFirstLayout(*inUse)) {
             layoutProblem = QCoreApplication::translate(
-                "TPortalBackend", "the desktop types from its first keyboard layout only and did not switch to it");
+                "PortalBackend", "the desktop types from its first keyboard layout only and did not switch to it");
         } else if (missing.empty()) {
             d->prepared = true;
             return true;
@@ -386,8 +386,8 @@ bool TPortalBackend::prepare(const QString &allText)
             missing.clear();
         else
             layoutProblem = layouts->size() == 1
-                ? QCoreApplication::translate("TPortalBackend", "the keyboard layout has no key for %1")
-                : QCoreApplication::translate("TPortalBackend",
+                ? QCoreApplication::translate("PortalBackend", "the keyboard layout has no key for %1")
+                : QCoreApplication::translate("PortalBackend",
                                               "the desktop's first keyboard layout, the one it "
                                               "types with, has no key for %1");
     }
@@ -403,30 +403,30 @@ bool TPortalBackend::prepare(const QString &allText)
     // Where IBus runs but the field takes nothing from it, starting it helps nothing.
     const bool startIBus = noInputMethod == noInputMethodRuns() && (!missing.empty() || !d->options.keysymsExact);
     return d->fail(
-        QCoreApplication::translate("TPortalBackend", "Nothing was typed: %1, and %2.")
+        QCoreApplication::translate("PortalBackend", "Nothing was typed: %1, and %2.")
             .arg(layoutProblem, noInputMethod)
-        + (startIBus ? QLatin1Char(' ') + QCoreApplication::translate("TPortalBackend", "Start IBus and drop again.")
+        + (startIBus ? QLatin1Char(' ') + QCoreApplication::translate("PortalBackend", "Start IBus and drop again.")
                      : QString()));
 }
 
-bool TPortalBackend::typeText(const QString &text)
+bool PortalBackend::typeText(const QString &text)
 {
     if (!d->prepared)
         return d->fail(QStringLiteral("Typing before prepare()."));
     return d->typeStrokes(text);
 }
 
-bool TPortalBackend::pressKey(TKey key)
+bool PortalBackend::pressKey(Key key)
 {
     if (!d->prepared)
         return d->fail(QStringLiteral("Typing before prepare()."));
-    const int code = key == TKey::Tab ? PortalTyping::KeyTab
-                     : key == TKey::Return ? PortalTyping::KeyEnter
+    const int code = key == Key::Tab ? PortalTyping::KeyTab
+                     : key == Key::Return ? PortalTyping::KeyEnter
                                            : PortalTyping::KeySpace;
     return d->tapKey(code);
 }
 
-void TPortalBackend::finish()
+void PortalBackend::finish()
 {
     d->prepared = false;
     while (!d->held.empty()) {
@@ -436,12 +436,12 @@ void TPortalBackend::finish()
     }
     if (d->inputMethod) {
         // The last commit reaches the field before the user's input method is back.
-        if (d->last == TImpl::TLast::Commit)
+        if (d->last == Impl::Last::Commit)
             d->pause(d->options.inputMethodSettleMs);
         d->inputMethod->end();
         d->inputMethod.reset();
     }
-    d->road = TImpl::TRoad::Keys;
+    d->road = Impl::Road::Keys;
     if (d->layoutToRestore) {
         // The keys went through the portal, the switch goes to the desktop
         // directly: the keys are given time to arrive first.
@@ -450,7 +450,7 @@ void TPortalBackend::finish()
     }
 }
 
-QString TPortalBackend::errorString() const
+QString PortalBackend::errorString() const
 {
     return d->error;
 }
@@ -459,7 +459,7 @@ namespace {
 
 std::mutex g_offeredMutex;
 std::mutex g_sessionsMutex;
-std::map<QString, TPortalSession *> g_sessions;
+std::map<QString, PortalSession *> g_sessions;
 
 QString sessionBusAddress()
 {
@@ -476,7 +476,7 @@ void deleteProcessSessions()
 
 // Made on whichever thread asks first, then handed to the application's thread,
 // where it stays until the application ends; the first caller's tokens are its.
-TPortalSession *processSession(const TRestoreTokenStore &tokens)
+PortalSession *processSession(const RestoreTokenStore &tokens)
 {
     QCoreApplication *app = QCoreApplication::instance();
     if (!app)
@@ -487,7 +487,7 @@ TPortalSession *processSession(const TRestoreTokenStore &tokens)
         return found->second;
     if (g_sessions.empty())
         qAddPostRoutine(deleteProcessSessions);
-    auto *session = new TPortalSession(address, tokens, {});
+    auto *session = new PortalSession(address, tokens, {});
     session->moveToThread(app->thread());
     g_sessions.emplace(address, session);
     return session;
@@ -495,13 +495,13 @@ TPortalSession *processSession(const TRestoreTokenStore &tokens)
 
 } // namespace
 
-TPortalProbe probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs)
+PortalProbe probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs)
 {
     if (busAddress.isEmpty())
-        return TPortalProbe::NotOffered;
+        return PortalProbe::NotOffered;
     static std::atomic<int> probes{0};
     const QString name = QStringLiteral("vellora-portal-probe-%1").arg(++probes);
-    TPortalProbe answer = TPortalProbe::NotOffered;
+    PortalProbe answer = PortalProbe::NotOffered;
     {
         QDBusConnection bus = QDBusConnection::connectToBus(busAddress, name);
         if (bus.isConnected()) {
@@ -513,10 +513,10 @@ TPortalProbe probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs)
             const uint wanted = PortalNames::DeviceKeyboard | PortalNames::DevicePointer;
             if (reply.type() == QDBusMessage::ReplyMessage)
                 answer = (reply.arguments().value(0).value<QDBusVariant>().variant().toUInt() & wanted) == wanted
-                             ? TPortalProbe::Offered : TPortalProbe::NotOffered;
+                             ? PortalProbe::Offered : PortalProbe::NotOffered;
             else if (reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.NoReply")
                      || reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.Timeout"))
-                answer = TPortalProbe::NoAnswer; // the bus may still be starting the portal
+                answer = PortalProbe::NoAnswer; // the bus may still be starting the portal
         }
     }
     QDBusConnection::disconnectFromBus(name);
@@ -530,29 +530,29 @@ bool remoteDesktopPortalOffered()
     const std::lock_guard lock(g_offeredMutex);
     if (auto found = known.constFind(address); found != known.constEnd())
         return *found;
-    const TPortalProbe answer = probeRemoteDesktopPortal(address, 500);
-    if (answer != TPortalProbe::NoAnswer)
-        known.insert(address, answer == TPortalProbe::Offered);
-    return answer == TPortalProbe::Offered;
+    const PortalProbe answer = probeRemoteDesktopPortal(address, 500);
+    if (answer != PortalProbe::NoAnswer)
+        known.insert(address, answer == PortalProbe::Offered);
+    return answer == PortalProbe::Offered;
 }
 
-TFillingJob::TBackendFactory portalBackendFactory(TPortalSession &session, const TPortalBackend::TOptions &base)
+FillingJob::BackendFactory portalBackendFactory(PortalSession &session, const PortalBackend::Options &base)
 {
-    return [&session, base](const TDeliveryRequest &request) -> std::unique_ptr<TInputBackend> {
-        TPortalBackend::TOptions options = base;
+    return [&session, base](const DeliveryRequest &request) -> std::unique_ptr<InputBackend> {
+        PortalBackend::Options options = base;
         options.speed = request.speed;
-        return std::make_unique<TPortalBackend>(session, options);
+        return std::make_unique<PortalBackend>(session, options);
     };
 }
 
-TFillingJob::TBackendFactory portalBackendFactory(TRestoreTokenStore tokens)
+FillingJob::BackendFactory portalBackendFactory(RestoreTokenStore tokens)
 {
-    return [tokens = std::move(tokens)](const TDeliveryRequest &request) -> std::unique_ptr<TInputBackend> {
-        TPortalSession *session = processSession(tokens);
+    return [tokens = std::move(tokens)](const DeliveryRequest &request) -> std::unique_ptr<InputBackend> {
+        PortalSession *session = processSession(tokens);
         if (!session)
             return nullptr;
-        TPortalBackend::TOptions options;
+        PortalBackend::Options options;
         options.speed = request.speed;
-        return std::make_unique<TPortalBackend>(*session, options);
+        return std::make_unique<PortalBackend>(*session, options);
     };
 }

@@ -15,7 +15,7 @@
 #include "restore_token_store.h"
 #include "text_input_method.h"
 
-class TPortalSession;
+class PortalSession;
 
 // What the desktop of this session (XDG_CURRENT_DESKTOP) needs of the keys.
 int desktopMinimumPauseMs();
@@ -26,18 +26,18 @@ bool desktopKeysymsExact();
 // when the time is up is asked again next time.
 bool remoteDesktopPortalOffered();
 
-enum class TPortalProbe { Offered, NotOffered, NoAnswer };
+enum class PortalProbe { Offered, NotOffered, NoAnswer };
 // The same, asked every time, for the bus at busAddress.
-TPortalProbe probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs);
+PortalProbe probeRemoteDesktopPortal(const QString &busAddress, int timeoutMs);
 
 // Deliveries through the program's one portal session on the session bus, made
 // at the first delivery with tokens (the application's thread calls them).
-TFillingJob::TBackendFactory portalBackendFactory(TRestoreTokenStore tokens);
+FillingJob::BackendFactory portalBackendFactory(RestoreTokenStore tokens);
 
-class TPortalBackend : public TInputBackend {
+class PortalBackend : public InputBackend {
 public:
-    struct TOptions {
-        TTypingSpeed speed = TTypingSpeed::Fastest;
+    struct Options {
+        TypingSpeed speed = TypingSpeed::Fastest;
         // No one can ask the desktop who has the focus: the click is given this long.
         int focusSettleMs = 50;
         // The least pause after each press and each release, whatever the speed.
@@ -47,7 +47,7 @@ public:
         bool keysymsExact = desktopKeysymsExact();
         // The keysyms of each layout of the desktop's keymap; nullopt when it can't
         // be read. By default the compositor's keymap on $WAYLAND_DISPLAY.
-        std::function<std::optional<TDesktopLayouts>()> layouts = [] { return desktopLayouts(); };
+        std::function<std::optional<DesktopLayouts>()> layouts = [] { return desktopLayouts(); };
         // Which of them is in use, where the desktop says, and a switch to
         // another, where the desktop allows it.
         std::function<std::optional<int>()> layoutInUse = [] { return desktopLayoutInUse(); };
@@ -55,7 +55,7 @@ public:
         // How long the last keys are given to arrive before the user's layout is back.
         int layoutRestoreMs = 90;
         // Commits the text that the layout in use cannot type; null: there is none.
-        std::function<std::unique_ptr<TTextInputMethod>()> textInputMethod = [] { return ibusTextInputMethod(); };
+        std::function<std::unique_ptr<TextInputMethod>()> textInputMethod = [] { return ibusTextInputMethod(); };
         // Between a commit and the next key, and a key and the next commit: the
         // two reach the field by different roads.
         int inputMethodSettleMs = 30;
@@ -63,28 +63,28 @@ public:
         int focusMoveMs = 1000;
     };
 
-    TPortalBackend(TPortalSession &session, const TOptions &options);
-    ~TPortalBackend() override;
+    PortalBackend(PortalSession &session, const Options &options);
+    ~PortalBackend() override;
 
     // The session is asked for here, so that a refusal is known before the click.
     void setStopFlag(const std::atomic_bool *flag) override;
     // At the drag's start: the desktop may ask the user while the pointer still moves.
     bool bindAhead(const QString &allText) override;
-    TTarget findTarget(QPoint screenPoint) override;
+    Target findTarget(QPoint screenPoint) override;
     bool waitUntilInputIdle() override;
     void click(QPoint screenPoint) override;
-    bool waitForFocus(const TTarget &target) override;
+    bool waitForFocus(const Target &target) override;
     bool prepare(const QString &allText) override;
     bool typeText(const QString &text) override;
-    bool pressKey(TKey key) override;
+    bool pressKey(Key key) override;
     void finish() override;
     QString errorString() const override;
 
 private:
-    struct TImpl;
-    std::unique_ptr<TImpl> d;
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };
 
 // Deliveries through the given session, which must outlive the factory; the
 // request's speed replaces the one in options.
-TFillingJob::TBackendFactory portalBackendFactory(TPortalSession &session, const TPortalBackend::TOptions &options);
+FillingJob::BackendFactory portalBackendFactory(PortalSession &session, const PortalBackend::Options &options);

@@ -13,8 +13,8 @@
 
 namespace {
 
-using TShortcut = std::pair<QString, QVariantMap>;
-using TShortcutList = QList<TShortcut>;
+using Shortcut = std::pair<QString, QVariantMap>;
+using ShortcutList = QList<Shortcut>;
 
 // Also the name the desktop keeps the user's keys under (KDE's settings show it),
 // so it stays the same from one run to the next.
@@ -23,9 +23,9 @@ const QString Description = QStringLiteral("Open the Vellora Manager picker");
 constexpr int CallTimeoutMs = 5000;
 
 // The results' a(sa{sv}) arrives unmarshalled.
-TShortcutList shortcutsIn(const QVariant &value)
+ShortcutList shortcutsIn(const QVariant &value)
 {
-    TShortcutList list;
+    ShortcutList list;
     if (value.canConvert<QDBusArgument>())
         value.value<QDBusArgument>() >> list;
     return list;
@@ -33,23 +33,23 @@ TShortcutList shortcutsIn(const QVariant &value)
 
 } // namespace
 
-const QString TPortalGlobalShortcut::ShortcutId = QStringLiteral("picker");
+const QString PortalGlobalShortcut::ShortcutId = QStringLiteral("picker");
 
-TPortalGlobalShortcut::TPortalGlobalShortcut(QDBusConnection bus, QObject *parent)
-    : TGlobalShortcut(parent), m_bus(std::move(bus))
+PortalGlobalShortcut::PortalGlobalShortcut(QDBusConnection bus, QObject *parent)
+    : GlobalShortcut(parent), m_bus(std::move(bus))
 {
-    qDBusRegisterMetaType<TShortcut>();
-    qDBusRegisterMetaType<TShortcutList>();
+    qDBusRegisterMetaType<Shortcut>();
+    qDBusRegisterMetaType<ShortcutList>();
     m_bus.connect(PortalNames::Service, PortalNames::Path, PortalNames::GlobalShortcuts, QStringLiteral("Activated"),
                   this, SLOT(shortcutActivated(QDBusMessage)));
 }
 
-TPortalGlobalShortcut::~TPortalGlobalShortcut()
+PortalGlobalShortcut::~PortalGlobalShortcut()
 {
     closeSession();
 }
 
-bool TPortalGlobalShortcut::grab(QKeyCombination keys)
+bool PortalGlobalShortcut::grab(QKeyCombination keys)
 {
     closeSession();
     const quint64 generation = ++m_generation;
@@ -70,7 +70,7 @@ bool TPortalGlobalShortcut::grab(QKeyCombination keys)
     return true;
 }
 
-void TPortalGlobalShortcut::ask(quint64 generation)
+void PortalGlobalShortcut::ask(quint64 generation)
 {
     if (generation != m_generation)
         return;
@@ -85,18 +85,18 @@ void TPortalGlobalShortcut::ask(quint64 generation)
         }
         const QVariantMap options{{QStringLiteral("session_handle_token"), SessionToken},
                                   {QStringLiteral("shortcuts"), shortcutList()}};
-        request(generation, QStringLiteral("CreateSession"), {}, options, &TPortalGlobalShortcut::created);
+        request(generation, QStringLiteral("CreateSession"), {}, options, &PortalGlobalShortcut::created);
     });
 }
 
-QVariant TPortalGlobalShortcut::shortcutList() const
+QVariant PortalGlobalShortcut::shortcutList() const
 {
     const QVariantMap wanted{{QStringLiteral("description"), Description},
                              {QStringLiteral("preferred_trigger"), m_trigger}};
-    return QVariant::fromValue(TShortcutList{{ShortcutId, wanted}});
+    return QVariant::fromValue(ShortcutList{{ShortcutId, wanted}});
 }
 
-void TPortalGlobalShortcut::created(quint64 generation, uint code, const QVariantMap &results)
+void PortalGlobalShortcut::created(quint64 generation, uint code, const QVariantMap &results)
 {
     const QString handle = portalPathText(results.value(QStringLiteral("session_handle")));
     if (code != 0 || handle.isEmpty()) {
@@ -111,10 +111,10 @@ void TPortalGlobalShortcut::created(quint64 generation, uint code, const QVarian
         return;
     request(generation, QStringLiteral("BindShortcuts"),
             {QVariant::fromValue(QDBusObjectPath(handle)), shortcutList(), QString()}, {},
-            &TPortalGlobalShortcut::shortcutsBound);
+            &PortalGlobalShortcut::shortcutsBound);
 }
 
-void TPortalGlobalShortcut::shortcutsBound(quint64 generation, uint code, const QVariantMap &results)
+void PortalGlobalShortcut::shortcutsBound(quint64 generation, uint code, const QVariantMap &results)
 {
     if (code != 0) {
         fail(generation, code == 1 ? tr("The shortcut was refused on the desktop.")
@@ -125,9 +125,9 @@ void TPortalGlobalShortcut::shortcutsBound(quint64 generation, uint code, const 
         fail(generation, tr("The desktop bound no keys to the picker."));
 }
 
-bool TPortalGlobalShortcut::takeBound(const QVariantMap &results)
+bool PortalGlobalShortcut::takeBound(const QVariantMap &results)
 {
-    for (const TShortcut &shortcut : shortcutsIn(results.value(QStringLiteral("shortcuts")))) {
+    for (const Shortcut &shortcut : shortcutsIn(results.value(QStringLiteral("shortcuts")))) {
         if (shortcut.first != ShortcutId)
             continue;
         const QString trigger = shortcut.second.value(QStringLiteral("trigger_description")).toString();
@@ -140,8 +140,8 @@ bool TPortalGlobalShortcut::takeBound(const QVariantMap &results)
     return false;
 }
 
-void TPortalGlobalShortcut::request(quint64 generation, const QString &method, QVariantList args,
-                                    QVariantMap options, TResponse onResponse)
+void PortalGlobalShortcut::request(quint64 generation, const QString &method, QVariantList args,
+                                   QVariantMap options, Response onResponse)
 {
     portalRequest(
         m_bus, PortalNames::GlobalShortcuts, method, std::move(args), std::move(options), newToken(), CallTimeoutMs,
@@ -163,7 +163,7 @@ void TPortalGlobalShortcut::request(quint64 generation, const QString &method, Q
         });
 }
 
-void TPortalGlobalShortcut::fail(quint64 generation, const QString &why)
+void PortalGlobalShortcut::fail(quint64 generation, const QString &why)
 {
     if (generation != m_generation)
         return;
@@ -172,7 +172,7 @@ void TPortalGlobalShortcut::fail(quint64 generation, const QString &why)
     emit refused(why);
 }
 
-void TPortalGlobalShortcut::closeSession()
+void PortalGlobalShortcut::closeSession()
 {
     const QString handle = std::exchange(m_handle, QString());
     if (handle.isEmpty() || !m_bus.isConnected())
@@ -184,7 +184,7 @@ void TPortalGlobalShortcut::closeSession()
                QDBus::NoBlock);
 }
 
-void TPortalGlobalShortcut::shortcutActivated(const QDBusMessage &signal)
+void PortalGlobalShortcut::shortcutActivated(const QDBusMessage &signal)
 {
     // The signal reaches every session of the desktop's, also ones others left behind.
     const QVariantList args = signal.arguments();
@@ -192,7 +192,7 @@ void TPortalGlobalShortcut::shortcutActivated(const QDBusMessage &signal)
         emit activated();
 }
 
-void TPortalGlobalShortcut::sessionClosed(const QDBusMessage &signal)
+void PortalGlobalShortcut::sessionClosed(const QDBusMessage &signal)
 {
     if (signal.path() != m_handle)
         return;
@@ -201,7 +201,7 @@ void TPortalGlobalShortcut::sessionClosed(const QDBusMessage &signal)
     emit refused(m_error);
 }
 
-QString TPortalGlobalShortcut::newToken()
+QString PortalGlobalShortcut::newToken()
 {
     return QStringLiteral("vellora_shortcut%1").arg(++m_tokens);
 }

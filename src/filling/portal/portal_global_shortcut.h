@@ -16,14 +16,14 @@
 
 class QDBusMessage;
 
-class TPortalGlobalShortcut : public TGlobalShortcut {
+class PortalGlobalShortcut : public GlobalShortcut {
     Q_OBJECT
 public:
     // The shortcut's id in the desktop's settings, and what they show for it.
     static const QString ShortcutId;
 
-    explicit TPortalGlobalShortcut(QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
-    ~TPortalGlobalShortcut() override;
+    explicit PortalGlobalShortcut(QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+    ~PortalGlobalShortcut() override;
 
     // Asks on the next turn of the event loop, so that grabs made in one turn (the
     // default keys, then the stored ones) ask the desktop once.
@@ -34,7 +34,7 @@ private slots:
     void sessionClosed(const QDBusMessage &signal);
 
 private:
-    using TResponse = void (TPortalGlobalShortcut::*)(quint64 generation, uint code, const QVariantMap &results);
+    using Response = void (PortalGlobalShortcut::*)(quint64 generation, uint code, const QVariantMap &results);
 
     void ask(quint64 generation);
     void created(quint64 generation, uint code, const QVariantMap &results);
@@ -42,7 +42,7 @@ private:
     // true when the results hold the picker's shortcut, which is then bound
     bool takeBound(const QVariantMap &results);
     void request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
-                 TResponse onResponse);
+                 Response onResponse);
     void fail(quint64 generation, const QString &why);
     void closeSession();
     QVariant shortcutList() const;

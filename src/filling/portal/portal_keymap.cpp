@@ -16,7 +16,7 @@
 
 namespace {
 
-void addLayoutKeysyms(xkb_keymap *keymap, xkb_keycode_t kc, xkb_layout_index_t layout, TKeysymSet &out)
+void addLayoutKeysyms(xkb_keymap *keymap, xkb_keycode_t kc, xkb_layout_index_t layout, KeysymSet &out)
 {
     const xkb_level_index_t levels = xkb_keymap_num_levels_for_key(keymap, kc, layout);
     for (xkb_level_index_t level = 0; level < levels; ++level) {
@@ -41,9 +41,9 @@ void forEachKey(xkb_keymap *keymap, F f)
 
 } // namespace
 
-TKeysymSet keymapKeysyms(xkb_keymap *keymap)
+KeysymSet keymapKeysyms(xkb_keymap *keymap)
 {
-    TKeysymSet out;
+    KeysymSet out;
     if (!keymap)
         return out;
     forEachKey(keymap, [&](xkb_keycode_t kc) {
@@ -54,9 +54,9 @@ TKeysymSet keymapKeysyms(xkb_keymap *keymap)
     return out;
 }
 
-TKeysymSet keymapKeysyms(xkb_keymap *keymap, xkb_layout_index_t layout)
+KeysymSet keymapKeysyms(xkb_keymap *keymap, xkb_layout_index_t layout)
 {
-    TKeysymSet out;
+    KeysymSet out;
     if (!keymap)
         return out;
     forEachKey(keymap, [&](xkb_keycode_t kc) {
@@ -68,9 +68,9 @@ TKeysymSet keymapKeysyms(xkb_keymap *keymap, xkb_layout_index_t layout)
     return out;
 }
 
-TDesktopLayouts keymapLayouts(xkb_keymap *keymap)
+DesktopLayouts keymapLayouts(xkb_keymap *keymap)
 {
-    TDesktopLayouts out;
+    DesktopLayouts out;
     if (!keymap)
         return out;
     for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts(keymap); ++layout)
@@ -80,7 +80,7 @@ TDesktopLayouts keymapLayouts(xkb_keymap *keymap)
 
 namespace {
 
-struct TReader {
+struct Reader {
     wl_seat *seat = nullptr;
     uint32_t seatVersion = 0;
     wl_keyboard *keyboard = nullptr;
@@ -91,7 +91,7 @@ struct TReader {
 
 void onKeymap(void *data, wl_keyboard *, uint32_t format, int32_t fd, uint32_t size)
 {
-    auto *r = static_cast<TReader *>(data);
+    auto *r = static_cast<Reader *>(data);
     if (format == WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1 && size > 0) {
         void *map = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
         if (map != MAP_FAILED) {
@@ -113,7 +113,7 @@ const wl_keyboard_listener KeyboardListener = {onKeymap, onEnter, onLeave, onKey
 
 void onCapabilities(void *data, wl_seat *seat, uint32_t caps)
 {
-    auto *r = static_cast<TReader *>(data);
+    auto *r = static_cast<Reader *>(data);
     r->capabilitiesKnown = true;
     if ((caps & WL_SEAT_CAPABILITY_KEYBOARD) && !r->keyboard) {
         r->keyboard = wl_seat_get_keyboard(seat);
@@ -127,7 +127,7 @@ const wl_seat_listener SeatListener = {onCapabilities, onSeatName};
 
 void onGlobal(void *data, wl_registry *registry, uint32_t name, const char *interface, uint32_t version)
 {
-    auto *r = static_cast<TReader *>(data);
+    auto *r = static_cast<Reader *>(data);
     // The first seat: the one the desktop's portal types on.
     if (!r->seat && std::strcmp(interface, wl_seat_interface.name) == 0) {
         r->seatVersion = std::min(version, 5u);
@@ -188,20 +188,20 @@ bool roundTrip(wl_display *display, std::chrono::steady_clock::time_point deadli
 
 } // namespace
 
-std::optional<TDesktopLayouts> desktopLayouts(const QByteArray &display, int timeoutMs)
+std::optional<DesktopLayouts> desktopLayouts(const QByteArray &display, int timeoutMs)
 {
     wl_display *connection = wl_display_connect(display.isEmpty() ? nullptr : display.constData());
     if (!connection)
         return std::nullopt;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    TReader reader;
+    Reader reader;
     wl_registry *registry = wl_display_get_registry(connection);
     wl_registry_add_listener(registry, &RegistryListener, &reader);
     // Globals, then the seat's capabilities, then the keymap.
     const bool ok = roundTrip(connection, deadline) && reader.seat && roundTrip(connection, deadline)
                     && reader.keyboard && dispatchUntil(connection, deadline, [&] { return reader.keymapDone; });
 
-    std::optional<TDesktopLayouts> out;
+    std::optional<DesktopLayouts> out;
     if (ok && !reader.keymapText.empty()) {
         xkb_context *context = xkb_context_new(xkb_context_flags(XKB_CONTEXT_NO_DEFAULT_INCLUDES | XKB_CONTEXT_NO_ENVIRONMENT_NAMES));
         xkb_keymap *keymap = xkb_keymap_new_from_string(context, reader.keymapText.c_str(), XKB_KEYMAP_FORMAT_TEXT_V1,

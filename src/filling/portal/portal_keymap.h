@@ -10,23 +10,23 @@
 #include <optional>
 #include <unordered_set>
 
-using TKeysymSet = std::unordered_set<xkb_keysym_t>;
+using KeysymSet = std::unordered_set<xkb_keysym_t>;
 
 #include <vector>
 
 // Every keysym of every layout and level of the keymap.
-TKeysymSet keymapKeysyms(xkb_keymap *keymap);
+KeysymSet keymapKeysyms(xkb_keymap *keymap);
 // Those of one layout (an XKB group) of the keymap.
-TKeysymSet keymapKeysyms(xkb_keymap *keymap, xkb_layout_index_t layout);
+KeysymSet keymapKeysyms(xkb_keymap *keymap, xkb_layout_index_t layout);
 
 // The keysyms of each layout of the desktop's keymap, in the keymap's order.
-using TDesktopLayouts = std::vector<TKeysymSet>;
-TDesktopLayouts keymapLayouts(xkb_keymap *keymap);
+using DesktopLayouts = std::vector<KeysymSet>;
+DesktopLayouts keymapLayouts(xkb_keymap *keymap);
 
 // The compositor's keymap as its clients get it, read through a connection of
 // our own to the Wayland display (empty: $WAYLAND_DISPLAY). nullopt when
 // there is no display or no keyboard, or it does not answer within timeoutMs.
-std::optional<TDesktopLayouts> desktopLayouts(const QByteArray &display = {}, int timeoutMs = 1000);
+std::optional<DesktopLayouts> desktopLayouts(const QByteArray &display = {}, int timeoutMs = 1000);
 
 // Which of the keymap's layouts is in use, where the desktop tells (KDE Plasma's
 // keyboard service on the session bus); nullopt where it does not.

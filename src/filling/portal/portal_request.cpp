@@ -7,19 +7,19 @@
 #include <QDBusPendingCallWatcher>
 #include <QPointer>
 
-TPortalRequest::TPortalRequest(QDBusConnection bus, THandler handler, QObject *parent)
+PortalRequest::PortalRequest(QDBusConnection bus, Handler handler, QObject *parent)
     : QObject(parent), m_bus(std::move(bus)), m_handler(std::move(handler))
 {
 }
 
-TPortalRequest::~TPortalRequest()
+PortalRequest::~PortalRequest()
 {
     for (const QString &path : std::as_const(m_paths))
         m_bus.disconnect(PortalNames::Service, path, PortalNames::Request, QStringLiteral("Response"), this,
                          SLOT(response(uint, QVariantMap)));
 }
 
-bool TPortalRequest::listen(const QString &path)
+bool PortalRequest::listen(const QString &path)
 {
     if (m_paths.contains(path))
         return true;
@@ -30,7 +30,7 @@ bool TPortalRequest::listen(const QString &path)
     return true;
 }
 
-void TPortalRequest::response(uint code, const QVariantMap &results)
+void PortalRequest::response(uint code, const QVariantMap &results)
 {
     if (m_answered)
         return;
@@ -65,19 +65,19 @@ void whenPortalAnswered(const QDBusPendingCall &call, QObject *context, std::fun
 
 void portalRequest(QDBusConnection bus, const QString &interface, const QString &method, QVariantList args,
                    QVariantMap options, const QString &token, int timeoutMs, QObject *context,
-                   TPortalRequest::THandler onResponse, std::function<void(const QString &error)> onError)
+                   PortalRequest::Handler onResponse, std::function<void(const QString &error)> onError)
 {
     QString sender = bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     const QString expected = QStringLiteral("/org/freedesktop/portal/desktop/request/%1/%2").arg(sender, token);
-    auto *pending = new TPortalRequest(bus, std::move(onResponse), context);
+    auto *pending = new PortalRequest(bus, std::move(onResponse), context);
     pending->listen(expected);
 
     options.insert(QStringLiteral("handle_token"), token);
     QDBusMessage call = QDBusMessage::createMethodCall(PortalNames::Service, PortalNames::Path, interface, method);
     args << options;
     call.setArguments(args);
-    const QPointer<TPortalRequest> waiting(pending);
+    const QPointer<PortalRequest> waiting(pending);
     whenPortalAnswered(bus.asyncCall(call, timeoutMs), context,
                        [waiting, expected, onError = std::move(onError)](const QDBusMessage &reply) {
                            if (const QString error = portalReplyError(reply); !error.isEmpty()) {

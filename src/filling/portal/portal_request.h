@@ -13,13 +13,13 @@
 
 class QDBusMessage;
 
-class TPortalRequest : public QObject {
+class PortalRequest : public QObject {
     Q_OBJECT
 public:
-    using THandler = std::function<void(uint code, const QVariantMap &results)>;
+    using Handler = std::function<void(uint code, const QVariantMap &results)>;
 
-    TPortalRequest(QDBusConnection bus, THandler handler, QObject *parent);
-    ~TPortalRequest() override;
+    PortalRequest(QDBusConnection bus, Handler handler, QObject *parent);
+    ~PortalRequest() override;
 
     // May be called for more than one path: the one expected and the one the call returned.
     bool listen(const QString &path);
@@ -29,7 +29,7 @@ public slots:
 
 private:
     QDBusConnection m_bus;
-    THandler m_handler;
+    Handler m_handler;
     QStringList m_paths;
     bool m_answered = false;
 };
@@ -47,4 +47,4 @@ void whenPortalAnswered(const QDBusPendingCall &call, QObject *context, std::fun
 // after args; its Response goes to onResponse, or the call's own error to onError.
 void portalRequest(QDBusConnection bus, const QString &interface, const QString &method, QVariantList args,
                    QVariantMap options, const QString &token, int timeoutMs, QObject *context,
-                   TPortalRequest::THandler onResponse, std::function<void(const QString &error)> onError);
+                   PortalRequest::Handler onResponse, std::function<void(const QString &error)> onError);

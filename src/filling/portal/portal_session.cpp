@@ -17,41 +17,41 @@
 namespace PortalTexts {
 QString refused()
 {
-    return QCoreApplication::translate("TPortalSession",
+    return QCoreApplication::translate("PortalSession",
                                        "The permission to type was refused on the desktop; nothing was typed. "
                                        "The next drop asks again.");
 }
 QString notGranted()
 {
-    return QCoreApplication::translate("TPortalSession",
+    return QCoreApplication::translate("PortalSession",
                                        "The desktop did not grant the permission to type; nothing was typed. "
                                        "The next drop asks again.");
 }
 QString noPortal(const QString &why)
 {
-    return QCoreApplication::translate("TPortalSession",
+    return QCoreApplication::translate("PortalSession",
                                        "The desktop offers no remote input portal (%1); nothing was typed.")
         .arg(why);
 }
 QString noDevices()
 {
-    return QCoreApplication::translate("TPortalSession",
+    return QCoreApplication::translate("PortalSession",
                                        "The desktop allowed no keyboard and pointer input; nothing was typed. "
                                        "The next drop asks again.");
 }
 QString closedByDesktop()
 {
-    return QCoreApplication::translate("TPortalSession", "The desktop ended the permission to type.");
+    return QCoreApplication::translate("PortalSession", "The desktop ended the permission to type.");
 }
-QString portalGone() { return QCoreApplication::translate("TPortalSession", "The desktop portal went away."); }
+QString portalGone() { return QCoreApplication::translate("PortalSession", "The desktop portal went away."); }
 QString allowedDropAgain()
 {
     return QCoreApplication::translate(
-        "TPortalSession", "Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.");
+        "PortalSession", "Typing is allowed now; nothing was typed, as the pointer has moved since: drop again.");
 }
 QString noAnswer()
 {
-    return QCoreApplication::translate("TPortalSession",
+    return QCoreApplication::translate("PortalSession",
                                        "The desktop did not answer the request to type; nothing was typed.");
 }
 } // namespace PortalTexts
@@ -64,46 +64,46 @@ std::atomic<quint64> g_connectionCount{0};
 
 } // namespace
 
-TPortalSession::TPortalSession(const QString &busAddress, TRestoreTokenStore tokens, TOptions options)
+PortalSession::PortalSession(const QString &busAddress, RestoreTokenStore tokens, Options options)
     : m_connectionName(QStringLiteral("vellora-portal-%1").arg(++g_connectionCount)),
       m_bus(QDBusConnection::connectToBus(busAddress, m_connectionName)),
       m_tokens(std::move(tokens)),
       m_options(options)
 {
     m_watcher = new QDBusServiceWatcher(PortalNames::Service, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
-    connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, &TPortalSession::portalUnregistered);
+    connect(m_watcher, &QDBusServiceWatcher::serviceUnregistered, this, &PortalSession::portalUnregistered);
 }
 
-TPortalSession::~TPortalSession()
+PortalSession::~PortalSession()
 {
     closeSessionObject(m_handle);
     QDBusConnection::disconnectFromBus(m_connectionName);
 }
 
-bool TPortalSession::isRunning() const
+bool PortalSession::isRunning() const
 {
     const std::lock_guard lock(m_mutex);
-    return m_state == TState::Running;
+    return m_state == State::Running;
 }
 
-void TPortalSession::startLocked()
+void PortalSession::startLocked()
 {
-    m_askedAt = TClock::now();
-    m_state = TState::Starting;
+    m_askedAt = Clock::now();
+    m_state = State::Starting;
     m_error.clear();
     const quint64 generation = ++m_generation;
     QMetaObject::invokeMethod(this, [this, generation] { startSession(generation); }, Qt::QueuedConnection);
 }
 
-void TPortalSession::requestEarly()
+void PortalSession::requestEarly()
 {
     const std::lock_guard lock(m_mutex);
-    if (m_state == TState::Idle || m_state == TState::Failed)
+    if (m_state == State::Idle || m_state == State::Failed)
         startLocked();
 }
 
-bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error, bool *approvedSince,
-                             TClock::time_point since)
+bool PortalSession::acquire(const std::atomic_bool *stop, QString *error, bool *approvedSince,
+                            Clock::time_point since)
 {
     const bool ownThread = QThread::currentThread() == thread();
     std::unique_lock lock(m_mutex);
@@ -114,13 +114,13 @@ bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error, bool 
     };
     if (approvedSince)
         *approvedSince = false;
-    if (m_state == TState::Running)
+    if (m_state == State::Running)
         return running();
     // An early request that failed with nobody waiting is asked again now.
-    if (m_state != TState::Starting)
+    if (m_state != State::Starting)
         startLocked();
-    const auto deadline = TClock::now() + std::chrono::milliseconds(m_options.approvalTimeoutMs);
-    while (m_state == TState::Starting) {
+    const auto deadline = Clock::now() + std::chrono::milliseconds(m_options.approvalTimeoutMs);
+    while (m_state == State::Starting) {
         if (stop && stop->load()) {
             *error = FillingTexts::cancelled();
             return false;
@@ -128,7 +128,7 @@ bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error, bool 
         if (std::chrono::steady_clock::now() > deadline) {
             // Answers still on their way belong to a generation nobody waits for.
             ++m_generation;
-            m_state = TState::Idle;
+            m_state = State::Idle;
             *error = PortalTexts::noAnswer();
             return false;
         }
@@ -141,14 +141,14 @@ bool TPortalSession::acquire(const std::atomic_bool *stop, QString *error, bool 
             m_changed.wait_for(lock, 20ms);
         }
     }
-    if (m_state == TState::Running)
+    if (m_state == State::Running)
         return running();
     *error = m_error;
-    m_state = TState::Idle; // the next delivery asks again
+    m_state = State::Idle; // the next delivery asks again
     return false;
 }
 
-void TPortalSession::startSession(quint64 generation)
+void PortalSession::startSession(quint64 generation)
 {
     {
         const std::lock_guard lock(m_mutex);
@@ -156,7 +156,7 @@ void TPortalSession::startSession(quint64 generation)
             return;
     }
     if (!m_bus.isConnected()) {
-        fail(generation, PortalTexts::noPortal(QCoreApplication::translate("TPortalSession", "no session bus")));
+        fail(generation, PortalTexts::noPortal(QCoreApplication::translate("PortalSession", "no session bus")));
         return;
     }
     QDBusMessage get = QDBusMessage::createMethodCall(PortalNames::Service, PortalNames::Path,
@@ -170,11 +170,11 @@ void TPortalSession::startSession(quint64 generation)
         }
         m_version = reply.arguments().value(0).value<QDBusVariant>().variant().toUInt();
         QVariantMap options{{QStringLiteral("session_handle_token"), newToken()}};
-        request(generation, QStringLiteral("CreateSession"), {}, options, &TPortalSession::created);
+        request(generation, QStringLiteral("CreateSession"), {}, options, &PortalSession::created);
     });
 }
 
-void TPortalSession::created(quint64 generation, uint code, const QVariantMap &results)
+void PortalSession::created(quint64 generation, uint code, const QVariantMap &results)
 {
     const QString handle = portalPathText(results.value(QStringLiteral("session_handle")));
     if (code != 0 || handle.isEmpty()) {
@@ -196,10 +196,10 @@ void TPortalSession::created(quint64 generation, uint code, const QVariantMap &r
             options.insert(QStringLiteral("restore_token"), token);
     }
     request(generation, QStringLiteral("SelectDevices"), {QVariant::fromValue(QDBusObjectPath(handle))}, options,
-            &TPortalSession::devicesSelected);
+            &PortalSession::devicesSelected);
 }
 
-void TPortalSession::devicesSelected(quint64 generation, uint code, const QVariantMap &)
+void PortalSession::devicesSelected(quint64 generation, uint code, const QVariantMap &)
 {
     if (code != 0) {
         fail(generation, code == 1 ? PortalTexts::refused() : PortalTexts::notGranted());
@@ -211,10 +211,10 @@ void TPortalSession::devicesSelected(quint64 generation, uint code, const QVaria
         handle = m_handle;
     }
     request(generation, QStringLiteral("Start"), {QVariant::fromValue(QDBusObjectPath(handle)), QString()}, {},
-            &TPortalSession::started);
+            &PortalSession::started);
 }
 
-void TPortalSession::started(quint64 generation, uint code, const QVariantMap &results)
+void PortalSession::started(quint64 generation, uint code, const QVariantMap &results)
 {
     if (code != 0) {
         fail(generation, code == 1 ? PortalTexts::refused() : PortalTexts::notGranted());
@@ -232,18 +232,18 @@ void TPortalSession::started(quint64 generation, uint code, const QVariantMap &r
     const std::lock_guard lock(m_mutex);
     if (generation != m_generation)
         return;
-    const auto now = TClock::now();
+    const auto now = Clock::now();
     if (now - m_askedAt > std::chrono::milliseconds(m_options.unattendedStartMs))
         m_approvedAt = now;
     else
         m_approvedAt.reset();
-    m_state = TState::Running;
+    m_state = State::Running;
     m_lostReason.clear();
     m_changed.notify_all();
 }
 
-void TPortalSession::request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
-                             TResponse onResponse)
+void PortalSession::request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
+                            Response onResponse)
 {
     portalRequest(
         m_bus, PortalNames::RemoteDesktop, method, std::move(args), std::move(options), newToken(),
@@ -251,7 +251,7 @@ void TPortalSession::request(quint64 generation, const QString &method, QVariant
         [this, generation, onResponse](uint code, const QVariantMap &results) {
             {
                 const std::lock_guard lock(m_mutex);
-                if (generation != m_generation || m_state != TState::Starting)
+                if (generation != m_generation || m_state != State::Starting)
                     return;
             }
             (this->*onResponse)(generation, code, results);
@@ -259,14 +259,14 @@ void TPortalSession::request(quint64 generation, const QString &method, QVariant
         [this, generation](const QString &error) { fail(generation, PortalTexts::noPortal(error)); });
 }
 
-void TPortalSession::fail(quint64 generation, const QString &why)
+void PortalSession::fail(quint64 generation, const QString &why)
 {
     QString handle;
     {
         const std::lock_guard lock(m_mutex);
-        if (generation != m_generation || m_state != TState::Starting)
+        if (generation != m_generation || m_state != State::Starting)
             return;
-        m_state = TState::Failed;
+        m_state = State::Failed;
         m_error = why;
         handle = std::exchange(m_handle, QString());
         m_changed.notify_all();
@@ -274,35 +274,35 @@ void TPortalSession::fail(quint64 generation, const QString &why)
     closeSessionObject(handle);
 }
 
-void TPortalSession::lose(const QString &why, const QString &handle)
+void PortalSession::lose(const QString &why, const QString &handle)
 {
     const std::lock_guard lock(m_mutex);
     if (!handle.isEmpty() && handle != m_handle)
         return; // a session given up before
-    if (m_state == TState::Running) {
-        m_state = TState::Idle;
+    if (m_state == State::Running) {
+        m_state = State::Idle;
         m_lostReason = why;
         m_handle.clear();
-    } else if (m_state == TState::Starting) {
-        m_state = TState::Failed;
-        m_error = QCoreApplication::translate("TPortalSession", "%1 Nothing was typed; the next drop asks again.")
+    } else if (m_state == State::Starting) {
+        m_state = State::Failed;
+        m_error = QCoreApplication::translate("PortalSession", "%1 Nothing was typed; the next drop asks again.")
                       .arg(why);
         m_handle.clear();
     }
     m_changed.notify_all();
 }
 
-void TPortalSession::sessionClosed(const QDBusMessage &signal)
+void PortalSession::sessionClosed(const QDBusMessage &signal)
 {
     lose(PortalTexts::closedByDesktop(), signal.path());
 }
 
-void TPortalSession::portalUnregistered()
+void PortalSession::portalUnregistered()
 {
     lose(PortalTexts::portalGone());
 }
 
-void TPortalSession::closeSessionObject(const QString &handle)
+void PortalSession::closeSessionObject(const QString &handle)
 {
     if (handle.isEmpty() || !m_bus.isConnected())
         return;
@@ -311,17 +311,17 @@ void TPortalSession::closeSessionObject(const QString &handle)
                QDBus::NoBlock);
 }
 
-QString TPortalSession::newToken()
+QString PortalSession::newToken()
 {
     return QStringLiteral("vellora%1_%2").arg(++m_tokenCounter).arg(QRandomGenerator::global()->generate());
 }
 
-bool TPortalSession::notify(const QString &method, const QVariantList &args, QString *error)
+bool PortalSession::notify(const QString &method, const QVariantList &args, QString *error)
 {
     QString handle;
     {
         const std::lock_guard lock(m_mutex);
-        if (m_state != TState::Running) {
+        if (m_state != State::Running) {
             *error = m_lostReason.isEmpty() ? PortalTexts::closedByDesktop() : m_lostReason;
             return false;
         }
@@ -344,8 +344,8 @@ bool TPortalSession::notify(const QString &method, const QVariantList &args, QSt
                       || name == QLatin1String("org.freedesktop.DBus.Error.NoReply")
                       || name == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
     const std::lock_guard lock(m_mutex);
-    if (m_state == TState::Running && m_handle == handle) {
-        m_state = TState::Idle;
+    if (m_state == State::Running && m_handle == handle) {
+        m_state = State::Idle;
         m_lostReason = gone ? PortalTexts::portalGone() : PortalTexts::closedByDesktop();
         m_handle.clear();
     }
@@ -353,22 +353,22 @@ bool TPortalSession::notify(const QString &method, const QVariantList &args, QSt
     return false;
 }
 
-bool TPortalSession::notifyKeysym(quint32 keysym, bool pressed, QString *error)
+bool PortalSession::notifyKeysym(quint32 keysym, bool pressed, QString *error)
 {
     return notify(QStringLiteral("NotifyKeyboardKeysym"), {int(keysym), uint(pressed)}, error);
 }
 
-bool TPortalSession::notifyKeycode(int keycode, bool pressed, QString *error)
+bool PortalSession::notifyKeycode(int keycode, bool pressed, QString *error)
 {
     return notify(QStringLiteral("NotifyKeyboardKeycode"), {keycode, uint(pressed)}, error);
 }
 
-bool TPortalSession::notifyButton(int button, bool pressed, QString *error)
+bool PortalSession::notifyButton(int button, bool pressed, QString *error)
 {
     return notify(QStringLiteral("NotifyPointerButton"), {button, uint(pressed)}, error);
 }
 
-bool TPortalSession::notifyMotion(double dx, double dy, QString *error)
+bool PortalSession::notifyMotion(double dx, double dy, QString *error)
 {
     return notify(QStringLiteral("NotifyPointerMotion"), {dx, dy}, error);
 }

@@ -48,10 +48,10 @@ QString noAnswer();
 QString allowedDropAgain();
 } // namespace PortalTexts
 
-class TPortalSession : public QObject {
+class PortalSession : public QObject {
     Q_OBJECT
 public:
-    struct TOptions {
+    struct Options {
         int callTimeoutMs = 2000;
         // The user may take a while in the desktop's dialog.
         int approvalTimeoutMs = 180000;
@@ -59,16 +59,16 @@ public:
         int unattendedStartMs = 400;
     };
 
-    TPortalSession(const QString &busAddress, TRestoreTokenStore tokens, TOptions options);
-    ~TPortalSession() override;
+    PortalSession(const QString &busAddress, RestoreTokenStore tokens, Options options);
+    ~PortalSession() override;
 
-    using TClock = std::chrono::steady_clock;
+    using Clock = std::chrono::steady_clock;
     // True once the session runs, asking for it when there is none; else *error says why.
     // From any thread; on the session's own thread it runs its events while it waits.
     // *approvedSince: the session started at or after since, and took longer than
     // a start without a dialog, so the user may have answered one since.
     bool acquire(const std::atomic_bool *stop, QString *error, bool *approvedSince = nullptr,
-                 TClock::time_point since = TClock::now());
+                 Clock::time_point since = Clock::now());
     // Asks for the session without waiting, when there is none and none is asked for.
     void requestEarly();
     bool isRunning() const;
@@ -84,9 +84,9 @@ private slots:
     void portalUnregistered();
 
 private:
-    enum class TState { Idle, Starting, Running, Failed };
+    enum class State { Idle, Starting, Running, Failed };
     void startLocked(); // m_mutex held
-    using TResponse = void (TPortalSession::*)(quint64 generation, uint code, const QVariantMap &results);
+    using Response = void (PortalSession::*)(quint64 generation, uint code, const QVariantMap &results);
 
     void startSession(quint64 generation);
     void created(quint64 generation, uint code, const QVariantMap &results);
@@ -94,7 +94,7 @@ private:
     void started(quint64 generation, uint code, const QVariantMap &results);
     // Calls a portal method that answers through a Request object's Response signal.
     void request(quint64 generation, const QString &method, QVariantList args, QVariantMap options,
-                 TResponse onResponse);
+                 Response onResponse);
     void fail(quint64 generation, const QString &why);
     // handle empty: whatever session there is.
     void lose(const QString &why, const QString &handle = {});
@@ -104,19 +104,19 @@ private:
 
     QString m_connectionName;
     QDBusConnection m_bus;
-    TRestoreTokenStore m_tokens;
-    TOptions m_options;
+    RestoreTokenStore m_tokens;
+    Options m_options;
     QDBusServiceWatcher *m_watcher = nullptr;
     unsigned m_version = 1;
     quint64 m_tokenCounter = 0;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
-    TState m_state = TState::Idle;
+    State m_state = State::Idle;
     quint64 m_generation = 0;
     QString m_handle;     // the session object's path, once created
     QString m_error;      // why the last start failed
     QString m_lostReason; // why the running session ended
-    TClock::time_point m_askedAt;                 // when the last start began
-    std::optional<TClock::time_point> m_approvedAt; // when a start that took a person's time ended
+    Clock::time_point m_askedAt;                 // when the last start began
+    std::optional<Clock::time_point> m_approvedAt; // when a start that took a person's time ended
 };

@@ -16,19 +16,19 @@ bool isControl(char32_t cp)
     return cp < 0x20 || (cp >= 0x7f && cp < 0xa0);
 }
 
-TPlannedChar planCodePoint(const QString &text, char32_t cp, bool loneSurrogate)
+PlannedChar planCodePoint(const QString &text, char32_t cp, bool loneSurrogate)
 {
-    TPlannedChar out;
+    PlannedChar out;
     out.text = text;
     switch (cp) {
     case U'\t':
         out.typeable = true;
-        out.stroke = {TStroke::TKind::Keycode, KeyTab};
+        out.stroke = {Stroke::Kind::Keycode, KeyTab};
         return out;
     case U'\n':
     case U'\r':
         out.typeable = true;
-        out.stroke = {TStroke::TKind::Keycode, KeyEnter};
+        out.stroke = {Stroke::Kind::Keycode, KeyEnter};
         return out;
     default: break;
     }
@@ -38,15 +38,15 @@ TPlannedChar planCodePoint(const QString &text, char32_t cp, bool loneSurrogate)
     if (sym == XKB_KEY_NoSymbol)
         return out;
     out.typeable = true;
-    out.stroke = {TStroke::TKind::Keysym, sym};
+    out.stroke = {Stroke::Kind::Keysym, sym};
     return out;
 }
 
 } // namespace
 
-std::vector<TPlannedChar> plan(const QString &text)
+std::vector<PlannedChar> plan(const QString &text)
 {
-    std::vector<TPlannedChar> out;
+    std::vector<PlannedChar> out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -63,7 +63,7 @@ std::vector<TPlannedChar> plan(const QString &text)
 std::vector<QString> untypeable(const QString &text)
 {
     std::vector<QString> out;
-    for (const TPlannedChar &c : plan(text))
+    for (const PlannedChar &c : plan(text))
         if (!c.typeable && std::find(out.begin(), out.end(), c.text) == out.end())
             out.push_back(c.text);
     return out;
@@ -71,16 +71,16 @@ std::vector<QString> untypeable(const QString &text)
 
 bool needsKeysyms(const QString &text)
 {
-    const std::vector<TPlannedChar> chars = plan(text);
+    const std::vector<PlannedChar> chars = plan(text);
     return std::any_of(chars.begin(), chars.end(),
-                       [](const TPlannedChar &c) { return c.typeable && c.stroke.kind == TStroke::TKind::Keysym; });
+                       [](const PlannedChar &c) { return c.typeable && c.stroke.kind == Stroke::Kind::Keysym; });
 }
 
-std::vector<QString> missingFromLayout(const QString &text, const TKeysymSet &layoutKeysyms)
+std::vector<QString> missingFromLayout(const QString &text, const KeysymSet &layoutKeysyms)
 {
     std::vector<QString> out;
-    for (const TPlannedChar &c : plan(text))
-        if (c.typeable && c.stroke.kind == TStroke::TKind::Keysym && !layoutKeysyms.count(c.stroke.code)
+    for (const PlannedChar &c : plan(text))
+        if (c.typeable && c.stroke.kind == Stroke::Kind::Keysym && !layoutKeysyms.count(c.stroke.code)
             && std::find(out.begin(), out.end(), c.text) == out.end())
             out.push_back(c.text);
     return out;
@@ -106,7 +106,7 @@ QString describe(const std::vector<QString> &chars)
     if (chars.size() <= Named)
         return named;
     const int more = int(chars.size() - Named);
-    return QCoreApplication::translate("TPortalBackend", "%1 and %n more", nullptr, more).arg(named);
+    return QCoreApplication::translate("PortalBackend", "%1 and %n more", nullptr, more).arg(named);
 }
 
 } // namespace PortalTyping

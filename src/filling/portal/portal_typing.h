@@ -19,21 +19,21 @@ constexpr int KeyEnter = 28;
 constexpr int KeySpace = 57;
 constexpr int ButtonLeft = 0x110;
 
-struct TStroke {
-    enum class TKind { Keysym, Keycode };
-    TKind kind = TKind::Keysym;
+struct Stroke {
+    enum class Kind { Keysym, Keycode };
+    Kind kind = Kind::Keysym;
     std::uint32_t code = 0;
-    bool operator==(const TStroke &) const = default;
+    bool operator==(const Stroke &) const = default;
 };
 
-struct TPlannedChar {
+struct PlannedChar {
     QString text;      // one code point (a lone surrogate stays alone)
     bool typeable = false;
-    TStroke stroke;
+    Stroke stroke;
 };
 
 // The text split into code points, each with its stroke or marked untypeable.
-std::vector<TPlannedChar> plan(const QString &text);
+std::vector<PlannedChar> plan(const QString &text);
 
 // The distinct characters of text that cannot be typed, in order of first appearance.
 std::vector<QString> untypeable(const QString &text);
@@ -42,7 +42,7 @@ std::vector<QString> untypeable(const QString &text);
 bool needsKeysyms(const QString &text);
 
 // The distinct characters that are typed as keysyms the layouts do not have.
-std::vector<QString> missingFromLayout(const QString &text, const TKeysymSet &layoutKeysyms);
+std::vector<QString> missingFromLayout(const QString &text, const KeysymSet &layoutKeysyms);
 
 // For the user: “ß” (U+00DF), with the code so that invisible ones show too;
 // the first three, then how many more, so that it fits the status bar.

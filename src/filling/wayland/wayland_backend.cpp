@@ -54,8 +54,8 @@ std::vector<xkb_keysym_t> keysyms(const QString &text)
 
 } // namespace
 
-struct TWaylandBackend::TImpl : TVirtualInputGlobals {
-    TOptions options;
+struct WaylandBackend::Impl : VirtualInputGlobals {
+    Options options;
     const std::atomic_bool *stop = nullptr;
     QString error;
 
@@ -67,7 +67,7 @@ struct TWaylandBackend::TImpl : TVirtualInputGlobals {
     std::vector<xkb_keysym_t> plan;
     std::size_t cursor = 0;      // next plan index to be typed
     std::size_t batchEnd = 0;    // plan index past the current keymap's run
-    TTypingKeymap keymap;
+    TypingKeymap keymap;
     int keymapCount = 0;
     int keysSinceRoundTrip = 0;
     std::vector<std::uint32_t> held;
@@ -88,7 +88,7 @@ struct TWaylandBackend::TImpl : TVirtualInputGlobals {
     {
         keysSinceRoundTrip = 0;
         return (alive() && wl_display_roundtrip(display) >= 0)
-            || fail(QCoreApplication::translate("TWaylandBackend",
+            || fail(QCoreApplication::translate("WaylandBackend",
                                                 "The connection to the Wayland compositor was lost."));
     }
 
@@ -96,7 +96,7 @@ struct TWaylandBackend::TImpl : TVirtualInputGlobals {
     {
         const int fd = keymapFd(keymap.text());
         if (fd < 0)
-            return fail(QCoreApplication::translate("TWaylandBackend", "Could not hand the keymap to the compositor."));
+            return fail(QCoreApplication::translate("WaylandBackend", "Could not hand the keymap to the compositor."));
         zwp_virtual_keyboard_v1_keymap(keyboard, WL_KEYBOARD_KEYMAP_FORMAT_XKB_V1, fd, std::uint32_t(keymap.text().size()));
         close(fd);
         zwp_virtual_keyboard_v1_modifiers(keyboard, 0, 0, 0, 0);
@@ -111,14 +111,14 @@ struct TWaylandBackend::TImpl : TVirtualInputGlobals {
         return sendKeymap();
     }
 
-    bool pause(int ms) { return ms <= 0 || sleepFor(TMs(ms), stop) || fail(FillingTexts::cancelled()); }
+    bool pause(int ms) { return ms <= 0 || sleepFor(Milliseconds(ms), stop) || fail(FillingTexts::cancelled()); }
 
     int pauseMs() const
     {
         switch (options.speed) {
-        case TTypingSpeed::Fastest: return 0;
-        case TTypingSpeed::Slow: return 8;
-        case TTypingSpeed::Slower: return 25;
+        case TypingSpeed::Fastest: return 0;
+        case TypingSpeed::Slow: return 8;
+        case TypingSpeed::Slower: return 25;
         }
         return 0;
     }
@@ -133,12 +133,12 @@ struct TWaylandBackend::TImpl : TVirtualInputGlobals {
             return false;
         zwp_virtual_keyboard_v1_key(keyboard, nowMs(), key, KeyReleased);
         held.pop_back();
-        if (options.speed != TTypingSpeed::Fastest || ++keysSinceRoundTrip >= options.keysPerRoundTrip) {
+        if (options.speed != TypingSpeed::Fastest || ++keysSinceRoundTrip >= options.keysPerRoundTrip) {
             if (!roundTrip())
                 return false;
         } else if (wl_display_flush(display) < 0 && errno != EAGAIN) {
             return fail(
-                QCoreApplication::translate("TWaylandBackend", "The connection to the Wayland compositor was lost."));
+                QCoreApplication::translate("WaylandBackend", "The connection to the Wayland compositor was lost."));
         }
         return pause(pauseMs());
     }
@@ -161,14 +161,14 @@ struct TWaylandBackend::TImpl : TVirtualInputGlobals {
     void pointerFrame() { zwlr_virtual_pointer_v1_frame(pointer); }
 };
 
-TWaylandBackend::TWaylandBackend() : TWaylandBackend(TOptions{}) {}
+WaylandBackend::WaylandBackend() : WaylandBackend(Options{}) {}
 
-TWaylandBackend::TWaylandBackend(const TOptions &options) : d(std::make_unique<TImpl>())
+WaylandBackend::WaylandBackend(const Options &options) : d(std::make_unique<Impl>())
 {
     d->options = options;
     d->display = wl_display_connect(options.display.isEmpty() ? nullptr : options.display.constData());
     if (!d->display) {
-        d->fail(QCoreApplication::translate("TWaylandBackend", "Could not connect to the Wayland compositor."));
+        d->fail(QCoreApplication::translate("WaylandBackend", "Could not connect to the Wayland compositor."));
         return;
     }
     d->registry = wl_display_get_registry(d->display);
@@ -176,7 +176,7 @@ TWaylandBackend::TWaylandBackend(const TOptions &options) : d(std::make_unique<T
     d->roundTrip();
 }
 
-TWaylandBackend::~TWaylandBackend()
+WaylandBackend::~WaylandBackend()
 {
     finish();
     if (!d->display)
@@ -192,44 +192,44 @@ TWaylandBackend::~TWaylandBackend()
     wl_display_disconnect(d->display);
 }
 
-bool TWaylandBackend::offersVirtualInput() const
+bool WaylandBackend::offersVirtualInput() const
 {
     return d->alive() && d->seat && d->keyboardManager && d->pointerManager;
 }
 
-void TWaylandBackend::setStopFlag(const std::atomic_bool *flag)
+void WaylandBackend::setStopFlag(const std::atomic_bool *flag)
 {
-    TInputBackend::setStopFlag(flag);
+    InputBackend::setStopFlag(flag);
     d->stop = flag;
 }
 
-QString TWaylandBackend::errorString() const
+QString WaylandBackend::errorString() const
 {
     return d->error;
 }
 
-int TWaylandBackend::keymapCount() const
+int WaylandBackend::keymapCount() const
 {
     return d->keymapCount;
 }
 
-TTarget TWaylandBackend::findTarget(QPoint)
+Target WaylandBackend::findTarget(QPoint)
 {
     // The compositor keeps the window under the pointer to itself; the click goes
     // where the pointer is, and the compositor gives that window the focus.
-    TTarget target;
-    target.kind = offersVirtualInput() ? TTargetKind::Window : TTargetKind::NoTyping;
+    Target target;
+    target.kind = offersVirtualInput() ? TargetKind::Window : TargetKind::NoTyping;
     return target;
 }
 
-bool TWaylandBackend::waitUntilInputIdle()
+bool WaylandBackend::waitUntilInputIdle()
 {
     // Wayland shows no client the keys and buttons of other devices. Our own
     // keyboard starts with no modifier, whatever the user's keyboard holds.
-    return offersVirtualInput() || d->fail(QCoreApplication::translate("TWaylandBackend", "No Wayland virtual input."));
+    return offersVirtualInput() || d->fail(QCoreApplication::translate("WaylandBackend", "No Wayland virtual input."));
 }
 
-void TWaylandBackend::click(QPoint)
+void WaylandBackend::click(QPoint)
 {
     if (!offersVirtualInput() || stopped(d->stop))
         return;
@@ -251,17 +251,17 @@ void TWaylandBackend::click(QPoint)
     d->roundTrip();
 }
 
-bool TWaylandBackend::waitForFocus(const TTarget &)
+bool WaylandBackend::waitForFocus(const Target &)
 {
     // The compositor moved the focus while it handled the click, before the
     // round trip returned; keys sent after it go to the clicked window.
     return d->alive() && d->pause(d->options.clickSettleMs);
 }
 
-bool TWaylandBackend::prepare(const QString &allText)
+bool WaylandBackend::prepare(const QString &allText)
 {
     if (!offersVirtualInput())
-        return d->fail(d->error.isEmpty() ? QCoreApplication::translate("TWaylandBackend", "No Wayland virtual input.")
+        return d->fail(d->error.isEmpty() ? QCoreApplication::translate("WaylandBackend", "No Wayland virtual input.")
                                           : d->error);
     if (stopped(d->stop))
         return d->fail(FillingTexts::cancelled());
@@ -275,7 +275,7 @@ bool TWaylandBackend::prepare(const QString &allText)
     return true;
 }
 
-bool TWaylandBackend::typeText(const QString &text)
+bool WaylandBackend::typeText(const QString &text)
 {
     if (!d->prepared)
         return d->fail(QStringLiteral("Typing before prepare()."));
@@ -289,15 +289,15 @@ bool TWaylandBackend::typeText(const QString &text)
     return true;
 }
 
-bool TWaylandBackend::pressKey(TKey key)
+bool WaylandBackend::pressKey(Key key)
 {
     if (!d->prepared)
         return d->fail(QStringLiteral("Typing before prepare()."));
-    const xkb_keysym_t sym = key == TKey::Tab ? XKB_KEY_Tab : key == TKey::Return ? XKB_KEY_Return : XKB_KEY_space;
+    const xkb_keysym_t sym = key == Key::Tab ? XKB_KEY_Tab : key == Key::Return ? XKB_KEY_Return : XKB_KEY_space;
     return d->tap(*d->keymap.keyFor(sym));
 }
 
-void TWaylandBackend::finish()
+void WaylandBackend::finish()
 {
     d->prepared = false;
     if (!d->alive())

@@ -11,30 +11,30 @@
 
 #include "input_backend.h"
 
-class TWaylandBackend : public TInputBackend {
+class WaylandBackend : public InputBackend {
 public:
-    struct TOptions {
-        TTypingSpeed speed = TTypingSpeed::Fastest;
+    struct Options {
+        TypingSpeed speed = TypingSpeed::Fastest;
         QByteArray display;       // empty: $WAYLAND_DISPLAY
         int clickSettleMs = 40;   // after the click, before the first key
         int keysPerRoundTrip = 16; // at the fastest speed
     };
 
-    TWaylandBackend();
-    explicit TWaylandBackend(const TOptions &options);
-    ~TWaylandBackend() override;
+    WaylandBackend();
+    explicit WaylandBackend(const Options &options);
+    ~WaylandBackend() override;
 
     // Connected, and the compositor offers both the virtual keyboard and the virtual pointer.
     bool offersVirtualInput() const;
 
     void setStopFlag(const std::atomic_bool *flag) override;
-    TTarget findTarget(QPoint screenPoint) override;
+    Target findTarget(QPoint screenPoint) override;
     bool waitUntilInputIdle() override;
     void click(QPoint screenPoint) override;
-    bool waitForFocus(const TTarget &target) override;
+    bool waitForFocus(const Target &target) override;
     bool prepare(const QString &allText) override;
     bool typeText(const QString &text) override;
-    bool pressKey(TKey key) override;
+    bool pressKey(Key key) override;
     void finish() override;
     QString errorString() const override;
 
@@ -42,6 +42,6 @@ public:
     int keymapCount() const;
 
 private:
-    struct TImpl;
-    std::unique_ptr<TImpl> d;
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };

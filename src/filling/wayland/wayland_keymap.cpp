@@ -16,7 +16,7 @@ QByteArray keysymName(xkb_keysym_t sym)
 
 } // namespace
 
-std::size_t TTypingKeymap::build(const std::vector<xkb_keysym_t> &text, std::size_t index)
+std::size_t TypingKeymap::build(const std::vector<xkb_keysym_t> &text, std::size_t index)
 {
     m_keys.clear();
     std::uint32_t next = FirstKeycode;
@@ -53,7 +53,7 @@ std::size_t TTypingKeymap::build(const std::vector<xkb_keysym_t> &text, std::siz
     return index;
 }
 
-std::optional<std::uint32_t> TTypingKeymap::keyFor(xkb_keysym_t sym) const
+std::optional<std::uint32_t> TypingKeymap::keyFor(xkb_keysym_t sym) const
 {
     const auto it = m_keys.find(sym);
     if (it == m_keys.end())

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
-class TTypingKeymap {
+class TypingKeymap {
 public:
     // Tab, Return and space keep their keys in every batch; one key more stays
     // above them, as GTK ignores the highest keycode of a keymap.

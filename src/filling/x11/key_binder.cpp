@@ -15,7 +15,7 @@
 
 namespace {
 
-struct TCoreMap {
+struct CoreMap {
     xcb_keycode_t minKeycode = 8;
     xcb_keycode_t maxKeycode = 255;
     int perKeycode = 0;
@@ -33,12 +33,12 @@ struct TCoreMap {
     }
 };
 
-bool readCoreMap(xcb_connection_t *c, TCoreMap &map)
+bool readCoreMap(xcb_connection_t *c, CoreMap &map)
 {
     const xcb_setup_t *setup = xcb_get_setup(c);
     map.minKeycode = setup->min_keycode;
     map.maxKeycode = setup->max_keycode;
-    const TXReply<xcb_get_keyboard_mapping_reply_t> reply(xcb_get_keyboard_mapping_reply(
+    const XReply<xcb_get_keyboard_mapping_reply_t> reply(xcb_get_keyboard_mapping_reply(
         c, xcb_get_keyboard_mapping(c, map.minKeycode, map.maxKeycode - map.minKeycode + 1), nullptr));
     if (!reply)
         return false;
@@ -64,20 +64,20 @@ std::set<xcb_keysym_t> symbols(const std::vector<xcb_keysym_t> &row)
 
 } // namespace
 
-bool TKeyBinder::fail(const QString &why)
+bool KeyBinder::fail(const QString &why)
 {
     if (m_error.isEmpty())
         m_error = why;
     return false;
 }
 
-bool TKeyBinder::findSpareKeys(const TX11Layout &layout)
+bool KeyBinder::findSpareKeys(const X11Layout &layout)
 {
     m_spare.clear();
     m_originalRows.clear();
-    TCoreMap core;
+    CoreMap core;
     if (!readCoreMap(m_conn, core))
-        return fail(QCoreApplication::translate("TX11Backend", "The keymap could not be read."));
+        return fail(QCoreApplication::translate("X11Backend", "The keymap could not be read."));
     m_perKeycode = core.perKeycode;
     for (unsigned kc = core.minKeycode; kc <= core.maxKeycode; ++kc) {
         if (core.empty(xcb_keycode_t(kc)) && !layout.hasKey(xcb_keycode_t(kc))) {
@@ -88,7 +88,7 @@ bool TKeyBinder::findSpareKeys(const TX11Layout &layout)
     return true;
 }
 
-bool TKeyBinder::bindBatch(const std::vector<char32_t> &text, std::size_t from, const TX11Layout &layout)
+bool KeyBinder::bindBatch(const std::vector<char32_t> &text, std::size_t from, const X11Layout &layout)
 {
     std::vector<xcb_keysym_t> wanted;
     for (std::size_t i = from; i < text.size() && wanted.size() < m_spare.size(); ++i) {
@@ -101,7 +101,7 @@ bool TKeyBinder::bindBatch(const std::vector<char32_t> &text, std::size_t from, 
     if (std::all_of(wanted.begin(), wanted.end(), [&](xcb_keysym_t s) { return m_bound.count(s); }))
         return true;
     if (m_spare.empty())
-        return fail(QCoreApplication::translate("TX11Backend", "The keyboard has no free key to type \"%1\".")
+        return fail(QCoreApplication::translate("X11Backend", "The keyboard has no free key to type \"%1\".")
                         .arg(QString::fromUcs4(&text[from], 1)));
     if (stopped(m_stop))
         return fail(FillingTexts::cancelled());
@@ -110,52 +110,52 @@ bool TKeyBinder::bindBatch(const std::vector<char32_t> &text, std::size_t from, 
     if (!m_bound.empty())
         waitUntilTargetRead();
 
-    std::vector<TJournalEntry> next;
+    std::vector<JournalEntry> next;
     m_bound.clear();
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         next.push_back({m_spare[i], m_originalRows[i], {wanted[i], wanted[i]}});
         m_bound[wanted[i]] = m_spare[i];
     }
     // Keys bound by an earlier batch and not rebound now go back at the end too.
-    for (const TJournalEntry &old : m_journal)
-        if (std::none_of(next.begin(), next.end(), [&](const TJournalEntry &e) { return e.keycode == old.keycode; }))
+    for (const JournalEntry &old : m_journal)
+        if (std::none_of(next.begin(), next.end(), [&](const JournalEntry &e) { return e.keycode == old.keycode; }))
             next.push_back({old.keycode, old.original, old.original});
     // Written first, so a crash after the change still leaves a way back.
     const QString journalPath = keymapJournalPath(m_display);
     QString why;
     if (!m_journalLock.held())
-        m_journalLock = TJournalLock::forWriting(journalPath, &why);
+        m_journalLock = JournalLock::forWriting(journalPath, &why);
     if (!m_journalLock.held())
-        return fail(QCoreApplication::translate("TX11Backend", "Could not record the keys to be rebound in %1: %2.")
+        return fail(QCoreApplication::translate("X11Backend", "Could not record the keys to be rebound in %1: %2.")
                         .arg(journalPath, why));
     if (!writeKeymapJournal(journalPath, next))
-        return fail(QCoreApplication::translate("TX11Backend", "Could not record the keys to be rebound in %1.")
+        return fail(QCoreApplication::translate("X11Backend", "Could not record the keys to be rebound in %1.")
                         .arg(journalPath));
     m_journal = next;
-    for (const TJournalEntry &e : m_journal)
+    for (const JournalEntry &e : m_journal)
         setRow(m_conn, e.keycode, m_perKeycode, e.bound);
     roundTrip(m_conn);
     m_typedSinceChange = 0;
     ++m_changes;
     noteKeymapChange();
     return !xcb_connection_has_error(m_conn)
-        || fail(QCoreApplication::translate("TX11Backend", "The connection to the X server was lost."));
+        || fail(QCoreApplication::translate("X11Backend", "The connection to the X server was lost."));
 }
 
-std::optional<xcb_keycode_t> TKeyBinder::keyFor(std::uint32_t keysym) const
+std::optional<xcb_keycode_t> KeyBinder::keyFor(std::uint32_t keysym) const
 {
     const auto it = m_bound.find(keysym);
     return it == m_bound.end() ? std::nullopt : std::optional(it->second);
 }
 
-void TKeyBinder::noteTyped()
+void KeyBinder::noteTyped()
 {
-    m_lastTyped = TClock::now();
+    m_lastTyped = Clock::now();
     ++m_typedSinceChange;
 }
 
 // Rebinding a key while the program has not decoded it yet changes what it reads.
-void TKeyBinder::waitUntilTargetRead()
+void KeyBinder::waitUntilTargetRead()
 {
     if (m_typedSinceChange == 0)
         return;
@@ -164,16 +164,16 @@ void TKeyBinder::waitUntilTargetRead()
     // Without an answer, a time that grows with the keys it has to work through.
     const int ms = answered ? 30 : std::min(readDelayMs + m_typedSinceChange, 600);
     // Cut short by a stop: a key decoded after the restore types nothing.
-    sleepUntil(m_lastTyped + TMs(ms), m_stop);
+    sleepUntil(m_lastTyped + Milliseconds(ms), m_stop);
     m_typedSinceChange = 0;
 }
 
-void TKeyBinder::restore()
+void KeyBinder::restore()
 {
     if (m_journal.empty())
         return;
     waitUntilTargetRead();
-    for (const TJournalEntry &e : m_journal)
+    for (const JournalEntry &e : m_journal)
         setRow(m_conn, e.keycode, m_perKeycode, e.original);
     roundTrip(m_conn);
     noteKeymapChange();
@@ -184,28 +184,28 @@ void TKeyBinder::restore()
     m_bound.clear();
 }
 
-int TKeyBinder::restoreLeftovers(const QByteArray &display)
+int KeyBinder::restoreLeftovers(const QByteArray &display)
 {
     const QString path = keymapJournalPath(display);
-    const TLeftoverJournal journal = TLeftoverJournal::open(path, MaxKeymapJournalBytes);
-    if (journal.state != TLeftoverJournal::TState::Obey)
+    const LeftoverJournal journal = LeftoverJournal::open(path, MaxKeymapJournalBytes);
+    if (journal.state != LeftoverJournal::State::Obey)
         return 0;
-    const std::optional<std::vector<TJournalEntry>> entries = parseKeymapJournal(journal.content);
+    const std::optional<std::vector<JournalEntry>> entries = parseKeymapJournal(journal.content);
     if (!entries) {
         setJournalAside(path, QStringLiteral("not what a delivery writes"));
         return 0;
     }
-    const TXConnection c = connectDisplay(display);
+    const XConnection c = connectDisplay(display);
     if (xcb_connection_has_error(c.get()))
         return -1;
-    TCoreMap map;
+    CoreMap map;
     if (!readCoreMap(c.get(), map))
         return 0;
-    const TXReply<xcb_query_keymap_reply_t> down(xcb_query_keymap_reply(c.get(), xcb_query_keymap(c.get()), nullptr));
+    const XReply<xcb_query_keymap_reply_t> down(xcb_query_keymap_reply(c.get(), xcb_query_keymap(c.get()), nullptr));
     const xcb_window_t root = rootWindow(c.get());
     std::set<xcb_keycode_t> seen;
     int restored = 0;
-    for (const TJournalEntry &e : *entries) {
+    for (const JournalEntry &e : *entries) {
         if (!seen.insert(e.keycode).second)
             continue;
         // XTest keys of a dead client stay down (and repeat once the key is bound again).

@@ -18,18 +18,18 @@
 #include "keymap_journal.h"
 #include "settle.h"
 
-class TX11Layout;
+class X11Layout;
 
-class TKeyBinder {
+class KeyBinder {
 public:
-    TKeyBinder(xcb_connection_t *c, const QByteArray &display) : m_conn(c), m_display(display) {}
+    KeyBinder(xcb_connection_t *c, const QByteArray &display) : m_conn(c), m_display(display) {}
 
     // Keycodes with no symbols in the core map and no key in the layout.
-    bool findSpareKeys(const TX11Layout &layout);
+    bool findSpareKeys(const X11Layout &layout);
     // Binds the characters missing from the layout that come next, from `from` in
     // text, as many as there are spare keys. Nothing changes when all of them are
     // bound already.
-    bool bindBatch(const std::vector<char32_t> &text, std::size_t from, const TX11Layout &layout);
+    bool bindBatch(const std::vector<char32_t> &text, std::size_t from, const X11Layout &layout);
     std::optional<xcb_keycode_t> keyFor(std::uint32_t keysym) const;
     // A bound key was typed: the target must read it before the key changes again.
     void noteTyped();
@@ -62,9 +62,9 @@ private:
     std::vector<std::vector<std::uint32_t>> m_originalRows; // by spare index
     std::vector<xcb_keycode_t> m_spare;
     std::unordered_map<std::uint32_t, xcb_keycode_t> m_bound;
-    std::vector<TJournalEntry> m_journal;
-    TJournalLock m_journalLock; // from before the first change until the keys are back
-    TClock::time_point m_lastTyped;
+    std::vector<JournalEntry> m_journal;
+    JournalLock m_journalLock; // from before the first change until the keys are back
+    Clock::time_point m_lastTyped;
     int m_typedSinceChange = 0;
     int m_changes = 0;
     QString m_error;

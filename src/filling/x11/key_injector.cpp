@@ -5,37 +5,37 @@
 
 #include <xcb/xtest.h>
 
-void TKeyInjector::fake(uint8_t type, uint8_t detail, int16_t x, int16_t y)
+void KeyInjector::fake(uint8_t type, uint8_t detail, int16_t x, int16_t y)
 {
     xcb_test_fake_input(m_conn, type, detail, XCB_CURRENT_TIME, m_root, x, y, 0);
 }
 
-void TKeyInjector::keyDown(xcb_keycode_t kc)
+void KeyInjector::keyDown(xcb_keycode_t kc)
 {
     fake(XCB_KEY_PRESS, kc);
     m_down.insert(kc);
 }
 
-void TKeyInjector::keyUp(xcb_keycode_t kc)
+void KeyInjector::keyUp(xcb_keycode_t kc)
 {
     fake(XCB_KEY_RELEASE, kc);
     m_down.erase(kc);
 }
 
 // Per key: press to release and release to next press.
-void TKeyInjector::pause()
+void KeyInjector::pause()
 {
     int ms = 0;
     switch (speed) {
-    case TTypingSpeed::Fastest: return;
-    case TTypingSpeed::Slow: ms = 8; break;
-    case TTypingSpeed::Slower: ms = 25; break;
+    case TypingSpeed::Fastest: return;
+    case TypingSpeed::Slow: ms = 8; break;
+    case TypingSpeed::Slower: ms = 25; break;
     }
     xcb_flush(m_conn);
-    sleepFor(TMs(ms), m_stop);
+    sleepFor(Milliseconds(ms), m_stop);
 }
 
-void TKeyInjector::click(QPoint p)
+void KeyInjector::click(QPoint p)
 {
     // A small move first: a window only takes a press once it has seen the pointer.
     fake(XCB_MOTION_NOTIFY, 0, int16_t(p.x() + 1), int16_t(p.y()));
@@ -46,7 +46,7 @@ void TKeyInjector::click(QPoint p)
     roundTrip(m_conn);
 }
 
-void TKeyInjector::tap(const TStroke &stroke, const TLayoutStrokes &strokes)
+void KeyInjector::tap(const Stroke &stroke, const LayoutStrokes &strokes)
 {
     for (uint8_t bit = 1; bit; bit <<= 1)
         if (stroke.mods & bit)
@@ -60,20 +60,20 @@ void TKeyInjector::tap(const TStroke &stroke, const TLayoutStrokes &strokes)
     pause();
     // Xvfb handles queued fake keys only when a later request comes in; a
     // round trip per key keeps them from being decoded after a keymap change.
-    if (roundTripPerKey || speed != TTypingSpeed::Fastest)
+    if (roundTripPerKey || speed != TypingSpeed::Fastest)
         roundTrip(m_conn);
     else
         xcb_flush(m_conn);
 }
 
-void TKeyInjector::tapPlain(xcb_keycode_t kc)
+void KeyInjector::tapPlain(xcb_keycode_t kc)
 {
     fake(XCB_KEY_PRESS, kc);
     fake(XCB_KEY_RELEASE, kc);
     roundTrip(m_conn);
 }
 
-void TKeyInjector::releaseAll()
+void KeyInjector::releaseAll()
 {
     for (xcb_keycode_t kc : std::set<xcb_keycode_t>(m_down))
         keyUp(kc);

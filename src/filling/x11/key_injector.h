@@ -13,11 +13,11 @@
 #include "filling_types.h"
 #include "layout_strokes.h"
 
-class TKeyInjector {
+class KeyInjector {
 public:
-    TKeyInjector(xcb_connection_t *c, xcb_window_t root) : m_conn(c), m_root(root) {}
+    KeyInjector(xcb_connection_t *c, xcb_window_t root) : m_conn(c), m_root(root) {}
 
-    TTypingSpeed speed = TTypingSpeed::Fastest;
+    TypingSpeed speed = TypingSpeed::Fastest;
     // A round trip after every key; off only to measure what it cures.
     bool roundTripPerKey = true;
     void setStopFlag(const std::atomic_bool *stop) { m_stop = stop; }
@@ -25,7 +25,7 @@ public:
     void click(QPoint p);
     // Modifiers down, the key, modifiers up, with the speed's pauses. A stop cuts
     // the pauses short; the keys still come up.
-    void tap(const TStroke &stroke, const TLayoutStrokes &strokes);
+    void tap(const Stroke &stroke, const LayoutStrokes &strokes);
     void tapPlain(xcb_keycode_t kc); // press and release, no pauses
     void releaseAll();
 

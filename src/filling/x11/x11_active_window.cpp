@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-TX11ActiveWindowWatch::TX11ActiveWindowWatch(const QByteArray &display, qint64 ownPid, QObject *parent)
+X11ActiveWindowWatch::X11ActiveWindowWatch(const QByteArray &display, qint64 ownPid, QObject *parent)
     : QObject(parent), m_ownPid(ownPid < 0 ? QCoreApplication::applicationPid() : ownPid)
 {
     int screen = 0;
@@ -24,12 +24,12 @@ TX11ActiveWindowWatch::TX11ActiveWindowWatch(const QByteArray &display, qint64 o
     m_watching = true;
     noteActive();
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(c), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TX11ActiveWindowWatch::update);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11ActiveWindowWatch::update);
 }
 
-TX11ActiveWindowWatch::~TX11ActiveWindowWatch() = default;
+X11ActiveWindowWatch::~X11ActiveWindowWatch() = default;
 
-void TX11ActiveWindowWatch::update()
+void X11ActiveWindowWatch::update()
 {
     xcb_connection_t *c = m_conn.get();
     if (xcb_connection_has_error(c)) {
@@ -43,7 +43,7 @@ void TX11ActiveWindowWatch::update()
     // The requests made on the way may queue further events without waking the notifier.
     for (;;) {
         bool changed = false;
-        while (const TXReply<xcb_generic_event_t> e{xcb_poll_for_event(c)}) {
+        while (const XReply<xcb_generic_event_t> e{xcb_poll_for_event(c)}) {
             const auto *notify = reinterpret_cast<const xcb_property_notify_event_t *>(e.get());
             if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && notify->window == m_root
                 && notify->atom == m_atomActive)
@@ -55,17 +55,17 @@ void TX11ActiveWindowWatch::update()
     }
 }
 
-QByteArray TX11ActiveWindowWatch::property(std::uint32_t window, std::uint32_t atom, std::uint32_t type)
+QByteArray X11ActiveWindowWatch::property(std::uint32_t window, std::uint32_t atom, std::uint32_t type)
 {
     xcb_connection_t *c = m_conn.get();
-    const TXReply<xcb_get_property_reply_t> r(
+    const XReply<xcb_get_property_reply_t> r(
         xcb_get_property_reply(c, xcb_get_property(c, 0, window, atom, type, 0, 16384), nullptr));
     if (!r || r->type == XCB_NONE)
         return {};
     return QByteArray(static_cast<const char *>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
 }
 
-qint64 TX11ActiveWindowWatch::pidOf(std::uint32_t window)
+qint64 X11ActiveWindowWatch::pidOf(std::uint32_t window)
 {
     const QByteArray value = property(window, m_atomPid, XCB_ATOM_CARDINAL);
     if (value.size() < 4)
@@ -75,7 +75,7 @@ qint64 TX11ActiveWindowWatch::pidOf(std::uint32_t window)
     return pid;
 }
 
-void TX11ActiveWindowWatch::noteActive()
+void X11ActiveWindowWatch::noteActive()
 {
     const QByteArray value = property(m_root, m_atomActive, XCB_ATOM_WINDOW);
     if (value.size() < 4)
@@ -87,14 +87,14 @@ void TX11ActiveWindowWatch::noteActive()
         return;
     // The property may still name a window that has gone (one of ours, even).
     xcb_connection_t *c = m_conn.get();
-    if (!TXReply<xcb_get_window_attributes_reply_t>(
+    if (!XReply<xcb_get_window_attributes_reply_t>(
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, active), nullptr)))
         return;
     m_previous = active;
     emit previousWindowChanged(active);
 }
 
-QString TX11ActiveWindowWatch::title(std::uint32_t window)
+QString X11ActiveWindowWatch::title(std::uint32_t window)
 {
     if (!window || xcb_connection_has_error(m_conn.get()))
         return {};

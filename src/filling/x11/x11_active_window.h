@@ -14,12 +14,12 @@
 
 class QSocketNotifier;
 
-class TX11ActiveWindowWatch : public QObject {
+class X11ActiveWindowWatch : public QObject {
     Q_OBJECT
 public:
     // display empty means $DISPLAY; ownPid: windows of this process are never remembered.
-    explicit TX11ActiveWindowWatch(const QByteArray &display = {}, qint64 ownPid = -1, QObject *parent = nullptr);
-    ~TX11ActiveWindowWatch() override;
+    explicit X11ActiveWindowWatch(const QByteArray &display = {}, qint64 ownPid = -1, QObject *parent = nullptr);
+    ~X11ActiveWindowWatch() override;
 
     // False when there is no display. Without a window manager that names the active
     // window, previousWindow() stays 0.
@@ -40,7 +40,7 @@ private:
     qint64 pidOf(std::uint32_t window);
     QByteArray property(std::uint32_t window, std::uint32_t atom, std::uint32_t type);
 
-    TXConnection m_conn;
+    XConnection m_conn;
     std::uint32_t m_root = 0;
     std::uint32_t m_atomActive = 0;
     std::uint32_t m_atomPid = 0;

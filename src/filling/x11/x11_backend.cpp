@@ -32,18 +32,18 @@ bool isControlKey(xkb_keysym_t sym)
 
 } // namespace
 
-struct TX11Backend::TImpl {
-    TOptions options;
+struct X11Backend::Impl {
+    Options options;
     QByteArray display;
-    TXConnection conn;
+    XConnection conn;
     xcb_window_t root = 0;
     std::int32_t deviceId = -1;
     QString error;
 
-    std::unique_ptr<TX11Windows> windows;
-    std::unique_ptr<TKeyInjector> keys;
-    std::unique_ptr<TKeyBinder> binder;
-    TX11Layout layout;
+    std::unique_ptr<X11Windows> windows;
+    std::unique_ptr<KeyInjector> keys;
+    std::unique_ptr<KeyBinder> binder;
+    X11Layout layout;
     const std::atomic_bool *stop = nullptr;
 
     std::vector<char32_t> plan;
@@ -76,23 +76,23 @@ struct TX11Backend::TImpl {
         plan = codePoints(allText);
         cursor = 0;
         if (!layout.load(conn.get(), deviceId) || !binder->findSpareKeys(layout))
-            return failed(QCoreApplication::translate("TX11Backend", "The keyboard layout could not be read."));
+            return failed(QCoreApplication::translate("X11Backend", "The keyboard layout could not be read."));
         return binder->bindBatch(plan, 0, layout) || failed({});
     }
 
     // Checked before every key: when another window takes the focus, stop rather than type there.
-    bool tap(const TStroke &stroke)
+    bool tap(const Stroke &stroke)
     {
         if (stopped(stop))
             return fail(FillingTexts::cancelled());
         if (!windows->focusStillInTarget())
             return fail(
-                QCoreApplication::translate("TX11Backend", "Typing stopped: the keyboard focus left the window."));
+                QCoreApplication::translate("X11Backend", "Typing stopped: the keyboard focus left the window."));
         keys->tap(stroke, layout.strokes());
-        return ok() || fail(QCoreApplication::translate("TX11Backend", "The connection to the X server was lost."));
+        return ok() || fail(QCoreApplication::translate("X11Backend", "The connection to the X server was lost."));
     }
 
-    bool tapSettled(const TStroke &stroke, bool controlKey)
+    bool tapSettled(const Stroke &stroke, bool controlKey)
     {
         return (waitForSettledKeymap(options.settle, controlKey, stop) || fail(FillingTexts::cancelled())) && tap(stroke);
     }
@@ -100,7 +100,7 @@ struct TX11Backend::TImpl {
     bool typeCodePoint(char32_t cp, const std::vector<char32_t> &text, std::size_t index)
     {
         const xkb_keysym_t sym = keysymFor(cp);
-        if (const TStroke *stroke = layout.strokes().find(cp))
+        if (const Stroke *stroke = layout.strokes().find(cp))
             return tapSettled(*stroke, isControlKey(sym));
         if (sym == XKB_KEY_NoSymbol)
             return true; // not a character (a lone surrogate): nothing to type
@@ -116,49 +116,49 @@ struct TX11Backend::TImpl {
     }
 };
 
-TX11Backend::TX11Backend() : TX11Backend(TOptions{}) {}
+X11Backend::X11Backend() : X11Backend(Options{}) {}
 
-TX11Backend::TX11Backend(const TOptions &options) : d(std::make_unique<TImpl>())
+X11Backend::X11Backend(const Options &options) : d(std::make_unique<Impl>())
 {
     d->options = options;
     d->display = displayName(options.display);
     int screen = 0;
     d->conn = connectDisplay(d->display, &screen);
     if (xcb_connection_has_error(d->conn.get())) {
-        d->fail(QCoreApplication::translate("TX11Backend", "Could not open the X display \"%1\".")
+        d->fail(QCoreApplication::translate("X11Backend", "Could not open the X display \"%1\".")
                     .arg(QString::fromLocal8Bit(d->display)));
         return;
     }
     d->root = rootWindow(d->conn.get(), screen);
-    d->windows = std::make_unique<TX11Windows>(d->conn.get(), d->root);
-    d->keys = std::make_unique<TKeyInjector>(d->conn.get(), d->root);
+    d->windows = std::make_unique<X11Windows>(d->conn.get(), d->root);
+    d->keys = std::make_unique<KeyInjector>(d->conn.get(), d->root);
     d->keys->speed = options.speed;
     d->keys->roundTripPerKey = options.roundTripPerKey;
-    d->binder = std::make_unique<TKeyBinder>(d->conn.get(), d->display);
+    d->binder = std::make_unique<KeyBinder>(d->conn.get(), d->display);
     d->binder->readDelayMs = options.readDelayMs;
     d->binder->targetCaughtUp = [this] { return d->windows->pingTarget(1000); };
 
     const xcb_query_extension_reply_t *xtest = xcb_get_extension_data(d->conn.get(), &xcb_test_id);
     if (!xtest || !xtest->present) {
-        d->fail(QCoreApplication::translate("TX11Backend", "The X server has no XTEST extension."));
+        d->fail(QCoreApplication::translate("X11Backend", "The X server has no XTEST extension."));
         return;
     }
     if (!xkb_x11_setup_xkb_extension(d->conn.get(), XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
                                      XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr, nullptr)) {
-        d->fail(QCoreApplication::translate("TX11Backend", "The X server has no usable XKEYBOARD extension."));
+        d->fail(QCoreApplication::translate("X11Backend", "The X server has no usable XKEYBOARD extension."));
         return;
     }
     d->deviceId = xkb_x11_get_core_keyboard_device_id(d->conn.get());
 }
 
-TX11Backend::~TX11Backend()
+X11Backend::~X11Backend()
 {
     finish();
 }
 
-void TX11Backend::setStopFlag(const std::atomic_bool *flag)
+void X11Backend::setStopFlag(const std::atomic_bool *flag)
 {
-    TInputBackend::setStopFlag(flag);
+    InputBackend::setStopFlag(flag);
     d->stop = flag;
     if (d->windows) {
         d->windows->setStopFlag(flag);
@@ -167,27 +167,27 @@ void TX11Backend::setStopFlag(const std::atomic_bool *flag)
     }
 }
 
-bool TX11Backend::isConnected() const
+bool X11Backend::isConnected() const
 {
     return d->ok() && d->deviceId >= 0;
 }
 
-QString TX11Backend::errorString() const
+QString X11Backend::errorString() const
 {
     return d->error;
 }
 
-int TX11Backend::spareKeycodeCount() const
+int X11Backend::spareKeycodeCount() const
 {
     return d->binder ? d->binder->spareCount() : 0;
 }
 
-int TX11Backend::keymapChangeCount() const
+int X11Backend::keymapChangeCount() const
 {
     return d->binder ? d->binder->changeCount() : 0;
 }
 
-TKeyboardLayout TX11Backend::keyboardLayout()
+KeyboardLayout X11Backend::keyboardLayout()
 {
     if (!isConnected())
         return {};
@@ -195,7 +195,7 @@ TKeyboardLayout TX11Backend::keyboardLayout()
     return {layout, variant};
 }
 
-void TX11Backend::waitUntilTargetCaughtUp()
+void X11Backend::waitUntilTargetCaughtUp()
 {
     if (!isConnected() || !d->windows)
         return;
@@ -206,44 +206,44 @@ void TX11Backend::waitUntilTargetCaughtUp()
     QThread::msleep(answered ? 250 : 300);
 }
 
-TTarget TX11Backend::findTarget(QPoint p)
+Target X11Backend::findTarget(QPoint p)
 {
     if (isConnected())
         return d->windows->findTarget(p);
     // A Wayland session without XWayland: every window is a native one.
-    TTarget target;
+    Target target;
     if (isWaylandSession())
-        target.kind = TTargetKind::NativeWayland;
+        target.kind = TargetKind::NativeWayland;
     return target;
 }
 
-bool TX11Backend::waitUntilInputIdle()
+bool X11Backend::waitUntilInputIdle()
 {
     if (!isConnected())
-        return d->fail(QCoreApplication::translate("TX11Backend", "No X display."));
+        return d->fail(QCoreApplication::translate("X11Backend", "No X display."));
     return d->windows->waitUntilInputIdle(d->options.idleTimeoutMs);
 }
 
-void TX11Backend::click(QPoint p)
+void X11Backend::click(QPoint p)
 {
     if (isConnected() && !stopped(d->stop))
         d->keys->click(p);
 }
 
-bool TX11Backend::waitForFocus(const TTarget &target)
+bool X11Backend::waitForFocus(const Target &target)
 {
     return isConnected() && d->windows->waitForFocus(target, d->options.focusTimeoutMs);
 }
 
-TActivation TX11Backend::activateWindow(std::uint32_t window)
+Activation X11Backend::activateWindow(std::uint32_t window)
 {
     // Under Wayland the window manager of X windows is not the one that gives the focus.
     if (!isConnected() || isWaylandSession())
-        return TActivation::Unsupported;
+        return Activation::Unsupported;
     return d->windows->activate(window, d->options.activateTimeoutMs);
 }
 
-bool TX11Backend::bindAhead(const QString &allText)
+bool X11Backend::bindAhead(const QString &allText)
 {
     if (!isConnected() || stopped(d->stop))
         return false;
@@ -252,10 +252,10 @@ bool TX11Backend::bindAhead(const QString &allText)
     return d->boundAhead;
 }
 
-bool TX11Backend::prepare(const QString &allText)
+bool X11Backend::prepare(const QString &allText)
 {
     if (!isConnected())
-        return d->fail(d->error.isEmpty() ? QCoreApplication::translate("TX11Backend", "No X display.") : d->error);
+        return d->fail(d->error.isEmpty() ? QCoreApplication::translate("X11Backend", "No X display.") : d->error);
     // A binding ahead that failed is tried again here and speaks for itself.
     d->error.clear();
     if (stopped(d->stop))
@@ -281,7 +281,7 @@ bool TX11Backend::prepare(const QString &allText)
     return true;
 }
 
-bool TX11Backend::typeText(const QString &text)
+bool X11Backend::typeText(const QString &text)
 {
     if (!d->prepared)
         return d->fail(QStringLiteral("Typing before prepare()."));
@@ -295,18 +295,18 @@ bool TX11Backend::typeText(const QString &text)
     return true;
 }
 
-bool TX11Backend::pressKey(TKey key)
+bool X11Backend::pressKey(Key key)
 {
     if (!d->prepared)
         return d->fail(QStringLiteral("Typing before prepare()."));
-    const char32_t cp = key == TKey::Tab ? U'\t' : key == TKey::Return ? U'\r' : U' ';
-    const TStroke *stroke = d->layout.strokes().find(cp);
+    const char32_t cp = key == Key::Tab ? U'\t' : key == Key::Return ? U'\r' : U' ';
+    const Stroke *stroke = d->layout.strokes().find(cp);
     if (!stroke)
-        return d->fail(QCoreApplication::translate("TX11Backend", "The keyboard layout has no key for the separator."));
+        return d->fail(QCoreApplication::translate("X11Backend", "The keyboard layout has no key for the separator."));
     return d->tapSettled(*stroke, isControlKey(keysymFor(cp)));
 }
 
-void TX11Backend::finish()
+void X11Backend::finish()
 {
     if (!d->conn || d->finished || !d->keys)
         return;
@@ -324,18 +324,18 @@ void TX11Backend::finish()
     roundTrip(d->conn.get());
 }
 
-TFillingJob::TBackendFactory x11BackendFactory()
+FillingJob::BackendFactory x11BackendFactory()
 {
-    return [](const TDeliveryRequest &request) -> std::unique_ptr<TInputBackend> {
-        TX11Backend::TOptions options;
+    return [](const DeliveryRequest &request) -> std::unique_ptr<InputBackend> {
+        X11Backend::Options options;
         options.speed = request.speed;
-        return std::make_unique<TX11Backend>(options);
+        return std::make_unique<X11Backend>(options);
     };
 }
 
 int xtestKeyboardId(const QByteArray &display)
 {
-    const TXConnection c = connectDisplay(display);
+    const XConnection c = connectDisplay(display);
     return xcb_connection_has_error(c.get()) ? -1 : xtestKeyboardDevice(c.get());
 }
 
@@ -347,5 +347,5 @@ bool isWaylandSession()
 
 int restoreLeftoverKeymap(const QByteArray &display)
 {
-    return TKeyBinder::restoreLeftovers(display);
+    return KeyBinder::restoreLeftovers(display);
 }

@@ -12,42 +12,42 @@
 #include "keymap_journal.h"
 #include "settle.h"
 
-class TX11Backend : public TInputBackend {
+class X11Backend : public InputBackend {
 public:
-    struct TOptions {
-        TTypingSpeed speed = TTypingSpeed::Fastest;
+    struct Options {
+        TypingSpeed speed = TypingSpeed::Fastest;
         QByteArray display;          // empty: $DISPLAY
         int focusTimeoutMs = 1500;   // clicked window must take the focus within this
         int activateTimeoutMs = 2000; // a window brought back (maybe from minimised) within this
         int idleTimeoutMs = 3000;    // user's modifiers and buttons must be up within this
         // After a keymap change, before the next key and before Tab or Return (a
         // margin: zenity took Tab at 0 ms in every measured run).
-        TSettleTimes settle;
+        SettleTimes settle;
         // A round trip after every key; off only to measure what it cures.
         bool roundTripPerKey = true;
         int readDelayMs = 150;       // after the last rebound key, before changing it again,
                                      // plus 1 ms a key (600 at most); 30 ms once the program answered a ping
     };
 
-    TX11Backend();
-    explicit TX11Backend(const TOptions &options);
-    ~TX11Backend() override;
+    X11Backend();
+    explicit X11Backend(const Options &options);
+    ~X11Backend() override;
 
     bool isConnected() const;
 
     void setStopFlag(const std::atomic_bool *flag) override;
-    TTarget findTarget(QPoint screenPoint) override;
+    Target findTarget(QPoint screenPoint) override;
     bool waitUntilInputIdle() override;
     void click(QPoint screenPoint) override;
-    bool waitForFocus(const TTarget &target) override;
-    TActivation activateWindow(std::uint32_t window) override;
+    bool waitForFocus(const Target &target) override;
+    Activation activateWindow(std::uint32_t window) override;
     bool bindAhead(const QString &allText) override;
     bool prepare(const QString &allText) override;
     bool typeText(const QString &text) override;
-    bool pressKey(TKey key) override;
+    bool pressKey(Key key) override;
     void finish() override;
     QString errorString() const override;
-    TKeyboardLayout keyboardLayout() override;
+    KeyboardLayout keyboardLayout() override;
     void waitUntilTargetCaughtUp() override;
 
     // For tests and the benchmark.
@@ -55,12 +55,12 @@ public:
     int keymapChangeCount() const; // batches bound during this backend's life
 
 private:
-    struct TImpl;
-    std::unique_ptr<TImpl> d;
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };
 
 // Deliveries through X11 (also XWayland), each with a backend of its own.
-TFillingJob::TBackendFactory x11BackendFactory();
+FillingJob::BackendFactory x11BackendFactory();
 
 // The XKB device id of the keyboard that XTest keys come from, or -1.
 int xtestKeyboardId(const QByteArray &display = {});

@@ -28,7 +28,7 @@ std::uint16_t maskOf(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-TX11Hotkey::TX11Hotkey(const QByteArray &display, QObject *parent) : TGlobalShortcut(parent)
+X11Hotkey::X11Hotkey(const QByteArray &display, QObject *parent) : GlobalShortcut(parent)
 {
     int screen = 0;
     m_conn = connectDisplay(display, &screen);
@@ -38,20 +38,20 @@ TX11Hotkey::TX11Hotkey(const QByteArray &display, QObject *parent) : TGlobalShor
     }
     m_root = rootWindow(m_conn.get(), screen);
     m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_conn.get()), QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TX11Hotkey::read);
+    connect(m_notifier, &QSocketNotifier::activated, this, &X11Hotkey::read);
 }
 
-TX11Hotkey::~TX11Hotkey()
+X11Hotkey::~X11Hotkey()
 {
     ungrab();
 }
 
-std::uint8_t TX11Hotkey::keycodeOf(std::uint32_t keysym)
+std::uint8_t X11Hotkey::keycodeOf(std::uint32_t keysym)
 {
     xcb_connection_t *c = m_conn.get();
     const xcb_setup_t *setup = xcb_get_setup(c);
     const int count = setup->max_keycode - setup->min_keycode + 1;
-    const TXReply<xcb_get_keyboard_mapping_reply_t> map(
+    const XReply<xcb_get_keyboard_mapping_reply_t> map(
         xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, setup->min_keycode, std::uint8_t(count)), nullptr));
     if (!map)
         return 0;
@@ -62,7 +62,7 @@ std::uint8_t TX11Hotkey::keycodeOf(std::uint32_t keysym)
     return 0;
 }
 
-void TX11Hotkey::ungrab()
+void X11Hotkey::ungrab()
 {
     if (!m_keycode || xcb_connection_has_error(m_conn.get()))
         return;
@@ -72,7 +72,7 @@ void TX11Hotkey::ungrab()
     m_keycode = 0;
 }
 
-bool TX11Hotkey::grab(QKeyCombination keys)
+bool X11Hotkey::grab(QKeyCombination keys)
 {
     ungrab();
     m_error.clear();
@@ -93,7 +93,7 @@ bool TX11Hotkey::grab(QKeyCombination keys)
     for (std::uint16_t extra : kIgnored) {
         const xcb_void_cookie_t cookie = xcb_grab_key_checked(m_conn.get(), 1, m_root, std::uint16_t(modifiers | extra),
                                                               keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
-        if (const TXReply<xcb_generic_error_t> error{xcb_request_check(m_conn.get(), cookie)})
+        if (const XReply<xcb_generic_error_t> error{xcb_request_check(m_conn.get(), cookie)})
             taken = true;
     }
     m_keycode = keycode;
@@ -106,9 +106,9 @@ bool TX11Hotkey::grab(QKeyCombination keys)
     return true;
 }
 
-void TX11Hotkey::read()
+void X11Hotkey::read()
 {
-    while (const TXReply<xcb_generic_event_t> event{xcb_poll_for_event(m_conn.get())}) {
+    while (const XReply<xcb_generic_event_t> event{xcb_poll_for_event(m_conn.get())}) {
         if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
             continue;
         const auto *press = reinterpret_cast<const xcb_key_press_event_t *>(event.get());

@@ -11,12 +11,12 @@
 
 class QSocketNotifier;
 
-class TX11Hotkey : public TGlobalShortcut {
+class X11Hotkey : public GlobalShortcut {
     Q_OBJECT
 public:
     // display empty means $DISPLAY.
-    explicit TX11Hotkey(const QByteArray &display = {}, QObject *parent = nullptr);
-    ~TX11Hotkey() override;
+    explicit X11Hotkey(const QByteArray &display = {}, QObject *parent = nullptr);
+    ~X11Hotkey() override;
 
     // Takes the keys at once: it never answers later.
     bool grab(QKeyCombination keys) override;
@@ -26,7 +26,7 @@ private:
     void read();
     std::uint8_t keycodeOf(std::uint32_t keysym);
 
-    TXConnection m_conn;
+    XConnection m_conn;
     xcb_window_t m_root = 0;
     QSocketNotifier *m_notifier = nullptr;
     std::uint8_t m_keycode = 0;

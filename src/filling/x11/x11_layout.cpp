@@ -8,15 +8,15 @@
 
 namespace {
 
-TXkbKeymap deviceKeymap(xkb_context *context, xcb_connection_t *c, std::int32_t device)
+XkbKeymap deviceKeymap(xkb_context *context, xcb_connection_t *c, std::int32_t device)
 {
-    return TXkbKeymap(xkb_x11_keymap_new_from_device(context, c, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
+    return XkbKeymap(xkb_x11_keymap_new_from_device(context, c, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
 }
 
 bool sameKeymap(xkb_keymap *a, xkb_keymap *b)
 {
-    const std::unique_ptr<char, TFreeDeleter> ta(xkb_keymap_get_as_string(a, XKB_KEYMAP_FORMAT_TEXT_V1));
-    const std::unique_ptr<char, TFreeDeleter> tb(xkb_keymap_get_as_string(b, XKB_KEYMAP_FORMAT_TEXT_V1));
+    const std::unique_ptr<char, FreeDeleter> ta(xkb_keymap_get_as_string(a, XKB_KEYMAP_FORMAT_TEXT_V1));
+    const std::unique_ptr<char, FreeDeleter> tb(xkb_keymap_get_as_string(b, XKB_KEYMAP_FORMAT_TEXT_V1));
     return !ta || !tb || std::strcmp(ta.get(), tb.get()) == 0;
 }
 
@@ -24,7 +24,7 @@ bool sameKeymap(xkb_keymap *a, xkb_keymap *b)
 std::vector<std::vector<uint8_t>> modifierMap(xcb_connection_t *c)
 {
     std::vector<std::vector<uint8_t>> map(8);
-    const TXReply<xcb_get_modifier_mapping_reply_t> reply(
+    const XReply<xcb_get_modifier_mapping_reply_t> reply(
         xcb_get_modifier_mapping_reply(c, xcb_get_modifier_mapping(c), nullptr));
     if (!reply)
         return map;
@@ -39,21 +39,21 @@ std::vector<std::vector<uint8_t>> modifierMap(xcb_connection_t *c)
 
 } // namespace
 
-bool TX11Layout::load(xcb_connection_t *c, std::int32_t coreDevice)
+bool X11Layout::load(xcb_connection_t *c, std::int32_t coreDevice)
 {
     // Our keys come from the XTEST device, and the server decodes them with its
     // keymap (it hands that one to the programs): look keys up there.
-    TXkbKeymap keymap = deviceKeymap(m_context.get(), c, coreDevice);
+    XkbKeymap keymap = deviceKeymap(m_context.get(), c, coreDevice);
     const std::int32_t xtest = xtestKeyboardDevice(c);
     if (keymap && xtest >= 0 && xtest != coreDevice)
-        if (TXkbKeymap own = deviceKeymap(m_context.get(), c, xtest); own && !sameKeymap(keymap.get(), own.get()))
+        if (XkbKeymap own = deviceKeymap(m_context.get(), c, xtest); own && !sameKeymap(keymap.get(), own.get()))
             keymap = std::move(own);
     if (!keymap) {
-        m_error = QCoreApplication::translate("TX11Backend", "The keyboard layout could not be read.");
+        m_error = QCoreApplication::translate("X11Backend", "The keyboard layout could not be read.");
         return false;
     }
     if (!readKeyboardState(c, m_state)) {
-        m_error = QCoreApplication::translate("TX11Backend", "The keyboard state could not be read.");
+        m_error = QCoreApplication::translate("X11Backend", "The keyboard state could not be read.");
         return false;
     }
     // Caps Lock is turned off while typing.
@@ -62,13 +62,13 @@ bool TX11Layout::load(xcb_connection_t *c, std::int32_t coreDevice)
     return true;
 }
 
-bool TX11Layout::stillCurrent(xcb_connection_t *c) const
+bool X11Layout::stillCurrent(xcb_connection_t *c) const
 {
-    TKeyboardState now;
+    KeyboardState now;
     return m_keymap && readKeyboardState(c, now) && now.group == m_state.group && now.lockedMods == m_state.lockedMods;
 }
 
-bool TX11Layout::hasKey(xcb_keycode_t kc) const
+bool X11Layout::hasKey(xcb_keycode_t kc) const
 {
     return m_keymap && xkb_keymap_num_layouts_for_key(m_keymap.get(), kc) != 0;
 }

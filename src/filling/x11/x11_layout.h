@@ -12,16 +12,16 @@
 #include "layout_strokes.h"
 #include "x11_queries.h"
 
-struct TXkbContextUnref {
+struct XkbContextUnref {
     void operator()(xkb_context *c) const { xkb_context_unref(c); }
 };
-struct TXkbKeymapUnref {
+struct XkbKeymapUnref {
     void operator()(xkb_keymap *k) const { xkb_keymap_unref(k); }
 };
-using TXkbContext = std::unique_ptr<xkb_context, TXkbContextUnref>;
-using TXkbKeymap = std::unique_ptr<xkb_keymap, TXkbKeymapUnref>;
+using XkbContext = std::unique_ptr<xkb_context, XkbContextUnref>;
+using XkbKeymap = std::unique_ptr<xkb_keymap, XkbKeymapUnref>;
 
-class TX11Layout {
+class X11Layout {
 public:
     // coreDevice: the core keyboard's XKB id.
     bool load(xcb_connection_t *c, std::int32_t coreDevice);
@@ -29,7 +29,7 @@ public:
     bool stillCurrent(xcb_connection_t *c) const;
 
     bool loaded() const { return bool(m_keymap); }
-    const TLayoutStrokes &strokes() const { return m_strokes; }
+    const LayoutStrokes &strokes() const { return m_strokes; }
     // A keycode the layout gives no symbols may serve as a spare key.
     bool hasKey(xcb_keycode_t kc) const;
     // Caps Lock was on when the layout was read (it is turned off while typing).
@@ -37,9 +37,9 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    TXkbContext m_context{xkb_context_new(XKB_CONTEXT_NO_FLAGS)};
-    TXkbKeymap m_keymap;
-    TLayoutStrokes m_strokes;
-    TKeyboardState m_state;
+    XkbContext m_context{xkb_context_new(XKB_CONTEXT_NO_FLAGS)};
+    XkbKeymap m_keymap;
+    LayoutStrokes m_strokes;
+    KeyboardState m_state;
     QString m_error;
 };

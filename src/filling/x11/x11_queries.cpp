@@ -16,10 +16,10 @@ QByteArray displayName(const QByteArray &display)
     return display.isEmpty() ? qgetenv("DISPLAY") : display;
 }
 
-TXConnection connectDisplay(const QByteArray &display, int *screen)
+XConnection connectDisplay(const QByteArray &display, int *screen)
 {
     const QByteArray name = displayName(display);
-    return TXConnection(xcb_connect(name.isEmpty() ? nullptr : name.constData(), screen));
+    return XConnection(xcb_connect(name.isEmpty() ? nullptr : name.constData(), screen));
 }
 
 xcb_window_t rootWindow(xcb_connection_t *c, int screen)
@@ -32,12 +32,12 @@ xcb_window_t rootWindow(xcb_connection_t *c, int screen)
 
 void roundTrip(xcb_connection_t *c)
 {
-    TXReply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    XReply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 {
-    const TXReply<xcb_intern_atom_reply_t> r(
+    const XReply<xcb_intern_atom_reply_t> r(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr));
     return r ? r->atom : 0;
 }
@@ -45,7 +45,7 @@ xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
 xcb_window_t topLevelOf(xcb_connection_t *c, xcb_window_t root, xcb_window_t w)
 {
     for (int depth = 0; depth < 64 && w && w != root; ++depth) {
-        const TXReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        const XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
         if (!tree)
             return 0;
         if (tree->parent == root)
@@ -57,20 +57,20 @@ xcb_window_t topLevelOf(xcb_connection_t *c, xcb_window_t root, xcb_window_t w)
 
 std::uint16_t buttonsHeld(xcb_connection_t *c, xcb_window_t root)
 {
-    const TXReply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr));
+    const XReply<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr));
     const uint16_t all = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
     return pointer ? pointer->mask & all : 0;
 }
 
 bool useXkb(xcb_connection_t *c)
 {
-    const TXReply<xcb_xkb_use_extension_reply_t> r(xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, 1, 0), nullptr));
+    const XReply<xcb_xkb_use_extension_reply_t> r(xcb_xkb_use_extension_reply(c, xcb_xkb_use_extension(c, 1, 0), nullptr));
     return r && r->supported;
 }
 
-bool readKeyboardState(xcb_connection_t *c, TKeyboardState &state)
+bool readKeyboardState(xcb_connection_t *c, KeyboardState &state)
 {
-    const TXReply<xcb_xkb_get_state_reply_t> r(
+    const XReply<xcb_xkb_get_state_reply_t> r(
         xcb_xkb_get_state_reply(c, xcb_xkb_get_state(c, XCB_XKB_ID_USE_CORE_KBD), nullptr));
     if (!r)
         return false;
@@ -82,7 +82,7 @@ std::int32_t xtestKeyboardDevice(xcb_connection_t *c)
 {
     useXkb(c);
     for (int id = 2; id < 64; ++id) {
-        const TXReply<xcb_xkb_get_device_info_reply_t> r(xcb_xkb_get_device_info_reply(
+        const XReply<xcb_xkb_get_device_info_reply_t> r(xcb_xkb_get_device_info_reply(
             c, xcb_xkb_get_device_info(c, xcb_xkb_device_spec_t(id), 0, 0, 0, 0, XCB_XKB_LED_CLASS_DFLT_XI_CLASS,
                                        XCB_XKB_ID_DFLT_XI_ID), nullptr));
         if (!r)
@@ -101,7 +101,7 @@ std::int32_t xtestKeyboardDevice(xcb_connection_t *c)
 std::pair<QString, QString> activeLayoutName(xcb_connection_t *c, xcb_window_t root)
 {
     const xcb_atom_t names = internAtom(c, "_XKB_RULES_NAMES");
-    const TXReply<xcb_get_property_reply_t> r(
+    const XReply<xcb_get_property_reply_t> r(
         xcb_get_property_reply(c, xcb_get_property(c, 0, root, names, XCB_ATOM_STRING, 0, 1024), nullptr));
     if (!r || r->format != 8)
         return {};
@@ -111,7 +111,7 @@ std::pair<QString, QString> activeLayoutName(xcb_connection_t *c, xcb_window_t r
             .split('\0');
     if (fields.size() < 4)
         return {};
-    TKeyboardState state;
+    KeyboardState state;
     const int group = readKeyboardState(c, state) ? state.group : 0;
     const QList<QByteArray> layouts = fields.at(2).split(',');
     const QList<QByteArray> variants = fields.at(3).split(',');

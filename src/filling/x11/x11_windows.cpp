@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-TTarget TX11Windows::findTarget(QPoint p)
+Target X11Windows::findTarget(QPoint p)
 {
-    TTarget target;
+    Target target;
     xcb_window_t window = m_root;
     for (int depth = 0; depth < 64; ++depth) {
-        const TXReply<xcb_translate_coordinates_reply_t> reply(xcb_translate_coordinates_reply(
+        const XReply<xcb_translate_coordinates_reply_t> reply(xcb_translate_coordinates_reply(
             m_conn, xcb_translate_coordinates(m_conn, m_root, window, int16_t(p.x()), int16_t(p.y())), nullptr));
         if (!reply || reply->child == XCB_WINDOW_NONE)
             break;
@@ -21,30 +21,30 @@ TTarget TX11Windows::findTarget(QPoint p)
     }
     if (window == m_root) {
         // Under Wayland the pointer over bare root means a native window we cannot see.
-        target.kind = isWaylandSession() ? TTargetKind::NativeWayland : TTargetKind::None;
+        target.kind = isWaylandSession() ? TargetKind::NativeWayland : TargetKind::None;
         return target;
     }
-    target.kind = TTargetKind::Window;
+    target.kind = TargetKind::Window;
     target.window = window;
     return target;
 }
 
-bool TX11Windows::waitUntilInputIdle(int timeoutMs)
+bool X11Windows::waitUntilInputIdle(int timeoutMs)
 {
-    const auto deadline = TClock::now() + TMs(timeoutMs);
+    const auto deadline = Clock::now() + Milliseconds(timeoutMs);
     for (;;) {
-        TKeyboardState st;
+        KeyboardState st;
         const bool known = readKeyboardState(m_conn, st);
         if (known && buttonsHeld(m_conn, m_root) == 0 && st.baseMods == 0 && st.latchedMods == 0)
             return true;
-        if (TClock::now() >= deadline || !sleepFor(TMs(10), m_stop))
+        if (Clock::now() >= deadline || !sleepFor(Milliseconds(10), m_stop))
             return false;
     }
 }
 
-bool TX11Windows::focusInTarget()
+bool X11Windows::focusInTarget()
 {
-    const TXReply<xcb_get_input_focus_reply_t> reply(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
+    const XReply<xcb_get_input_focus_reply_t> reply(xcb_get_input_focus_reply(m_conn, xcb_get_input_focus(m_conn), nullptr));
     const xcb_window_t focus = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
     if (focus == m_verifiedFocus && focus)
         return true;
@@ -56,33 +56,33 @@ bool TX11Windows::focusInTarget()
     return inside;
 }
 
-bool TX11Windows::waitForFocus(const TTarget &target, int timeoutMs)
+bool X11Windows::waitForFocus(const Target &target, int timeoutMs)
 {
-    if (target.kind != TTargetKind::Window)
+    if (target.kind != TargetKind::Window)
         return false;
     m_targetTopLevel = target.topLevel;
     m_verifiedFocus = 0;
-    const auto deadline = TClock::now() + TMs(timeoutMs);
+    const auto deadline = Clock::now() + Milliseconds(timeoutMs);
     for (;;) {
         if (focusInTarget()) {
             findPingWindow(target.window);
             return true;
         }
-        if (TClock::now() >= deadline || xcb_connection_has_error(m_conn) || !sleepFor(TMs(10), m_stop)) {
+        if (Clock::now() >= deadline || xcb_connection_has_error(m_conn) || !sleepFor(Milliseconds(10), m_stop)) {
             m_targetTopLevel = 0;
             return false;
         }
     }
 }
 
-bool TX11Windows::exists(xcb_window_t w)
+bool X11Windows::exists(xcb_window_t w)
 {
-    return TXReply<xcb_get_window_attributes_reply_t>(
+    return XReply<xcb_get_window_attributes_reply_t>(
                xcb_get_window_attributes_reply(m_conn, xcb_get_window_attributes(m_conn, w), nullptr))
            != nullptr;
 }
 
-xcb_timestamp_t TX11Windows::serverTime()
+xcb_timestamp_t X11Windows::serverTime()
 {
     // A property change on a window of our own comes back with the time it happened.
     const xcb_window_t probe = xcb_generate_id(m_conn);
@@ -92,24 +92,24 @@ xcb_timestamp_t TX11Windows::serverTime()
     xcb_change_property(m_conn, XCB_PROP_MODE_APPEND, probe, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
     xcb_flush(m_conn);
     xcb_timestamp_t time = XCB_CURRENT_TIME;
-    const auto deadline = TClock::now() + TMs(500);
-    while (time == XCB_CURRENT_TIME && TClock::now() < deadline && !xcb_connection_has_error(m_conn)) {
-        while (const TXReply<xcb_generic_event_t> e{xcb_poll_for_event(m_conn)}) {
+    const auto deadline = Clock::now() + Milliseconds(500);
+    while (time == XCB_CURRENT_TIME && Clock::now() < deadline && !xcb_connection_has_error(m_conn)) {
+        while (const XReply<xcb_generic_event_t> e{xcb_poll_for_event(m_conn)}) {
             const auto *change = reinterpret_cast<const xcb_property_notify_event_t *>(e.get());
             if ((e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && change->window == probe)
                 time = change->time;
         }
-        if (time == XCB_CURRENT_TIME && !sleepFor(TMs(1), m_stop))
+        if (time == XCB_CURRENT_TIME && !sleepFor(Milliseconds(1), m_stop))
             break;
     }
     xcb_destroy_window(m_conn, probe);
     return time;
 }
 
-TActivation TX11Windows::activate(xcb_window_t client, int timeoutMs)
+Activation X11Windows::activate(xcb_window_t client, int timeoutMs)
 {
     if (!client || !exists(client))
-        return TActivation::Gone;
+        return Activation::Gone;
     xcb_client_message_event_t ev{};
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
@@ -120,25 +120,25 @@ TActivation TX11Windows::activate(xcb_window_t client, int timeoutMs)
     xcb_send_event(m_conn, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&ev));
     xcb_flush(m_conn);
-    TTarget target;
-    target.kind = TTargetKind::Window;
+    Target target;
+    target.kind = TargetKind::Window;
     target.window = client;
     target.topLevel = topLevelOf(m_conn, m_root, client);
     if (!target.topLevel)
-        return TActivation::Gone;
+        return Activation::Gone;
     if (waitForFocus(target, timeoutMs))
-        return TActivation::Activated;
-    return exists(client) ? TActivation::NoFocus : TActivation::Gone;
+        return Activation::Activated;
+    return exists(client) ? Activation::NoFocus : Activation::Gone;
 }
 
-bool TX11Windows::focusStillInTarget()
+bool X11Windows::focusStillInTarget()
 {
     return !m_targetTopLevel || focusInTarget();
 }
 
-bool TX11Windows::answersPing(xcb_window_t w)
+bool X11Windows::answersPing(xcb_window_t w)
 {
-    const TXReply<xcb_get_property_reply_t> r(xcb_get_property_reply(
+    const XReply<xcb_get_property_reply_t> r(xcb_get_property_reply(
         m_conn, xcb_get_property(m_conn, 0, w, m_atomProtocols, XCB_ATOM_ATOM, 0, 64), nullptr));
     if (!r)
         return false;
@@ -148,7 +148,7 @@ bool TX11Windows::answersPing(xcb_window_t w)
 }
 
 // The client window at or above the target that answers pings.
-void TX11Windows::findPingWindow(xcb_window_t w)
+void X11Windows::findPingWindow(xcb_window_t w)
 {
     m_atomProtocols = internAtom(m_conn, "WM_PROTOCOLS");
     m_atomPing = internAtom(m_conn, "_NET_WM_PING");
@@ -158,7 +158,7 @@ void TX11Windows::findPingWindow(xcb_window_t w)
             m_pingWindow = w;
             return;
         }
-        const TXReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, w), nullptr));
+        const XReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(m_conn, xcb_query_tree(m_conn, w), nullptr));
         if (!tree)
             return;
         w = tree->parent;
@@ -167,7 +167,7 @@ void TX11Windows::findPingWindow(xcb_window_t w)
 
 // The program handles its events in order: once it answered a ping sent after
 // our keys, it has decoded them with the keymap they were typed with.
-bool TX11Windows::pingTarget(int timeoutMs)
+bool X11Windows::pingTarget(int timeoutMs)
 {
     if (!m_pingWindow)
         return false;
@@ -183,15 +183,15 @@ bool TX11Windows::pingTarget(int timeoutMs)
     ev.data.data32[2] = m_pingWindow;
     xcb_send_event(m_conn, 0, m_pingWindow, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&ev));
     xcb_flush(m_conn);
-    const auto deadline = TClock::now() + TMs(timeoutMs);
-    while (TClock::now() < deadline && !xcb_connection_has_error(m_conn)) {
-        while (const TXReply<xcb_generic_event_t> e{xcb_poll_for_event(m_conn)}) {
+    const auto deadline = Clock::now() + Milliseconds(timeoutMs);
+    while (Clock::now() < deadline && !xcb_connection_has_error(m_conn)) {
+        while (const XReply<xcb_generic_event_t> e{xcb_poll_for_event(m_conn)}) {
             const auto *message = reinterpret_cast<const xcb_client_message_event_t *>(e.get());
             if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && message->data.data32[0] == m_atomPing
                 && message->data.data32[1] == m_pingSerial)
                 return true;
         }
-        if (!sleepFor(TMs(2), m_stop))
+        if (!sleepFor(Milliseconds(2), m_stop))
             return false;
     }
     return false;

@@ -11,19 +11,19 @@
 
 #include "input_backend.h"
 
-class TX11Windows {
+class X11Windows {
 public:
-    TX11Windows(xcb_connection_t *c, xcb_window_t root) : m_conn(c), m_root(root) {}
+    X11Windows(xcb_connection_t *c, xcb_window_t root) : m_conn(c), m_root(root) {}
     void setStopFlag(const std::atomic_bool *stop) { m_stop = stop; }
 
-    TTarget findTarget(QPoint p);
+    Target findTarget(QPoint p);
     // Until no modifier and no button is held; false on time-out or stop.
     bool waitUntilInputIdle(int timeoutMs);
     // Until the focus is inside the target's top level; false on time-out or stop.
-    bool waitForFocus(const TTarget &target, int timeoutMs);
+    bool waitForFocus(const Target &target, int timeoutMs);
     // Asks the window manager to activate the client window, as a pager does, and
     // waits until the focus is inside it; keys are then checked against it.
-    TActivation activate(xcb_window_t client, int timeoutMs);
+    Activation activate(xcb_window_t client, int timeoutMs);
     // Before every key (one round trip while the focus stays put). True when no
     // target was set.
     bool focusStillInTarget();

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-struct TVirtualInputGlobals {
+struct VirtualInputGlobals {
     wl_seat *seat = nullptr;
     zwp_virtual_keyboard_manager_v1 *keyboardManager = nullptr;
     zwlr_virtual_pointer_manager_v1 *pointerManager = nullptr;
@@ -22,7 +22,7 @@ struct TVirtualInputGlobals {
 private:
     static void global(void *data, wl_registry *registry, std::uint32_t name, const char *interface, std::uint32_t)
     {
-        auto *d = static_cast<TVirtualInputGlobals *>(data);
+        auto *d = static_cast<VirtualInputGlobals *>(data);
         if (!std::strcmp(interface, wl_seat_interface.name) && !d->seat)
             d->seat = static_cast<wl_seat *>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
         else if (!std::strcmp(interface, zwp_virtual_keyboard_manager_v1_interface.name))
