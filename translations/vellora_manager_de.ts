@@ -436,6 +436,10 @@
         <source>The desktop ended the shortcut.</source>
         <translation>Die Arbeitsumgebung hat das Tastenkürzel aufgehoben.</translation>
     </message>
+    <message>
+        <source>Open the Vellora Manager picker</source>
+        <translation>Die Schnellauswahl von Vellora Manager öffnen</translation>
+    </message>
 </context>
 <context>
     <name>PortalSession</name>

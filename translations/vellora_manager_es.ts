@@ -436,6 +436,10 @@
         <source>The desktop ended the shortcut.</source>
         <translation>El escritorio anuló el atajo.</translation>
     </message>
+    <message>
+        <source>Open the Vellora Manager picker</source>
+        <translation>Abrir el selector de Vellora Manager</translation>
+    </message>
 </context>
 <context>
     <name>PortalSession</name>

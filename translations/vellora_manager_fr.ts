@@ -436,6 +436,10 @@
         <source>The desktop ended the shortcut.</source>
         <translation>Le bureau a mis fin au raccourci.</translation>
     </message>
+    <message>
+        <source>Open the Vellora Manager picker</source>
+        <translation>Ouvrir le sélecteur de Vellora Manager</translation>
+    </message>
 </context>
 <context>
     <name>PortalSession</name>

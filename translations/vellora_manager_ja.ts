@@ -431,6 +431,10 @@
         <source>The desktop ended the shortcut.</source>
         <translation>デスクトップはショートカットを解除しました。</translation>
     </message>
+    <message>
+        <source>Open the Vellora Manager picker</source>
+        <translation>Vellora Manager のピッカーを開く</translation>
+    </message>
 </context>
 <context>
     <name>PortalSession</name>

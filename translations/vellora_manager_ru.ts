@@ -441,6 +441,10 @@
         <source>The desktop ended the shortcut.</source>
         <translation>Рабочий стол отменил сочетание клавиш.</translation>
     </message>
+    <message>
+        <source>Open the Vellora Manager picker</source>
+        <translation>Открыть окно быстрого выбора Vellora Manager</translation>
+    </message>
 </context>
 <context>
     <name>PortalSession</name>

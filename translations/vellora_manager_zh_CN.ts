@@ -431,6 +431,10 @@
         <source>The desktop ended the shortcut.</source>
         <translation>桌面环境取消了该快捷键。</translation>
     </message>
+    <message>
+        <source>Open the Vellora Manager picker</source>
+        <translation>打开 Vellora Manager 选取器</translation>
+    </message>
 </context>
 <context>
     <name>PortalSession</name>

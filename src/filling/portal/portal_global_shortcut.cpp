@@ -19,7 +19,6 @@ using ShortcutList = QList<Shortcut>;
 // Also the name the desktop keeps the user's keys under (KDE's settings show it),
 // so it stays the same from one run to the next.
 const QString SessionToken = QStringLiteral("vellora_manager");
-const QString Description = QStringLiteral("Open the Vellora Manager picker");
 constexpr int CallTimeoutMs = 5000;
 
 // The results' a(sa{sv}) arrives unmarshalled.
@@ -91,7 +90,8 @@ void PortalGlobalShortcut::ask(quint64 generation)
 
 QVariant PortalGlobalShortcut::shortcutList() const
 {
-    const QVariantMap wanted{{QStringLiteral("description"), Description},
+    // The desktop's shortcut settings show this beside the keys.
+    const QVariantMap wanted{{QStringLiteral("description"), tr("Open the Vellora Manager picker")},
                              {QStringLiteral("preferred_trigger"), m_trigger}};
     return QVariant::fromValue(ShortcutList{{ShortcutId, wanted}});
 }
