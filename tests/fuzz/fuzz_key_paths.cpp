@@ -153,9 +153,9 @@ void compareNode(const GroupPath &path, const TNode &expected)
     FUZZ_CHECK(items == expected.items, QStringLiteral("the items of %1 changed on the way")
                                             .arg(QString::fromLatin1(path.join(u'\\').toUtf8().toHex())));
     TRegistry reg;
-    FUZZ_CHECK(reg.OpenKey(GroupStore::GroupKeyPath(path), false), QStringLiteral("a saved group can't be opened"));
+    FUZZ_CHECK(reg.OpenKey(GroupStore::groupKeyPath(path), false), QStringLiteral("a saved group can't be opened"));
     const QString want = exactPath(path);
-    FUZZ_CHECK(reg.CurrentPath() == want, QStringLiteral("the key's path reads back as another"));
+    FUZZ_CHECK(reg.currentPath() == want, QStringLiteral("the key's path reads back as another"));
     reg.Commit();
 }
 
@@ -174,17 +174,17 @@ void valueRoundTrip(FuzzedDataProvider &in)
 {
     const QString name = consumeName(in, true);
     const QString text = consumeName(in, true) + consumeName(in, true);
-    FUZZ_CHECK(StoreText::FromUtf8(text.toUtf8()) == text, QStringLiteral("a text decodes as another"));
+    FUZZ_CHECK(StoreText::fromUtf8(text.toUtf8()) == text, QStringLiteral("a text decodes as another"));
     TRegistry reg;
     reg.OpenKey(QStringLiteral("\\Software\\Values"), true);
     reg.WriteString(name, text);
-    FUZZ_CHECK(reg.ReadString(name) == text && reg.ReadText(name) == text, QStringLiteral("a text read back as another"));
+    FUZZ_CHECK(reg.ReadString(name) == text && reg.readText(name) == text, QStringLiteral("a text read back as another"));
     // A name written before in another case keeps that case; otherwise this one.
     bool found = false;
-    for (const RegValue &value : reg.GetValues())
+    for (const RegValue &value : reg.getValues())
         found = found || (fold(value.name) == fold(name) && value.data == text.toUtf8());
     FUZZ_CHECK(found, QStringLiteral("a value name read back as another: ") + name.toUtf8().toHex());
-    const std::optional<RegValue> read = reg.ReadValue(name);
+    const std::optional<RegValue> read = reg.readValue(name);
     FUZZ_CHECK(read && fold(read->name) == fold(name) && read->data == text.toUtf8(),
                QStringLiteral("a value read by its name in another case came back otherwise"));
     reg.Commit();
@@ -231,8 +231,8 @@ void rawPath(FuzzedDataProvider &in, TModel &model)
         for (qsizetype i = 1; i <= names.size(); ++i)
             exact.append(model.find(names.mid(0, i))->name);
         const QString want = PathsKey.mid(1) + QLatin1Char('\\') + exact.join(QLatin1Char('\\'));
-        FUZZ_CHECK(reg.CurrentPath() == want && exact.last() == node.name,
-                   QStringLiteral("the key's path reads back as another: ") + reg.CurrentPath().toUtf8().toHex());
+        FUZZ_CHECK(reg.currentPath() == want && exact.last() == node.name,
+                   QStringLiteral("the key's path reads back as another: ") + reg.currentPath().toUtf8().toHex());
     }
     reg.Commit();
 }
