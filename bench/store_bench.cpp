@@ -207,7 +207,7 @@ int main(int argc, char **argv)
         for (int g = 0; g < kGroups; ++g)
             for (int c = 0; c < kSubgroups; ++c)
                 reg.CreateKey(GroupsRoot + QStringLiteral("group %1\\sub %2").arg(g).arg(c));
-        reg.Commit();
+        reg.commit();
     }
     int nodes = 0;
     const double tree = medianMs([&] {

@@ -74,7 +74,7 @@ int main(int argc, char **argv)
     {
         TRegistry reg;
         reg.CreateKey(GroupStore::GroupsRoot);
-        reg.Commit();
+        reg.commit();
     }
     QStringList items;
     for (int i = 0; i < 10000; ++i)
@@ -171,7 +171,7 @@ int main(int argc, char **argv)
     {
         GroupStore::SaveGroupData({"Imported"}, big);
         QFile reg(regPath);
-        if (!reg.open(QIODevice::WriteOnly) || reg.write(RegFile::Export(GroupStore::groupKeyPath({"Imported"}))) < 0)
+        if (!reg.open(QIODevice::WriteOnly) || reg.write(RegFile::exportReg(GroupStore::groupKeyPath({"Imported"}))) < 0)
             std::fprintf(stderr, "could not write %s\n", qPrintable(regPath));
         GroupStore::DeleteGroupKey({"Imported"});
     }
@@ -243,7 +243,7 @@ int main(int argc, char **argv)
                 GroupStore::SaveGroupData(path, texts);
             }
         }
-        reg.Commit();
+        reg.commit();
     }
     // Gone before the picker's window starts: each reads ahead as a program would.
     {

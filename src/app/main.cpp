@@ -94,7 +94,7 @@ int main(int argc, char **argv)
         return 1;
     TApplication app(argc, argv);
     // The user's language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), before anything is shown.
-    Translations::Load();
+    Translations::load();
     // Before anything else touches the store or the keyboard: a second window would
     // write the store over the first's edits, and a second start would put back
     // keys the first is typing with.

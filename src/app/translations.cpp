@@ -59,7 +59,7 @@ QStringList Translations::Folders()
             QStringLiteral(VELLORA_BUILD_TRANSLATIONS)};
 }
 
-QString Translations::Load(const QStringList &languages)
+QString Translations::load(const QStringList &languages)
 {
     QTranslator *program = translator("velloraTranslator");
     QTranslator *qt = translator("qtTranslator");

@@ -20,6 +20,6 @@ QStringList Folders();
 // gives them: "de-DE", "zh-Hans-CN", "en") that is English or has a catalogue in
 // place of any loaded before; with none, the program speaks English. Returns
 // the catalogue's language ("de", "zh_CN"), empty for English.
-QString Load(const QStringList &languages = QLocale::system().uiLanguages());
+QString load(const QStringList &languages = QLocale::system().uiLanguages());
 
 } // namespace Translations

@@ -127,7 +127,7 @@ public:
             QStringList shown;
             for (const QStringList &row : firstRows)
                 if (i < row.size())
-                    shown << RegText::Excerpt(row.at(i));
+                    shown << RegText::excerpt(row.at(i));
             column->addItem(QStringLiteral("%1: %2").arg(i + 1).arg(shown.join(QStringLiteral(" | "))));
         }
         label->setBuddy(column);

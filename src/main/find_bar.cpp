@@ -112,7 +112,7 @@ void TFindMatchesModel::updateGroup(const GroupPath &path, const QStringList &it
 
 void TFindMatchesModel::search(const QString &text, bool indexChanged)
 {
-    const QString folded = FindIndex::Fold(text);
+    const QString folded = FindIndex::fold(text);
     // A longer query only ever keeps rows of the shorter one it extends.
     const bool narrower = !indexChanged && m_complete && !m_folded.isEmpty() && folded.contains(m_folded);
     beginResetModel();
@@ -154,7 +154,7 @@ void TFindMatchesModel::fillSome()
     if (m_folded.isEmpty()) {
         if (m_groupsWhenEmpty) {
             std::vector<int> groups;
-            const std::vector<FindIndex::Entry> &entries = m_library->Entries();
+            const std::vector<FindIndex::Entry> &entries = m_library->entries();
             for (size_t i = 0; i < entries.size(); ++i)
                 if (entries[i].item < 0)
                     groups.push_back(int(i));
@@ -168,14 +168,14 @@ void TFindMatchesModel::fillSome()
         emit filled();
         return;
     }
-    const std::vector<FindIndex::Entry> &entries = m_library->Entries();
+    const std::vector<FindIndex::Entry> &entries = m_library->entries();
     const size_t end = m_allCandidates ? entries.size() : m_candidates.size();
     std::vector<int> found;
     while (m_next < end) {
         // The clock is read every few hundred entries; reading it costs as much as a match.
         for (size_t stop = std::min(end, m_next + 512); m_next < stop; ++m_next) {
             const int entry = m_allCandidates ? int(m_next) : m_candidates[m_next];
-            if (m_library->Matches(entries[size_t(entry)], m_folded))
+            if (m_library->matches(entries[size_t(entry)], m_folded))
                 found.push_back(entry);
         }
         if (clock.elapsed() >= kSliceMs)
@@ -211,7 +211,7 @@ QVariant TFindMatchesModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || size_t(index.row()) >= m_rows.size())
         return {};
     const FindIndex::Entry &found = entry(index.row());
-    const FindIndex::Group &group = m_library->Groups()[size_t(found.group)];
+    const FindIndex::Group &group = m_library->groups()[size_t(found.group)];
     const bool groupRow = found.item < 0;
     if (role == Qt::DisplayRole) {
         if (index.column() == 0)

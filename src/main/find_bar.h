@@ -49,7 +49,7 @@ public:
     bool isFilling() const;
     // The store error that ended the last search, if any; asking clears it.
     QString takeError();
-    const FindIndex::Entry &entry(int row) const { return m_library->Entries()[size_t(m_rows[size_t(row)])]; }
+    const FindIndex::Entry &entry(int row) const { return m_library->entries()[size_t(m_rows[size_t(row)])]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

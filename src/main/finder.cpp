@@ -112,7 +112,7 @@ void Finder::goToFound()
     if (!at.isValid())
         return;
     const FindIndex::Entry found = m_found->entry(at.row());
-    const FindIndex::Group &group = m_found->library().Groups()[size_t(found.group)];
+    const FindIndex::Group &group = m_found->library().groups()[size_t(found.group)];
     const GroupPath path = group.path;
     const QString text = found.item < 0 ? QString() : group.items.at(found.item);
     close();
@@ -129,7 +129,7 @@ QStringList Finder::foundTexts() const
         if (!selection->isRowSelected(row, {}))
             continue;
         const FindIndex::Entry &found = m_found->entry(row);
-        const FindIndex::Group &group = m_found->library().Groups()[size_t(found.group)];
+        const FindIndex::Group &group = m_found->library().groups()[size_t(found.group)];
         if (found.item < 0)
             texts += group.items;
         else

@@ -72,7 +72,7 @@ QString importGroup(QWidget *parent, const QString &path, const QList<ImportItem
 {
     const std::unique_ptr<TProgressBox> progress =
         TDialogs::current().openProgress(parent, TfrmMain::tr("Importing \"%1\"...").arg(QFileInfo(path).fileName()));
-    return GroupImport::Write(GroupImport::groupName(path), items,
+    return GroupImport::write(GroupImport::groupName(path), items,
                               [&](qsizetype done, qsizetype total) { return progress->advance(done, total); });
 }
 
@@ -123,7 +123,7 @@ void TfrmMain::ExportKey(const QString &key, const QString &caption, const QStri
         return;
     m_fileFolder = QFileInfo(*path).absolutePath();
     // Made whole before the file is touched: a store error leaves the file as it was.
-    RegFileIo::Write(*path, RegFile::Export(key));
+    RegFileIo::write(*path, RegFile::exportReg(key));
     m_ui.stbManager->setPanelText(0, tr("Exported to \"%1\".").arg(*path));
 }
 
@@ -145,7 +145,7 @@ void TfrmMain::mitExportGroupCsvClick()
     records.reserve(items.size());
     for (const QString &item : std::as_const(items))
         records.append(QStringList{item});
-    RegFileIo::Write(*path, CsvFile::Write(records));
+    RegFileIo::write(*path, CsvFile::write(records));
     m_ui.stbManager->setPanelText(0, tr("Exported to \"%1\".").arg(*path));
 }
 
@@ -156,7 +156,7 @@ void TfrmMain::mitImportClick()
     if (!path)
         return;
     m_fileFolder = QFileInfo(*path).absolutePath();
-    const QByteArray file = RegFileIo::Read(*path);
+    const QByteArray file = RegFileIo::read(*path);
     const QString name = QFileInfo(*path).fileName();
     QString report = tr("Imported \"%1\".").arg(name);
     QString group; // the one the file made, to be shown
@@ -165,11 +165,11 @@ void TfrmMain::mitImportClick()
         case TImportKind::Reg: {
             const std::unique_ptr<TProgressBox> progress =
                 TDialogs::current().openProgress(this, tr("Importing \"%1\"...").arg(name));
-            RegFile::Import(file, [&](qsizetype done, qsizetype total) { return progress->advance(done, total); });
+            RegFile::importReg(file, [&](qsizetype done, qsizetype total) { return progress->advance(done, total); });
             break;
         }
         case TImportKind::Csv: {
-            const QList<CsvRecord> records = CsvFile::Parse(file);
+            const QList<CsvRecord> records = CsvFile::parse(file);
             TCsvColumnChoice choice;
             if (const qsizetype columns = CsvFile::columnCount(records); columns > 1) {
                 QList<QStringList> firstRows;
@@ -181,13 +181,13 @@ void TfrmMain::mitImportClick()
                     return;
                 choice = *chosen;
             }
-            const QList<ImportItem> items = CsvFile::Column(records, choice.column, choice.firstRowNamesColumns);
+            const QList<ImportItem> items = CsvFile::column(records, choice.column, choice.firstRowNamesColumns);
             group = importGroup(this, *path, items);
             report = tr("Imported \"%1\" into the group \"%2\": %3.").arg(name, group, itemCount(items.size()));
             break;
         }
         case TImportKind::Snippets: {
-            const Snippets snippets = SnippetFile::Parse(file);
+            const Snippets snippets = SnippetFile::parse(file);
             group = importGroup(this, *path, snippets.items);
             report = tr("Imported \"%1\" into the group \"%2\": %3.").arg(name, group, itemCount(snippets.items.size()));
             if (snippets.leftOut == 1)

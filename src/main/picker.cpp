@@ -84,7 +84,7 @@ void TPicker::pick(int row)
     if (row < 0 || row >= m_model->rowCount() || m_done)
         return;
     const FindIndex::Entry &entry = m_model->entry(row);
-    const FindIndex::Group &group = m_model->library().Groups()[size_t(entry.group)];
+    const FindIndex::Group &group = m_model->library().groups()[size_t(entry.group)];
     const QStringList texts = entry.item < 0 ? group.items : QStringList{group.items.at(entry.item)};
     const QString what = entry.item < 0 ? group.path.last() : group.items.at(entry.item);
     m_done = true;

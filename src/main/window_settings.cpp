@@ -150,7 +150,7 @@ void WindowSettings::windowMoved()
 void WindowSettings::loadToolbarPositions()
 {
     for (TDockableToolbar *toolbar : std::as_const(m_toolbars)) {
-        const std::optional<SavedToolbarPosition> saved = ToolbarPositions::Load(toolbar->objectName());
+        const std::optional<SavedToolbarPosition> saved = ToolbarPositions::load(toolbar->objectName());
         if (!saved)
             continue;
         if (saved->visible)
@@ -190,5 +190,5 @@ void WindowSettings::saveToolbarPositions()
         position.floatRightX = floating.left() + floating.width();
         positions.append({toolbar->objectName(), position});
     }
-    ToolbarPositions::Save(positions);
+    ToolbarPositions::save(positions);
 }

@@ -101,7 +101,7 @@ QString CsvParser::quotedField()
             ++end;
         fail(m_line,
              QCoreApplication::translate("ImportFileError", "text after the closing quote: \"%1\"")
-                 .arg(RegText::Excerpt(QStringView(m_text).sliced(m_pos, end - m_pos))));
+                 .arg(RegText::excerpt(QStringView(m_text).sliced(m_pos, end - m_pos))));
     }
     return field;
 }
@@ -114,7 +114,7 @@ QString CsvParser::plainField()
             fail(m_line,
                  QCoreApplication::translate("ImportFileError",
                                              "a quote inside a field that doesn't begin with one: \"%1\"")
-                     .arg(RegText::Excerpt(QStringView(m_text).sliced(start, m_pos + 1 - start))));
+                     .arg(RegText::excerpt(QStringView(m_text).sliced(start, m_pos + 1 - start))));
     return m_text.sliced(start, m_pos - start);
 }
 
@@ -122,13 +122,13 @@ QString CsvParser::plainField()
 
 namespace CsvFile {
 
-QList<CsvRecord> Parse(const QByteArray &file)
+QList<CsvRecord> parse(const QByteArray &file)
 {
-    const QString text = ImportText::Decode(file);
+    const QString text = ImportText::decode(file);
     return CsvParser(text).run();
 }
 
-QByteArray Write(const QList<QStringList> &records)
+QByteArray write(const QList<QStringList> &records)
 {
     QString out;
     for (const QStringList &record : records) {
@@ -161,7 +161,7 @@ qsizetype columnCount(const QList<CsvRecord> &records)
     return columns;
 }
 
-QList<ImportItem> Column(const QList<CsvRecord> &records, qsizetype column, bool firstRecordNamesColumns)
+QList<ImportItem> column(const QList<CsvRecord> &records, qsizetype column, bool firstRecordNamesColumns)
 {
     QList<ImportItem> items;
     items.reserve(records.size());

@@ -22,18 +22,18 @@ namespace CsvFile {
 // as ""), and spaces belong to the field. Throws ImportFileError naming the first
 // wrong line: an unterminated quote (the line it opens on), a quote inside a field
 // that doesn't begin with one, text after a closing quote, an invalid encoding.
-QList<CsvRecord> Parse(const QByteArray &file);
+QList<CsvRecord> parse(const QByteArray &file);
 
 // UTF-8 without a byte order mark, CR LF after every record; a field is quoted when
 // it must be, and also when it begins with U+FEFF (which would pass for a byte order
 // mark) or with or after blanks (which other readers trim). Parse reads it back as it was.
-QByteArray Write(const QList<QStringList> &records);
+QByteArray write(const QList<QStringList> &records);
 
 // The most fields that a record has.
 qsizetype columnCount(const QList<CsvRecord> &records);
 
 // One item per record: its field in `column`, an empty text for a record too short
 // to have one; without the first record when it names the columns.
-QList<ImportItem> Column(const QList<CsvRecord> &records, qsizetype column, bool firstRecordNamesColumns);
+QList<ImportItem> column(const QList<CsvRecord> &records, qsizetype column, bool firstRecordNamesColumns);
 
 } // namespace CsvFile

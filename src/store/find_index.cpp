@@ -88,7 +88,7 @@ FindIndex::Group readGroup(const GroupPath &path, const FindIndex::Group *before
 {
     FindIndex::Group group;
     group.path = path;
-    group.foldedName = FindIndex::Fold(path.last());
+    group.foldedName = FindIndex::fold(path.last());
     try {
         GroupStore::LoadGroupData(path, group.items);
     } catch (const ERegistryException &) {
@@ -101,13 +101,13 @@ FindIndex::Group readGroup(const GroupPath &path, const FindIndex::Group *before
     }
     group.foldedItems.reserve(group.items.size());
     for (const QString &item : group.items)
-        group.foldedItems.append(FindIndex::Fold(item));
+        group.foldedItems.append(FindIndex::fold(item));
     return group;
 }
 
 } // namespace
 
-QString FindIndex::Fold(QStringView text)
+QString FindIndex::fold(QStringView text)
 {
     QString folded;
     folded.reserve(text.size());
@@ -127,7 +127,7 @@ QString FindIndex::Fold(QStringView text)
     return folded;
 }
 
-void FindIndex::Load()
+void FindIndex::load()
 {
     beginLoad();
     while (!loadSome(std::numeric_limits<qint64>::max())) {
@@ -153,7 +153,7 @@ void FindIndex::beginLoad()
                 m_loading->paths.append({name, sub});
         }
     }
-    reg.Commit();
+    reg.commit();
     m_loading->groups.reserve(size_t(m_loading->paths.size()));
 }
 
@@ -184,7 +184,7 @@ bool FindIndex::loadSome(qint64 budgetMs)
             if (clock.elapsed() >= budgetMs)
                 break;
         }
-        reg.Commit();
+        reg.commit();
     }
     if (loading.groups.size() < size_t(loading.paths.size()))
         return false;
@@ -215,7 +215,7 @@ void FindIndex::updateGroup(const GroupPath &path, const QStringList &items, boo
         group.foldedItems.clear();
         group.foldedItems.reserve(items.size());
         for (const QString &item : items)
-            group.foldedItems.append(Fold(item));
+            group.foldedItems.append(fold(item));
         m_stamp = StoreDatabase::forCurrentUser().changeStamp();
         rebuildEntries();
         return;
@@ -224,7 +224,7 @@ void FindIndex::updateGroup(const GroupPath &path, const QStringList &items, boo
     m_loaded = false;
 }
 
-bool FindIndex::Matches(const Entry &entry, const QString &foldedQuery) const
+bool FindIndex::matches(const Entry &entry, const QString &foldedQuery) const
 {
     if (foldedQuery.isEmpty())
         return false;

@@ -27,10 +27,10 @@ public:
     };
 
     // Decomposed, without combining marks, case-folded: "Müller" and "MULLER" fold alike.
-    static QString Fold(QStringView text);
+    static QString fold(QStringView text);
 
     // Reads the groups in the store's order with their data.
-    void Load();
+    void load();
     // The same in steps, so that a window can go on answering: beginLoad reads the
     // groups' names, each loadSome reads groups for about `budgetMs` and is true
     // once the index holds them all.
@@ -44,10 +44,10 @@ public:
     // write, `wasCurrent` says whether the index may stay current after it.
     void updateGroup(const GroupPath &path, const QStringList &items, bool wasCurrent);
 
-    const std::vector<Group> &Groups() const { return m_groups; }
-    const std::vector<Entry> &Entries() const { return m_entries; }
-    // `foldedQuery` is a Fold() result; an empty query matches nothing.
-    bool Matches(const Entry &entry, const QString &foldedQuery) const;
+    const std::vector<Group> &groups() const { return m_groups; }
+    const std::vector<Entry> &entries() const { return m_entries; }
+    // `foldedQuery` is a fold() result; an empty query matches nothing.
+    bool matches(const Entry &entry, const QString &foldedQuery) const;
 
 private:
     void rebuildEntries();

@@ -113,7 +113,7 @@ void writeProperties(const QList<Property> &properties)
     TRegistry reg;
     openSettings(reg);
     writeProperties(reg, properties);
-    reg.Commit();
+    reg.commit();
 }
 
 QHash<QString, QString> readProperties(const QStringList &entries)
@@ -138,7 +138,7 @@ void writePlacement(const Placement &placement, const QSize &screen)
     TRegistry reg;
     openSettings(reg);
     writePlacement(reg, placement, screen);
-    reg.Commit();
+    reg.commit();
 }
 
 std::optional<Placement> readPlacement(const QSize &screen, const Placement &current)
@@ -176,7 +176,7 @@ void writeSettings(const Placement &placement, const QSize &screen, const QList<
     openSettings(reg);
     writePlacement(reg, placement, screen);
     writeProperties(reg, properties);
-    reg.Commit();
+    reg.commit();
 }
 
 } // namespace FormStorage

@@ -19,7 +19,7 @@ QString groupName(const QString &filePath)
     return name;
 }
 
-QString Write(const QString &name, const QList<ImportItem> &items, const RegFile::ImportProgress &progress)
+QString write(const QString &name, const QList<ImportItem> &items, const RegFile::ImportProgress &progress)
 {
     // A UTF-16 unit is at most three bytes of UTF-8: most texts need no conversion.
     constexpr int limit = int(TRegistry::MaxValueSize);
@@ -37,7 +37,7 @@ QString Write(const QString &name, const QList<ImportItem> &items, const RegFile
     constexpr qsizetype ProgressStep = 1000;
     const auto goOn = [&](qsizetype done) {
         if (progress && !progress(done, total)) {
-            reg.Rollback();
+            reg.rollback();
             throw RegImportCancelled();
         }
     };
@@ -62,7 +62,7 @@ QString Write(const QString &name, const QList<ImportItem> &items, const RegFile
     }
     goOn(total);
     const QString stored = reg.currentPath().section(QLatin1Char('\\'), -1);
-    reg.Commit();
+    reg.commit();
     return stored;
 }
 

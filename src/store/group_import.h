@@ -27,6 +27,6 @@ QString groupName(const QString &filePath);
 // ImportFileError, before anything is written, for a text longer than the store
 // takes; RegImportCancelled when progress said stop, and then nothing is written.
 // Returns the group's name as the store holds it.
-QString Write(const QString &name, const QList<ImportItem> &items, const RegFile::ImportProgress &progress = {});
+QString write(const QString &name, const QList<ImportItem> &items, const RegFile::ImportProgress &progress = {});
 
 } // namespace GroupImport

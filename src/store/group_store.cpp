@@ -76,9 +76,9 @@ QList<GroupTreeNode> GroupStore::LoadGroupTree()
 {
     TRegistry reg;
     if (!reg.OpenKey(GroupsRoot, false))
-        SampleContent::Write(reg);
+        SampleContent::write(reg);
     QList<GroupTreeNode> tree = readGroupTree(reg);
-    reg.Commit();
+    reg.commit();
     return tree;
 }
 
@@ -158,7 +158,7 @@ void GroupStore::SaveGroupData(const GroupPath &node, const QStringList &items)
     }
     for (qsizetype i = 0; i < items.size(); ++i)
         reg.WriteString(dataValueName(i), items.at(i));
-    reg.Commit();
+    reg.commit();
 }
 
 bool GroupStore::AppendDataToGroup(const GroupPath &node, const QString &item)
@@ -169,7 +169,7 @@ bool GroupStore::AppendDataToGroup(const GroupPath &node, const QString &item)
     if (!reg.GetKeyInfo(info))
         return false;
     reg.WriteString(dataValueName(info.NumValues), item);
-    reg.Commit();
+    reg.commit();
     return true;
 }
 
@@ -188,13 +188,13 @@ bool GroupStore::AppendDataToGroup(const GroupPath &node, const QStringList &ite
     } catch (const ERegistryException &) {
         // As with one transaction per item, those before the refused one stay stored.
         try {
-            reg.Commit();
+            reg.commit();
             appended = written;
         } catch (const ERegistryException &) {
         }
         throw;
     }
-    reg.Commit();
+    reg.commit();
     appended = written;
     return true;
 }
@@ -203,7 +203,7 @@ void GroupStore::DeleteGroupKey(const GroupPath &node)
 {
     TRegistry reg;
     reg.DeleteKey(groupKeyPath(node));
-    reg.Commit();
+    reg.commit();
 }
 
 void GroupStore::RenameGroupKey(const GroupPath &node, const QString &newName)
@@ -215,5 +215,5 @@ void GroupStore::RenameGroupKey(const GroupPath &node, const QString &newName)
     if (!reg.OpenKey(parent, false))
         return;
     reg.MoveKey(node.last(), newName, true);
-    reg.Commit();
+    reg.commit();
 }

@@ -80,7 +80,7 @@ qsizetype lineBreakAt(QStringView text, qsizetype pos)
     return 0;
 }
 
-QString Decode(const QByteArray &file)
+QString decode(const QByteArray &file)
 {
     const QByteArrayView bytes = file;
     if (bytes.startsWith("\xFF\xFE"))

@@ -11,7 +11,7 @@ namespace ImportText {
 
 // The decoded text, its byte order mark removed and a U+FEFF after it kept. Throws
 // ImportFileError naming the first line that isn't valid in its encoding.
-QString Decode(const QByteArray &file);
+QString decode(const QByteArray &file);
 
 // The length of the line break at `pos` (CR LF, LF or a lone CR), 0 when none is.
 qsizetype lineBreakAt(QStringView text, qsizetype pos);

@@ -26,7 +26,7 @@ QString pathFromRoot(const QString &key)
 
 namespace RegFile {
 
-QByteArray Export(const QString &key, Encoding encoding)
+QByteArray exportReg(const QString &key, Encoding encoding)
 {
     QString out = RegText::Header5 + QLatin1String("\r\n\r\n");
     {
@@ -52,7 +52,7 @@ QByteArray Export(const QString &key, Encoding encoding)
                         "TRegistry",
                         "A key below \"%1\" has a name with a line break or NUL, which a .reg file "
                         "can't carry")
-                        .arg(RegText::Excerpt(header)));
+                        .arg(RegText::excerpt(header)));
             RegWriter::appendKey(out, header, reg.getValues());
             QStringList children;
             reg.GetKeyNames(children);
@@ -65,7 +65,7 @@ QByteArray Export(const QString &key, Encoding encoding)
                             "TRegistry",
                             "A key below \"%1\" has a name that is empty or holds \"\\\", which no "
                             "key path can carry")
-                            .arg(RegText::Excerpt(header)));
+                            .arg(RegText::excerpt(header)));
                 pending.push_back(path.isEmpty() ? children[i] : path + QLatin1Char('\\') + children[i]);
             }
         }
@@ -75,10 +75,10 @@ QByteArray Export(const QString &key, Encoding encoding)
     return QByteArray("\xFF\xFE", 2) + RegText::toUtf16Le(out);
 }
 
-void Import(const QByteArray &file, const ImportProgress &progress)
+void importReg(const QByteArray &file, const ImportProgress &progress)
 {
     // All of it is read before anything is written.
-    const std::vector<RegOperation> operations = RegReader::Parse(file);
+    const std::vector<RegOperation> operations = RegReader::parse(file);
 
     TRegistry reg;
     // Readers refuse a damaged file; a writer must not go on filling it.
@@ -88,7 +88,7 @@ void Import(const QByteArray &file, const ImportProgress &progress)
     constexpr qsizetype ProgressStep = 1000;
     const auto goOn = [&](qsizetype done) {
         if (progress && !progress(done, total)) {
-            reg.Rollback();
+            reg.rollback();
             throw RegImportCancelled();
         }
     };
@@ -116,7 +116,7 @@ void Import(const QByteArray &file, const ImportProgress &progress)
         }
     }
     goOn(total);
-    reg.Commit();
+    reg.commit();
 }
 
 } // namespace RegFile

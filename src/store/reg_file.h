@@ -45,7 +45,7 @@ enum class Encoding {
 // CRLF line ends. `key` may be "Software\X", "\Software\X", "HKEY_CURRENT_USER\Software\X"
 // or "HKCU\Software\X"; empty means the whole store. Throws ERegistryException when the
 // key doesn't exist or holds a name that no .reg line can carry (CR, LF or NUL).
-QByteArray Export(const QString &key = QString(), Encoding encoding = Encoding::Utf8);
+QByteArray exportReg(const QString &key = QString(), Encoding encoding = Encoding::Utf8);
 
 // A value's data is limited to what the store takes (TRegistry::MaxValueSize), lines
 // to nothing but the file: whatever Export writes, Import reads back.
@@ -55,6 +55,6 @@ QByteArray Export(const QString &key = QString(), Encoding encoding = Encoding::
 // is written in one transaction: a file with an error changes nothing. Throws
 // RegFileError for a malformed file, ERegistryException when the store fails.
 // With progress, RegImportCancelled when it said stop.
-void Import(const QByteArray &file, const ImportProgress &progress = {});
+void importReg(const QByteArray &file, const ImportProgress &progress = {});
 
 } // namespace RegFile

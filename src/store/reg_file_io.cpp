@@ -41,7 +41,7 @@ bool writeAll(int fd, const QByteArray &data)
     return true;
 }
 
-QByteArray Read(const QString &path)
+QByteArray read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -52,7 +52,7 @@ QByteArray Read(const QString &path)
     return data;
 }
 
-void Write(const QString &path, const QByteArray &data)
+void write(const QString &path, const QByteArray &data)
 {
     struct stat st;
     const QByteArray native = QFile::encodeName(path);

@@ -9,10 +9,10 @@
 namespace RegFileIo {
 
 // All of it; throws ERegistryException naming the file and the system's reason.
-QByteArray Read(const QString &path);
+QByteArray read(const QString &path);
 // A regular file (or none yet) is written aside and renamed into place with mode
 // 0600, so a failure never leaves half a file. Throws ERegistryException.
-void Write(const QString &path, const QByteArray &data);
+void write(const QString &path, const QByteArray &data);
 // All of it to a descriptor that may take it in pieces (a pipe, a terminal); false
 // with errno set when it failed.
 bool writeAll(int fd, const QByteArray &data);

@@ -151,7 +151,7 @@ std::vector<RegOperation> Parser::run()
             parseValue(text);
         else
             error(
-                QCoreApplication::translate("ImportFileError", "unexpected text \"%1\"").arg(RegText::Excerpt(text)));
+                QCoreApplication::translate("ImportFileError", "unexpected text \"%1\"").arg(RegText::excerpt(text)));
     }
     return std::move(m_operations);
 }
@@ -180,7 +180,7 @@ void Parser::parseKey(QStringView text)
         && hive.compare(RegText::HiveShort, Qt::CaseInsensitive) != 0)
         error(QCoreApplication::translate("ImportFileError",
                                           "unknown hive \"%1\" (only HKEY_CURRENT_USER can be imported)")
-                  .arg(RegText::Excerpt(hive)));
+                  .arg(RegText::excerpt(hive)));
     const QStringList names =
         slash < 0 ? QStringList() : inner.mid(slash + 1).toString().split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     // Imported, such a name would make every later export fail.
@@ -221,7 +221,7 @@ QString Parser::parseQuoted(QStringView text, qsizetype &pos, Quoted what)
                 error((what == Quoted::ValueName
                            ? QCoreApplication::translate("ImportFileError", "bad escape \"\\%1\" in value name")
                            : QCoreApplication::translate("ImportFileError", "bad escape \"\\%1\" in string"))
-                          .arg(RegText::Excerpt(text.mid(pos, 1))));
+                          .arg(RegText::excerpt(text.mid(pos, 1))));
             out += escaped;
         } else {
             out += c;
@@ -254,7 +254,7 @@ void Parser::parseValue(QStringView text)
         const QString data = parseQuoted(rest, at, Quoted::String);
         if (!trimmed(rest.mid(at)).isEmpty())
             error(QCoreApplication::translate("ImportFileError", "text after the closing quote: \"%1\"")
-                      .arg(RegText::Excerpt(trimmed(rest.mid(at)))));
+                      .arg(RegText::excerpt(trimmed(rest.mid(at)))));
         QByteArray utf8 = data.toUtf8();
         if (utf8.size() > TRegistry::MaxValueSize)
             error(tooLong());
@@ -264,7 +264,7 @@ void Parser::parseValue(QStringView text)
     if (rest.startsWith(QLatin1Char('-'))) {
         if (!trimmed(rest.mid(1)).isEmpty())
             error(QCoreApplication::translate("ImportFileError", "text after \"-\": \"%1\"")
-                      .arg(RegText::Excerpt(trimmed(rest.mid(1)))));
+                      .arg(RegText::excerpt(trimmed(rest.mid(1)))));
         add({RegOperation::DeleteValue, name, RegType::None, {}});
         return;
     }
@@ -273,7 +273,7 @@ void Parser::parseValue(QStringView text)
         const std::optional<quint32> value = StoreText::parseHex32(digits);
         if (!value)
             error(QCoreApplication::translate("ImportFileError", "bad dword value \"%1\"")
-                      .arg(RegText::Excerpt(digits)));
+                      .arg(RegText::excerpt(digits)));
         QByteArray data(4, Qt::Uninitialized);
         qToLittleEndian<quint32>(*value, data.data());
         add({RegOperation::SetValue, name, RegType::DWord, data});
@@ -288,12 +288,12 @@ void Parser::parseValue(QStringView text)
                 close < 0 ? std::nullopt : StoreText::parseHex32(after.mid(1, close - 1));
             if (!number)
                 error(QCoreApplication::translate("ImportFileError", "bad value type \"%1\"")
-                          .arg(RegText::Excerpt(rest)));
+                          .arg(RegText::excerpt(rest)));
             type = *number;
             after = after.mid(close + 1);
         }
         if (!after.startsWith(QLatin1Char(':')))
-            error(QCoreApplication::translate("ImportFileError", "bad value type \"%1\"").arg(RegText::Excerpt(rest)));
+            error(QCoreApplication::translate("ImportFileError", "bad value type \"%1\"").arg(RegText::excerpt(rest)));
         const qsizetype startLine = m_line;
         QByteArray data = parseHexList(after.mid(1));
         // Errors in the conversion are the value's, reported where it begins.
@@ -304,7 +304,7 @@ void Parser::parseValue(QStringView text)
         add(std::move(op));
         return;
     }
-    error(QCoreApplication::translate("ImportFileError", "unknown value type \"%1\"").arg(RegText::Excerpt(rest)));
+    error(QCoreApplication::translate("ImportFileError", "unknown value type \"%1\"").arg(RegText::excerpt(rest)));
 }
 
 // Reads comma-separated bytes, going on to the next line after a trailing "\".
@@ -331,7 +331,7 @@ QByteArray Parser::parseHexList(QStringView first)
                 const std::optional<quint32> byte = token.size() <= 2 ? StoreText::parseHex32(token) : std::nullopt;
                 if (!byte)
                     error(QCoreApplication::translate("ImportFileError", "bad hex byte \"%1\"")
-                              .arg(RegText::Excerpt(token)));
+                              .arg(RegText::excerpt(token)));
                 data.append(char(*byte));
             }
             start = comma + 1;
@@ -376,7 +376,7 @@ RegOperation Parser::convertHex(QString name, quint32 type, QByteArray data)
 
 } // namespace
 
-std::vector<RegOperation> RegReader::Parse(const QByteArray &file)
+std::vector<RegOperation> RegReader::parse(const QByteArray &file)
 {
     bool cp1252 = false;
     const QStringList lines = decodeLines(file, cp1252);

@@ -20,6 +20,6 @@ namespace RegReader {
 
 // The operations in file order, the values of deleted keys left out. Nothing is
 // returned from a malformed file: RegFileError names its line.
-std::vector<RegOperation> Parse(const QByteArray &file);
+std::vector<RegOperation> parse(const QByteArray &file);
 
 } // namespace RegReader

@@ -58,7 +58,7 @@ bool hasUnpairedSurrogate(QStringView text)
     return false;
 }
 
-QString Excerpt(QStringView text)
+QString excerpt(QStringView text)
 {
     constexpr qsizetype Max = 40;
     QString shown = text.left(Max).toString();

@@ -22,7 +22,7 @@ QByteArray toUtf16Le(QStringView text);
 QString fromUtf16Le(QByteArrayView bytes);
 bool hasUnpairedSurrogate(QStringView text);
 // A piece of the input for an error message: short, and on one line.
-QString Excerpt(QStringView text);
+QString excerpt(QStringView text);
 // The key's line without its brackets: the hive, then the path from the root.
 QString keyHeader(const QString &path);
 

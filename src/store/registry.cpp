@@ -209,13 +209,13 @@ TRegistry::~TRegistry() noexcept
     m_db.rollback();
 }
 
-void TRegistry::Commit()
+void TRegistry::commit()
 {
     requireOpen();
     if (m_db.depth() != m_level)
         throw ERegistryException(QStringLiteral("A store accessor was committed while one nested in it was open"));
     if (m_wrote && m_db.damaged()) {
-        Rollback();
+        rollback();
         throw ERegistryException(
             QCoreApplication::translate("StoreDatabase",
                                         "Cannot save to the store \"%1\": the file is damaged; it was left "
@@ -233,7 +233,7 @@ void TRegistry::checkIntegrity()
     m_db.checkIntegrity();
 }
 
-void TRegistry::Rollback()
+void TRegistry::rollback()
 {
     if (m_active)
         m_db.rollback();

@@ -104,11 +104,11 @@ public:
     // then nothing is kept. Either way the accessor has ended. An accessor with one
     // nested in it still open can't commit. Writes into a file found damaged are
     // refused here, every time, and the file is left as it is.
-    void Commit();
+    void commit();
     // Throws StoreUnavailable, naming the file, when the store's pages are damaged.
     void checkIntegrity();
     // Abandons everything written so far; the accessor can't be used afterwards.
-    void Rollback();
+    void rollback();
 
     using ForgottenCommitHandler = void (*)(const QString &currentPath);
     // Returns the handler it replaces; a null handler puts the default back.

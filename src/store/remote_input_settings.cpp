@@ -21,7 +21,7 @@ void writeRestoreToken(const QString &token)
         reg.DeleteValue(TokenValueName);
     else
         reg.WriteString(TokenValueName, token);
-    reg.Commit();
+    reg.commit();
 }
 
 } // namespace RemoteInputSettings

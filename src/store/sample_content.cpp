@@ -15,7 +15,7 @@ struct SampleKey {
 
 } // namespace
 
-void SampleContent::Write(TRegistry &reg)
+void SampleContent::write(TRegistry &reg)
 {
     const QString groups = GroupStore::GroupsRoot;
     const SampleKey table[] = {

@@ -4,5 +4,5 @@ class TRegistry;
 
 namespace SampleContent {
 // Writes the sample groups through `reg`, which is left on the last key written.
-void Write(TRegistry &reg);
+void write(TRegistry &reg);
 }

@@ -74,9 +74,9 @@ Snippets readMatches(const YAML::Node &root)
 
 namespace SnippetFile {
 
-Snippets Parse(const QByteArray &file)
+Snippets parse(const QByteArray &file)
 {
-    const std::string text = withLineFeeds(ImportText::Decode(file));
+    const std::string text = withLineFeeds(ImportText::decode(file));
     try {
         const YAML::Node root = YAML::Load(text);
         // The parser takes a quote left open at the end of a file that ends in a line

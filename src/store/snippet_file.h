@@ -20,6 +20,6 @@ namespace SnippetFile {
 // Triggers, variables and every other key are not carried. Throws ImportFileError
 // naming the first wrong line: YAML the parser refuses, an invalid encoding, a file
 // without a "matches:" list, an entry that isn't a map or a "replace:" that isn't a text.
-Snippets Parse(const QByteArray &file);
+Snippets parse(const QByteArray &file);
 
 } // namespace SnippetFile

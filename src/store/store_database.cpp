@@ -87,7 +87,7 @@ StoreDatabase::StoreDatabase(const QString &path) : m_path(path), m_opening(++g_
 {
     // Made and checked here rather than by SQLite, so that the file is private from
     // its first byte and SQLite never creates a file of its own choosing.
-    m_file = StoreFile::Prepare(path);
+    m_file = StoreFile::prepare(path);
     const QByteArray file = QFile::encodeName(m_file);
     if (sqlite3_open_v2(file.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW,
                         nullptr)

@@ -94,7 +94,7 @@ QString linkTarget(const QString &path)
 
 namespace StoreFile {
 
-QString Prepare(const QString &path)
+QString prepare(const QString &path)
 {
     makePrivateFolder(QFileInfo(path).path());
 

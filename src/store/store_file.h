@@ -13,6 +13,6 @@ namespace StoreFile {
 // StoreUnavailable naming the path and the cause; a link that points nowhere, at
 // somebody else's file or at anything but a regular file is refused, and nothing is
 // made at its target.
-QString Prepare(const QString &path);
+QString prepare(const QString &path);
 
 } // namespace StoreFile

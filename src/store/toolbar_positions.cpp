@@ -32,7 +32,7 @@ std::optional<int> parseInteger(const QString &text)
     return StoreText::parseInt(text, StoreText::Radix::DecimalOrHex);
 }
 
-void Save(const QList<std::pair<QString, ToolbarPosition>> &toolbars)
+void save(const QList<std::pair<QString, ToolbarPosition>> &toolbars)
 {
     TRegistry reg;
     for (const auto &[name, position] : toolbars) {
@@ -51,10 +51,10 @@ void Save(const QList<std::pair<QString, ToolbarPosition>> &toolbars)
         reg.WriteString(FloatTopName, QString::number(position.floatTop));
         reg.WriteString(FloatRightXName, QString::number(position.floatRightX));
     }
-    reg.Commit();
+    reg.commit();
 }
 
-std::optional<SavedToolbarPosition> Load(const QString &toolbarName)
+std::optional<SavedToolbarPosition> load(const QString &toolbarName)
 {
     if (toolbarName.isEmpty() || toolbarName.contains(QLatin1Char('\\')))
         return std::nullopt;

@@ -40,8 +40,8 @@ std::optional<int> parseInteger(const QString &text);
 
 // Saves each toolbar in its key (created when missing), all in one accessor. A name
 // that is empty or holds a "\" throws ERegistryException and nothing is saved.
-void Save(const QList<std::pair<QString, ToolbarPosition>> &toolbars);
+void save(const QList<std::pair<QString, ToolbarPosition>> &toolbars);
 // nullopt when the toolbar has no key or its "Rev" isn't Revision.
-std::optional<SavedToolbarPosition> Load(const QString &toolbarName);
+std::optional<SavedToolbarPosition> load(const QString &toolbarName);
 
 } // namespace ToolbarPositions

@@ -63,7 +63,7 @@ void printError(const QString &message)
 QByteArray readInput(const QString &name)
 {
     if (name != QLatin1String("-"))
-        return RegFileIo::Read(name);
+        return RegFileIo::read(name);
     QFile file;
     if (!file.open(stdin, QIODevice::ReadOnly))
         failWith(QStringLiteral("%1: %2").arg(name, file.errorString()));
@@ -92,7 +92,7 @@ void writeOutput(const QString &name, const QByteArray &data)
             failWith(QStringLiteral("standard output: %1").arg(systemError(errno)));
         return;
     }
-    RegFileIo::Write(name, data);
+    RegFileIo::write(name, data);
 }
 
 int runExport(const QStringList &args)
@@ -115,7 +115,7 @@ int runExport(const QStringList &args)
     const QString key = positional.value(0);
     const QString target = positional.size() > 1 ? positional[1] : QStringLiteral("-");
     // Exported in full before the file is touched.
-    writeOutput(target, RegFile::Export(key, encoding));
+    writeOutput(target, RegFile::exportReg(key, encoding));
     return 0;
 }
 
@@ -126,7 +126,7 @@ int runImport(const QStringList &args)
     const QString &source = args[0];
     const QByteArray data = readInput(source);
     try {
-        RegFile::Import(data);
+        RegFile::importReg(data);
     } catch (const RegFileError &e) {
         failWith(QStringLiteral("%1: %2").arg(source == QLatin1String("-") ? QStringLiteral("standard input") : source,
                                              e.message()));

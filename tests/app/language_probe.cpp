@@ -10,6 +10,6 @@
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::printf("%s\n", qPrintable(Translations::Load()));
+    std::printf("%s\n", qPrintable(Translations::load()));
     return 0;
 }

@@ -97,7 +97,7 @@ QByteArray TstImportExport::groupFile(const QString &group, int count)
     for (int i = 0; i < count; ++i)
         items << QStringLiteral("item %1").arg(i);
     writeGroup({group}, items);
-    const QByteArray file = RegFile::Export(GroupStore::groupKeyPath({group}));
+    const QByteArray file = RegFile::exportReg(GroupStore::groupKeyPath({group}));
     GroupStore::DeleteGroupKey({group});
     return file;
 }
@@ -188,7 +188,7 @@ void TstImportExport::importReplacesTheShownList()
     writeGroup({"Plain"}, {"from", "the", "file"});
     QFile file(path(QStringLiteral("plain.reg")));
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(RegFile::Export(GroupStore::groupKeyPath({"Plain"})));
+    file.write(RegFile::exportReg(GroupStore::groupKeyPath({"Plain"})));
     file.close();
     writeGroup({"Plain"}, {"one", "two"});
     m_fixture->window();
@@ -287,7 +287,7 @@ void TstImportExport::exportIntoFifo()
     reader.join();
     QVERIFY(chosen);
     QVERIFY(m_fixture->dialogs.errors.isEmpty());
-    QCOMPARE(received, RegFile::Export(GroupStore::GroupsRoot));
+    QCOMPARE(received, RegFile::exportReg(GroupStore::GroupsRoot));
     // Written into, not replaced by a plain file.
     struct stat st;
     QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &st), 0);

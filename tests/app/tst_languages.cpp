@@ -199,7 +199,7 @@ private slots:
     void cleanup()
     {
         m_fixture.reset();
-        Translations::Load({QStringLiteral("en")});
+        Translations::load({QStringLiteral("en")});
     }
 
     void catalogueIsComplete_data() { languageRows(); }
@@ -261,7 +261,7 @@ private slots:
     {
         QFETCH(QStringList, uiLanguages);
         QFETCH(QString, loaded);
-        QCOMPARE(Translations::Load(uiLanguages), loaded);
+        QCOMPARE(Translations::load(uiLanguages), loaded);
         const QString file = QCoreApplication::translate("TfrmMain", "&File");
         QCOMPARE(file == QLatin1String("&File"), loaded.isEmpty());
         // Qt's own boxes speak the same language.
@@ -310,9 +310,9 @@ private slots:
     {
         QFETCH(QString, language);
         const QString book = QStringLiteral(VELLORA_SOURCE_DIR "/src/resources/help/");
-        QCOMPARE(Translations::Load({uiName(language)}), language);
+        QCOMPARE(Translations::load({uiName(language)}), language);
         QCOMPARE(HelpBook::Find(), book + language + QStringLiteral("/index.html"));
-        Translations::Load({QStringLiteral("en")});
+        Translations::load({QStringLiteral("en")});
         QCOMPARE(HelpBook::Find(), book + QStringLiteral("index.html"));
     }
 
@@ -320,7 +320,7 @@ private slots:
     void windowShowsCaptionsWhole()
     {
         QFETCH(QString, language);
-        QCOMPARE(Translations::Load({uiName(language)}), language);
+        QCOMPARE(Translations::load({uiName(language)}), language);
         TfrmMain &frm = makeWindow();
         QCOMPARE(frm.menuBar()->actions().first()->text(), QCoreApplication::translate("TfrmMain", "&File"));
         QVERIFY(frm.menuBar()->actions().first()->text() != QLatin1String("&File"));
@@ -338,7 +338,7 @@ private slots:
     void boxesShowCaptionsWhole()
     {
         QFETCH(QString, language);
-        QCOMPARE(Translations::Load({uiName(language)}), language);
+        QCOMPARE(Translations::load({uiName(language)}), language);
         QStringList cut;
         TfrmCustom custom;
         custom.show();
@@ -368,7 +368,7 @@ private slots:
     void mnemonicsDifferInEachMenu()
     {
         QFETCH(QString, language);
-        QCOMPARE(Translations::Load({uiName(language)}), language);
+        QCOMPARE(Translations::load({uiName(language)}), language);
         TfrmMain &frm = makeWindow();
         const TfrmMainUi &w = frm.ui();
         QStringList shared = sharedMnemonics(QStringLiteral("menu bar"), frm.menuBar()->actions());
@@ -394,7 +394,7 @@ private slots:
     void dropTypesTheSame()
     {
         QFETCH(QString, language);
-        QCOMPARE(Translations::Load({uiName(language)}), language);
+        QCOMPARE(Translations::load({uiName(language)}), language);
         m_fixture.emplace();
         TWindowFixture::emptyStore();
         const QStringList texts{QStringLiteral("Straße 5"), QStringLiteral("Ünïcödé №1"), QStringLiteral("東京 & 100%")};
@@ -433,7 +433,7 @@ private slots:
     {
         QFETCH(QString, refusal);
         QFETCH(QString, status);
-        QCOMPARE(Translations::Load({QStringLiteral("de-DE")}), QStringLiteral("de"));
+        QCOMPARE(Translations::load({QStringLiteral("de-DE")}), QStringLiteral("de"));
         m_fixture.emplace();
         TWindowFixture::emptyStore();
         writeGroup({QStringLiteral("one"), QStringLiteral("two")});
@@ -495,7 +495,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, file);
         QFETCH(QString, error);
-        QCOMPARE(Translations::Load({language}), language);
+        QCOMPARE(Translations::load({language}), language);
         m_fixture.emplace();
         TWindowFixture::emptyStore();
         QTemporaryDir dir;
@@ -519,7 +519,7 @@ private slots:
     {
         QFETCH(QString, language);
         m_fixture.emplace();
-        QCOMPARE(Translations::Load({uiName(language)}), language);
+        QCOMPARE(Translations::load({uiName(language)}), language);
         {
             TfrmMain &frm = makeWindow();
             const TfrmMainUi &w = frm.ui();
@@ -540,7 +540,7 @@ private slots:
         QVERIFY(!written.isEmpty());
 
         for (const QString &next : {QStringLiteral("en"), uiName(language)}) {
-            Translations::Load({next});
+            Translations::load({next});
             TfrmMain &frm = makeWindow();
             const TfrmMainUi &w = frm.ui();
             const Separator separator = frm.CurrentSeparator();

@@ -31,7 +31,7 @@ void storePickerShortcut(const QString &keys)
     TRegistry reg;
     QVERIFY(reg.OpenKey(FormStorage::SettingsKey, true));
     reg.WriteString(QStringLiteral("PickerShortcut"), keys);
-    reg.Commit();
+    reg.commit();
 }
 
 } // namespace

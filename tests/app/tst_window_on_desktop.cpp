@@ -124,7 +124,7 @@ private slots:
             TRegistry reg;
             QVERIFY(reg.OpenKey(FormStorage::SettingsKey, true));
             reg.WriteString(QStringLiteral("mitStayOnTop_Checked"), QStringLiteral("True"));
-            reg.Commit();
+            reg.commit();
         }
         TfrmMain &w = openWindow();
         QTRY_VERIFY(session->netWmState(kTitle).contains(kAbove));

@@ -29,7 +29,7 @@ void writeValues(const QString &key, const QList<std::pair<QString, QString>> &v
     QVERIFY(reg.OpenKey(key, true));
     for (const auto &[name, text] : values)
         reg.WriteString(name, text);
-    reg.Commit();
+    reg.commit();
 }
 
 QString storedValue(const QString &key, const QString &name)

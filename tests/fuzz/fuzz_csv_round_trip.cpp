@@ -25,7 +25,7 @@ QList<QStringList> fieldsOf(const QList<CsvRecord> &records)
 QList<QStringList> readBack(const QByteArray &written)
 {
     try {
-        return fieldsOf(CsvFile::Parse(written));
+        return fieldsOf(CsvFile::parse(written));
     } catch (const ImportFileError &e) {
         FuzzStore::Fail(QStringLiteral("what was written was refused: ") + e.message());
     }
@@ -35,7 +35,7 @@ void readAnything(const QByteArray &file)
 {
     QList<CsvRecord> records;
     try {
-        records = CsvFile::Parse(file);
+        records = CsvFile::parse(file);
     } catch (const ImportFileError &e) {
         // Every line break of any encoding has a CR or LF byte.
         FUZZ_CHECK(e.line() >= 1 && e.line() <= file.count('\n') + file.count('\r') + 1,
@@ -44,10 +44,10 @@ void readAnything(const QByteArray &file)
     }
     for (qsizetype i = 1; i < records.size(); ++i)
         FUZZ_CHECK(records.at(i).line > records.at(i - 1).line, QStringLiteral("records out of line order"));
-    const QByteArray written = CsvFile::Write(fieldsOf(records));
+    const QByteArray written = CsvFile::write(fieldsOf(records));
     const QList<QStringList> again = readBack(written);
     FUZZ_CHECK(again == fieldsOf(records), QStringLiteral("the records read came back otherwise"));
-    FUZZ_CHECK(CsvFile::Write(again) == written, QStringLiteral("the same records were written otherwise"));
+    FUZZ_CHECK(CsvFile::write(again) == written, QStringLiteral("the same records were written otherwise"));
 }
 
 // Rows of texts as the store holds them: a leading U+FEFF kept.
@@ -63,7 +63,7 @@ void writeAnything(FuzzedDataProvider &in)
         }
         rows.append(row);
     }
-    FUZZ_CHECK(readBack(CsvFile::Write(rows)) == rows, QStringLiteral("written texts came back otherwise"));
+    FUZZ_CHECK(readBack(CsvFile::write(rows)) == rows, QStringLiteral("written texts came back otherwise"));
 }
 
 } // namespace

@@ -156,7 +156,7 @@ void compareNode(const GroupPath &path, const TNode &expected)
     FUZZ_CHECK(reg.OpenKey(GroupStore::groupKeyPath(path), false), QStringLiteral("a saved group can't be opened"));
     const QString want = exactPath(path);
     FUZZ_CHECK(reg.currentPath() == want, QStringLiteral("the key's path reads back as another"));
-    reg.Commit();
+    reg.commit();
 }
 
 void compareAll(const TModel &model)
@@ -187,7 +187,7 @@ void valueRoundTrip(FuzzedDataProvider &in)
     const std::optional<RegValue> read = reg.readValue(name);
     FUZZ_CHECK(read && fold(read->name) == fold(name) && read->data == text.toUtf8(),
                QStringLiteral("a value read by its name in another case came back otherwise"));
-    reg.Commit();
+    reg.commit();
 }
 
 // Keys at any depth below one key, by paths as callers write them: segments apart by
@@ -234,7 +234,7 @@ void rawPath(FuzzedDataProvider &in, TModel &model)
         FUZZ_CHECK(reg.currentPath() == want && exact.last() == node.name,
                    QStringLiteral("the key's path reads back as another: ") + reg.currentPath().toUtf8().toHex());
     }
-    reg.Commit();
+    reg.commit();
 }
 
 // The keys below PathsKey, each name as it was first made, against the model.
@@ -286,7 +286,7 @@ void startEmpty()
     // An empty groups key: no first-run sample.
     TRegistry reg;
     reg.CreateKey(GroupStore::GroupsRoot);
-    reg.Commit();
+    reg.commit();
 }
 
 // The names and texts that once went wrong, every run, whatever the corpus holds.
@@ -353,6 +353,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         compareKeys(reg, PathsKey, paths.root());
     else
         FUZZ_CHECK(paths.root().children.empty(), QStringLiteral("the keys that were made are gone"));
-    reg.Commit();
+    reg.commit();
     return 0;
 }

@@ -18,7 +18,7 @@ void writeBaseline()
     reg.OpenKey(QStringLiteral("\\Software\\Baseline"), true);
     reg.WriteString(QStringLiteral("Kept"), QStringLiteral("\uFEFFbefore"));
     reg.writeValue(QStringLiteral("Number"), RegType::DWord, QByteArray("\x01\x02\x03\x04", 4));
-    reg.Commit();
+    reg.commit();
 }
 
 void roundTrip(const QByteArray &file, RegFile::Encoding encoding)
@@ -27,7 +27,7 @@ void roundTrip(const QByteArray &file, RegFile::Encoding encoding)
     writeBaseline();
     const FuzzStore::TSnapshot before = FuzzStore::Snapshot();
     try {
-        RegFile::Import(file);
+        RegFile::importReg(file);
     } catch (const ERegistryException &) {
         const FuzzStore::TSnapshot after = FuzzStore::Snapshot();
         FUZZ_CHECK(after == before, QStringLiteral("a refused import changed the store: ")
@@ -37,20 +37,20 @@ void roundTrip(const QByteArray &file, RegFile::Encoding encoding)
     const FuzzStore::TSnapshot imported = FuzzStore::Snapshot();
     QByteArray exported;
     try {
-        exported = RegFile::Export(QString(), encoding);
+        exported = RegFile::exportReg(QString(), encoding);
     } catch (const ERegistryException &e) {
         FuzzStore::Fail(QStringLiteral("the export of an accepted import failed: ") + e.message());
     }
     FuzzStore::Wipe();
     try {
-        RegFile::Import(exported);
+        RegFile::importReg(exported);
     } catch (const ERegistryException &e) {
         FuzzStore::Fail(QStringLiteral("the export of an accepted import was refused: ") + e.message());
     }
     const FuzzStore::TSnapshot again = FuzzStore::Snapshot();
     FUZZ_CHECK(again == imported,
                QStringLiteral("export and import changed the store: ") + FuzzStore::Difference(imported, again));
-    FUZZ_CHECK(RegFile::Export(QString(), encoding) == exported, QStringLiteral("the same store exported otherwise"));
+    FUZZ_CHECK(RegFile::exportReg(QString(), encoding) == exported, QStringLiteral("the same store exported otherwise"));
 }
 
 // Too big for the committed corpus: a text of 1 MB with line breaks in both encodings.
@@ -73,7 +73,7 @@ void bigTextWithLineBreaks()
         TRegistry reg;
         FUZZ_CHECK(reg.OpenKey(QStringLiteral("\\Big"), false) && reg.ReadString(QStringLiteral("Data0")) == text,
                    QStringLiteral("the 1 MB text did not come back whole"));
-        reg.Commit();
+        reg.commit();
     }
 }
 

@@ -89,7 +89,7 @@ void checkProperties()
 void checkToolbars()
 {
     for (const QString &name : ToolbarNames) {
-        const std::optional<SavedToolbarPosition> saved = ToolbarPositions::Load(name);
+        const std::optional<SavedToolbarPosition> saved = ToolbarPositions::load(name);
         if (!saved)
             continue;
         // The window takes the floating width from these two.
@@ -152,7 +152,7 @@ void knownShapes()
                 for (const QString &name : ToolbarValues.mid(1))
                     write(name);
             }
-            reg.Commit();
+            reg.commit();
             checkAll(QSize(1280, 1024), current);
         }
     }
@@ -197,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     writeValue(in, reg, name);
             }
         }
-        reg.Commit();
+        reg.commit();
     }
     checkAll(screen, current);
     checkNumbers(in);

@@ -48,7 +48,7 @@ inline void writeSeed()
     reg.WriteString(QStringLiteral("keep"), QStringLiteral("me"));
     reg.OpenKey(QStringLiteral("\\Seed"), true);
     reg.writeValue(QStringLiteral("n"), RegType::DWord, QByteArray("\x01\x00\x00\x00", 4));
-    reg.Commit();
+    reg.commit();
 }
 
 // Names and data that need escaping, hex forms or careful case handling.
@@ -81,7 +81,7 @@ inline void writeOddStore()
     reg.OpenKey(QStringLiteral("\\Zeta\\- dash"), true);
     reg.WriteString(QStringLiteral("v"), QStringLiteral("[not a key]"));
     reg.OpenKey(QStringLiteral("\\alpha"), true);
-    reg.Commit();
+    reg.commit();
 }
 
 } // namespace RegFileSamples

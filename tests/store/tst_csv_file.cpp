@@ -117,7 +117,7 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, records);
-        QCOMPARE(dump(CsvFile::Parse(file)), records);
+        QCOMPARE(dump(CsvFile::parse(file)), records);
     }
 
     void writesWhatTheRfcAsks_data()
@@ -143,7 +143,7 @@ private slots:
     {
         QFETCH(QList<QStringList>, records);
         QFETCH(QByteArray, file);
-        QCOMPARE(CsvFile::Write(records), file);
+        QCOMPARE(CsvFile::write(records), file);
     }
 
     // Each text alone, and all of them as one group: written, read back, stored, loaded.
@@ -165,17 +165,17 @@ private slots:
         QList<QStringList> records;
         for (const QString &text : texts)
             records.append({text});
-        const QByteArray file = CsvFile::Write(records);
+        const QByteArray file = CsvFile::write(records);
         QVERIFY(!file.startsWith("\xEF\xBB\xBF"));
-        const QList<CsvRecord> back = CsvFile::Parse(file);
+        const QList<CsvRecord> back = CsvFile::parse(file);
         QCOMPARE(CsvFile::columnCount(back), texts.isEmpty() ? 0 : 1);
-        const QList<ImportItem> items = CsvFile::Column(back, 0, false);
+        const QList<ImportItem> items = CsvFile::column(back, 0, false);
         QStringList read;
         for (const ImportItem &item : items)
             read << item.text;
         QCOMPARE(read, texts);
 
-        QCOMPARE(GroupImport::Write(QStringLiteral("Back"), items), QStringLiteral("Back"));
+        QCOMPARE(GroupImport::write(QStringLiteral("Back"), items), QStringLiteral("Back"));
         QStringList stored;
         GroupStore::LoadGroupData({"Back"}, stored);
         QCOMPARE(stored, texts);
@@ -188,7 +188,7 @@ private slots:
         QList<QStringList> records;
         for (qsizetype i = 0; i < texts.size(); ++i)
             records.append({texts.at(i), texts.at(texts.size() - 1 - i), QString::number(i)});
-        const QList<CsvRecord> back = CsvFile::Parse(CsvFile::Write(records));
+        const QList<CsvRecord> back = CsvFile::parse(CsvFile::write(records));
         QCOMPARE(back.size(), records.size());
         for (qsizetype i = 0; i < back.size(); ++i)
             QCOMPARE(back.at(i).fields, records.at(i));
@@ -214,9 +214,9 @@ private slots:
         QFETCH(bool, firstNamesColumns);
         QFETCH(QStringList, items);
         const QList<CsvRecord> records =
-            CsvFile::Parse("Name,E-mail,Phone\n\"Ann\nSmith\",ann@example.org,555\nCy\nBo,bo@example.org\n");
+            CsvFile::parse("Name,E-mail,Phone\n\"Ann\nSmith\",ann@example.org,555\nCy\nBo,bo@example.org\n");
         QStringList got;
-        for (const ImportItem &item : CsvFile::Column(records, column, firstNamesColumns))
+        for (const ImportItem &item : CsvFile::column(records, column, firstNamesColumns))
             got << QStringLiteral("%1: %2").arg(item.line).arg(item.text);
         QCOMPARE(got, items);
     }
@@ -259,7 +259,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, reason);
         try {
-            CsvFile::Parse(file);
+            CsvFile::parse(file);
             QFAIL("the file was read");
         } catch (const ImportFileError &e) {
             QCOMPARE(e.line(), line);
@@ -274,7 +274,7 @@ private slots:
         GroupStore::SaveGroupData({"Phones"}, {"old 1", "old 2", "old 3"});
         GroupStore::SaveGroupData({"Phones", "Work"}, {"inner"});
         GroupStore::SaveGroupData({"Other"}, {"other"});
-        QCOMPARE(GroupImport::Write(QStringLiteral("phones"), {{1, "new 1"}, {2, "new 2"}}), QStringLiteral("Phones"));
+        QCOMPARE(GroupImport::write(QStringLiteral("phones"), {{1, "new 1"}, {2, "new 2"}}), QStringLiteral("Phones"));
         QStringList items;
         GroupStore::LoadGroupData({"Phones"}, items);
         QCOMPARE(items, (QStringList{"new 1", "new 2"}));
@@ -292,7 +292,7 @@ private slots:
         GroupStore::SaveGroupData({"Big"}, {"kept"});
         const QString tooLong(TRegistry::MaxValueSize / 2 + 1, QChar(u'ж'));
         try {
-            GroupImport::Write(QStringLiteral("Big"), {{1, "fits"}, {2, "fits too"}, {7, tooLong}});
+            GroupImport::write(QStringLiteral("Big"), {{1, "fits"}, {2, "fits too"}, {7, tooLong}});
             QFAIL("the text was stored");
         } catch (const ImportFileError &e) {
             QCOMPARE(e.line(), 7);
@@ -310,7 +310,7 @@ private slots:
             items.append({i + 1, QString::number(i)});
         QList<qsizetype> asked;
         try {
-            GroupImport::Write(QStringLiteral("Many"), items, [&](qsizetype done, qsizetype total) {
+            GroupImport::write(QStringLiteral("Many"), items, [&](qsizetype done, qsizetype total) {
                 asked << done;
                 return total == 2500 && done < 2000;
             });

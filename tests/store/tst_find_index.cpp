@@ -13,12 +13,12 @@ namespace {
 // a group's own name.
 QStringList matches(const FindIndex &index, const QString &query)
 {
-    const QString folded = FindIndex::Fold(query);
+    const QString folded = FindIndex::fold(query);
     QStringList found;
-    for (const FindIndex::Entry &entry : index.Entries()) {
-        if (!index.Matches(entry, folded))
+    for (const FindIndex::Entry &entry : index.entries()) {
+        if (!index.matches(entry, folded))
             continue;
-        const FindIndex::Group &group = index.Groups()[size_t(entry.group)];
+        const FindIndex::Group &group = index.groups()[size_t(entry.group)];
         const QString path = group.path.join(QLatin1Char('\\'));
         found << (entry.item < 0 ? path : path + QStringLiteral(": ") + group.items.at(entry.item));
     }
@@ -54,7 +54,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, folded);
-        QCOMPARE(FindIndex::Fold(text), folded);
+        QCOMPARE(FindIndex::fold(text), folded);
     }
 
     void loadsEveryGroupAndSubgroup()
@@ -63,7 +63,7 @@ private slots:
         GroupStore::SaveGroupData({"People", "Müllers"}, {"Street 1"});
         GroupStore::SaveGroupData({"Work"}, {"mueller@example.org", "MULLER GmbH"});
         FindIndex index;
-        index.Load();
+        index.load();
         QCOMPARE(matches(index, "muller"),
                  (QStringList{"People: Jürgen Müller", "People\\Müllers", "Work: MULLER GmbH"}));
         QCOMPARE(matches(index, "street"), QStringList{"People\\Müllers: Street 1"});
@@ -75,11 +75,11 @@ private slots:
     void loadWritesNothing()
     {
         FindIndex index;
-        index.Load();
-        QVERIFY(index.Groups().empty());
+        index.load();
+        QVERIFY(index.groups().empty());
         TRegistry reg;
         QVERIFY(!reg.KeyExists(GroupStore::GroupsRoot));
-        reg.Commit();
+        reg.commit();
     }
 
     // A value of another type ends a group's data, as the list ends it.
@@ -87,10 +87,10 @@ private slots:
     {
         StoreFixture::writeKey(GroupStore::GroupsRoot + "Mixed", {"Data0=first", "Data1#", "Data2=third"});
         FindIndex index;
-        index.Load();
-        QCOMPARE(index.Groups().size(), size_t(1));
+        index.load();
+        QCOMPARE(index.groups().size(), size_t(1));
         // The list shows an empty item in place of the value it could not read.
-        QCOMPARE(index.Groups()[0].items, (QStringList{"first", ""}));
+        QCOMPARE(index.groups()[0].items, (QStringList{"first", ""}));
     }
 
     void notCurrentAfterAnyWrite_data()
@@ -105,7 +105,7 @@ private slots:
         GroupStore::SaveGroupData({"G"}, {"old"});
         FindIndex index;
         QVERIFY(!index.isCurrent());
-        index.Load();
+        index.load();
         QVERIFY(index.isCurrent());
         // Reads don't count.
         QStringList items;
@@ -118,7 +118,7 @@ private slots:
             GroupStore::SaveGroupData({"G"}, {"new"});
         }
         QVERIFY(!index.isCurrent());
-        index.Load();
+        index.load();
         QVERIFY(index.isCurrent());
         QCOMPARE(matches(index, "new"), QStringList{"G: new"});
     }
@@ -138,7 +138,7 @@ private slots:
         GroupStore::SaveGroupData({"A", "Sub"}, {"apple"});
         GroupStore::SaveGroupData({"B"}, {"APPLE pie"});
         FindIndex whole;
-        whole.Load();
+        whole.load();
         FindIndex stepped;
         stepped.beginLoad();
         int steps = 0;
@@ -163,15 +163,15 @@ private slots:
         GroupStore::SaveGroupData({"A same"}, {"Jürgen", "Zoë"});
         GroupStore::SaveGroupData({"B changed"}, {"old"});
         FindIndex index;
-        index.Load();
+        index.load();
         const FindIndex held = index;
         GroupStore::SaveGroupData({"B changed"}, {"new"});
-        index.Load();
-        QCOMPARE(index.Groups()[0].path, GroupPath{"A same"});
-        QVERIFY(index.Groups()[0].items.isSharedWith(held.Groups()[0].items));
-        QVERIFY(index.Groups()[0].foldedItems.isSharedWith(held.Groups()[0].foldedItems));
-        QCOMPARE(index.Groups()[1].items, QStringList{"new"});
-        QCOMPARE(held.Groups()[1].items, QStringList{"old"});
+        index.load();
+        QCOMPARE(index.groups()[0].path, GroupPath{"A same"});
+        QVERIFY(index.groups()[0].items.isSharedWith(held.groups()[0].items));
+        QVERIFY(index.groups()[0].foldedItems.isSharedWith(held.groups()[0].foldedItems));
+        QCOMPARE(index.groups()[1].items, QStringList{"new"});
+        QCOMPARE(held.groups()[1].items, QStringList{"old"});
     }
 
     void updateGroupKeepsTheIndexCurrent()
@@ -179,7 +179,7 @@ private slots:
         GroupStore::SaveGroupData({"A"}, {"one"});
         GroupStore::SaveGroupData({"B"}, {"two"});
         FindIndex index;
-        index.Load();
+        index.load();
         bool current = index.isCurrent();
         GroupStore::SaveGroupData({"A"}, {"uno", "eins"});
         index.updateGroup({"A"}, {"uno", "eins"}, current);
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(!index.isCurrent());
 
         // So must a group it has never seen.
-        index.Load();
+        index.load();
         current = index.isCurrent();
         GroupStore::SaveGroupData({"New"}, {"y"});
         index.updateGroup({"New"}, {"y"}, current);

@@ -118,8 +118,8 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, expected);
         if (!before.isEmpty())
-            RegFile::Import(before);
-        RegFile::Import(file);
+            RegFile::importReg(before);
+        RegFile::importReg(file);
         QCOMPARE(dumpTree(), expected);
     }
 
@@ -229,7 +229,7 @@ private slots:
         const QStringList before = dumpTree();
         QVERIFY(before.contains(QStringLiteral("[Seed]")));
         try {
-            RegFile::Import(file);
+            RegFile::importReg(file);
             QFAIL("the import succeeded");
         } catch (const RegFileError &e) {
             QCOMPARE(e.line(), line);
@@ -246,7 +246,7 @@ private slots:
         const QStringList before = dumpTree();
         const TRefusedCommits refused;
         try {
-            RegFile::Import(reg5(QStringLiteral("[HKCU\\New]\n\"v\"=\"1\"\n[-HKCU\\Seed]\n")));
+            RegFile::importReg(reg5(QStringLiteral("[HKCU\\New]\n\"v\"=\"1\"\n[-HKCU\\Seed]\n")));
             QFAIL("the import went through");
         } catch (const RegFileError &e) {
             QFAIL(qPrintable(e.message()));
@@ -274,7 +274,7 @@ private slots:
             reg.writeValue(QStringLiteral("e"), RegType::ExpandString, QByteArray("%\0\0\0", 4));
             reg.OpenKey(QStringLiteral("\\Software\\App\\Alpha"), true);
             reg.OpenKey(QStringLiteral("\\Software\\app2"), true);
-            reg.Commit();
+            reg.commit();
         }
         const QString expected = crlf(QStringLiteral(
             "Windows Registry Editor Version 5.00\n"
@@ -296,15 +296,15 @@ private slots:
             "\n"
             "[HKEY_CURRENT_USER\\Software\\app2]\n"
             "\n"));
-        QCOMPARE(QString::fromUtf8(RegFile::Export(QStringLiteral("Software\\App"))),
+        QCOMPARE(QString::fromUtf8(RegFile::exportReg(QStringLiteral("Software\\App"))),
                  expected.left(expected.indexOf(QLatin1String("[HKEY_CURRENT_USER\\Software\\app2]"))));
 
-        const QByteArray whole = RegFile::Export();
+        const QByteArray whole = RegFile::exportReg();
         QVERIFY(whole.startsWith(QByteArray("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER]\r\n\r\n"
                                             "[HKEY_CURRENT_USER\\Software]\r\n\r\n[HKEY_CURRENT_USER\\Software\\App]\r\n")));
         QVERIFY(whole.endsWith(QByteArray("[HKEY_CURRENT_USER\\Software\\app2]\r\n\r\n")));
 
-        const QByteArray wide = RegFile::Export(QStringLiteral("Software\\App"), RegFile::Encoding::Utf16);
+        const QByteArray wide = RegFile::exportReg(QStringLiteral("Software\\App"), RegFile::Encoding::Utf16);
         QCOMPARE(wide, utf16File(expected.left(expected.indexOf(QLatin1String("[HKEY_CURRENT_USER\\Software\\app2]")))));
     }
 
@@ -325,9 +325,9 @@ private slots:
             reg.OpenKey(QStringLiteral("\\Software\\My App\\Sub"), true);
             reg.WriteString(QStringLiteral("v"), QStringLiteral("1"));
             reg.OpenKey(QStringLiteral("\\Software\\Other"), true);
-            reg.Commit();
+            reg.commit();
         }
-        QCOMPARE(QString::fromUtf8(RegFile::Export(key)),
+        QCOMPARE(QString::fromUtf8(RegFile::exportReg(key)),
                  crlf(QStringLiteral("Windows Registry Editor Version 5.00\n\n"
                                      "[HKEY_CURRENT_USER\\Software\\My App]\n\n"
                                      "[HKEY_CURRENT_USER\\Software\\My App\\Sub]\n\"v\"=\"1\"\n\n")));
@@ -339,17 +339,17 @@ private slots:
             TRegistry reg;
             reg.OpenKey(QStringLiteral("\\Bad"), true);
             reg.WriteString(QStringLiteral("two\nlines"), QStringLiteral("x"));
-            reg.Commit();
+            reg.commit();
         }
-        QVERIFY_THROWS_EXCEPTION(ERegistryException, RegFile::Export(QStringLiteral("Software\\Missing")));
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, RegFile::exportReg(QStringLiteral("Software\\Missing")));
         try {
-            RegFile::Export(QStringLiteral("HKCU\\Software\\Missing"));
+            RegFile::exportReg(QStringLiteral("HKCU\\Software\\Missing"));
             QFAIL("exported a missing key");
         } catch (const ERegistryException &e) {
             QCOMPARE(e.message(), QStringLiteral("The key \"HKEY_CURRENT_USER\\Software\\Missing\" does not exist"));
         }
         // No .reg line can carry such a name; writing it would split the value.
-        QVERIFY_THROWS_EXCEPTION(ERegistryException, RegFile::Export());
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, RegFile::exportReg());
     }
 
     void namesAndTextsSurviveTheRoundTrip_data()
@@ -393,9 +393,9 @@ private slots:
         writeKey(key, {name + QLatin1Char('=') + text});
         const QStringList original = dumpTree();
         for (const RegFile::Encoding encoding : {RegFile::Encoding::Utf8, RegFile::Encoding::Utf16}) {
-            const QByteArray file = RegFile::Export(QString(), encoding);
+            const QByteArray file = RegFile::exportReg(QString(), encoding);
             freshStore();
-            RegFile::Import(file);
+            RegFile::importReg(file);
             QCOMPARE(storedString(key, name), text);
             const QString parent = key.section(QLatin1Char('\\'), 0, -2, QString::SectionSkipEmpty);
             QVERIFY(keyNames(QLatin1Char('\\') + parent).contains(key.section(QLatin1Char('\\'), -1)));
@@ -416,14 +416,14 @@ private slots:
         const RegFile::Encoding encoding = utf16 ? RegFile::Encoding::Utf16 : RegFile::Encoding::Utf8;
         writeOddStore();
         const QStringList original = dumpTree();
-        const QByteArray first = RegFile::Export(QString(), encoding);
+        const QByteArray first = RegFile::exportReg(QString(), encoding);
         QCOMPARE(first.startsWith("\xFF\xFE"), encoding == RegFile::Encoding::Utf16);
 
         freshStore();
         QCOMPARE(dumpTree(), QStringList());
-        RegFile::Import(first);
+        RegFile::importReg(first);
         QCOMPARE(dumpTree(), original);
-        const QByteArray second = RegFile::Export(QString(), encoding);
+        const QByteArray second = RegFile::exportReg(QString(), encoding);
         QCOMPARE(second, first);
     }
 

@@ -166,17 +166,17 @@ private slots:
         TRun run = runTool({QStringLiteral("export"), QStringLiteral("--utf16"), QStringLiteral("HKCU"), file});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(run.err.isEmpty());
-        QCOMPARE(readFile(file), RegFile::Export(QString(), RegFile::Encoding::Utf16));
+        QCOMPARE(readFile(file), RegFile::exportReg(QString(), RegFile::Encoding::Utf16));
 
         run = runTool({QStringLiteral("export"), QStringLiteral("Software\\Mixed Case\\deeper")});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out, RegFile::Export(QStringLiteral("Software\\Mixed Case\\deeper")));
+        QCOMPARE(run.out, RegFile::exportReg(QStringLiteral("Software\\Mixed Case\\deeper")));
 
         // A failed export leaves the file it would have replaced alone.
         run = runTool({QStringLiteral("export"), QStringLiteral("No\\Such\\Key"), file});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.err, QByteArray("vellora-reg: The key \"HKEY_CURRENT_USER\\No\\Such\\Key\" does not exist\n"));
-        QCOMPARE(readFile(file), RegFile::Export(QString(), RegFile::Encoding::Utf16));
+        QCOMPARE(readFile(file), RegFile::exportReg(QString(), RegFile::Encoding::Utf16));
         QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("all.reg")});
 
         // Into an empty store, from the file and from standard input.
@@ -262,7 +262,7 @@ private slots:
         const QString path = files.path() + QLatin1Char('/') + target;
         const QByteArray native = QFile::encodeName(path);
         std::unique_ptr<TFifoReader> reader;
-        QByteArray expected = RegFile::Export(key);
+        QByteArray expected = RegFile::exportReg(key);
         QStringList args{QStringLiteral("export"), key, path};
         if (target == QLatin1String("fifo")) {
             QCOMPARE(::mkfifo(native.constData(), 0600), 0);
@@ -279,7 +279,7 @@ private slots:
             QCOMPARE(::chmod(native.constData(), 0644), 0);
         } else if (target == QLatin1String("-")) {
             args = QStringList{QStringLiteral("export"), QStringLiteral("-")};
-            expected = RegFile::Export();
+            expected = RegFile::exportReg();
         } else {
             args[2] = target;
         }
@@ -319,7 +319,7 @@ private slots:
         process.start(regPath(), {QStringLiteral("export"), QStringLiteral("Software"), QStringLiteral("/dev/stdout")});
         QVERIFY(process.waitForFinished(-1));
         QCOMPARE(process.exitCode(), 0);
-        QCOMPARE(readFile(path), QByteArray("kept\n") + RegFile::Export(QStringLiteral("Software")));
+        QCOMPARE(readFile(path), QByteArray("kept\n") + RegFile::exportReg(QStringLiteral("Software")));
     }
 
     void unusableStoreIsNamed_data()

@@ -38,9 +38,9 @@ private:
 void endAs(TRegistry &reg, const QString &how, const QString &interruption)
 {
     if (how == "commit")
-        reg.Commit();
+        reg.commit();
     else if (how == "rollback")
-        reg.Rollback();
+        reg.rollback();
     else if (how == "throw")
         throw ERegistryException(interruption);
 }
@@ -112,7 +112,7 @@ private slots:
         QStringList values;
         reg.GetValueNames(values);
         QCOMPARE(values, (QStringList{"A", "b", "B2", "c"}));
-        reg.Commit();
+        reg.commit();
     }
 
     void valueNamesIgnoreCase()
@@ -128,7 +128,7 @@ private slots:
         QVERIFY(reg.DeleteValue(QStringLiteral("dAtA0")));
         QVERIFY(!reg.ValueExists(QStringLiteral("Data0")));
         QVERIFY(!reg.DeleteValue(QStringLiteral("Data0")));
-        reg.Commit();
+        reg.commit();
     }
 
     void stringsRoundTrip_data()
@@ -154,7 +154,7 @@ private slots:
             QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
             reg.WriteString(QStringLiteral("v"), text);
             reg.WriteString(QStringLiteral("after"), QStringLiteral("x"));
-            reg.Commit();
+            reg.commit();
         }
         TRegistry reg;
         QVERIFY(reg.OpenKey(QStringLiteral("\\K"), false));
@@ -180,7 +180,7 @@ private slots:
             TRegistry reg;
             QVERIFY(reg.OpenKey(QStringLiteral("\\P\\") + name, true));
             reg.WriteString(name, name);
-            reg.Commit();
+            reg.commit();
         }
         TRegistry reg;
         QVERIFY(reg.OpenKey(QStringLiteral("\\P"), false));
@@ -208,7 +208,7 @@ private slots:
                      QStringLiteral("Failed to set data for 'v': 16777217 bytes are more than the store takes (16777216)"));
         }
         QVERIFY(!reg.ValueExists(QStringLiteral("v")));
-        reg.Commit();
+        reg.commit();
     }
 
     void readStringOfMissingValueIsEmpty()
@@ -217,7 +217,7 @@ private slots:
         QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
         QCOMPARE(reg.ReadString(QStringLiteral("missing")), QString());
         QVERIFY(!reg.ValueExists(QStringLiteral("missing")));
-        reg.Commit();
+        reg.commit();
     }
 
     void otherTypesAreHeldButNotReadAsStrings_data()
@@ -247,7 +247,7 @@ private slots:
         } catch (const ERegistryException &e) {
             QCOMPARE(e.message(), QStringLiteral("Invalid data type for 'Data0'"));
         }
-        reg.Commit();
+        reg.commit();
     }
 
     void writeWithoutCurrentKeyFails()
@@ -278,7 +278,7 @@ private slots:
         QStringList names{QStringLiteral("stale")};
         reg.GetKeyNames(names);
         QVERIFY(names.isEmpty());
-        reg.Commit();
+        reg.commit();
     }
 
     void deleteKeyRemovesTheWholeSubtree()
@@ -296,7 +296,7 @@ private slots:
             // The current key went with it.
             QVERIFY(!reg.hasCurrentKey());
             QVERIFY(!reg.DeleteKey(QStringLiteral("\\G\\Top")));
-            reg.Commit();
+            reg.commit();
         }
         QCOMPARE(keyNames(QStringLiteral("\\G")), (QStringList{"To", "Topper"}));
         QCOMPARE(storedString(QStringLiteral("\\G\\Topper\\Keep"), QStringLiteral("v")), QStringLiteral("kept"));
@@ -337,14 +337,14 @@ private slots:
             reg.WriteString(QStringLiteral("Data1"), QString());
             QVERIFY(reg.OpenKey(QStringLiteral("Sub\\Deeper\\Deepest"), false));
             reg.writeValue(QStringLiteral("bin"), RegType::Binary, QByteArray::fromHex("0001"));
-            reg.Commit();
+            reg.commit();
         }
         const QStringList before = dumpTree(QStringLiteral("\\P\\Old"));
         {
             TRegistry reg;
             QVERIFY(reg.OpenKey(QStringLiteral("\\P"), false));
             reg.MoveKey(from, to, deleteOld);
-            reg.Commit();
+            reg.commit();
         }
         QCOMPARE(keyNames(QStringLiteral("\\P")), children);
         if (children.contains(QStringLiteral("Old")))
@@ -369,7 +369,7 @@ private slots:
             TRegistry reg;
             QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
             reg.WriteString(QStringLiteral("a"), QStringLiteral("1"));
-            reg.Rollback();
+            reg.rollback();
         }
         QVERIFY(keyNames(QStringLiteral("\\")).isEmpty());
 
@@ -384,7 +384,7 @@ private slots:
                 throw ERegistryException(QStringLiteral("interrupted"));
             } catch (const ERegistryException &) {
             }
-            outer.Commit();
+            outer.commit();
         }
         QCOMPARE(storedString(QStringLiteral("\\K"), QStringLiteral("kept")), QStringLiteral("1"));
         QCOMPARE(storedString(QStringLiteral("\\K"), QStringLiteral("dropped")), QStringLiteral("<no value>"));
@@ -428,10 +428,10 @@ private slots:
     {
         TRegistry reg;
         QVERIFY(reg.OpenKey(QStringLiteral("\\K"), true));
-        reg.Commit();
+        reg.commit();
         QVERIFY(!reg.hasCurrentKey());
         QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.WriteString(QStringLiteral("v"), QStringLiteral("x")));
-        QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.Commit());
+        QVERIFY_THROWS_EXCEPTION(ERegistryException, reg.commit());
         QCOMPARE(keyNames(QStringLiteral("\\")), QStringList{QStringLiteral("K")});
     }
 
@@ -445,7 +445,7 @@ private slots:
             reg.WriteString(QStringLiteral("v"), QStringLiteral("lost"));
             reg.CreateKey(QStringLiteral("\\K\\New"));
             try {
-                reg.Commit();
+                reg.commit();
                 QFAIL("the commit went through");
             } catch (const ERegistryException &e) {
                 QVERIFY2(e.message().startsWith(QStringLiteral("Failed to save changes to the store \"%1\": ").arg(StoreDatabase::defaultPath())),
@@ -459,7 +459,7 @@ private slots:
             TRegistry reg;
             QVERIFY(reg.OpenKey(QStringLiteral("\\K"), false));
             reg.WriteString(QStringLiteral("v"), QStringLiteral("kept"));
-            reg.Commit();
+            reg.commit();
         }
         QCOMPARE(storedString(QStringLiteral("\\K"), QStringLiteral("v")), QStringLiteral("kept"));
     }
@@ -496,7 +496,7 @@ private slots:
                 QVERIFY(innerReg.OpenKey(QStringLiteral("\\K"), false));
                 innerReg.WriteString(QStringLiteral("inner"), QStringLiteral("2"));
                 // The outer one can't end while the inner one is open.
-                QVERIFY_THROWS_EXCEPTION(ERegistryException, outerReg.Commit());
+                QVERIFY_THROWS_EXCEPTION(ERegistryException, outerReg.commit());
                 endAs(innerReg, inner, QStringLiteral("inner interrupted"));
             } catch (const ERegistryException &e) {
                 QCOMPARE(e.message(), QStringLiteral("inner interrupted"));
@@ -526,7 +526,7 @@ private slots:
             TRegistry reg;
             reg.CreateKey(QStringLiteral("\\K\\New"));
             QCOMPARE(countKeys(), before);
-            reg.Commit();
+            reg.commit();
         }
         QCOMPARE(countKeys(), before + 1);
     }
@@ -544,7 +544,7 @@ private slots:
         {
             TRegistry reg;
             reg.CreateKey(QStringLiteral("\\Mine"));
-            reg.Commit();
+            reg.commit();
         }
         release.join();
         QCOMPARE(keyNames(QStringLiteral("\\")), (QStringList{"K", "Mine", "Theirs"}));
@@ -559,7 +559,7 @@ private slots:
         {
             TRegistry reg;
             reg.CreateKey(QStringLiteral("\\Written"));
-            reg.Commit();
+            reg.commit();
         }
         QVERIFY(other.exec("COMMIT"));
         QCOMPARE(keyNames(QStringLiteral("\\")), (QStringList{"K", "Written"}));

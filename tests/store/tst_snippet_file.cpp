@@ -95,7 +95,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, items);
         QFETCH(qsizetype, leftOut);
-        const Snippets snippets = SnippetFile::Parse(file);
+        const Snippets snippets = SnippetFile::parse(file);
         QStringList got;
         for (const ImportItem &item : snippets.items)
             got << QStringLiteral("%1: %2").arg(item.line).arg(QString(item.text).replace(QLatin1Char('\n'), QLatin1String("\\n")));
@@ -142,7 +142,7 @@ private slots:
         QFETCH(int, line);
         QFETCH(QString, reason);
         try {
-            SnippetFile::Parse(file);
+            SnippetFile::parse(file);
             QFAIL("the file was read");
         } catch (const ImportFileError &e) {
             QVERIFY2(e.reason().startsWith(reason), qPrintable(e.reason()));

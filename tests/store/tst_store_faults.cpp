@@ -78,9 +78,9 @@ private slots:
         const QByteArray damaged = readAll(path);
         const QString message = errorOf([import] {
             if (import)
-                RegFile::Import(reg5(QStringLiteral("[HKCU\\New]\n\"v\"=\"1\"\n")));
+                RegFile::importReg(reg5(QStringLiteral("[HKCU\\New]\n\"v\"=\"1\"\n")));
             else
-                RegFile::Export();
+                RegFile::exportReg();
         });
         QVERIFY2(message.startsWith(QStringLiteral("Cannot use the store \"%1\": the file is damaged (").arg(path)),
                  qPrintable(message));
@@ -97,13 +97,13 @@ private slots:
         DamagedStore::writeManyPages(QStringLiteral("\\Groups\\G"), 80, 20);
         DamagedStore::damageMiddlePage();
         const QByteArray damaged = readAll(StoreDatabase::defaultPath());
-        const QString found = errorOf([] { RegFile::Export(); });
+        const QString found = errorOf([] { RegFile::exportReg(); });
         QVERIFY2(found.contains(QStringLiteral("the file is damaged")), qPrintable(found));
         const QString refused = errorOf([] {
             TRegistry reg;
             reg.OpenKey(QStringLiteral("\\Software\\Settings"), true);
             reg.WriteString(QStringLiteral("v"), QStringLiteral("1"));
-            reg.Commit();
+            reg.commit();
         });
         QCOMPARE(refused, QStringLiteral("Cannot save to the store \"%1\": the file is damaged; it was left as it is")
                               .arg(StoreDatabase::defaultPath()));
@@ -135,7 +135,7 @@ private slots:
             file += QStringLiteral("\"Data%1\"=\"%2\"\r\n").arg(i).arg(items[i]);
         const QString message = errorOf([&] {
             if (import)
-                RegFile::Import(file.toUtf8());
+                RegFile::importReg(file.toUtf8());
             else
                 GroupStore::SaveGroupData({"G"}, items);
         });
@@ -156,7 +156,7 @@ private slots:
             TRawStore raw;
             QVERIFY(raw.exec("INSERT INTO keys(parent, name, fold) SELECT id, '', '' FROM keys WHERE name = 'Parent'"));
         }
-        const QString message = errorOf([] { RegFile::Export(); });
+        const QString message = errorOf([] { RegFile::exportReg(); });
         QCOMPARE(message, QStringLiteral("A key below \"HKEY_CURRENT_USER\\Parent\" has a name that is empty or holds "
                                          "\"\\\", which no key path can carry"));
     }

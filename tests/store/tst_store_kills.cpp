@@ -47,7 +47,7 @@ void reopenAndCheckIntegrity()
     StoreDatabase::closeAll();
     TRegistry reg;
     reg.checkIntegrity();
-    reg.Commit();
+    reg.commit();
 }
 
 void killAfter(QProcess &process, int microseconds)
@@ -109,7 +109,7 @@ int importedKeysFound()
                 qFatal("key %d holds a value %s that was not imported as written", key, qPrintable(value.name));
         }
     }
-    reg.Commit();
+    reg.commit();
     return found;
 }
 
@@ -173,7 +173,7 @@ private slots:
             TRegistry reg;
             reg.OpenKey(QStringLiteral("\\Software\\Own"), true);
             reg.WriteString(QStringLiteral("Data0"), QStringLiteral("mine"));
-            reg.Commit();
+            reg.commit();
         }
         StoreDatabase::closeAll();
 
@@ -194,7 +194,7 @@ private slots:
             {
                 TRegistry reg;
                 reg.DeleteKey(ImportedKey);
-                reg.Commit();
+                reg.commit();
             }
             StoreDatabase::closeAll();
             QProcess importer;
@@ -211,7 +211,7 @@ private slots:
             TRegistry reg;
             QVERIFY(reg.OpenKey(QStringLiteral("\\Software\\Own"), false));
             QCOMPARE(reg.ReadString(QStringLiteral("Data0")), QStringLiteral("mine"));
-            reg.Commit();
+            reg.commit();
         }
         qInfo("%d kills while importing (one import takes %lld ms), all survived; import whole %d times, absent %d "
               "times",

@@ -107,15 +107,15 @@ private slots:
         // A second toolbar in the same save, to catch values landing in the wrong key.
         const QString otherName = name == "tbrOptions" ? QStringLiteral("tbrEditData") : QStringLiteral("tbrOptions");
         const ToolbarPosition other{false, "dckBottom", 9, 99, 1, 2, 3};
-        ToolbarPositions::Save({{name, position}, {otherName, other}});
-        QCOMPARE(describe(ToolbarPositions::Load(name)), describe(position));
-        QCOMPARE(describe(ToolbarPositions::Load(otherName)), describe(other));
+        ToolbarPositions::save({{name, position}, {otherName, other}});
+        QCOMPARE(describe(ToolbarPositions::load(name)), describe(position));
+        QCOMPARE(describe(ToolbarPositions::load(otherName)), describe(other));
         QCOMPARE(storedString(kToolbarsKey + '\\' + name, "Rev"), QStringLiteral("2"));
     }
 
     void toolbarValuesInTheStore()
     {
-        ToolbarPositions::Save({{"tbrOptions", {false, "+", 0, 3, -20, 0x1F, 150}}});
+        ToolbarPositions::save({{"tbrOptions", {false, "+", 0, 3, -20, 0x1F, 150}}});
         const QString key = kToolbarsKey + QStringLiteral("\\tbrOptions");
         QStringList found;
         for (const char *name : {"Rev", "Visible", "DockedTo", "DockRow", "DockPos", "FloatLeft", "FloatTop", "FloatRightX"})
@@ -170,19 +170,19 @@ private slots:
         QFETCH(QStringList, values);
         QFETCH(QString, expected);
         writeKey(kToolbarsKey + QStringLiteral("\\tbrEditData"), values);
-        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), expected);
+        QCOMPARE(describe(ToolbarPositions::load("tbrEditData")), expected);
     }
 
     void toolbarWithoutKeyIsLeftAlone()
     {
-        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), QStringLiteral("none"));
+        QCOMPARE(describe(ToolbarPositions::load("tbrEditData")), QStringLiteral("none"));
         writeKey(kToolbarsKey + QStringLiteral("\\tbrOptions"), {"Rev=2", "DockRow=1"});
-        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), QStringLiteral("none"));
+        QCOMPARE(describe(ToolbarPositions::load("tbrEditData")), QStringLiteral("none"));
         // The Toolbars key itself is no toolbar, nor is a key below a toolbar's.
         writeKey(kToolbarsKey, {"Rev=2"});
         writeKey(kToolbarsKey + QStringLiteral("\\tbrOptions\\Inner"), {"Rev=2"});
-        QCOMPARE(describe(ToolbarPositions::Load("")), QStringLiteral("none"));
-        QCOMPARE(describe(ToolbarPositions::Load("tbrOptions\\Inner")), QStringLiteral("none"));
+        QCOMPARE(describe(ToolbarPositions::load("")), QStringLiteral("none"));
+        QCOMPARE(describe(ToolbarPositions::load("tbrOptions\\Inner")), QStringLiteral("none"));
     }
 
     void failedToolbarSaveKeepsThePreviousPositions_data()
@@ -199,14 +199,14 @@ private slots:
         QFETCH(QString, secondName);
         const ToolbarPosition before{true, "dckTop", 1, 2, 0, 0, 0};
         const ToolbarPosition after{false, "+", 3, 4, -5, -6, 70};
-        ToolbarPositions::Save({{"tbrEditData", before}});
+        ToolbarPositions::save({{"tbrEditData", before}});
         if (!failingValue.isEmpty()) {
             TRawStore raw;
             QVERIFY(raw.failWritesOf(failingValue.constData()));
         }
         QVERIFY_THROWS_EXCEPTION(ERegistryException,
-                                 ToolbarPositions::Save({{"tbrEditData", after}, {secondName, after}}));
-        QCOMPARE(describe(ToolbarPositions::Load("tbrEditData")), describe(before));
+                                 ToolbarPositions::save({{"tbrEditData", after}, {secondName, after}}));
+        QCOMPARE(describe(ToolbarPositions::load("tbrEditData")), describe(before));
         QCOMPARE(keyNames(kToolbarsKey), QStringList{"tbrEditData"});
         QCOMPARE(keyNames(kToolbarsKey + QStringLiteral("\\tbrEditData")), QStringList());
     }

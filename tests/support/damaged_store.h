@@ -22,7 +22,7 @@ inline void writeManyPages(const QString &prefix, int keys, int values)
         for (int i = 0; i < values; ++i)
             reg.WriteString(QStringLiteral("Data%1").arg(i), QString(300, QLatin1Char(char('a' + k % 26))));
     }
-    reg.Commit();
+    reg.commit();
     StoreDatabase::closeAll();
 }
 

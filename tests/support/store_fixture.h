@@ -26,7 +26,7 @@ inline void makeKeys(const QStringList &paths)
     TRegistry reg;
     for (const QString &path : paths)
         reg.CreateKey(path);
-    reg.Commit();
+    reg.commit();
 }
 
 // Writes a key with the given values; an entry "name=text" makes a string value,
@@ -41,7 +41,7 @@ inline void writeKey(const QString &path, const QStringList &values)
         else
             reg.WriteString(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     }
-    reg.Commit();
+    reg.commit();
 }
 
 // The key's values in the form writeKey takes; {"<no key>"} when it is missing.
